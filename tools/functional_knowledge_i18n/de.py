@@ -5114,3 +5114,1246 @@ PLAIN["toffee_flavour"] = {
     "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
     "comparedWith[0].text": "Karamell ist dunkler."
 }
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Austern-Kochextrakt; eine süße Muschelnote. Etwa 6 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen süßen Muschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:oyster_hydrolysate}} enthält mehr aufgespaltenes Protein."
+}
+
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Ein flüssiger Austern-Kochextrakt mit süßer Muschelnote.",
+    "whyUseIt": "• Schneller süßer Muschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Austernhydrolysat enthält mehr Protein."
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Flüssiger Tintenfischextrakt mit zugesetzten Geschmacksreizstoffen; die Zusätze folgen der Rezeptur des Produkts. Etwa 6 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Tintenfischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} ist der reine Extrakt ohne zugesetzte Reizstoffe."
+}
+
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Ein flüssiger Tintenfischextrakt mit zugesetzten Geschmacksreizstoffen.",
+    "whyUseIt": "• Schneller Tintenfischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Tintenfischextrakt ist die reine Variante."
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Flüssiger Muschel-Kochextrakt; natürlicher Muschelgeschmack. Etwa 6 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Muschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate}} enthält mehr aufgespaltenes Protein; der Extrakt ist leichter."
+}
+
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Ein flüssiger Muschel-Kochextrakt.",
+    "whyUseIt": "• Schneller Muschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Muschelhydrolysat enthält mehr Protein."
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Flüssiger Tintenfischextrakt; ein süß-herzhafter löslicher Lockstoff. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Tintenfischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} enthält mehr aufgespaltenes Protein."
+}
+
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Ein flüssiger Tintenfischextrakt, süß und herzhaft.",
+    "whyUseIt": "• Schneller Tintenfischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Tintenfischhydrolysat enthält mehr Protein."
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Haselnuss-Flavour: ein Aromakonzentrat nach gerösteter Haselnuss.",
+    "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Schokolade und Sahne.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Erdnuss ist gerösteter und herzhafter; {{ingredient:hazelnut_flavour}} ist süßer."
+}
+
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Ein Aroma nach gerösteter Haselnuss, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen warmen, anhaltenden nussigen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert kann es verbrannt schmecken",
+    "comparedWith[0].text": "Erdnuss ist herzhafter."
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelppulver: fein gemahlener Kelp; ein mineralstoffreiches, grünes Meerespulver.",
+    "primaryFunctions[0]": "Bringt Spurenelemente und eine grüne, marine Note.",
+    "primaryFunctions[1]": "Gibt eine feine Struktur und etwas Körper.",
+    "mechanisms[0].summary": "Kelp enthält Alginate und Spurenelemente wie Jod; das Alginat quillt mit Wasser und gibt etwas Körper, während Mineralien und salzige Meeresnoten langsam auslaugen.",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und quillt; der Teig wird etwas fester.",
+    "cookingEffects.summary": "Das Alginat hält Wasser; sonst ändert sich wenig.",
+    "finishedBaitEffects.summary": "Eine marine, mineralische Note, die langsam auslaugt.",
+    "limitations[0]": "Sehr jodreich: die Dosis einhalten.",
+    "limitations[1]": "Salzig; zu den übrigen Salzen zählen.",
+    "comparisons[0].summary": "Kelpmehl ist gröber; {{ingredient:kelp_powder}} verteilt sich gleichmäßig und laugt schneller aus."
+}
+
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Fein gemahlener Kelp.",
+    "whyUseIt": "• Spurenelemente und eine marine Note\n• Eine feine Struktur\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig wird etwas fester.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Eine langsame marine, mineralische Auslaugung.",
+    "watchOut": "• Sehr jodreich\n• Salzig",
+    "comparedWith[0].text": "Kelpmehl ist gröber."
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Kelp-Algenmehl (grob): grob gemahlener getrockneter Kelp.",
+    "primaryFunctions[0]": "Bringt Spurenelemente und eine grüne, marine Note.",
+    "primaryFunctions[1]": "Gibt eine grobe Struktur und etwas Körper.",
+    "mechanisms[0].summary": "Kelp enthält Alginate und Spurenelemente wie Jod; das Alginat quillt mit Wasser und gibt etwas Körper, während Mineralien und salzige Meeresnoten langsam auslaugen.",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und quillt; der Teig wird etwas fester.",
+    "cookingEffects.summary": "Das Alginat hält Wasser; sonst ändert sich wenig.",
+    "finishedBaitEffects.summary": "Eine marine, mineralische Note, die langsam auslaugt.",
+    "limitations[0]": "Sehr jodreich: die Dosis einhalten.",
+    "limitations[1]": "Salzig; zu den übrigen Salzen zählen.",
+    "comparisons[0].summary": "Kelppulver ist fein; {{ingredient:kelp_seaweed_meal}} gibt sichtbare grobe Flocken."
+}
+
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Grob gemahlener getrockneter Kelp.",
+    "whyUseIt": "• Spurenelemente und eine marine Note\n• Eine grobe Struktur\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig wird etwas fester.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Eine langsame marine, mineralische Auslaugung.",
+    "watchOut": "• Sehr jodreich\n• Salzig",
+    "comparedWith[0].text": "Kelppulver ist fein."
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Kelpgranulat: granulierter getrockneter Kelp, der seine Mineralien langsam abgibt.",
+    "primaryFunctions[0]": "Bringt Spurenelemente und eine grüne, marine Note.",
+    "primaryFunctions[1]": "Gibt eine körnige Struktur und etwas Körper.",
+    "mechanisms[0].summary": "Kelp enthält Alginate und Spurenelemente wie Jod; das Alginat quillt mit Wasser und gibt etwas Körper, während Mineralien und salzige Meeresnoten langsam auslaugen.",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und quillt; der Teig wird etwas fester.",
+    "cookingEffects.summary": "Das Alginat hält Wasser; sonst ändert sich wenig.",
+    "finishedBaitEffects.summary": "Eine marine, mineralische Note, die langsam auslaugt.",
+    "limitations[0]": "Sehr jodreich: die Dosis einhalten.",
+    "limitations[1]": "Salzig; zu den übrigen Salzen zählen.",
+    "comparisons[0].summary": "Kelppulver gibt schnell ab; {{ingredient:kelp_granules}} gibt langsam ab."
+}
+
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Granulierter getrockneter Kelp.",
+    "whyUseIt": "• Spurenelemente und eine marine Note\n• Eine körnige Struktur\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig wird etwas fester.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Eine langsame marine, mineralische Auslaugung.",
+    "watchOut": "• Sehr jodreich\n• Salzig",
+    "comparedWith[0].text": "Kelppulver gibt schneller ab."
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Schokoladen-Flavour: ein Schokoladenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Nuss- und Sahnearomen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Karamell ist süßer; {{ingredient:chocolate_flavour}} ist tiefer und leicht bitter."
+}
+
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Ein Schokoladenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert kann es bitter schmecken",
+    "comparedWith[0].text": "Karamell ist süßer."
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Erdnuss-Flavour: ein Aromakonzentrat nach gerösteter Erdnuss.",
+    "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Nuss- und Saatenmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Erdnussmehl bringt echtes Nussprotein und -fett; {{ingredient:peanut_flavour}} nur den Duft."
+}
+
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Ein Aroma nach gerösteter Erdnuss, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen warmen, anhaltenden nussigen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann verbrannt schmecken",
+    "comparedWith[0].text": "Erdnussmehl ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Tigernuss-Flavour: ein süßes Tigernussaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Partikel- und Nussködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Tigernussmehl bringt echten Zucker und Faser; {{ingredient:tiger_nut_flavour}} nur den Duft."
+}
+
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Ein süßes Tigernussaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen warmen, anhaltenden nussigen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Süß und kräftig",
+    "comparedWith[0].text": "Tigernussmehl ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Hanf-Flavour: ein nussiges Aromakonzentrat nach Hanfsamen.",
+    "primaryFunctions[0]": "Gibt dem Köder einen warmen, anhaltenden nussigen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Nuss- und Röstnoten stammen großteils von Pyrazinen und verwandten Stoffen, die beim Rösten entstehen; sie sind recht hitzestabil.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Ködern auf Saatenbasis.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Hanföl bringt Fett und eine mildere Note; {{ingredient:hemp_flavour}} einen stärkeren Duft ohne Fett."
+}
+
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Ein nussiges Hanfsamenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen warmen, anhaltenden nussigen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert grasig",
+    "comparedWith[0].text": "Hanföl bringt Fett."
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Konzentrierter wasserlöslicher Extrakt aus Shrimps und Krabben für Dips und Pasten. Etwa 20 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Krebstiergeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} ist die schwächere, gebrauchsfertige Variante."
+}
+
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Ein konzentrierter löslicher Extrakt aus Shrimps und Krabben.",
+    "whyUseIt": "• Schneller Krebstiergeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Der flüssige Krebstierextrakt ist schwächer."
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Flüssiger fermentierter Fischextrakt; stechend, herzhaft und sehr gut löslich. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen herzhaften Fischgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Die Fermentation spaltet das Fischprotein in freie Aminosäuren und bildet stark riechende Amine und Säuren, alles gelöst.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:fish_sauce_powder}} ist das getrocknete, gesalzene Gegenstück für die Trockenmischung."
+}
+
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Ein stechend riechender flüssiger fermentierter Fischextrakt.",
+    "whyUseIt": "• Schneller herzhafter Fischgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Fischsaucenpulver ist das trockene Gegenstück."
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Wässriger Extrakt der Grünlippmuschel für Soaks, Dips und Pasten. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Grünlippmuschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} ist die ganze gefriergetrocknete Muschel, langsamer und nahrhafter; der Extrakt gibt den Geschmack sofort."
+}
+
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Ein flüssiger Extrakt der Grünlippmuschel.",
+    "whyUseIt": "• Schneller Grünlippmuschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "GLM-Pulver ist die ganze Muschel; langsamer."
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus Meeresmikroalgen; eine grüne, marine Note.",
+    "primaryFunctions[0]": "Trägt einen löslichen grün-marinen Geschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Die Extraktion trägt die löslichen Algenstoffe, also Aminosäuren, Zucker und Salze, und die Farbe.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:phytoplankton_powder}} ist die ganze getrocknete Alge, vor allem für die Farbe; der Extrakt dient seinem löslichen Geschmack."
+}
+
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus Meeresalgen mit grüner, mariner Note.",
+    "whyUseIt": "• Schneller grün-mariner Geschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Phytoplanktonpulver ist die ganze getrocknete Alge."
+}
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Konzentrierter Kochextrakt aus Mies- und Venusmuscheln. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Muschelgeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} ist schwächer und nur aus Miesmuscheln."
+}
+
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Ein konzentrierter Kochextrakt aus Mies- und Venusmuscheln.",
+    "whyUseIt": "• Schneller Muschelgeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Muschelextrakt ist schwächer und nur aus Miesmuscheln."
+}
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus Shrimps und Krabben. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Krebstiergeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:crustacean_extract_concentrate}} ist das stärkere Konzentrat."
+}
+
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus Shrimps und Krabben.",
+    "whyUseIt": "• Schneller Krebstiergeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Das Konzentrat ist stärker."
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus Krabbenrogen, reich an freien Aminosäuren und Carotinoiden. Etwa 10 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Krabbengeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Die Extraktion trägt die löslichen Stoffe des Rogens: freie Aminosäuren, Nukleotide und Carotinoidfarbe.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} ist der breitere Extrakt aus Shrimps und Krabben; der Rogenextrakt ist spezieller und weniger belegt."
+}
+
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus Krabbenrogen.",
+    "whyUseIt": "• Schneller Krabbengeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Krebstierextrakt ist die breitere, bekanntere Wahl."
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt der Strandkrabbe (Carcinus maenas), Produktcode 7419. Etwa 8 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt einen löslichen Krabbengeschmack in den Köder, aus dem er schnell auslaugt.",
+    "primaryFunctions[1]": "Zum Einlegen von Hakenködern und zum Verstärken von Pasten, Stickmixen und Futter.",
+    "primaryFunctions[2]": "Ersetzt einen Teil der Flüssigkeit im Teig und bringt dabei Lockwirkung.",
+    "mechanisms[0].summary": "Der Sud vom Kochen oder Pressen trägt die kleinen löslichen Stoffe, also freie Aminosäuren, Nukleotide, Betain und Salze, mit wenig intaktem Protein.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "10 bis 50 ml pro kg Trockenmischung, als Teil der nassen Zutaten gezählt, oder pur bzw. verdünnt als Soak für Hakenköder.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen als Soak oder Glug zugeben bewahrt mehr Lockwirkung.",
+    "finishedBaitEffects.summary": "Köder mit sofortiger starker Auslaugung, die über Stunden nachlässt; eingelegte Köder tragen am meisten.",
+    "limitations[0]": "Zu viel macht den Teig weich und kann verhindern, dass Köder richtig stocken.",
+    "limitations[1]": "Nach dem Öffnen kann es verderben: kühl und geschlossen aufbewahren und vor Gebrauch schütteln.",
+    "limitations[2]": "Die Stärke schwankt von Produkt zu Produkt; dem Etikett folgen.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} ist der allgemeine Extrakt aus Shrimps und Krabben; dies ist das spezifizierte Produkt eines Herstellers."
+}
+
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Ein flüssiger Strandkrabbenextrakt einer Marke (Produkt 7419).",
+    "whyUseIt": "• Schneller Krabbengeschmack im Wasser\n• Für Soaks, Glugs und Pasten\n• Bringt als Teil der Flüssigkeit Lockwirkung",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen. Einen Teil nach dem Kochen als Soak zugeben.",
+    "finishedBait": "Sofort eine starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Zu viel verhindert, dass der Köder stockt\n• Kühl und geschlossen aufbewahren; vor Gebrauch schütteln\n• Produkte unterscheiden sich: dem Etikett folgen",
+    "comparedWith[0].text": "Krebstierextrakt ist die allgemeine Wahl."
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Ultrafiltriertes Molkenproteinkonzentrat mit 78 bis 80 Prozent Protein. Etwa 78 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt lösliches, sehr gut verdauliches Milchprotein mit süßer Milchnote.",
+    "primaryFunctions[1]": "Stockt beim Erhitzen und hilft, den Köder zu binden und zu festigen.",
+    "primaryFunctions[2]": "Gibt ein mildes, milchiges Signal ab.",
+    "mechanisms[0].summary": "Molkenproteine, vor allem Beta-Lactoglobulin, lösen sich im Teig und entfalten sich über etwa 70 Grad Celsius zu einem hitzegestockten Gel, das den Köder festigt.",
+    "mechanisms[1].summary": "Die löslichen Proteine und der restliche Milchzucker lösen sich und diffundieren aus dem Köder.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung in Milchprotein- und Sahneködern.",
+    "doughEffects.summary": "Löst sich und macht den Teig vor dem Kochen weicher und leicht klebrig.",
+    "cookingEffects.summary": "Stockt beim Kochen mit dem Ei; der Köder wird fest, bleibt aber weniger gummiartig als mit Kasein.",
+    "finishedBaitEffects.summary": "Gut verdauliche Köder mit milder, gleichmäßiger milchiger Auslaugung.",
+    "limitations[0]": "Die Lockwirkung ist mild; es ist eher ein hochwertiges Protein als ein starker Lockstoff.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_isolate}} ist reiner, mit weniger Fett und Milchzucker; das Konzentrat ist günstiger und etwas süßer."
+}
+
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Ultrafiltriertes Molkenproteinkonzentrat (WPC80). Etwa 78 Prozent Protein.",
+    "whyUseIt": "• Lösliches, leicht verdauliches Milchprotein\n• Hilft, den Köder zu binden und zu festigen\n• Milde, milchige Auslaugung",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher und klebriger.",
+    "duringCooking": "Stockt mit dem Ei; fest, aber nicht gummiartig.",
+    "finishedBait": "Gut verdauliche Köder mit milder, milchiger Auslaugung.",
+    "watchOut": "• Milder Geschmack: weitere Lockstoffe zugeben\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Das Isolat ist reiner; das Konzentrat ist günstiger."
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Molkenproteinisolat mit etwa 90 Prozent Protein bei wenig Milchzucker und Fett. Etwa 90 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt lösliches, sehr gut verdauliches Milchprotein mit süßer Milchnote.",
+    "primaryFunctions[1]": "Stockt beim Erhitzen und hilft, den Köder zu binden und zu festigen.",
+    "primaryFunctions[2]": "Gibt ein mildes, milchiges Signal ab.",
+    "mechanisms[0].summary": "Molkenproteine, vor allem Beta-Lactoglobulin, lösen sich im Teig und entfalten sich über etwa 70 Grad Celsius zu einem hitzegestockten Gel, das den Köder festigt.",
+    "mechanisms[1].summary": "Die löslichen Proteine und der restliche Milchzucker lösen sich und diffundieren aus dem Köder.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung in Milchprotein- und Sahneködern.",
+    "doughEffects.summary": "Löst sich und macht den Teig vor dem Kochen weicher und leicht klebrig.",
+    "cookingEffects.summary": "Stockt beim Kochen mit dem Ei; der Köder wird fest, bleibt aber weniger gummiartig als mit Kasein.",
+    "finishedBaitEffects.summary": "Gut verdauliche Köder mit milder, gleichmäßiger milchiger Auslaugung.",
+    "limitations[0]": "Die Lockwirkung ist mild; es ist eher ein hochwertiges Protein als ein starker Lockstoff.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_concentrate}} enthält mehr Milchzucker und Fett und ist günstiger; das Isolat löst sich am saubersten."
+}
+
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Molkenproteinisolat mit wenig Milchzucker und Fett. Etwa 90 Prozent Protein.",
+    "whyUseIt": "• Lösliches, leicht verdauliches Milchprotein\n• Hilft, den Köder zu binden und zu festigen\n• Milde, milchige Auslaugung",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher und klebriger.",
+    "duringCooking": "Stockt mit dem Ei; fest, aber nicht gummiartig.",
+    "finishedBait": "Gut verdauliche Köder mit milder, milchiger Auslaugung.",
+    "watchOut": "• Milder Geschmack: weitere Lockstoffe zugeben\n• Gut verschlossen aufbewahren",
+    "comparedWith[0].text": "Das Konzentrat ist günstiger und süßer."
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Grob gemahlener gelber Mais; gibt eine offene, krümelige Struktur, die zerfällt. Etwa 8,5 Prozent Protein und 3,6 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen süßen Maisgeschmack und eine leuchtend gelbe Farbe.",
+    "primaryFunctions[1]": "Lockert die Struktur, damit der Köder Wasser aufnimmt und zerfällt.",
+    "primaryFunctions[2]": "Dient als günstiger, vertrauter Träger für partikelartige Köder.",
+    "mechanisms[0].summary": "Die Maisstärke verkleistert bei normalem Kochen nur an der Oberfläche grober Partikel; die Partikel bleiben daher erkennbar, und die Bindung ist schwach bis mäßig.",
+    "mechanisms[1].summary": "Mais enthält gelbe Carotinoide, und sein Protein ist arm an Lysin und Tryptophan.",
+    "practicalUses.summary": "3 bis 40 Prozent der Trockenmischung in süßen und partikelartigen Basismischungen.",
+    "doughEffects.summary": "Grobe Partikel nehmen Flüssigkeit langsam auf und ergeben einen krümeligen Teig; vor dem Rollen stehen lassen.",
+    "cookingEffects.summary": "Die Partikel werden an der Oberfläche weich und bleiben erkennbar; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Offene, krümelige Köder, die schnell zerfallen und Lockstoffe schnell abgeben.",
+    "limitations[0]": "Schwache Bindung: Grobe Sorten brauchen Ei und Bindemittel, um zu halten.",
+    "limitations[1]": "Arm an Lysin: ein Träger, keine Proteinquelle.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} ist feiner und hält besser zusammen."
+}
+
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Grob gemahlener gelber Mais.",
+    "whyUseIt": "• Süßer Maisgeschmack und gelbe Farbe\n• Lockert die Struktur\n• Günstiger, vertrauter Träger",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf und fühlt sich krümelig an; stehen lassen.",
+    "duringCooking": "Die Partikel werden außen weich und bleiben erkennbar.",
+    "finishedBait": "Offene Köder, die schnell zerfallen.",
+    "watchOut": "• Braucht Ei und Bindemittel, um zu halten\n• Wenig wertvolles Protein",
+    "comparedWith[0].text": "Maisgrieß ist feiner."
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Maniokstärke; ergibt beim Kochen ein klares, elastisches Gel.",
+    "primaryFunctions[0]": "Bindet den Köder, sobald sie beim Kochen verkleistert ist.",
+    "primaryFunctions[1]": "Gibt eine glatte, straffe Haut.",
+    "mechanisms[0].summary": "Maniokstärke verkleistert bei recht niedriger Temperatur und bildet ein klares, dehnbares Gel.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung als Bindemittel.",
+    "doughEffects.summary": "Fühlt sich im rohen Teig glatt und leicht rutschig an.",
+    "cookingEffects.summary": "Quillt und verkleistert beim Kochen und wird fest, wenn der Köder abkühlt.",
+    "finishedBaitEffects.summary": "Köder mit glatter Haut, die gut zusammenhalten.",
+    "limitations[0]": "Bindet erst gekocht: Einem bröseligen rohen Teig hilft sie nicht.",
+    "limitations[1]": "Zu viel ergibt eine glasige Haut, die langsam abgibt.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} quillt stärker und bindet etwas kräftiger."
+}
+
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Raffinierte Maniokstärke.",
+    "whyUseIt": "• Bindet, sobald sie gekocht ist\n• Glatte, straffe Haut",
+    "inTheDough": "Fühlt sich im rohen Teig glatt und leicht rutschig an.",
+    "duringCooking": "Quillt beim Kochen und wird beim Abkühlen fest.",
+    "finishedBait": "Köder mit glatter Haut, die zusammenhalten.",
+    "watchOut": "• Bindet erst gekocht\n• Zu viel ergibt eine harte Haut",
+    "comparedWith[0].text": "Kartoffelstärke bindet etwas mehr."
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Gerösteter gemahlener Mais mit keksartigem, karamellisiertem Aroma. Etwa 8,5 Prozent Protein und 3,8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen süßen Maisgeschmack und eine leuchtend gelbe Farbe.",
+    "primaryFunctions[1]": "Lockert die Struktur, damit der Köder Wasser aufnimmt und zerfällt.",
+    "primaryFunctions[2]": "Bringt ein geröstetes, karamellisiertes Aroma.",
+    "mechanisms[0].summary": "Die Maisstärke verkleistert bei normalem Kochen nur an der Oberfläche grober Partikel; die Partikel bleiben daher erkennbar, und die Bindung ist schwach bis mäßig.",
+    "mechanisms[1].summary": "Mais enthält gelbe Carotinoide, und sein Protein ist arm an Lysin und Tryptophan.",
+    "practicalUses.summary": "3 bis 40 Prozent der Trockenmischung in süßen und partikelartigen Basismischungen.",
+    "doughEffects.summary": "Grobe Partikel nehmen Flüssigkeit langsam auf und ergeben einen krümeligen Teig; vor dem Rollen stehen lassen.",
+    "cookingEffects.summary": "Die Partikel werden an der Oberfläche weich und bleiben erkennbar; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Offene, krümelige Köder, die schnell zerfallen und Lockstoffe schnell abgeben.",
+    "limitations[0]": "Schwache Bindung: Grobe Sorten brauchen Ei und Bindemittel, um zu halten.",
+    "limitations[1]": "Arm an Lysin: ein Träger, keine Proteinquelle.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} ist ungeröstet und milder; das Rösten bringt ein Karamellaroma und etwas Lockwirkung."
+}
+
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Gerösteter gemahlener Mais mit keksartigem Aroma.",
+    "whyUseIt": "• Süßer Maisgeschmack und gelbe Farbe\n• Lockert die Struktur\n• Bringt ein geröstetes, karamellisiertes Aroma",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf und fühlt sich krümelig an; stehen lassen.",
+    "duringCooking": "Die Partikel werden außen weich und bleiben erkennbar.",
+    "finishedBait": "Offene Köder, die schnell zerfallen.",
+    "watchOut": "• Braucht Ei und Bindemittel, um zu halten\n• Wenig wertvolles Protein",
+    "comparedWith[0].text": "Ungerösteter Mais ist milder."
+}
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Mikronisierter Mais: mit Infrarot gegarte Maisflocken, deren Stärke bereits verkleistert ist, für schnellere Verdauung. Etwa 8,5 Prozent Protein und 3,8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen süßen Maisgeschmack und eine leuchtend gelbe Farbe.",
+    "primaryFunctions[1]": "Lockert die Struktur, damit der Köder Wasser aufnimmt und zerfällt.",
+    "primaryFunctions[2]": "Vorgegarte Stärke wird schneller verdaut und bindet etwas mehr.",
+    "mechanisms[0].summary": "Die Maisstärke verkleistert bei normalem Kochen nur an der Oberfläche grober Partikel; die Partikel bleiben daher erkennbar, und die Bindung ist schwach bis mäßig.",
+    "mechanisms[1].summary": "Mais enthält gelbe Carotinoide, und sein Protein ist arm an Lysin und Tryptophan.",
+    "practicalUses.summary": "3 bis 40 Prozent der Trockenmischung in süßen und partikelartigen Basismischungen.",
+    "doughEffects.summary": "Grobe Partikel nehmen Flüssigkeit langsam auf und ergeben einen krümeligen Teig; vor dem Rollen stehen lassen.",
+    "cookingEffects.summary": "Die Partikel werden an der Oberfläche weich und bleiben erkennbar; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Offene, krümelige Köder, die schnell zerfallen und Lockstoffe schnell abgeben.",
+    "limitations[0]": "Schwache Bindung: Grobe Sorten brauchen Ei und Bindemittel, um zu halten.",
+    "limitations[1]": "Arm an Lysin: ein Träger, keine Proteinquelle.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} ist roh; mikronisierter Mais ist vorgegart, bindet etwas mehr und ist leichter verdaulich."
+}
+
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Mit Infrarotwärme geflockter und gegarter Mais.",
+    "whyUseIt": "• Süßer Maisgeschmack und gelbe Farbe\n• Lockert die Struktur\n• Vorgegarte Stärke wird schneller verdaut und bindet etwas mehr",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf und fühlt sich krümelig an; stehen lassen.",
+    "duringCooking": "Die Partikel werden außen weich und bleiben erkennbar.",
+    "finishedBait": "Offene Köder, die schnell zerfallen.",
+    "watchOut": "• Braucht Ei und Bindemittel, um zu halten\n• Wenig wertvolles Protein",
+    "comparedWith[0].text": "Roher gemahlener Mais bindet weniger und wird langsamer verdaut."
+}
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Grobe entkeimte Maisgrits; knackig und langsam weich werdend. Etwa 8 Prozent Protein und 1 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen süßen Maisgeschmack und eine leuchtend gelbe Farbe.",
+    "primaryFunctions[1]": "Lockert die Struktur, damit der Köder Wasser aufnimmt und zerfällt.",
+    "primaryFunctions[2]": "Gibt eine knackige Struktur.",
+    "mechanisms[0].summary": "Die Maisstärke verkleistert bei normalem Kochen nur an der Oberfläche grober Partikel; die Partikel bleiben daher erkennbar, und die Bindung ist schwach bis mäßig.",
+    "mechanisms[1].summary": "Mais enthält gelbe Carotinoide, und sein Protein ist arm an Lysin und Tryptophan.",
+    "practicalUses.summary": "3 bis 40 Prozent der Trockenmischung in süßen und partikelartigen Basismischungen.",
+    "doughEffects.summary": "Grobe Partikel nehmen Flüssigkeit langsam auf und ergeben einen krümeligen Teig; vor dem Rollen stehen lassen.",
+    "cookingEffects.summary": "Die Partikel werden an der Oberfläche weich und bleiben erkennbar; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Offene, krümelige Köder, die schnell zerfallen und Lockstoffe schnell abgeben.",
+    "limitations[0]": "Schwache Bindung: Grobe Sorten brauchen Ei und Bindemittel, um zu halten.",
+    "limitations[1]": "Arm an Lysin: ein Träger, keine Proteinquelle.",
+    "comparisons[0].summary": "{{ingredient:cornmeal_coarse}} ist Vollkorn und etwas feiner; Grits sind entkeimt, härter und knackiger."
+}
+
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Grobe entkeimte Maisstücke; knackig.",
+    "whyUseIt": "• Süßer Maisgeschmack und gelbe Farbe\n• Lockert die Struktur\n• Gibt eine knackige Struktur",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf und fühlt sich krümelig an; stehen lassen.",
+    "duringCooking": "Die Partikel werden außen weich und bleiben erkennbar.",
+    "finishedBait": "Offene Köder, die schnell zerfallen.",
+    "watchOut": "• Braucht Ei und Bindemittel, um zu halten\n• Wenig wertvolles Protein",
+    "comparedWith[0].text": "Grober Maisschrot ist weicher."
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Feine Pfeilwurzstärke; glänzende, elastische Bindung schon bei geringer Hitze.",
+    "primaryFunctions[0]": "Bindet den Köder, sobald sie beim Kochen verkleistert ist.",
+    "primaryFunctions[1]": "Gibt eine glatte, straffe Haut.",
+    "mechanisms[0].summary": "Pfeilwurzstärke verkleistert bei niedrigerer Temperatur als Getreidestärken und gibt ein glänzendes, weicheres Gel.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung als Bindemittel.",
+    "doughEffects.summary": "Fühlt sich seidig an; sie beginnt früh beim Kochen zu binden.",
+    "cookingEffects.summary": "Quillt und verkleistert beim Kochen und wird fest, wenn der Köder abkühlt.",
+    "finishedBaitEffects.summary": "Köder mit glatter Haut, die gut zusammenhalten.",
+    "limitations[0]": "Bindet erst gekocht: Einem bröseligen rohen Teig hilft sie nicht.",
+    "limitations[1]": "Zu viel ergibt eine glasige Haut, die langsam abgibt.",
+    "comparisons[0].summary": "{{ingredient:corn_flour}} braucht mehr Hitze und stockt fester und trüber; Pfeilwurz stockt früher und weicher."
+}
+
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Feine Pfeilwurzstärke.",
+    "whyUseIt": "• Bindet, sobald sie gekocht ist\n• Glatte, straffe Haut",
+    "inTheDough": "Fühlt sich seidig an; sie beginnt früh beim Kochen zu binden.",
+    "duringCooking": "Quillt beim Kochen und wird beim Abkühlen fest.",
+    "finishedBait": "Köder mit glatter Haut, die zusammenhalten.",
+    "watchOut": "• Bindet erst gekocht\n• Zu viel ergibt eine harte Haut",
+    "comparedWith[0].text": "Maisstärke stockt fester; Pfeilwurz früher und weicher."
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Honig: überwiegend Fruktose und Glukose mit Aromastoffen; süß, aromatisch und sehr gut löslich.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Bringt ein blumiges Honigaroma.",
+    "mechanisms[0].summary": "Fruktose und Glukose lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks und Glugs.",
+    "doughEffects.summary": "Zähflüssig und klebrig: Er macht den Teig klebriger und glatter. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:maple_syrup}} ist dünner, mit Karamellnote; Honig ist dicker und blumig."
+}
+
+PLAIN["honey"] = {
+    "whatIsIt": "Natürlicher Bienenhonig; süß und aromatisch.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Bringt ein blumiges Honigaroma",
+    "inTheDough": "Macht den Teig klebriger und glatter. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Ahornsirup ist dünner und karamellartig."
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Ahornsirup: eingedickter Ahornsaft, überwiegend Saccharose; karamellsüß und aromatisch.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Bringt ein Karamell- und Ahornaroma.",
+    "mechanisms[0].summary": "Saccharose löst sich und bindet Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks und Glugs.",
+    "doughEffects.summary": "Zähflüssig und klebrig: Er macht den Teig klebriger und glatter. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:honey}} ist dicker und blumig; Ahornsirup ist dünner, mit Karamell- und Ahornnote."
+}
+
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Ahornsirup; karamellsüß und aromatisch.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Bringt ein Karamell- und Ahornaroma",
+    "inTheDough": "Macht den Teig klebriger und glatter. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Honig ist dicker und blumig."
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Malzextrakt: eingedickter Extrakt aus gemälzter Gerste, reich an Maltose; malzig und süß.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Bringt ein Malzaroma und etwas lösliches Protein.",
+    "mechanisms[0].summary": "Maltose und Glukose lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks und Glugs.",
+    "doughEffects.summary": "Zähflüssig und klebrig: Er macht den Teig klebriger und glatter. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:barley_malt_syrup}} ist im Wesentlichen dasselbe Produkt; das Etikett entscheidet über Stärke und Farbe."
+}
+
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Flüssiger Malzextrakt; malzig und süß.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Bringt ein Malzaroma und etwas lösliches Protein",
+    "inTheDough": "Macht den Teig klebriger und glatter. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Gerstenmalzsirup ist im Wesentlichen dasselbe."
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Gerstenmalzsirup: Extrakt aus gemälzter Gerste mit etwas löslichem Protein; malzig-süß.",
+    "primaryFunctions[0]": "Süßt den Köder und gibt ein zuckriges Signal ab.",
+    "primaryFunctions[1]": "Bringt Klebkraft, die den Teig zusammenhalten hilft.",
+    "primaryFunctions[2]": "Bringt ein Malzaroma und etwas lösliches Protein.",
+    "mechanisms[0].summary": "Maltose und Glukose lösen sich und binden Wasser; der Sirup hält den Köder daher feucht und zieht Feuchtigkeit aus der Luft.",
+    "mechanisms[1].summary": "Gelöster Zucker hebt die Temperatur, bei der Stärke verkleistert; zuckrige Teige stocken beim Kochen etwas später und weicher.",
+    "practicalUses.summary": "10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks und Glugs.",
+    "doughEffects.summary": "Zähflüssig und klebrig: Er macht den Teig klebriger und glatter. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Ein Teil des Zuckers geht ins Wasser; die Oberfläche bräunt leicht, und die Festigkeit ist etwas weicher.",
+    "finishedBaitEffects.summary": "Süße Köder, die geschmeidig bleiben und gleichmäßig Zucker auslaugen.",
+    "limitations[0]": "Zu viel ergibt klebrige, weiche Köder, die schlecht stocken.",
+    "limitations[1]": "Zieht Feuchtigkeit: Zuckrige Köder können schimmeln, wenn sie nicht getrocknet oder konserviert werden.",
+    "comparisons[0].summary": "{{ingredient:malt_extract}} ist im Wesentlichen dasselbe Produkt."
+}
+
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Sirup aus Gerstenmalzextrakt; malzig-süß.",
+    "whyUseIt": "• Süße und eine zuckrige Auslaugung\n• Klebkraft, die den Teig zusammenhält\n• Bringt ein Malzaroma und etwas lösliches Protein",
+    "inTheDough": "Macht den Teig klebriger und glatter. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Etwas Zucker wird ausgewaschen; der Köder bräunt leicht und stockt weicher.",
+    "finishedBait": "Süße, geschmeidige Köder mit gleichmäßiger zuckriger Auslaugung.",
+    "watchOut": "• Zu viel ergibt klebrige, weiche Köder\n• Zuckrige Köder können schimmeln",
+    "comparedWith[0].text": "Malzextrakt ist dasselbe."
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Flüssiges enzymatisches Hydrolysat aus Mehlwurmlarven.",
+    "primaryFunctions[0]": "Bringt den Geschmack von Insektenlarven, einer natürlichen Nahrung von Karpfen und anderen Arten.",
+    "primaryFunctions[1]": "Laugt in Soaks und Pasten schnell aus.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in lösliche Peptide und freie Aminosäuren.",
+    "mechanisms[1].summary": "Den Geschmack von Insektenlarven kennen die Fische aus ihrem eigenen Gewässer.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller Auslaugung nach natürlicher Nahrung.",
+    "limitations[0]": "Wenige Produkte geben ihre Zusammensetzung an; seine Stärke ist unsicher.",
+    "limitations[1]": "Nach dem Öffnen kühl und geschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:worm_hydrolysate}} trägt den Geschmack von Regenwurm, einer häufigeren Karpfennahrung."
+}
+
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Ein flüssiges Hydrolysat aus Mehlwurmlarven.",
+    "whyUseIt": "• Geschmack von Insektenlarven, einer natürlichen Nahrung\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen.",
+    "finishedBait": "Eine schnelle Auslaugung nach natürlicher Nahrung.",
+    "watchOut": "• Stärke unsicher: dem Etikett folgen\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Wurmhydrolysat schmeckt nach Regenwurm."
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Flüssiges enzymatisches Hydrolysat aus Zuckmückenlarven.",
+    "primaryFunctions[0]": "Bringt den Geschmack von Zuckmückenlarven, einer natürlichen Nahrung von Karpfen und anderen Arten.",
+    "primaryFunctions[1]": "Laugt in Soaks und Pasten schnell aus.",
+    "mechanisms[0].summary": "Enzyme spalten das Protein in lösliche Peptide und freie Aminosäuren.",
+    "mechanisms[1].summary": "Den Geschmack von Zuckmückenlarven kennen die Fische aus ihrem eigenen Gewässer.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller Auslaugung nach natürlicher Nahrung.",
+    "limitations[0]": "Wenige Produkte geben ihre Zusammensetzung an; seine Stärke ist unsicher.",
+    "limitations[1]": "Nach dem Öffnen kühl und geschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:liquid_bloodworm_extract}} ist ein leichterer Extrakt."
+}
+
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Ein flüssiges Hydrolysat aus Zuckmückenlarven.",
+    "whyUseIt": "• Geschmack von Zuckmückenlarven, einer natürlichen Nahrung\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen.",
+    "finishedBait": "Eine schnelle Auslaugung nach natürlicher Nahrung.",
+    "watchOut": "• Stärke unsicher: dem Etikett folgen\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Der Extrakt ist leichter."
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin-Pulver: ein Süßverstärker auf Thaumatinbasis, auf einem Träger.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (auf Thaumatinbasis), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,05 bis 0,3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Die Stärke hängt vom Produkt ab.",
+    "comparisons[0].summary": "Die flüssige Form verteilt sich gleichmäßiger in den Eiern; {{ingredient:talin}} hält die Mischung trocken."
+}
+
+PLAIN["talin"] = {
+    "whatIsIt": "Talin-Pulver: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (auf Thaumatinbasis)\n• Rundet Frucht- und Süßaromen ab\n• 0,05–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Die flüssige Form lässt sich gleichmäßiger einmischen."
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Getrocknetes, gemahlenes Miesmuschelfleisch; ein natürliches Muschelprotein. Etwa 55 Prozent Protein und 9 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt schon bei geringer Dosierung eine starke Muschel-Lockwirkung.",
+    "primaryFunctions[1]": "Liefert gut verdauliches marines Protein (55 Prozent).",
+    "primaryFunctions[2]": "Ergänzt Fischmehle und Krill in Mischungen mit Muschelcharakter.",
+    "mechanisms[0].summary": "Muschelfleisch ist reich an freien Aminosäuren, vor allem Glycin, Alanin, Taurin und Glutaminsäure, und an Betain; diese lösen sich aus dem Köder und regen das Fressen an.",
+    "mechanisms[1].summary": "Etwa 55 Prozent Protein und 9 Prozent Lipide, mit etwas feinem Schalenanteil, der Mineralien bringt.",
+    "practicalUses.summary": "2 bis 12 Prozent der Trockenmischung; wenige Prozent genügen, um einer Basis eine deutliche Muschelnote zu geben.",
+    "doughEffects.summary": "In diesen Mengen verändert es den Teig kaum: Es nimmt etwas Flüssigkeit auf und bindet schwach.",
+    "cookingEffects.summary": "Geruch und Geschmack überstehen das Kochen gut; ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit deutlicher Muschel-Auslaugung, die Fischmehl- und Milchproteinmischungen ergänzt.",
+    "limitations[0]": "Teuer: Sein Wert liegt in der Lockwirkung bei geringer Dosierung, nicht als Proteinmasse.",
+    "limitations[1]": "Das Fett oxidiert nach dem Öffnen; verschlossen und kühl lagern.",
+    "limitations[2]": "Die Stärke schwankt mit Rohware und Trocknung; nach Geruch und Lieferantenangaben beurteilen.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} aus der Grünlippmuschel ist stärker und teurer; Miesmuschelmehl ist das alltägliche Muschelmehl mit milderem Geschmack."
+}
+
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Getrocknetes, gemahlenes Miesmuschelfleisch. Etwa 55 Prozent Protein.",
+    "whyUseIt": "• Starke Muschel-Lockwirkung in kleinen Dosen\n• Verdauliches marines Protein\n• Passt gut zu Fisch- und Krillmehl",
+    "inTheDough": "Beim üblichen kleinen Anteil verändert es den Teig kaum.",
+    "duringCooking": "Geruch und Geschmack überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBait": "Köder mit deutlichem Muschelgeschmack im Wasser.",
+    "watchOut": "• Teuer: als Lockstoff einsetzen, nicht als Masse\n• Verschlossen und kühl lagern\n• Die Stärke schwankt von Charge zu Charge",
+    "comparedWith[0].text": "GLM-Pulver ist stärker und teurer; Muschelmehl ist die Alltagswahl."
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Milchproteinisolat mit etwa 89 Prozent Protein, Kasein und Molke zusammen. Etwa 89 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bindet fest und gibt Körper, als Kasein und Molke zusammen.",
+    "primaryFunctions[1]": "Bringt hochwertiges Milchprotein (89 Prozent) mit einer cremigen Note.",
+    "mechanisms[0].summary": "Die Kaseinmizellen nehmen Wasser auf und dicken den Teig an, und die Molkenproteine stocken beim Erhitzen; zusammen binden sie fest.",
+    "mechanisms[1].summary": "Kasein und Molke stehen im natürlichen Verhältnis der Milch von etwa vier zu eins.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung als vielseitiges Milchprotein.",
+    "doughEffects.summary": "Quillt gleichmäßig und ergibt einen glatten, zusammenhängenden Teig.",
+    "cookingEffects.summary": "Stockt mit dem Ei fest, ohne die extreme Zähigkeit von Labkasein.",
+    "finishedBaitEffects.summary": "Feste Köder mit milder, cremiger Auslaugung.",
+    "limitations[0]": "Mild in der Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; den Teig vor dem Nachjustieren ruhen lassen.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} ist etwas weniger rein und günstiger; im Teig verhalten sich beide gleich."
+}
+
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Milchproteinisolat: Kasein und Molke zusammen. Etwa 89 Prozent Protein.",
+    "whyUseIt": "• Bindet fest\n• Hochwertiges Milchprotein mit cremiger Note",
+    "inTheDough": "Nimmt gleichmäßig Flüssigkeit auf und ergibt einen glatten Teig.",
+    "duringCooking": "Stockt mit dem Ei fest, nicht steinhart.",
+    "finishedBait": "Feste Köder mit milder, cremiger Auslaugung.",
+    "watchOut": "• Milder Geschmack\n• Durstig: den Teig ruhen lassen, bevor Flüssigkeit dazukommt",
+    "comparedWith[0].text": "Das Konzentrat verhält sich gleich und kostet weniger."
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Geröstetes Vollfett-Sojamehl; nussig und süß. Etwa 38 Prozent Protein und 20 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert Pflanzenprotein (38 Prozent) mit der besten Aminosäurebilanz der gängigen Hülsenfrüchte.",
+    "primaryFunctions[1]": "Bringt Sojaöl für Energie und einen vollen, süß-nussigen Geschmack.",
+    "primaryFunctions[2]": "Bindet mäßig und nimmt Wasser gut auf.",
+    "mechanisms[0].summary": "Sojaprotein ist reich an Lysin, aber arm an Methionin; das Öl bleibt im Mehl.",
+    "mechanisms[1].summary": "Rohe Soja enthält Trypsinhemmer und einen grünen, bohnigen Geschmack; die Hitzebehandlung durch Rösten macht die meisten Hemmer unwirksam und den Geschmack süßer.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Fischmehl-, Vogelfutter- und Nussmischungen als günstigeres Protein.",
+    "doughEffects.summary": "Nimmt recht viel Flüssigkeit auf und ergibt einen glatten Teig, der sich gehaltvoll und leicht ölig anfühlt.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit süß-nussig-bohniger Auslaugung und etwas Öl.",
+    "limitations[0]": "Arm an Methionin: mit tierischem Protein kombinieren.",
+    "limitations[1]": "Das Öl wird mit der Zeit alt: kühl lagern.",
+    "limitations[2]": "Große Anteile ergeben dichte, schwere Köder.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} ist hitzebehandelt, aber weniger geröstet und daher milder."
+}
+
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Geröstetes Vollfett-Sojamehl; nussig und süß. Etwa 38 Prozent Protein und 20 Prozent Fett.",
+    "whyUseIt": "• Preiswertes Pflanzenprotein\n• Sojaöl und ein voller, nussiger Geschmack\n• Bindet mäßig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf; der Teig ist glatt und etwas ölig.",
+    "duringCooking": "Wird mit dem Ei fest.",
+    "finishedBait": "Mäßig feste Köder mit süßer, nussiger Auslaugung.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Kühl lagern: Das Öl wird alt\n• Große Anteile ergeben dichte Köder",
+    "comparedWith[0].text": "Einfaches Vollfett-Soja ist milder."
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Extrudierte Vollfett-Sojabohnen; unter Druck gegart, verdaulich und fettreich. Etwa 36 Prozent Protein und 19 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Liefert Pflanzenprotein (36 Prozent) mit der besten Aminosäurebilanz der gängigen Hülsenfrüchte.",
+    "primaryFunctions[1]": "Bringt Sojaöl für Energie und einen vollen, süß-nussigen Geschmack.",
+    "primaryFunctions[2]": "Bindet mäßig und nimmt Wasser gut auf.",
+    "mechanisms[0].summary": "Sojaprotein ist reich an Lysin, aber arm an Methionin; das Öl bleibt im Mehl.",
+    "mechanisms[1].summary": "Rohe Soja enthält Trypsinhemmer und einen grünen, bohnigen Geschmack; die Hitzebehandlung durch Extrusion macht die meisten Hemmer unwirksam und den Geschmack süßer.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Fischmehl-, Vogelfutter- und Nussmischungen als günstigeres Protein.",
+    "doughEffects.summary": "Nimmt recht viel Flüssigkeit auf und ergibt einen glatten Teig, der sich gehaltvoll und leicht ölig anfühlt.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit süß-nussig-bohniger Auslaugung und etwas Öl.",
+    "limitations[0]": "Arm an Methionin: mit tierischem Protein kombinieren.",
+    "limitations[1]": "Das Öl wird mit der Zeit alt: kühl lagern.",
+    "limitations[2]": "Große Anteile ergeben dichte, schwere Köder.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} ist ein feineres Mehl derselben Zusammensetzung; das extrudierte Schrot ist gröber und gründlicher gegart."
+}
+
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Extrudierte Vollfett-Sojabohnen: gegart und verdaulich. Etwa 36 Prozent Protein und 19 Prozent Fett.",
+    "whyUseIt": "• Preiswertes Pflanzenprotein\n• Sojaöl und ein voller, nussiger Geschmack\n• Bindet mäßig",
+    "inTheDough": "Nimmt recht viel Flüssigkeit auf; der Teig ist glatt und etwas ölig.",
+    "duringCooking": "Wird mit dem Ei fest.",
+    "finishedBait": "Mäßig feste Köder mit süßer, nussiger Auslaugung.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Kühl lagern: Das Öl wird alt\n• Große Anteile ergeben dichte Köder",
+    "comparedWith[0].text": "Vollfett-Sojamehl ist feiner."
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Mittleres Roggenmehl; klebrig, dicht und leicht säuerlich. Etwa 9 Prozent Protein und 1,5 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt die übrigen Zutaten als günstige Massenbasis.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Ergibt einen klebrigen Teig: Seine Pentosan-Schleimstoffe halten Wasser.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und das Innere, während der Köder abkühlt.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert und Lockwirkung bringt.",
+    "doughEffects.summary": "Roggenmehl nimmt viel Flüssigkeit auf und ergibt einen dichten, leicht klebrigen Teig; es bildet wenig Gluten.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die gleichmäßig zerfallen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die langsam zerfallen.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} bildet mehr Gluten und rollt sauberer; Roggenmehl ist wegen seiner Pentosane klebriger und ergibt einen dichteren Köder."
+}
+
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Mittleres Roggenmehl: klebrig, dicht und leicht säuerlich.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Ergibt einen klebrigen Teig: Seine Pentosan-Schleimstoffe halten Wasser",
+    "inTheDough": "Dicht und leicht klebrig; nimmt viel Flüssigkeit auf.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder",
+    "comparedWith[0].text": "Weizenmehl rollt sauberer; Roggen ist klebriger."
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Fein gemahlener Hafer; ein weicher, leicht süßer Träger mit etwas Fett. Etwa 13 Prozent Protein und 7 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Trägt die übrigen Zutaten als günstige Massenbasis.",
+    "primaryFunctions[1]": "Lässt den Teig leicht und sauber rollen.",
+    "primaryFunctions[2]": "Bringt Haferfett und eine weiche, süße Note.",
+    "mechanisms[0].summary": "Die Stärkekörner quellen und verkleistern beim Kochen; sie festigen die Haut und das Innere, während der Köder abkühlt.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger; unter etwa der Hälfte der Mischung halten, da es wenig Nährwert und Lockwirkung bringt.",
+    "doughEffects.summary": "Hafermehl trinkt Flüssigkeit und macht den Teig weich und leicht klebrig; seine Schleimstoffe geben etwas Zusammenhalt, aber keine Dehnbarkeit.",
+    "cookingEffects.summary": "Die Stärke stockt beim Kochen und festigt den Köder; kurzes Kochen lässt die Mitte weich.",
+    "finishedBaitEffects.summary": "Feste Köder mit feiner Struktur, die gleichmäßig zerfallen und zugesetzte Lockstoffe tragen.",
+    "limitations[0]": "Arm an Protein und Lockwirkung: ein Träger, kein Futtersignal.",
+    "limitations[1]": "Große Anteile ergeben pappige, dichte Köder, die langsam zerfallen.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} ist gröber und lockert die Struktur; Hafermehl ist glatt."
+}
+
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Fein gemahlener Hafer; weich und leicht süß.",
+    "whyUseIt": "• Günstige Masse, die alles andere trägt\n• Rollt leicht\n• Bringt Haferfett und eine weiche, süße Note",
+    "inTheDough": "Weich und leicht klebrig; etwas Zusammenhalt, keine Dehnbarkeit.",
+    "duringCooking": "Stockt beim Kochen und festigt den Köder; lange genug kochen, sonst bleibt die Mitte weich.",
+    "finishedBait": "Feste, fein strukturierte Köder, die Ihre Aromen tragen.",
+    "watchOut": "• Ein Träger, kein Lockstoff\n• Zu viel ergibt pappige Köder",
+    "comparedWith[0].text": "Haferschrot ist gröber; Hafermehl ist glatt."
+}
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Sesam-Presskuchen; geröstet, nussig und reich an Methionin. Etwa 40 Prozent Protein, 10 Prozent Fett und 6 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine geröstet-nussige Grundnote und Pflanzenprotein (40 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit geröstet-nussiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ist faseriger; Sesammehl enthält mehr Methionin, das Hülsenfruchtproteine ergänzt."
+}
+
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Gepresster Sesamkuchen; geröstet und nussig. Etwa 40 Prozent Protein.",
+    "whyUseIt": "• Eine geröstet-nussige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit geröstet-nussiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern",
+    "comparedWith[0].text": "Hanfmehl ist faseriger; Sesam ergänzt Soja."
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Kürbiskern-Presskuchen; grün, nussig und proteinreich. Etwa 55 Prozent Protein, 10 Prozent Fett und 5 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine grüne, nussige Grundnote und Pflanzenprotein (55 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit grün-nussiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_flour}} ist feiner gemahlen und proteinreicher."
+}
+
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Gepresster Kürbiskernkuchen; grün und nussig. Etwa 55 Prozent Protein.",
+    "whyUseIt": "• Eine grüne, nussige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit grün-nussiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern",
+    "comparedWith[0].text": "Kürbiskernmehl ist feiner und proteinreicher."
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Fein gemahlenes entöltes Kürbiskern-Proteinmehl. Etwa 60 Prozent Protein, 8 Prozent Fett und 5 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine grüne, nussige Grundnote und Pflanzenprotein (60 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit grün-nussiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_meal}} ist der gröbere Presskuchen mit mehr Öl."
+}
+
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Fein gemahlenes entöltes Kürbiskern-Proteinmehl. Etwa 60 Prozent Protein.",
+    "whyUseIt": "• Eine grüne, nussige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit grün-nussiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern",
+    "comparedWith[0].text": "Kürbiskern-Presskuchen ist gröber und öliger."
+}
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus Zuckmückenlarven (Chironomiden).",
+    "primaryFunctions[0]": "Bringt den Geschmack von Zuckmückenlarven, einer natürlichen Nahrung von Karpfen und anderen Arten.",
+    "primaryFunctions[1]": "Laugt in Soaks und Pasten schnell aus.",
+    "mechanisms[0].summary": "Die Extraktion trägt die löslichen Geschmacksstoffe: freie Aminosäuren, Nukleotide und Salze.",
+    "mechanisms[1].summary": "Den Geschmack von Zuckmückenlarven kennen die Fische aus ihrem eigenen Gewässer.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten oder in Soaks.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller Auslaugung nach natürlicher Nahrung.",
+    "limitations[0]": "Wenige Produkte geben ihre Zusammensetzung an; seine Stärke ist unsicher.",
+    "limitations[1]": "Nach dem Öffnen kühl und geschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} enthält mehr aufgespaltenes Protein."
+}
+
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus Zuckmückenlarven.",
+    "whyUseIt": "• Geschmack von Zuckmückenlarven, einer natürlichen Nahrung\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen.",
+    "finishedBait": "Eine schnelle Auslaugung nach natürlicher Nahrung.",
+    "watchOut": "• Stärke unsicher: dem Etikett folgen\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Das Hydrolysat enthält mehr Protein."
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Getrocknetes, gemahlenes Austernfleisch; ein zinkreiches Muschelprotein mit süßer Note. Etwa 45 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt schon bei geringer Dosierung eine starke Muschel-Lockwirkung.",
+    "primaryFunctions[1]": "Liefert gut verdauliches marines Protein (45 Prozent).",
+    "primaryFunctions[2]": "Ergänzt Fischmehle und Krill in Mischungen mit Muschelcharakter.",
+    "mechanisms[0].summary": "Muschelfleisch ist reich an freien Aminosäuren, vor allem Glycin, Alanin, Taurin und Glutaminsäure, und an Betain; diese lösen sich aus dem Köder und regen das Fressen an.",
+    "mechanisms[1].summary": "Etwa 45 Prozent Protein und 8 Prozent Lipide, mit etwas feinem Schalenanteil, der Mineralien bringt.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung; wenige Prozent genügen, um einer Basis eine deutliche Muschelnote zu geben.",
+    "doughEffects.summary": "In diesen Mengen verändert es den Teig kaum: Es nimmt etwas Flüssigkeit auf und bindet schwach.",
+    "cookingEffects.summary": "Geruch und Geschmack überstehen das Kochen gut; ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit deutlicher Muschel-Auslaugung, die Fischmehl- und Milchproteinmischungen ergänzt.",
+    "limitations[0]": "Teuer: Sein Wert liegt in der Lockwirkung bei geringer Dosierung, nicht als Proteinmasse.",
+    "limitations[1]": "Das Fett oxidiert nach dem Öffnen; verschlossen und kühl lagern.",
+    "limitations[2]": "Die Stärke schwankt mit Rohware und Trocknung; nach Geruch und Lieferantenangaben beurteilen.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} hat mehr Protein und einen schärferen Muschelgeschmack; Austernmehl ist süßer und milder."
+}
+
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Getrocknetes, gemahlenes Austernfleisch. Etwa 45 Prozent Protein.",
+    "whyUseIt": "• Starke Muschel-Lockwirkung in kleinen Dosen\n• Verdauliches marines Protein\n• Passt gut zu Fisch- und Krillmehl",
+    "inTheDough": "Beim üblichen kleinen Anteil verändert es den Teig kaum.",
+    "duringCooking": "Geruch und Geschmack überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBait": "Köder mit deutlichem Muschelgeschmack im Wasser.",
+    "watchOut": "• Teuer: als Lockstoff einsetzen, nicht als Masse\n• Verschlossen und kühl lagern\n• Die Stärke schwankt von Charge zu Charge",
+    "comparedWith[0].text": "Muschelmehl hat mehr Protein und einen schärferen Geschmack; Auster ist süßer."
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Getrocknetes Pulver aus dänischem Miesmuschelfleisch eines Herstellers (Vilsund); ein natürliches Muschelprotein. Etwa 58 Prozent Protein und 10 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt schon bei geringer Dosierung eine starke Muschel-Lockwirkung.",
+    "primaryFunctions[1]": "Liefert gut verdauliches marines Protein (58 Prozent).",
+    "primaryFunctions[2]": "Ergänzt Fischmehle und Krill in Mischungen mit Muschelcharakter.",
+    "mechanisms[0].summary": "Muschelfleisch ist reich an freien Aminosäuren, vor allem Glycin, Alanin, Taurin und Glutaminsäure, und an Betain; diese lösen sich aus dem Köder und regen das Fressen an.",
+    "mechanisms[1].summary": "Etwa 58 Prozent Protein und 10 Prozent Lipide, mit etwas feinem Schalenanteil, der Mineralien bringt.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung; wenige Prozent genügen, um einer Basis eine deutliche Muschelnote zu geben.",
+    "doughEffects.summary": "In diesen Mengen verändert es den Teig kaum: Es nimmt etwas Flüssigkeit auf und bindet schwach.",
+    "cookingEffects.summary": "Geruch und Geschmack überstehen das Kochen gut; ein Teil der löslichen Anteile geht ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit deutlicher Muschel-Auslaugung, die Fischmehl- und Milchproteinmischungen ergänzt.",
+    "limitations[0]": "Teuer: Sein Wert liegt in der Lockwirkung bei geringer Dosierung, nicht als Proteinmasse.",
+    "limitations[1]": "Das Fett oxidiert nach dem Öffnen; verschlossen und kühl lagern.",
+    "limitations[2]": "Die Stärke schwankt mit Rohware und Trocknung; nach Geruch und Lieferantenangaben beurteilen.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} ist das allgemeine Produkt; dieses Pulver ist die spezifizierte, feine und gleichmäßige Qualität eines Herstellers, dessen Datenblatt gilt."
+}
+
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Getrocknetes Pulver aus dänischem Miesmuschelfleisch eines Herstellers. Etwa 58 Prozent Protein.",
+    "whyUseIt": "• Starke Muschel-Lockwirkung in kleinen Dosen\n• Verdauliches marines Protein\n• Passt gut zu Fisch- und Krillmehl",
+    "inTheDough": "Beim üblichen kleinen Anteil verändert es den Teig kaum.",
+    "duringCooking": "Geruch und Geschmack überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBait": "Köder mit deutlichem Muschelgeschmack im Wasser.",
+    "watchOut": "• Teuer: als Lockstoff einsetzen, nicht als Masse\n• Verschlossen und kühl lagern\n• Die Stärke schwankt von Charge zu Charge",
+    "comparedWith[0].text": "Muschelmehl ist das allgemeine Produkt; dies ist die gleichmäßige Qualität eines Herstellers."
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Sprühgetrockneter Kochextrakt aus Muscheln und Shrimps; ein Kochextrakt, kein Hydrolysat. Etwa 50 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen sofortigen Muschelgeschmack, der sich aus dem Köder löst.",
+    "primaryFunctions[1]": "Verstärkt Muschel- und Fischmischungen schon in kleinem Anteil.",
+    "mechanisms[0].summary": "Das Kochen zieht die kleinen löslichen Stoffe des Fleisches heraus, also freie Aminosäuren, Nukleotide, Betain und Salze, ohne viel intaktes Protein; daher löst sich fast alles.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung oder in den Flüssigkeiten gelöst für Soaks und Pasten.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher und klebriger; bindet so gut wie nicht.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller, kräftiger Geschmacks-Auslaugung, die nachlässt, während der Extrakt ausgewaschen wird.",
+    "limitations[0]": "Zieht Feuchtigkeit: verschlossen und trocken lagern.",
+    "limitations[1]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} entsteht durch enzymatische Verdauung und enthält mehr Peptide; der Kochextrakt enthält vor allem die kleinen Geschmacksstoffe."
+}
+
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Ein sprühgetrockneter Kochextrakt aus Muscheln und Shrimps.",
+    "whyUseIt": "• Sofortiger Muschelgeschmack\n• Verstärkt Muschel- und Fischköder",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Eine schnelle, kräftige Geschmacks-Auslaugung, die nachlässt.",
+    "watchOut": "• Verschlossen und trocken lagern\n• Zu viel macht den Köder weich",
+    "comparedWith[0].text": "Das Hydrolysat enthält mehr Peptide; der Extrakt vor allem Geschmacksstoffe."
+}

@@ -5088,3 +5088,1246 @@ PLAIN["toffee_flavour"] = {
     "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
     "comparedWith[0].text": "Karmel jest ciemniejszy."
 }
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Wywar z ostryg; słodka nuta owoców morza. Około 6 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny słodki smak owoców morza, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:oyster_hydrolysate}} niesie więcej strawionego białka."
+}
+
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Płynny wywar z ostryg o słodkiej nucie owoców morza.",
+    "whyUseIt": "• Szybki słodki smak owoców morza w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat z ostryg niesie więcej białka."
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z kałamarnicy z dodanymi stymulatorami smaku; dodatki zależą od receptury produktu. Około 6 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kałamarnicy, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} to czysty ekstrakt bez dodanych stymulatorów."
+}
+
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z kałamarnicy z dodanymi stymulatorami smaku.",
+    "whyUseIt": "• Szybki smak kałamarnicy w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt z kałamarnicy to wersja czysta."
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Płynny wywar z małży; naturalny smak małży. Około 6 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak małży, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate}} niesie więcej strawionego białka; ekstrakt jest lżejszy."
+}
+
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Płynny wywar z małży.",
+    "whyUseIt": "• Szybki smak małży w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat z małży niesie więcej białka."
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z kałamarnicy; słodko-wytrawny rozpuszczalny atraktor. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kałamarnicy, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} niesie więcej strawionego białka."
+}
+
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z kałamarnicy, słodki i wytrawny.",
+    "whyUseIt": "• Szybki smak kałamarnicy w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Hydrolizat z kałamarnicy niesie więcej białka."
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Aromat orzecha laskowego: koncentrat aromatu prażonego orzecha laskowego.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepły, trwały orzechowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty orzechowe i prażone pochodzą głównie z pirazyn i pokrewnych związków powstających przy prażeniu; są dość odporne na ciepło.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do czekolady i śmietanki.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Orzech ziemny jest bardziej prażony i wytrawny; {{ingredient:hazelnut_flavour}} jest słodszy."
+}
+
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Aromat prażonego orzecha laskowego, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepły, trwały orzechowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany może smakować przypalonym",
+    "comparedWith[0].text": "Orzech ziemny jest bardziej wytrawny."
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelp w proszku: drobno zmielony kelp; bogaty w minerały zielony proszek morski.",
+    "primaryFunctions[0]": "Dodaje pierwiastków śladowych i zielonej, morskiej nuty.",
+    "primaryFunctions[1]": "Daje drobną strukturę i trochę masy.",
+    "mechanisms[0].summary": "Kelp zawiera alginiany i pierwiastki śladowe, takie jak jod; alginian pęcznieje z wodą i daje trochę masy, a minerały i słone morskie nuty powoli wyciekają.",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i pęcznieje; ciasto lekko twardnieje.",
+    "cookingEffects.summary": "Alginian zatrzymuje wodę; poza tym niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Morska, mineralna nuta, która powoli wycieka.",
+    "limitations[0]": "Bardzo dużo jodu: trzymaj się dawki.",
+    "limitations[1]": "Słona; licz ją razem z pozostałymi solami.",
+    "comparisons[0].summary": "Mączka z kelpu jest grubsza; {{ingredient:kelp_powder}} równo się rozprowadza i szybciej wycieka."
+}
+
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Drobno zmielony kelp.",
+    "whyUseIt": "• Pierwiastki śladowe i morska nuta\n• Drobna struktura\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; ciasto lekko twardnieje.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Powolne morskie, mineralne wyciekanie.",
+    "watchOut": "• Bardzo dużo jodu\n• Słona",
+    "comparedWith[0].text": "Mączka z kelpu jest grubsza."
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Mączka z kelpu (gruba): grubo mielony suszony kelp.",
+    "primaryFunctions[0]": "Dodaje pierwiastków śladowych i zielonej, morskiej nuty.",
+    "primaryFunctions[1]": "Daje grubą strukturę i trochę masy.",
+    "mechanisms[0].summary": "Kelp zawiera alginiany i pierwiastki śladowe, takie jak jod; alginian pęcznieje z wodą i daje trochę masy, a minerały i słone morskie nuty powoli wyciekają.",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i pęcznieje; ciasto lekko twardnieje.",
+    "cookingEffects.summary": "Alginian zatrzymuje wodę; poza tym niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Morska, mineralna nuta, która powoli wycieka.",
+    "limitations[0]": "Bardzo dużo jodu: trzymaj się dawki.",
+    "limitations[1]": "Słona; licz ją razem z pozostałymi solami.",
+    "comparisons[0].summary": "Kelp w proszku jest drobny; {{ingredient:kelp_seaweed_meal}} daje widoczne grube płatki."
+}
+
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Grubo mielony suszony kelp.",
+    "whyUseIt": "• Pierwiastki śladowe i morska nuta\n• Gruba struktura\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; ciasto lekko twardnieje.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Powolne morskie, mineralne wyciekanie.",
+    "watchOut": "• Bardzo dużo jodu\n• Słona",
+    "comparedWith[0].text": "Kelp w proszku jest drobny."
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Granulat z kelpu: granulowany suszony kelp, który powoli uwalnia minerały.",
+    "primaryFunctions[0]": "Dodaje pierwiastków śladowych i zielonej, morskiej nuty.",
+    "primaryFunctions[1]": "Daje ziarnistą strukturę i trochę masy.",
+    "mechanisms[0].summary": "Kelp zawiera alginiany i pierwiastki śladowe, takie jak jod; alginian pęcznieje z wodą i daje trochę masy, a minerały i słone morskie nuty powoli wyciekają.",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie płyn i pęcznieje; ciasto lekko twardnieje.",
+    "cookingEffects.summary": "Alginian zatrzymuje wodę; poza tym niewiele się zmienia.",
+    "finishedBaitEffects.summary": "Morska, mineralna nuta, która powoli wycieka.",
+    "limitations[0]": "Bardzo dużo jodu: trzymaj się dawki.",
+    "limitations[1]": "Słona; licz ją razem z pozostałymi solami.",
+    "comparisons[0].summary": "Kelp w proszku uwalnia składniki szybko; {{ingredient:kelp_granules}} uwalnia je powoli."
+}
+
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Granulowany suszony kelp.",
+    "whyUseIt": "• Pierwiastki śladowe i morska nuta\n• Ziarnista struktura\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; ciasto lekko twardnieje.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Powolne morskie, mineralne wyciekanie.",
+    "watchOut": "• Bardzo dużo jodu\n• Słona",
+    "comparedWith[0].text": "Kelp w proszku szybciej uwalnia składniki."
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Aromat czekoladowy: koncentrat aromatu czekolady.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do aromatów orzechowych i śmietankowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Karmel jest słodszy; {{ingredient:chocolate_flavour}} jest głębszy i lekko gorzki."
+}
+
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Aromat czekoladowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany może smakować gorzko",
+    "comparedWith[0].text": "Karmel jest słodszy."
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Aromat orzechowy (orzech ziemny): koncentrat aromatu prażonych orzeszków ziemnych.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepły, trwały orzechowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty orzechowe i prażone pochodzą głównie z pirazyn i pokrewnych związków powstających przy prażeniu; są dość odporne na ciepło.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów orzechowych i z nasion.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mąka z orzeszków ziemnych wnosi prawdziwe białko i tłuszcz orzechów; {{ingredient:peanut_flavour}} tylko zapach."
+}
+
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Aromat prażonych orzeszków ziemnych, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepły, trwały orzechowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może smakować przypalonym",
+    "comparedWith[0].text": "Mąka z orzeszków to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Aromat orzecha tygrysiego: koncentrat słodkiego aromatu orzecha tygrysiego.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepły, trwały orzechowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty orzechowe i prażone pochodzą głównie z pirazyn i pokrewnych związków powstających przy prażeniu; są dość odporne na ciepło.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do przynęt typu particle i orzechowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mączka z orzechów tygrysich wnosi prawdziwe cukry i włókno; {{ingredient:tiger_nut_flavour}} tylko zapach."
+}
+
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Słodki aromat orzecha tygrysiego, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepły, trwały orzechowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Słodki i mocny",
+    "comparedWith[0].text": "Mączka z orzechów tygrysich to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Aromat konopny: koncentrat orzechowego aromatu nasion konopi.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepły, trwały orzechowy zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty orzechowe i prażone pochodzą głównie z pirazyn i pokrewnych związków powstających przy prażeniu; są dość odporne na ciepło.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do przynęt na bazie nasion.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Olej konopny dodaje tłuszczu i łagodniejszej nuty; {{ingredient:hemp_flavour}} mocniejszy zapach bez tłuszczu."
+}
+
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Orzechowy aromat nasion konopi, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepły, trwały orzechowy zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowany pachnie trawą",
+    "comparedWith[0].text": "Olej konopny dodaje tłuszczu."
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Skoncentrowany, rozpuszczalny w wodzie ekstrakt z krewetek i krabów do dipów i past. Około 20 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak skorupiaków, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} to słabsza wersja gotowa do użycia."
+}
+
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Skoncentrowany rozpuszczalny ekstrakt z krewetek i krabów.",
+    "whyUseIt": "• Szybki smak skorupiaków w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Płynny ekstrakt ze skorupiaków jest słabszy."
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Płynny fermentowany ekstrakt rybny; ostry w zapachu, wytrawny i bardzo dobrze rozpuszczalny. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny wytrawny smak ryby, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Fermentacja rozkłada białko rybne na wolne aminokwasy i tworzy silnie pachnące aminy i kwasy, wszystko w postaci rozpuszczonej.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:fish_sauce_powder}} to suszony, solony odpowiednik do suchej mieszanki."
+}
+
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Ostry w zapachu płynny fermentowany ekstrakt rybny.",
+    "whyUseIt": "• Szybki wytrawny smak ryby w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Sos rybny w proszku to suchy odpowiednik."
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Wodny ekstrakt z małży zielonowargowej do zalew, dipów i past. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak małży zielonowargowej, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} to cała liofilizowana małż, wolniejsza i bardziej pożywna; ekstrakt daje smak od razu."
+}
+
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Płynny ekstrakt z małży zielonowargowej.",
+    "whyUseIt": "• Szybki smak małży zielonowargowej w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "GLM w proszku to cała małż; wolniejszy."
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z morskich mikroglonów; zielona, morska nuta.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny zielony, morski smak, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Ekstrakcja wynosi rozpuszczalne składniki glonów, czyli aminokwasy, cukry i sole, oraz barwnik.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:phytoplankton_powder}} to całe suszone glony, głównie dla koloru; ekstraktu używa się dla rozpuszczalnego smaku."
+}
+
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z glonów morskich o zielonej, morskiej nucie.",
+    "whyUseIt": "• Szybki zielony, morski smak w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Fitoplankton w proszku to całe suszone glony."
+}
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Skoncentrowany wywar z omułków i małży. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak mięczaków, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} jest słabszy i tylko z omułków."
+}
+
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Skoncentrowany wywar z omułków i małży.",
+    "whyUseIt": "• Szybki smak mięczaków w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt z małży jest słabszy i tylko z omułków."
+}
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z krewetek i krabów. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak skorupiaków, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczone jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:crustacean_extract_concentrate}} to mocniejszy koncentrat."
+}
+
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z krewetek i krabów.",
+    "whyUseIt": "• Szybki smak skorupiaków w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Koncentrat jest mocniejszy."
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z ikry krabów, bogaty w wolne aminokwasy i karotenoidy. Około 10 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kraba, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Ekstrakcja wynosi rozpuszczalne składniki ikry: wolne aminokwasy, nukleotydy i karotenoidowy barwnik.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} to szerszy ekstrakt z krewetek i krabów; ekstrakt z ikry jest bardziej specyficzny i słabiej opisany."
+}
+
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z ikry krabów.",
+    "whyUseIt": "• Szybki smak kraba w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt ze skorupiaków to szerszy, bardziej znany wybór."
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z kraba zielonego (Carcinus maenas), kod produktu 7419. Około 8 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi do przynęty rozpuszczalny smak kraba, który szybko z niej wycieka.",
+    "primaryFunctions[1]": "Do zalewania przynęt haczykowych i wzmacniania past, stick mixów i zanęty.",
+    "primaryFunctions[2]": "Zastępuje część płynu w cieście, dodając przywabiania.",
+    "mechanisms[0].summary": "Wywar z gotowania lub tłoczenia niesie małe rozpuszczalne składniki, czyli wolne aminokwasy, nukleotydy, betainę i sole, z niewielką ilością nienaruszonego białka.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "10 do 50 ml na kg suchej mieszanki, liczone jako część składników mokrych, albo bez rozcieńczania lub rozcieńczony jako zalewa do przynęt haczykowych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodanie części po ugotowaniu, jako zalewy lub glugu, zachowuje więcej przywabiania.",
+    "finishedBaitEffects.summary": "Przynęty o natychmiastowym, silnym wyciekaniu, które słabnie w ciągu godzin; najwięcej niosą przynęty zalewane.",
+    "limitations[0]": "Za dużo zmiękcza ciasto i może sprawić, że przynęty nie zetną się jak należy.",
+    "limitations[1]": "Po otwarciu może się zepsuć: przechowuj w chłodzie i zamknięty, a przed użyciem wstrząśnij.",
+    "limitations[2]": "Siła różni się między produktami; kieruj się etykietą.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} to ogólny ekstrakt z krewetek i krabów; to określony produkt jednego producenta."
+}
+
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Markowy płynny ekstrakt z kraba zielonego (produkt 7419).",
+    "whyUseIt": "• Szybki smak kraba w wodzie\n• Do zalew, glugów i past\n• Dodaje przywabiania jako część płynu",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania. Dodaj część po ugotowaniu jako zalewę.",
+    "finishedBait": "Silne wyciekanie od razu, które słabnie w ciągu godzin.",
+    "watchOut": "• Za dużo sprawia, że przynęta się nie zetnie\n• Przechowuj w chłodzie i zamknięty; przed użyciem wstrząśnij\n• Produkty się różnią: kieruj się etykietą",
+    "comparedWith[0].text": "Ekstrakt ze skorupiaków to wybór ogólny."
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat białek serwatkowych po ultrafiltracji, 78 do 80 procent białka. Około 78 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnego, bardzo strawnego białka mleka o słodkiej, mlecznej nucie.",
+    "primaryFunctions[1]": "Ścina się pod wpływem ciepła i pomaga związać i utwardzić przynętę.",
+    "primaryFunctions[2]": "Oddaje łagodny, mleczny sygnał.",
+    "mechanisms[0].summary": "Białka serwatki, głównie beta-laktoglobulina, rozpuszczają się w cieście i powyżej około 70 stopni Celsjusza rozwijają się, łącząc w ścięty termicznie żel, który pomaga utwardzić przynętę.",
+    "mechanisms[1].summary": "Rozpuszczalne białka i pozostała laktoza rozpuszczają się i dyfundują z przynęty.",
+    "practicalUses.summary": "3 do 20 procent suchej mieszanki w przynętach mlecznych i śmietankowych.",
+    "doughEffects.summary": "Rozpuszcza się i przed gotowaniem czyni ciasto miększym i lekko lepkim.",
+    "cookingEffects.summary": "Ścina się z jajkiem podczas gotowania; przynęta twardnieje, ale jest mniej gumowata niż z kazeiną.",
+    "finishedBaitEffects.summary": "Strawne przynęty o łagodnym, równomiernym, mlecznym wyciekaniu.",
+    "limitations[0]": "Przywabianie jest łagodne; to raczej wartościowe białko niż silny atraktor.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_isolate}} jest czystszy, z mniejszą ilością tłuszczu i laktozy; koncentrat jest tańszy i nieco słodszy."
+}
+
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Koncentrat białek serwatkowych po ultrafiltracji (WPC80). Około 78 procent białka.",
+    "whyUseIt": "• Rozpuszczalne, łatwo strawne białko mleka\n• Pomaga związać i utwardzić przynętę\n• Łagodne, mleczne wyciekanie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto nieco miększym i bardziej lepkim.",
+    "duringCooking": "Ścina się z jajkiem; twarde, ale nie gumowate.",
+    "finishedBait": "Strawne przynęty o łagodnym, mlecznym wyciekaniu.",
+    "watchOut": "• Łagodny smak: dodaj inne atraktory\n• Przechowuj szczelnie zamknięte",
+    "comparedWith[0].text": "Izolat jest czystszy; koncentrat jest tańszy."
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat białek serwatkowych, około 90 procent białka, z małą ilością laktozy i tłuszczu. Około 90 procent białka i 1 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnego, bardzo strawnego białka mleka o słodkiej, mlecznej nucie.",
+    "primaryFunctions[1]": "Ścina się pod wpływem ciepła i pomaga związać i utwardzić przynętę.",
+    "primaryFunctions[2]": "Oddaje łagodny, mleczny sygnał.",
+    "mechanisms[0].summary": "Białka serwatki, głównie beta-laktoglobulina, rozpuszczają się w cieście i powyżej około 70 stopni Celsjusza rozwijają się, łącząc w ścięty termicznie żel, który pomaga utwardzić przynętę.",
+    "mechanisms[1].summary": "Rozpuszczalne białka i pozostała laktoza rozpuszczają się i dyfundują z przynęty.",
+    "practicalUses.summary": "3 do 20 procent suchej mieszanki w przynętach mlecznych i śmietankowych.",
+    "doughEffects.summary": "Rozpuszcza się i przed gotowaniem czyni ciasto miększym i lekko lepkim.",
+    "cookingEffects.summary": "Ścina się z jajkiem podczas gotowania; przynęta twardnieje, ale jest mniej gumowata niż z kazeiną.",
+    "finishedBaitEffects.summary": "Strawne przynęty o łagodnym, równomiernym, mlecznym wyciekaniu.",
+    "limitations[0]": "Przywabianie jest łagodne; to raczej wartościowe białko niż silny atraktor.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_concentrate}} niesie więcej laktozy i tłuszczu i jest tańszy; izolat rozpuszcza się najczyściej."
+}
+
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Izolat białek serwatkowych z małą ilością laktozy i tłuszczu. Około 90 procent białka.",
+    "whyUseIt": "• Rozpuszczalne, łatwo strawne białko mleka\n• Pomaga związać i utwardzić przynętę\n• Łagodne, mleczne wyciekanie",
+    "inTheDough": "Rozpuszcza się i czyni ciasto nieco miększym i bardziej lepkim.",
+    "duringCooking": "Ścina się z jajkiem; twarde, ale nie gumowate.",
+    "finishedBait": "Strawne przynęty o łagodnym, mlecznym wyciekaniu.",
+    "watchOut": "• Łagodny smak: dodaj inne atraktory\n• Przechowuj szczelnie zamknięte",
+    "comparedWith[0].text": "Koncentrat jest tańszy i słodszy."
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Grubo mielona żółta kukurydza; daje otwartą, kruchą strukturę, która się rozpada. Około 8,5 procent białka i 3,6 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku kukurydzy i jaskrawożółtego koloru.",
+    "primaryFunctions[1]": "Otwiera strukturę, by przynęta chłonęła wodę i się rozpadała.",
+    "primaryFunctions[2]": "Służy jako tani, znany nośnik do przynęt typu particle.",
+    "mechanisms[0].summary": "Przy zwykłym gotowaniu skrobia kukurydziana kleikuje tylko na powierzchni grubych cząstek, więc cząstki pozostają wyraźne, a wiązanie jest słabe do umiarkowanego.",
+    "mechanisms[1].summary": "Kukurydza zawiera żółte karotenoidy, a jej białko jest ubogie w lizynę i tryptofan.",
+    "practicalUses.summary": "3 do 40 procent suchej mieszanki w słodkich bazach i bazach typu particle.",
+    "doughEffects.summary": "Grube cząstki wolno chłoną płyn i dają kruche ciasto; przed kulaniem odstaw je.",
+    "cookingEffects.summary": "Cząstki miękną na powierzchni i pozostają wyraźne; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Otwarte, kruche przynęty, które szybko się rozpadają i szybko uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie: grube gatunki potrzebują jaj i spoiw, by się trzymały.",
+    "limitations[1]": "Mało lizyny: nośnik, a nie źródło białka.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} jest drobniejsza i lepiej się trzyma."
+}
+
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Grubo mielona żółta kukurydza.",
+    "whyUseIt": "• Słodki smak kukurydzy i żółty kolor\n• Otwiera strukturę\n• Tani, znany nośnik",
+    "inTheDough": "Wolno chłonie płyn i jest krucha; odstaw ciasto.",
+    "duringCooking": "Cząstki miękną z zewnątrz i pozostają wyraźne.",
+    "finishedBait": "Otwarte przynęty, które szybko się rozpadają.",
+    "watchOut": "• Potrzebuje jaj i spoiw, by się trzymała\n• Słabe białko",
+    "comparedWith[0].text": "Mączka kukurydziana jest drobniejsza."
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Skrobia z manioku; podczas gotowania daje przejrzysty, elastyczny żel.",
+    "primaryFunctions[0]": "Wiąże przynętę, gdy skleikuje podczas gotowania.",
+    "primaryFunctions[1]": "Daje gładką, napiętą skórkę.",
+    "mechanisms[0].summary": "Skrobia z manioku kleikuje w dość niskiej temperaturze i tworzy przejrzysty, rozciągliwy żel.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki jako spoiwo.",
+    "doughEffects.summary": "W surowym cieście jest gładka i lekko śliska.",
+    "cookingEffects.summary": "Podczas gotowania pęcznieje i kleikuje, a twardnieje, gdy przynęta stygnie.",
+    "finishedBaitEffects.summary": "Przynęty z gładką skórką, które dobrze się trzymają.",
+    "limitations[0]": "Wiąże dopiero po ugotowaniu: nie pomoże kruszącemu się surowemu ciastu.",
+    "limitations[1]": "Za dużo daje szklistą skórkę, która wolno oddaje składniki.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} bardziej pęcznieje i nieco mocniej wiąże."
+}
+
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Oczyszczona skrobia z manioku.",
+    "whyUseIt": "• Wiąże po ugotowaniu\n• Gładka, napięta skórka",
+    "inTheDough": "W surowym cieście jest gładka i lekko śliska.",
+    "duringCooking": "Pęcznieje podczas gotowania i twardnieje, gdy stygnie.",
+    "finishedBait": "Przynęty z gładką skórką, które się trzymają.",
+    "watchOut": "• Wiąże dopiero po ugotowaniu\n• Za dużo daje twardą skórkę",
+    "comparedWith[0].text": "Skrobia ziemniaczana wiąże nieco mocniej."
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Prażona mielona kukurydza o herbatnikowym, karmelowym aromacie. Około 8,5 procent białka i 3,8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku kukurydzy i jaskrawożółtego koloru.",
+    "primaryFunctions[1]": "Otwiera strukturę, by przynęta chłonęła wodę i się rozpadała.",
+    "primaryFunctions[2]": "Dodaje prażonego, karmelowego aromatu.",
+    "mechanisms[0].summary": "Przy zwykłym gotowaniu skrobia kukurydziana kleikuje tylko na powierzchni grubych cząstek, więc cząstki pozostają wyraźne, a wiązanie jest słabe do umiarkowanego.",
+    "mechanisms[1].summary": "Kukurydza zawiera żółte karotenoidy, a jej białko jest ubogie w lizynę i tryptofan.",
+    "practicalUses.summary": "3 do 40 procent suchej mieszanki w słodkich bazach i bazach typu particle.",
+    "doughEffects.summary": "Grube cząstki wolno chłoną płyn i dają kruche ciasto; przed kulaniem odstaw je.",
+    "cookingEffects.summary": "Cząstki miękną na powierzchni i pozostają wyraźne; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Otwarte, kruche przynęty, które szybko się rozpadają i szybko uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie: grube gatunki potrzebują jaj i spoiw, by się trzymały.",
+    "limitations[1]": "Mało lizyny: nośnik, a nie źródło białka.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} jest nieprażona i łagodniejsza; prażenie dodaje aromatu karmelu i trochę przywabiania."
+}
+
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Prażona mielona kukurydza o herbatnikowym aromacie.",
+    "whyUseIt": "• Słodki smak kukurydzy i żółty kolor\n• Otwiera strukturę\n• Dodaje prażonego, karmelowego aromatu",
+    "inTheDough": "Wolno chłonie płyn i jest krucha; odstaw ciasto.",
+    "duringCooking": "Cząstki miękną z zewnątrz i pozostają wyraźne.",
+    "finishedBait": "Otwarte przynęty, które szybko się rozpadają.",
+    "watchOut": "• Potrzebuje jaj i spoiw, by się trzymała\n• Słabe białko",
+    "comparedWith[0].text": "Zwykła mielona kukurydza jest łagodniejsza."
+}
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Kukurydza mikronizowana: płatki kukurydzy gotowane podczerwienią, ze skrobią już skleikowaną, dla szybszego trawienia. Około 8,5 procent białka i 3,8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku kukurydzy i jaskrawożółtego koloru.",
+    "primaryFunctions[1]": "Otwiera strukturę, by przynęta chłonęła wodę i się rozpadała.",
+    "primaryFunctions[2]": "Wstępnie ugotowana skrobia szybciej się trawi i nieco mocniej wiąże.",
+    "mechanisms[0].summary": "Przy zwykłym gotowaniu skrobia kukurydziana kleikuje tylko na powierzchni grubych cząstek, więc cząstki pozostają wyraźne, a wiązanie jest słabe do umiarkowanego.",
+    "mechanisms[1].summary": "Kukurydza zawiera żółte karotenoidy, a jej białko jest ubogie w lizynę i tryptofan.",
+    "practicalUses.summary": "3 do 40 procent suchej mieszanki w słodkich bazach i bazach typu particle.",
+    "doughEffects.summary": "Grube cząstki wolno chłoną płyn i dają kruche ciasto; przed kulaniem odstaw je.",
+    "cookingEffects.summary": "Cząstki miękną na powierzchni i pozostają wyraźne; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Otwarte, kruche przynęty, które szybko się rozpadają i szybko uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie: grube gatunki potrzebują jaj i spoiw, by się trzymały.",
+    "limitations[1]": "Mało lizyny: nośnik, a nie źródło białka.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} jest surowa; kukurydza mikronizowana jest wstępnie ugotowana, nieco mocniej wiąże i łatwiej się trawi."
+}
+
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Kukurydza płatkowana i gotowana ciepłem podczerwieni.",
+    "whyUseIt": "• Słodki smak kukurydzy i żółty kolor\n• Otwiera strukturę\n• Wstępnie ugotowana skrobia szybciej się trawi i nieco mocniej wiąże",
+    "inTheDough": "Wolno chłonie płyn i jest krucha; odstaw ciasto.",
+    "duringCooking": "Cząstki miękną z zewnątrz i pozostają wyraźne.",
+    "finishedBait": "Otwarte przynęty, które szybko się rozpadają.",
+    "watchOut": "• Potrzebuje jaj i spoiw, by się trzymała\n• Słabe białko",
+    "comparedWith[0].text": "Surowa mielona kukurydza słabiej wiąże i wolniej się trawi."
+}
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Gruba odzarodkowana kaszka kukurydziana; chrupiąca i wolno mięknąca. Około 8 procent białka i 1 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku kukurydzy i jaskrawożółtego koloru.",
+    "primaryFunctions[1]": "Otwiera strukturę, by przynęta chłonęła wodę i się rozpadała.",
+    "primaryFunctions[2]": "Daje chrupiącą strukturę.",
+    "mechanisms[0].summary": "Przy zwykłym gotowaniu skrobia kukurydziana kleikuje tylko na powierzchni grubych cząstek, więc cząstki pozostają wyraźne, a wiązanie jest słabe do umiarkowanego.",
+    "mechanisms[1].summary": "Kukurydza zawiera żółte karotenoidy, a jej białko jest ubogie w lizynę i tryptofan.",
+    "practicalUses.summary": "3 do 40 procent suchej mieszanki w słodkich bazach i bazach typu particle.",
+    "doughEffects.summary": "Grube cząstki wolno chłoną płyn i dają kruche ciasto; przed kulaniem odstaw je.",
+    "cookingEffects.summary": "Cząstki miękną na powierzchni i pozostają wyraźne; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Otwarte, kruche przynęty, które szybko się rozpadają i szybko uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie: grube gatunki potrzebują jaj i spoiw, by się trzymały.",
+    "limitations[1]": "Mało lizyny: nośnik, a nie źródło białka.",
+    "comparisons[0].summary": "{{ingredient:cornmeal_coarse}} jest pełnoziarnista i nieco drobniejsza; kaszka jest odzarodkowana, twardsza i bardziej chrupiąca."
+}
+
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Grube odzarodkowane kawałki kukurydzy; chrupiące.",
+    "whyUseIt": "• Słodki smak kukurydzy i żółty kolor\n• Otwiera strukturę\n• Daje chrupiącą strukturę",
+    "inTheDough": "Wolno chłonie płyn i jest krucha; odstaw ciasto.",
+    "duringCooking": "Cząstki miękną z zewnątrz i pozostają wyraźne.",
+    "finishedBait": "Otwarte przynęty, które szybko się rozpadają.",
+    "watchOut": "• Potrzebuje jaj i spoiw, by się trzymała\n• Słabe białko",
+    "comparedWith[0].text": "Gruba śruta kukurydziana jest miększa."
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Drobna skrobia z maranty (arrowroot); błyszczące, elastyczne wiązanie już w niskiej temperaturze.",
+    "primaryFunctions[0]": "Wiąże przynętę, gdy skleikuje podczas gotowania.",
+    "primaryFunctions[1]": "Daje gładką, napiętą skórkę.",
+    "mechanisms[0].summary": "Skrobia z maranty kleikuje w niższej temperaturze niż skrobie zbożowe i daje błyszczący, miększy żel.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki jako spoiwo.",
+    "doughEffects.summary": "Jest jedwabista w dotyku; zaczyna wiązać wcześnie podczas gotowania.",
+    "cookingEffects.summary": "Podczas gotowania pęcznieje i kleikuje, a twardnieje, gdy przynęta stygnie.",
+    "finishedBaitEffects.summary": "Przynęty z gładką skórką, które dobrze się trzymają.",
+    "limitations[0]": "Wiąże dopiero po ugotowaniu: nie pomoże kruszącemu się surowemu ciastu.",
+    "limitations[1]": "Za dużo daje szklistą skórkę, która wolno oddaje składniki.",
+    "comparisons[0].summary": "{{ingredient:corn_flour}} potrzebuje więcej ciepła i ścina się twardziej i mniej przejrzyście; maranta ścina się wcześniej i miękcej."
+}
+
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Drobna skrobia z maranty.",
+    "whyUseIt": "• Wiąże po ugotowaniu\n• Gładka, napięta skórka",
+    "inTheDough": "Jest jedwabista w dotyku; zaczyna wiązać wcześnie podczas gotowania.",
+    "duringCooking": "Pęcznieje podczas gotowania i twardnieje, gdy stygnie.",
+    "finishedBait": "Przynęty z gładką skórką, które się trzymają.",
+    "watchOut": "• Wiąże dopiero po ugotowaniu\n• Za dużo daje twardą skórkę",
+    "comparedWith[0].text": "Skrobia kukurydziana ścina się twardziej; maranta wcześniej i miękcej."
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Miód: głównie fruktoza i glukoza ze związkami aromatycznymi; słodki, aromatyczny i bardzo dobrze rozpuszczalny.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Dodaje kwiatowego aromatu miodu.",
+    "mechanisms[0].summary": "Fruktoza i glukoza rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach i glugach.",
+    "doughEffects.summary": "Gęsty i lepki: czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:maple_syrup}} jest rzadszy, z nutą karmelu; miód jest gęstszy i kwiatowy."
+}
+
+PLAIN["honey"] = {
+    "whatIsIt": "Naturalny miód pszczeli; słodki i aromatyczny.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Dodaje kwiatowego aromatu miodu",
+    "inTheDough": "Czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Syrop klonowy jest rzadszy i karmelowy."
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Syrop klonowy: zagęszczony sok klonowy, głównie sacharoza; karmelowo słodki i aromatyczny.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Dodaje karmelowo-klonowego aromatu.",
+    "mechanisms[0].summary": "Sacharoza rozpuszcza się i wiąże wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach i glugach.",
+    "doughEffects.summary": "Gęsty i lepki: czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:honey}} jest gęstszy i kwiatowy; syrop klonowy jest rzadszy, z karmelowo-klonową nutą."
+}
+
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Syrop klonowy; karmelowo słodki i aromatyczny.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Dodaje karmelowo-klonowego aromatu",
+    "inTheDough": "Czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Miód jest gęstszy i kwiatowy."
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Ekstrakt słodowy: zagęszczony ekstrakt ze słodu jęczmiennego, bogaty w maltozę; słodowy i słodki.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Dodaje słodowego aromatu i trochę rozpuszczalnego białka.",
+    "mechanisms[0].summary": "Maltoza i glukoza rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach i glugach.",
+    "doughEffects.summary": "Gęsty i lepki: czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:barley_malt_syrup}} to w zasadzie ten sam produkt; o sile i kolorze decyduje etykieta."
+}
+
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Płynny ekstrakt słodowy; słodowy i słodki.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Dodaje słodowego aromatu i trochę rozpuszczalnego białka",
+    "inTheDough": "Czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Syrop ze słodu jęczmiennego to w zasadzie to samo."
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Syrop ze słodu jęczmiennego: ekstrakt ze słodu jęczmiennego z odrobiną rozpuszczalnego białka; słodowo-słodki.",
+    "primaryFunctions[0]": "Słodzi przynętę, a wycieka z niej cukrowy sygnał.",
+    "primaryFunctions[1]": "Dodaje lepkości, która pomaga ciastu się trzymać.",
+    "primaryFunctions[2]": "Dodaje słodowego aromatu i trochę rozpuszczalnego białka.",
+    "mechanisms[0].summary": "Maltoza i glukoza rozpuszczają się i wiążą wodę, więc syrop utrzymuje wilgotność przynęty i przyciąga wilgoć z powietrza.",
+    "mechanisms[1].summary": "Rozpuszczone cukry podnoszą temperaturę kleikowania skrobi, więc słodkie ciasta ścinają się podczas gotowania nieco później i miękcej.",
+    "practicalUses.summary": "10 do 80 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach i glugach.",
+    "doughEffects.summary": "Gęsty i lepki: czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Część cukru przechodzi do wody; powierzchnia lekko brązowieje, a ścięcie jest nieco miększe.",
+    "finishedBaitEffects.summary": "Słodkie przynęty, które pozostają elastyczne i równomiernie wycieka z nich cukier.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty, które słabo się ścinają.",
+    "limitations[1]": "Przyciąga wilgoć: słodkie przynęty mogą spleśnieć, jeśli nie zostaną wysuszone lub zakonserwowane.",
+    "comparisons[0].summary": "{{ingredient:malt_extract}} to w zasadzie ten sam produkt."
+}
+
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Syrop z ekstraktu słodu jęczmiennego; słodowo-słodki.",
+    "whyUseIt": "• Słodycz i cukrowe wyciekanie\n• Lepkość, która pomaga ciastu się trzymać\n• Dodaje słodowego aromatu i trochę rozpuszczalnego białka",
+    "inTheDough": "Czyni ciasto bardziej lepkim i gładszym. Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę cukru się wypłukuje; przynęta lekko brązowieje i ścina się miękcej.",
+    "finishedBait": "Słodkie, elastyczne przynęty o równomiernym cukrowym wyciekaniu.",
+    "watchOut": "• Za dużo daje lepkie, miękkie przynęty\n• Słodkie przynęty mogą spleśnieć",
+    "comparedWith[0].text": "Ekstrakt słodowy to to samo."
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Płynny enzymatyczny hydrolizat z larw mącznika.",
+    "primaryFunctions[0]": "Dodaje smaku larw owadów, naturalnego pokarmu karpia i innych gatunków.",
+    "primaryFunctions[1]": "Szybko wycieka z zalew i past.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na rozpuszczalne peptydy i wolne aminokwasy.",
+    "mechanisms[1].summary": "Smak larw owadów ryby znają z własnej wody.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim wyciekaniu naturalnego pokarmu.",
+    "limitations[0]": "Niewiele produktów podaje skład; jego siła jest niepewna.",
+    "limitations[1]": "Po otwarciu przechowuj w chłodzie i zamknięty.",
+    "comparisons[0].summary": "{{ingredient:worm_hydrolysate}} niesie smak dżdżownicy, częstszego pokarmu karpia."
+}
+
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Płynny hydrolizat z larw mącznika.",
+    "whyUseIt": "• Smak larw owadów, naturalnego pokarmu\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje.",
+    "finishedBait": "Szybkie wyciekanie naturalnego pokarmu.",
+    "watchOut": "• Siła niepewna: kieruj się etykietą\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Hydrolizat z dżdżownic smakuje dżdżownicą."
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Płynny enzymatyczny hydrolizat z ochotki.",
+    "primaryFunctions[0]": "Dodaje smaku ochotki, naturalnego pokarmu karpia i innych gatunków.",
+    "primaryFunctions[1]": "Szybko wycieka z zalew i past.",
+    "mechanisms[0].summary": "Enzymy rozkładają białko na rozpuszczalne peptydy i wolne aminokwasy.",
+    "mechanisms[1].summary": "Smak ochotki ryby znają z własnej wody.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim wyciekaniu naturalnego pokarmu.",
+    "limitations[0]": "Niewiele produktów podaje skład; jego siła jest niepewna.",
+    "limitations[1]": "Po otwarciu przechowuj w chłodzie i zamknięty.",
+    "comparisons[0].summary": "{{ingredient:liquid_bloodworm_extract}} to lżejszy ekstrakt."
+}
+
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Płynny hydrolizat z ochotki.",
+    "whyUseIt": "• Smak ochotki, naturalnego pokarmu\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje.",
+    "finishedBait": "Szybkie wyciekanie naturalnego pokarmu.",
+    "watchOut": "• Siła niepewna: kieruj się etykietą\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Ekstrakt jest lżejszy."
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin w proszku: wzmacniacz słodkiego smaku na bazie taumatyny, na nośniku.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (na bazie taumatyny), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,05 do 0,3 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Siła zależy od produktu.",
+    "comparisons[0].summary": "Postać płynna równiej dozuje się do jaj; {{ingredient:talin}} utrzymuje mieszankę suchą."
+}
+
+PLAIN["talin"] = {
+    "whatIsIt": "Talin w proszku: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (na bazie taumatyny)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,05–0,3 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Produkty się różnią",
+    "comparedWith[0].text": "Postać płynną łatwiej równo wmieszać."
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone mięso omułka jadalnego; naturalne białko z małży. Około 55 procent białka i 9 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne przywabianie małżowe już przy małym udziale.",
+    "primaryFunctions[1]": "Wnosi strawne białko morskie (55 procent).",
+    "primaryFunctions[2]": "Uzupełnia mączki rybne i kryl w mixach o charakterze małżowym.",
+    "mechanisms[0].summary": "Mięso mięczaków jest bogate w wolne aminokwasy, zwłaszcza glicynę, alaninę, taurynę i kwas glutaminowy, oraz w betainę; rozpuszczają się one z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 55 procent białka i 9 procent lipidów, z odrobiną drobin muszli, które dodają minerałów.",
+    "practicalUses.summary": "2 do 12 procent suchej mieszanki; kilka procent wystarczy, by nadać bazie wyraźną nutę małży.",
+    "doughEffects.summary": "W tych ilościach niewiele zmienia w cieście: chłonie trochę płynu i słabo wiąże.",
+    "cookingEffects.summary": "Zapach i smak dobrze znoszą gotowanie; część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Przynęty o wyraźnym małżowym wyciekaniu, które uzupełnia mixy rybne i mleczne.",
+    "limitations[0]": "Droga: jej wartość to atraktor przy małym udziale, a nie białko objętościowe.",
+    "limitations[1]": "Tłuszcz po otwarciu się utlenia; przechowuj szczelnie i w chłodzie.",
+    "limitations[2]": "Siła zależy od surowca i suszenia; oceniaj po zapachu i danych dostawcy.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} z małży zielonowargowej jest mocniejszy i droższy; mączka z omułków to codzienna mączka z małży o łagodniejszym smaku."
+}
+
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Suszone, mielone mięso omułka. Około 55 procent białka.",
+    "whyUseIt": "• Silne przywabianie małżowe w małych dawkach\n• Strawne białko morskie\n• Dobrze łączy się z mączkami rybnymi i krylowymi",
+    "inTheDough": "Przy zwykłym małym udziale prawie nie zmienia ciasta.",
+    "duringCooking": "Zapach i smak znoszą gotowanie; część wycieka do wody.",
+    "finishedBait": "Przynęty o wyraźnym małżowym smaku w wodzie.",
+    "watchOut": "• Droga: stosuj jako atraktor, nie jako masę\n• Przechowuj szczelnie i w chłodzie\n• Siła różni się między partiami",
+    "comparedWith[0].text": "GLM w proszku jest mocniejszy i droższy; mączka z małży to wybór na co dzień."
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat białek mleka, około 89 procent białka, kazeina i serwatka razem. Około 89 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Mocno wiąże i buduje masę jako kazeina i serwatka razem.",
+    "primaryFunctions[1]": "Dodaje wysokiej jakości białka mleka (89 procent) z kremową nutą.",
+    "mechanisms[0].summary": "Micele kazeiny chłoną wodę i zagęszczają ciasto, a białka serwatkowe ścinają się po podgrzaniu; razem mocno wiążą.",
+    "mechanisms[1].summary": "Kazeina i serwatka występują w naturalnej dla mleka proporcji około cztery do jednego.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki jako uniwersalne białko mleka.",
+    "doughEffects.summary": "Równomiernie się nawadnia i daje gładkie, spójne ciasto.",
+    "cookingEffects.summary": "Ścina się twardo z jajem, bez skrajnej łykowatości kazeiny podpuszczkowej.",
+    "finishedBaitEffects.summary": "Twarde przynęty o łagodnym, kremowym wyciekaniu.",
+    "limitations[0]": "Łagodny w przywabianiu.",
+    "limitations[1]": "Chłonie dużo płynu; zanim je poprawisz, daj ciastu odpocząć.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} jest nieco mniej czysty i tańszy; w cieście zachowują się tak samo."
+}
+
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Izolat białek mleka: kazeina i serwatka razem. Około 89 procent białka.",
+    "whyUseIt": "• Mocno wiąże\n• Dobre białko mleka z kremową nutą",
+    "inTheDough": "Równomiernie chłonie płyn i daje gładkie ciasto.",
+    "duringCooking": "Ścina się twardo z jajem, ale nie na kamień.",
+    "finishedBait": "Twarde przynęty o łagodnym, kremowym wyciekaniu.",
+    "watchOut": "• Łagodny smak\n• Chłonny: daj ciastu odpocząć, zanim dodasz płynu",
+    "comparedWith[0].text": "Koncentrat zachowuje się tak samo i kosztuje mniej."
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Prażona pełnotłusta mąka sojowa; orzechowa i słodka. Około 38 procent białka i 20 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi białko roślinne (38 procent) o najlepszym profilu aminokwasów spośród popularnych roślin strączkowych.",
+    "primaryFunctions[1]": "Dodaje oleju sojowego dla energii oraz pełnego, słodko-orzechowego smaku.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie i dobrze chłonie wodę.",
+    "mechanisms[0].summary": "Białko soi jest bogate w lizynę, ale ubogie w metioninę; olej zostaje w mące.",
+    "mechanisms[1].summary": "Surowa soja zawiera inhibitory trypsyny i ma zielony, fasolowy smak; obróbka cieplna przez prażenie unieczynnia większość inhibitorów i łagodzi smak.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w mixach rybnych, ptasich i orzechowych jako tańsze białko.",
+    "doughEffects.summary": "Chłonie sporo płynu i daje gładkie ciasto, bogate i lekko oleiste w dotyku.",
+    "cookingEffects.summary": "Tężeje z jajkiem podczas gotowania.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o słodkim, orzechowo-fasolowym wyciekaniu i odrobinie oleju.",
+    "limitations[0]": "Uboga w metioninę: łącz ją z białkiem zwierzęcym.",
+    "limitations[1]": "Olej z czasem się starzeje: przechowuj w chłodzie.",
+    "limitations[2]": "Duży udział daje zbite, ciężkie przynęty.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} jest poddana obróbce cieplnej, ale mniej prażona, więc łagodniejsza."
+}
+
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Prażona pełnotłusta mąka sojowa; orzechowa i słodka. Około 38 procent białka i 20 procent tłuszczu.",
+    "whyUseIt": "• Korzystne cenowo białko roślinne\n• Olej sojowy i pełny, orzechowy smak\n• Wiąże umiarkowanie",
+    "inTheDough": "Chłonie sporo płynu; ciasto jest gładkie i nieco oleiste.",
+    "duringCooking": "Tężeje z jajkiem.",
+    "finishedBait": "Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "watchOut": "• Łącz z białkiem zwierzęcym\n• Przechowuj w chłodzie: olej się starzeje\n• Duży udział daje zbite przynęty",
+    "comparedWith[0].text": "Zwykła pełnotłusta soja jest łagodniejsza."
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Ekstrudowana pełnotłusta śruta sojowa; gotowana pod ciśnieniem, strawna i bogata w tłuszcz. Około 36 procent białka i 19 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Wnosi białko roślinne (36 procent) o najlepszym profilu aminokwasów spośród popularnych roślin strączkowych.",
+    "primaryFunctions[1]": "Dodaje oleju sojowego dla energii oraz pełnego, słodko-orzechowego smaku.",
+    "primaryFunctions[2]": "Wiąże umiarkowanie i dobrze chłonie wodę.",
+    "mechanisms[0].summary": "Białko soi jest bogate w lizynę, ale ubogie w metioninę; olej zostaje w mące.",
+    "mechanisms[1].summary": "Surowa soja zawiera inhibitory trypsyny i ma zielony, fasolowy smak; obróbka cieplna przez ekstruzję unieczynnia większość inhibitorów i łagodzi smak.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w mixach rybnych, ptasich i orzechowych jako tańsze białko.",
+    "doughEffects.summary": "Chłonie sporo płynu i daje gładkie ciasto, bogate i lekko oleiste w dotyku.",
+    "cookingEffects.summary": "Tężeje z jajkiem podczas gotowania.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o słodkim, orzechowo-fasolowym wyciekaniu i odrobinie oleju.",
+    "limitations[0]": "Uboga w metioninę: łącz ją z białkiem zwierzęcym.",
+    "limitations[1]": "Olej z czasem się starzeje: przechowuj w chłodzie.",
+    "limitations[2]": "Duży udział daje zbite, ciężkie przynęty.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} to drobniejsza mąka o tym samym składzie; śruta ekstrudowana jest grubsza i dokładniej ugotowana."
+}
+
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Ekstrudowana pełnotłusta śruta sojowa: ugotowana i strawna. Około 36 procent białka i 19 procent tłuszczu.",
+    "whyUseIt": "• Korzystne cenowo białko roślinne\n• Olej sojowy i pełny, orzechowy smak\n• Wiąże umiarkowanie",
+    "inTheDough": "Chłonie sporo płynu; ciasto jest gładkie i nieco oleiste.",
+    "duringCooking": "Tężeje z jajkiem.",
+    "finishedBait": "Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "watchOut": "• Łącz z białkiem zwierzęcym\n• Przechowuj w chłodzie: olej się starzeje\n• Duży udział daje zbite przynęty",
+    "comparedWith[0].text": "Pełnotłusta mąka sojowa jest drobniejsza."
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Mąka żytnia średnia; lepka, zbita i lekko kwaskowa. Około 9 procent białka i 1,5 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Niesie pozostałe składniki jako tania baza objętościowa.",
+    "primaryFunctions[1]": "Sprawia, że ciasto łatwo i czysto się kulkuje.",
+    "primaryFunctions[2]": "Daje lepkie ciasto: jej pentozany (śluzy) zatrzymują wodę.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik; trzymaj poniżej około połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.",
+    "doughEffects.summary": "Mąka żytnia chłonie dużo płynu i daje zbite, lekko lepkie ciasto; tworzy mało glutenu.",
+    "cookingEffects.summary": "Skrobia tężeje podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Uboga w białko i przywabianie: nośnik, nie sygnał pokarmowy.",
+    "limitations[1]": "Duży udział daje ciężkie, zbite przynęty, które powoli się rozpadają.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} tworzy więcej glutenu i czyściej się kula; mąka żytnia dzięki pentozanom jest bardziej lepka i daje bardziej zbitą przynętę."
+}
+
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Mąka żytnia średnia: lepka, zbita i lekko kwaskowa.",
+    "whyUseIt": "• Tania masa, która niesie resztę składników\n• Łatwo się kula\n• Daje lepkie ciasto: jej pentozany zatrzymują wodę",
+    "inTheDough": "Zbite i lekko lepkie; chłonie dużo płynu.",
+    "duringCooking": "Tężeje podczas gotowania i utwardza przynętę; gotuj dość długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, nie atraktor\n• Za dużo daje ciężkie przynęty",
+    "comparedWith[0].text": "Mąka pszenna czyściej się kula; żytnia jest bardziej lepka."
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Drobno mielony owies; miękki, lekko słodki nośnik z odrobiną tłuszczu. Około 13 procent białka i 7 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Niesie pozostałe składniki jako tania baza objętościowa.",
+    "primaryFunctions[1]": "Sprawia, że ciasto łatwo i czysto się kulkuje.",
+    "primaryFunctions[2]": "Dodaje tłuszczu owsianego i miękkiej, słodkiej nuty.",
+    "mechanisms[0].summary": "Ziarna skrobi pęcznieją i kleikują podczas gotowania, utrwalając skórkę i utwardzając wnętrze, gdy przynęta stygnie.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik; trzymaj poniżej około połowy mieszanki, bo wnosi mało wartości odżywczej i przywabiania.",
+    "doughEffects.summary": "Mąka owsiana pije płyn i czyni ciasto miękkim i lekko lepkim; jej śluzy dają trochę spójności, ale bez rozciągliwości.",
+    "cookingEffects.summary": "Skrobia tężeje podczas gotowania i utwardza przynętę; krótkie gotowanie zostawia miękki środek.",
+    "finishedBaitEffects.summary": "Twarde przynęty o drobnej strukturze, które równomiernie się rozpadają i niosą dodane atraktory.",
+    "limitations[0]": "Uboga w białko i przywabianie: nośnik, nie sygnał pokarmowy.",
+    "limitations[1]": "Duży udział daje ciężkie, zbite przynęty, które powoli się rozpadają.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} jest grubszy i otwiera strukturę; mąka owsiana jest gładka."
+}
+
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Drobno mielony owies; miękki i lekko słodki.",
+    "whyUseIt": "• Tania masa, która niesie resztę składników\n• Łatwo się kula\n• Dodaje tłuszczu owsianego i miękkiej, słodkiej nuty",
+    "inTheDough": "Miękkie i lekko lepkie; trochę spójności, bez rozciągliwości.",
+    "duringCooking": "Tężeje podczas gotowania i utwardza przynętę; gotuj dość długo, inaczej środek zostanie miękki.",
+    "finishedBait": "Twarde przynęty o drobnej strukturze, które niosą twoje aromaty.",
+    "watchOut": "• Nośnik, nie atraktor\n• Za dużo daje ciężkie przynęty",
+    "comparedWith[0].text": "Śruta owsiana jest grubsza; mąka owsiana jest gładka."
+}
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Makuch sezamowy z prasy; prażony, orzechowy i bogaty w metioninę. Około 40 procent białka, 10 procent tłuszczu i 6 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje prażonej, orzechowej nuty w tle i białka roślinnego (40 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i prażono-orzechowym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} jest bardziej włóknisty; mączka sezamowa zawiera więcej metioniny, która uzupełnia białka roślin strączkowych."
+}
+
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Tłoczony makuch sezamowy; prażony i orzechowy. Około 40 procent białka.",
+    "whyUseIt": "• Prażono-orzechowa nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o prażono-orzechowym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu",
+    "comparedWith[0].text": "Mączka konopna jest bardziej włóknista; sezam uzupełnia soję."
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Tłoczony makuch z pestek dyni; zielony, orzechowy i bogaty w białko. Około 55 procent białka, 10 procent tłuszczu i 5 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje zielonej, orzechowej nuty w tle i białka roślinnego (55 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i zielono-orzechowym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_flour}} jest drobniej zmielona i ma więcej białka."
+}
+
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Tłoczony makuch z pestek dyni; zielony i orzechowy. Około 55 procent białka.",
+    "whyUseIt": "• Zielona, orzechowa nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o zielono-orzechowym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu",
+    "comparedWith[0].text": "Mąka z pestek dyni jest drobniejsza i ma więcej białka."
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Drobno mielona odtłuszczona mąka białkowa z pestek dyni. Około 60 procent białka, 8 procent tłuszczu i 5 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje zielonej, orzechowej nuty w tle i białka roślinnego (60 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i zielono-orzechowym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_meal}} to grubszy makuch z większą ilością oleju."
+}
+
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Drobno mielona odtłuszczona mąka białkowa z pestek dyni. Około 60 procent białka.",
+    "whyUseIt": "• Zielona, orzechowa nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o zielono-orzechowym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu",
+    "comparedWith[0].text": "Makuch z pestek dyni jest grubszy i bardziej oleisty."
+}
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z larw ochotkowatych (ochotka).",
+    "primaryFunctions[0]": "Dodaje smaku ochotki, naturalnego pokarmu karpia i innych gatunków.",
+    "primaryFunctions[1]": "Szybko wycieka z zalew i past.",
+    "mechanisms[0].summary": "Ekstrakcja wynosi rozpuszczalne związki smakowe: wolne aminokwasy, nukleotydy i sole.",
+    "mechanisms[1].summary": "Smak ochotki ryby znają z własnej wody.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych albo w zalewach.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim wyciekaniu naturalnego pokarmu.",
+    "limitations[0]": "Niewiele produktów podaje skład; jego siła jest niepewna.",
+    "limitations[1]": "Po otwarciu przechowuj w chłodzie i zamknięty.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} niesie więcej strawionego białka."
+}
+
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z ochotki (larw komarów).",
+    "whyUseIt": "• Smak ochotki, naturalnego pokarmu\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje.",
+    "finishedBait": "Szybkie wyciekanie naturalnego pokarmu.",
+    "watchOut": "• Siła niepewna: kieruj się etykietą\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Hydrolizat niesie więcej białka."
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Suszone, mielone mięso ostryg; bogate w cynk białko z owoców morza o słodkiej nucie. Około 45 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne przywabianie małżowe już przy małym udziale.",
+    "primaryFunctions[1]": "Wnosi strawne białko morskie (45 procent).",
+    "primaryFunctions[2]": "Uzupełnia mączki rybne i kryl w mixach o charakterze małżowym.",
+    "mechanisms[0].summary": "Mięso mięczaków jest bogate w wolne aminokwasy, zwłaszcza glicynę, alaninę, taurynę i kwas glutaminowy, oraz w betainę; rozpuszczają się one z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 45 procent białka i 8 procent lipidów, z odrobiną drobin muszli, które dodają minerałów.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki; kilka procent wystarczy, by nadać bazie wyraźną nutę małży.",
+    "doughEffects.summary": "W tych ilościach niewiele zmienia w cieście: chłonie trochę płynu i słabo wiąże.",
+    "cookingEffects.summary": "Zapach i smak dobrze znoszą gotowanie; część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Przynęty o wyraźnym małżowym wyciekaniu, które uzupełnia mixy rybne i mleczne.",
+    "limitations[0]": "Droga: jej wartość to atraktor przy małym udziale, a nie białko objętościowe.",
+    "limitations[1]": "Tłuszcz po otwarciu się utlenia; przechowuj szczelnie i w chłodzie.",
+    "limitations[2]": "Siła zależy od surowca i suszenia; oceniaj po zapachu i danych dostawcy.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} ma więcej białka i ostrzejszy smak małży; mączka z ostryg jest słodsza i łagodniejsza."
+}
+
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Suszone, mielone mięso ostryg. Około 45 procent białka.",
+    "whyUseIt": "• Silne przywabianie małżowe w małych dawkach\n• Strawne białko morskie\n• Dobrze łączy się z mączkami rybnymi i krylowymi",
+    "inTheDough": "Przy zwykłym małym udziale prawie nie zmienia ciasta.",
+    "duringCooking": "Zapach i smak znoszą gotowanie; część wycieka do wody.",
+    "finishedBait": "Przynęty o wyraźnym małżowym smaku w wodzie.",
+    "watchOut": "• Droga: stosuj jako atraktor, nie jako masę\n• Przechowuj szczelnie i w chłodzie\n• Siła różni się między partiami",
+    "comparedWith[0].text": "Mączka z małży ma więcej białka i ostrzejszy smak; ostryga jest słodsza."
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Suszony proszek z mięsa duńskich omułków jednego producenta (Vilsund); naturalne białko z małży. Około 58 procent białka i 10 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Daje silne przywabianie małżowe już przy małym udziale.",
+    "primaryFunctions[1]": "Wnosi strawne białko morskie (58 procent).",
+    "primaryFunctions[2]": "Uzupełnia mączki rybne i kryl w mixach o charakterze małżowym.",
+    "mechanisms[0].summary": "Mięso mięczaków jest bogate w wolne aminokwasy, zwłaszcza glicynę, alaninę, taurynę i kwas glutaminowy, oraz w betainę; rozpuszczają się one z przynęty i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 58 procent białka i 10 procent lipidów, z odrobiną drobin muszli, które dodają minerałów.",
+    "practicalUses.summary": "1 do 8 procent suchej mieszanki; kilka procent wystarczy, by nadać bazie wyraźną nutę małży.",
+    "doughEffects.summary": "W tych ilościach niewiele zmienia w cieście: chłonie trochę płynu i słabo wiąże.",
+    "cookingEffects.summary": "Zapach i smak dobrze znoszą gotowanie; część frakcji rozpuszczalnej przechodzi do wody.",
+    "finishedBaitEffects.summary": "Przynęty o wyraźnym małżowym wyciekaniu, które uzupełnia mixy rybne i mleczne.",
+    "limitations[0]": "Droga: jej wartość to atraktor przy małym udziale, a nie białko objętościowe.",
+    "limitations[1]": "Tłuszcz po otwarciu się utlenia; przechowuj szczelnie i w chłodzie.",
+    "limitations[2]": "Siła zależy od surowca i suszenia; oceniaj po zapachu i danych dostawcy.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} to produkt ogólny; ten proszek to określony gatunek jednego producenta, drobny i jednolity, a obowiązuje karta danych producenta."
+}
+
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Suszony proszek z mięsa duńskich omułków jednego producenta. Około 58 procent białka.",
+    "whyUseIt": "• Silne przywabianie małżowe w małych dawkach\n• Strawne białko morskie\n• Dobrze łączy się z mączkami rybnymi i krylowymi",
+    "inTheDough": "Przy zwykłym małym udziale prawie nie zmienia ciasta.",
+    "duringCooking": "Zapach i smak znoszą gotowanie; część wycieka do wody.",
+    "finishedBait": "Przynęty o wyraźnym małżowym smaku w wodzie.",
+    "watchOut": "• Droga: stosuj jako atraktor, nie jako masę\n• Przechowuj szczelnie i w chłodzie\n• Siła różni się między partiami",
+    "comparedWith[0].text": "Mączka z małży to produkt ogólny; to jednolity gatunek jednego producenta."
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo wywar z małży i krewetek; wywar, a nie hydrolizat. Około 50 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje natychmiastowego smaku owoców morza, który rozpuszcza się z przynęty.",
+    "primaryFunctions[1]": "Już przy małym udziale wzmacnia mixy skorupiakowe i rybne.",
+    "mechanisms[0].summary": "Gotowanie wydobywa małe rozpuszczalne składniki mięsa, czyli wolne aminokwasy, nukleotydy, betainę i sole, bez dużej ilości nienaruszonego białka, więc rozpuszcza się prawie w całości.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki albo rozpuszczony w płynach do zalew i past.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto nieco miększym i bardziej lepkim; prawie nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu smaku, które słabnie, gdy ekstrakt się wypłukuje.",
+    "limitations[0]": "Przyciąga wilgoć: przechowuj szczelnie i sucho.",
+    "limitations[1]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} powstaje przez trawienie enzymatyczne i niesie więcej peptydów; wywar niesie głównie małe związki smakowe."
+}
+
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Suszony rozpyłowo wywar z małży i krewetek.",
+    "whyUseIt": "• Natychmiastowy smak owoców morza\n• Wzmacnia przynęty skorupiakowe i rybne",
+    "inTheDough": "Rozpuszcza się i czyni ciasto nieco miększym.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybkie, silne wyciekanie smaku, które słabnie.",
+    "watchOut": "• Przechowuj szczelnie i sucho\n• Za dużo zmiękcza przynętę",
+    "comparedWith[0].text": "Hydrolizat niesie więcej peptydów; wywar głównie związki smakowe."
+}
