@@ -6357,3 +6357,1239 @@ PLAIN["shellfish_extract_powder"] = {
     "watchOut": "• Verschlossen und trocken lagern\n• Zu viel macht den Köder weich",
     "comparedWith[0].text": "Das Hydrolysat enthält mehr Peptide; der Extrakt vor allem Geschmacksstoffe."
 }
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Sprühgetrockneter Muschel-Kochextrakt; ein Kochextrakt, kein Hydrolysat. Etwa 45 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt einen sofortigen Muschelgeschmack, der sich aus dem Köder löst.",
+    "primaryFunctions[1]": "Verstärkt Muschel- und Fischmischungen schon in kleinem Anteil.",
+    "mechanisms[0].summary": "Das Kochen zieht die kleinen löslichen Stoffe des Fleisches heraus, also freie Aminosäuren, Nukleotide, Betain und Salze, ohne viel intaktes Protein; daher löst sich fast alles.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung oder in den Flüssigkeiten gelöst für Soaks und Pasten.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher und klebriger; bindet so gut wie nicht.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Köder mit schneller, kräftiger Geschmacks-Auslaugung, die nachlässt, während der Extrakt ausgewaschen wird.",
+    "limitations[0]": "Zieht Feuchtigkeit: verschlossen und trocken lagern.",
+    "limitations[1]": "Zu viel macht den Köder weich und verkürzt seine Standzeit im Wasser.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} ist enzymatisch verdautes Fleisch mit mehr Protein; der Extrakt ist der getrocknete Kochsud."
+}
+
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Ein sprühgetrockneter Muschel-Kochextrakt.",
+    "whyUseIt": "• Sofortiger Muschelgeschmack\n• Verstärkt Muschel- und Fischköder",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Eine schnelle, kräftige Geschmacks-Auslaugung, die nachlässt.",
+    "watchOut": "• Verschlossen und trocken lagern\n• Zu viel macht den Köder weich",
+    "comparedWith[0].text": "Das Hydrolysat hat mehr Protein."
+}
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfam-K: ein Intensivsüßstoff als Kaliumsalz, etwa 200-mal süßer als Zucker, sehr gut löslich und hitzestabil.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (etwa 200-mal Zucker), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,05 bis 0,3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Winzige Mengen genau abwiegen; schon etwas zu viel schmeckt man.",
+    "comparisons[0].summary": "Sucralose ist etwa dreimal stärker und schmeckt sauberer; {{ingredient:acesulfame_k}} wird früher bitter."
+}
+
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfam-K: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (etwa 200-mal Zucker)\n• Rundet Frucht- und Süßaromen ab\n• 0,05–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Sorgfältig abwiegen",
+    "comparedWith[0].text": "Sucralose ist stärker und schmeckt sauberer."
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Saccharin-Natrium: ein Intensivsüßstoff, etwa 400-mal süßer als Zucker, sehr gut löslich und stabil.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (etwa 400-mal Zucker), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,05 bis 0,3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Bei höheren Dosen ein deutlicher metallischer Nachgeschmack.",
+    "comparisons[0].summary": "Die Mischung ist mit Dextrose verdünntes Saccharin und leichter zu dosieren; {{ingredient:saccharin_sodium}} ist der reine Süßstoff."
+}
+
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Saccharin-Natrium: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (etwa 400-mal Zucker)\n• Rundet Frucht- und Süßaromen ab\n• 0,05–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Überdosiert metallischer Nachgeschmack",
+    "comparedWith[0].text": "Die Mischung ist verdünnt und leichter zu dosieren."
+}
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Steviapulver: Steviolglykoside aus Stevia-Blättern, ein pflanzlicher Intensivsüßstoff, etwa 200- bis 300-mal süßer als Zucker.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (etwa 200- bis 300-mal Zucker), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,05 bis 0,3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Bei höheren Dosen ein lakritzartiger, bitterer Nachgeschmack.",
+    "comparisons[0].summary": "Thaumatin ist ein süßes Protein, das auch Aromen verstärkt; {{ingredient:stevia_powder}} hat einen leichten Lakritz-Nachgeschmack."
+}
+
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Steviapulver: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (etwa 200- bis 300-mal Zucker)\n• Rundet Frucht- und Süßaromen ab\n• 0,05–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Lakritzartiger Nachgeschmack",
+    "comparedWith[0].text": "Thaumatin verstärkt auch Aromen; Stevia kann etwas nach Lakritz schmecken."
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Aus Meeresalgen gewonnene freie Aminosäuren und Betaine.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein grün-marines Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} ist der ganze Kelpextrakt mit Mineralien; der Aminosäureextrakt ist auf Aminosäuren und Betaine konzentriert."
+}
+
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Aus Meeresalgen gewonnene freie Aminosäuren und Betaine.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein grün-marines Profil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Flüssiger Kelp ist der breitere Extrakt."
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: ein süßer Aminosäuresirup einer Marke, mit Phosphor angereichert.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein süßes Aminosäure-Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} ist ein vergleichbarer süßer Aminosäuresirup einer Marke ohne den Schwerpunkt Phosphor."
+}
+
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Ein mit Phosphor angereicherter süßer Aminosäuresirup einer Marke.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein süßes Aminosäureprofil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Minamino ist ein vergleichbarer Markensirup."
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Süßes, fruchtiges Compound aus freien Aminosäuren.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein süßes, fruchtiges Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:summer_amino_compound}} ist ohne Aroma und für warmes Wasser abgestimmt."
+}
+
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Ein süßes, fruchtiges Compound aus freien Aminosäuren.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein süßes, fruchtiges Profil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Das Sommer-Compound ist ohne Aroma."
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: ein süßer Aminosäuresirup einer Marke mit Vitaminen; ein klassischer Zusatz für Soaks und Pasten.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein süßes Aminosäure-Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:amino_liquid_compounds}} ist die allgemeine Art."
+}
+
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Ein süßer Aminosäuresirup einer Marke mit Vitaminen.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein süßes Aminosäureprofil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Allgemeine Aminosäure-Compounds sind dieselbe Art."
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Freie Aminosäuren aus marinen Hydrolysaten in flüssiger Form.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein marines Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_blend}} setzt derselben Art Basis Betain zu."
+}
+
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Freie Aminosäuren aus marinen Hydrolysaten in flüssiger Form.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein marines Profil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Die marine Mischung enthält zusätzlich Betain."
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Gemischte marine freie Aminosäuren und Betain.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein marines Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} fehlt das zugesetzte Betain."
+}
+
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Gemischte marine freie Aminosäuren mit Betain.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein marines Profil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Das marine Compound enthält kein zugesetztes Betain."
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Freie Aminosäuren aus Fisch in flüssiger Form.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein Fisch-Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} enthält neben Aminosäuren auch Peptide und wird höher dosiert; das Compound ist stärker auf freie Aminosäuren konzentriert."
+}
+
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Freie Aminosäuren aus Fisch in flüssiger Form.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein Fischprofil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Fischhydrolysat enthält auch Peptide."
+}
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Freie Aminosäuren aus Schalentieren, mit Glycin und Alanin.",
+    "primaryFunctions[0]": "Gibt freie Aminosäuren ab, die das Fressen anregen, auch in kaltem Wasser.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten für Hakenköder.",
+    "primaryFunctions[2]": "Bringt ein süßes Muschel-Geschmacksprofil.",
+    "mechanisms[0].summary": "Freie Aminosäuren wie Alanin, Glycin, Prolin und Glutaminsäure sind starke Geschmacksreize für Karpfen; gelöst verlassen sie den Köder sofort.",
+    "mechanisms[1].summary": "Als vollständig lösliche kleine Moleküle diffundieren sie schneller aus dem Köder als jedes Protein.",
+    "practicalUses.summary": "2 bis 30 ml pro kg Trockenmischung oder in Soaks nach Angabe des Etiketts.",
+    "doughEffects.summary": "Eine kleine Menge dünner Flüssigkeit; in diesen Dosen verändert sie den Teig kaum.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser oder wird zersetzt; einen Teil nach dem Kochen zugeben bewahrt mehr.",
+    "finishedBaitEffects.summary": "Köder mit schneller, starker Aminosäure-Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Die Zusammensetzung gehört dem Hersteller und wird selten angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Überdosiert schmeckt es harsch und unnatürlich.",
+    "limitations[2]": "Gesüßte Compounds können nach dem Öffnen gären; kühl aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} ist herzhafter; das Schalentierprofil ist durch Glycin und Alanin süßer."
+}
+
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Freie Aminosäuren aus Schalentieren mit Glycin und Alanin.",
+    "whyUseIt": "• Schnelle Aminosäure-Auslaugung, auch in kaltem Wasser\n• Für Soaks, Glugs und Pasten\n• Ein süßes Muschelprofil",
+    "inTheDough": "In der üblichen kleinen Dosis verändert er den Teig kaum.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, starke Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Nach Etikett dosieren\n• Zu viel schmeckt harsch\n• Nach dem Öffnen kühl aufbewahren",
+    "comparedWith[0].text": "Das Fisch-Compound ist herzhafter."
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Saccharin-Mischung: mit Dextrose verdünntes Saccharin, damit sich kleine Süßemengen leichter dosieren lassen.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (Saccharin in Dextrose), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Die Stärke hängt von der Verdünnung des Produkts ab.",
+    "comparisons[0].summary": "Reines Saccharin-Natrium ist pro Gramm um ein Mehrfaches stärker; die {{ingredient:saccharin_blend}} tauscht Stärke gegen leichteres Abwiegen."
+}
+
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Saccharin-Mischung: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (Saccharin in Dextrose)\n• Rundet Frucht- und Süßaromen ab\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Produkte unterscheiden sich in der Stärke",
+    "comparedWith[0].text": "Reines Saccharin ist pro Gramm viel stärker."
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sucralose (Futtermittelqualität): ein chlorierter Zucker, etwa 600-mal süßer als Zucker, hitzestabil und sauber im Geschmack.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (etwa 600-mal Zucker), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,02 bis 0,1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "So stark, dass wenige Gramm pro Charge genügen; genau abwiegen.",
+    "comparisons[0].summary": "Acesulfam-K ist schwächer und wird früher bitter; {{ingredient:sucralose_feed_grade}} schmeckt sauberer."
+}
+
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sucralose (Futtermittelqualität): ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (etwa 600-mal Zucker)\n• Rundet Frucht- und Süßaromen ab\n• 0,02–0,1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Wenige Gramm pro Charge reichen reichlich",
+    "comparedWith[0].text": "Acesulfam-K ist schwächer und wird früher bitter."
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (Neohesperidin-Dihydrochalkon): ein Intensivsüßstoff aus Zitrusfrüchten, der auch Bitterkeit überdeckt.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (etwa 1000-mal Zucker oder mehr), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,01 bis 0,05 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Spät einsetzende, lange anhaltende Süße mit Lakritz-Menthol-Note.",
+    "comparisons[0].summary": "Thaumatin verstärkt auch Aromen; {{ingredient:nhdc_sweetener}} wird geschätzt, weil es Bitterkeit überdeckt, etwa von Gewürzen oder Aminosäuren."
+}
+
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (Neohesperidin-Dihydrochalkon): ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (etwa 1000-mal Zucker oder mehr)\n• Rundet Frucht- und Süßaromen ab\n• 0,01–0,05 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Lang anhaltender Nachgeschmack",
+    "comparedWith[0].text": "NHDC überdeckt Bitteres am besten."
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Thaumatin: ein süßes Protein aus der Katemfe-Frucht, einer der stärksten bekannten Süßstoffe, der auch Aromen verstärkt.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (tausendfach süßer als Zucker), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "0,005 bis 0,05 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Als Protein kann es bei langem Erhitzen an Süße verlieren.",
+    "comparisons[0].summary": "Talin-Pulver ist ein Produkt auf Thaumatinbasis auf einem Träger; reines {{ingredient:thaumatin}} ist pro Gramm weit stärker."
+}
+
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Thaumatin: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (tausendfach süßer als Zucker)\n• Rundet Frucht- und Süßaromen ab\n• 0,005–0,05 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Langes Kochen kann es abschwächen",
+    "comparedWith[0].text": "Talin ist Thaumatin auf einem Träger, pro Gramm schwächer."
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Thaumatin flüssig: in einem flüssigen Träger gelöstes Thaumatin zum leichten Dosieren.",
+    "primaryFunctions[0]": "Süßt den Köder intensiv (Thaumatin in Lösung), ohne Masse hinzuzufügen.",
+    "primaryFunctions[1]": "Rundet süße und fruchtige Aromen ab.",
+    "mechanisms[0].summary": "Intensivsüßstoffe wirken schon in winzigen Konzentrationen auf die Süßrezeptoren und süßen daher, ohne Masse zu bringen; wie stark Karpfen auf Süßstoffe für Menschen ansprechen, ist unsicher.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,05 bis 0,3 Prozent der Trockenmischung (0,5 bis 3 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Flüssigkeiten gemischt; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht normales Kochen.",
+    "finishedBaitEffects.summary": "Ein süßer Geschmack, der mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "limitations[0]": "Überdosiert gibt es einen bitteren oder metallischen Nachgeschmack.",
+    "limitations[1]": "Die Stärke hängt von der Konzentration des Produkts ab.",
+    "comparisons[0].summary": "Das Pulver ist pro Gramm stärker; {{ingredient:thaumatin_liquid}} lässt sich gleichmäßiger dosieren."
+}
+
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Thaumatin flüssig: ein sehr starker Süßstoff.",
+    "whyUseIt": "• Süßt kräftig (Thaumatin in Lösung)\n• Rundet Frucht- und Süßaromen ab\n• 0,5–3 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Süße Auslaugung aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt bitter\n• Produkte unterscheiden sich in der Stärke",
+    "comparedWith[0].text": "Das Pulver ist stärker, aber schwerer zu dosieren."
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Orangen-Flavour: ein süßes Orangenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Zitrusnoten stammen vor allem von Terpenen wie Limonen und Citral, die flüchtig und fettliebend sind und mit der Zeit oxidieren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Sahne und einem Süßstoff.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Zitrone ist spritziger; {{ingredient:orange_flavour}} ist süßer."
+}
+
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Ein süßes Orangenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen spritzigen, frischen Zitrusduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Zitrusöle werden nach dem Öffnen alt",
+    "comparedWith[0].text": "Zitrone ist spritziger."
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Zitronen-Flavour: ein spritziges Zitronenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Zitrusnoten stammen vor allem von Terpenen wie Limonen und Citral, die flüchtig und fettliebend sind und mit der Zeit oxidieren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Mit {{ingredient:citric_acid}} noch spritziger.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Limette ist frischer und grüner; {{ingredient:lemon_flavour}} ist spritziger."
+}
+
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Ein spritziges Zitronenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen spritzigen, frischen Zitrusduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Zitrusöle werden nach dem Öffnen alt",
+    "comparedWith[0].text": "Limette ist frischer."
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Limetten-Flavour: ein frisches Limettenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen spritzigen, frischen Zitrusduft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Zitrusnoten stammen vor allem von Terpenen wie Limonen und Citral, die flüchtig und fettliebend sind und mit der Zeit oxidieren.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Frisch und spritzig.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Zitrone ist spritziger; {{ingredient:lime_flavour}} ist grüner."
+}
+
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Ein frisches Limettenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen spritzigen, frischen Zitrusduft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Zitrusöle werden nach dem Öffnen alt",
+    "comparedWith[0].text": "Zitrone ist spritziger."
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Sahnearomen (Pulvermischung): pulverförmige Sahnearoma-Mischung auf einem Maltodextrin-Träger.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Der Träger löst sich in der Flüssigkeit des Teigs und gibt das Aroma frei, das dann mit dem löslichen Anteil auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, mit den Pulvern gemischt; das Aroma sitzt auf einem Maltodextrin-Träger.",
+    "doughEffects.summary": "Mischt sich unter die Pulver und löst sich, wenn die Flüssigkeit dazukommt; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Das flüssige Konzentrat kommt in die Eier; {{ingredient:cream_flavours}} kommen in die Trockenmischung."
+}
+
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Sahnearoma als Pulver.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Mit den Pulvern mischen; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kann süßlich-pappig schmecken",
+    "comparedWith[0].text": "Die Flüssigkeit kommt in die Eier."
+}
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex-Pulver: pulverförmiges Scopex-Aroma nach Butterscotch und Sahne auf einem Träger.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Der Träger löst sich in der Flüssigkeit des Teigs und gibt das Aroma frei, das dann mit dem löslichen Anteil auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, mit den Pulvern gemischt; das Aroma sitzt auf einem Maltodextrin-Träger.",
+    "doughEffects.summary": "Mischt sich unter die Pulver und löst sich, wenn die Flüssigkeit dazukommt; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Die Flüssigkeit kommt in die Eier, {{ingredient:scopex_powder}} in die Trockenmischung."
+}
+
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Scopex-Aroma als Pulver.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Mit den Pulvern mischen; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Rezepturen unterscheiden sich je nach Hersteller",
+    "comparedWith[0].text": "Die Flüssigkeit kommt in die Eier."
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Krill-Flavour: ein Krillaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Fischmehl- und Krillmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Krillmehl bringt echtes Protein und Lockstoffe; {{ingredient:krill_flavour}} nur den Duft."
+}
+
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Ein Krillaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger mariner Geruch",
+    "comparedWith[0].text": "Krillmehl ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Squid-Flavour: ein süß-herzhaftes Tintenfischaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Fischmehlmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Squid Stim ist ein pulverförmiger Geschmacksreizstoff; {{ingredient:squid_flavour}} gibt den Duft."
+}
+
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Ein süß-herzhaftes Tintenfischaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger mariner Geruch",
+    "comparedWith[0].text": "Squid Stim wirkt auf den Geschmack, dies auf den Geruch."
+}
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Vanillepulver: pulverförmiges Vanillearoma, Vanillin auf einem Träger.",
+    "primaryFunctions[0]": "Gibt dem Köder einen runden, anhaltenden süßen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Der Träger löst sich in der Flüssigkeit des Teigs und gibt das Aroma frei, das dann mit dem löslichen Anteil auslaugt.",
+    "mechanisms[1].summary": "Süße und cremige Noten beruhen auf Vanillin, Lactonen, Diacetyl und Karamellstoffen, die weniger flüchtig sind als Fruchtester und das Kochen besser überstehen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, mit den Pulvern gemischt; das Aroma sitzt auf einem Maltodextrin-Träger.",
+    "doughEffects.summary": "Mischt sich unter die Pulver und löst sich, wenn die Flüssigkeit dazukommt; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Das flüssige Konzentrat wird in die Eier gemischt; {{ingredient:vanilla_powder}} lässt die Flüssigkeit unverändert."
+}
+
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Vanillearoma als Pulver.",
+    "whyUseIt": "• Gibt dem Köder einen runden, anhaltenden süßen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Mit den Pulvern mischen; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Überdosiert scharf",
+    "comparedWith[0].text": "Die Flüssigkeit kommt in die Eier."
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Shrimp-Flavour: ein Shrimp-Aromakonzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Fischmehl- und Muschelmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Krabbe ist süßer; {{ingredient:shrimp_flavour}} ist salziger nach Meer."
+}
+
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Ein Shrimp-Aroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger mariner Geruch",
+    "comparedWith[0].text": "Krabbe ist süßer."
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Krabben-Flavour: ein Krabbenaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Muschelmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Shrimp ist salziger nach Meer; {{ingredient:crab_flavour}} süßer."
+}
+
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Ein Krabbenaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger mariner Geruch",
+    "comparedWith[0].text": "Shrimp ist salziger nach Meer."
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Thunfisch-Flavour: ein Thunfischaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Fischmehlmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Lachs ist voller und öliger; {{ingredient:tuna_flavour}} ist fleischiger."
+}
+
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Ein Thunfischaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger Fischgeruch",
+    "comparedWith[0].text": "Lachs ist öliger."
+}
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Lachs-Flavour: ein Lachsaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu {{ingredient:salmon_oil}}.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Lachsöl bringt Fett und eine echte ölige Note; {{ingredient:salmon_flavour}} einen stärkeren Duft ohne Fett."
+}
+
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Ein Lachsaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger Fischgeruch",
+    "comparedWith[0].text": "Lachsöl bringt Fett."
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Leber-Flavour: ein fleischiges, herzhaftes Leberaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu {{ingredient:liver_powder}}.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Leberpulver bringt echtes Protein und Lockstoffe; {{ingredient:liver_flavour}} nur den Duft."
+}
+
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Ein fleischiges Leberaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger Fleischgeruch",
+    "comparedWith[0].text": "Leberpulver ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Fleisch-Flavour: ein fleischiges Aromakonzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Fleisch- und Hefemischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Leber ist voller und blutiger; {{ingredient:meat_flavour}} ist eine allgemeine Fleischnote."
+}
+
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Ein fleischiges Aroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger Fleischgeruch",
+    "comparedWith[0].text": "Leber ist voller."
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Hefeextrakt-Flavour: ein Aromakonzentrat nach Hefeextrakt mit tiefer, herzhafter Note.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu herzhaften und Fischmehlmischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Hefeextrakt-Pulver bringt echte lösliche Peptide und Nukleotide; {{ingredient:yeast_extract_flavour}} nur den Duft."
+}
+
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Ein herzhaftes Hefearoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Kräftiger herzhafter Geruch",
+    "comparedWith[0].text": "Das Pulver ist Nahrung; dies ist nur Aroma."
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Knoblauch-Flavour: ein Knoblaucharoma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder einen fleischigen oder marinen Duft.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Herzhafte und Meeresfrüchtenoten verbinden Schwefelverbindungen, Pyrazine und aminartige Noten; mehrere davon wirken schon in kleinsten Konzentrationen sehr stark.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Eine kräftige Note für Winter- und Flussköder.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Knoblauchpulver ist das echte Gewürz mit Körper; {{ingredient:garlic_flavour}} ist ein stärkerer, reinerer Duft."
+}
+
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Ein Knoblaucharoma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder einen fleischigen oder marinen Duft\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Der Geruch hält sich lange",
+    "comparedWith[0].text": "Knoblauchpulver ist das echte Gewürz."
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Anis-Flavour: ein Anisaroma-Konzentrat mit kräftiger Lakritznote.",
+    "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Gewürznoten stammen von Stoffen ätherischer Öle wie Anethol und Eugenol sowie von Extrakten vom Capsaicinoid- oder Piperin-Typ, die fettlöslich und beständig sind.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Ein Klassiker in süßen und würzigen Ködern.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Sternanispulver ist das ganze Gewürz; {{ingredient:aniseed_flavour}} ist eine konzentrierte Flüssigkeit."
+}
+
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Ein lakritzartiges Anisaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder eine warme, anhaltende Gewürznote\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Sehr kräftig: wenig nehmen",
+    "comparedWith[0].text": "Sternanis ist das ganze Gewürz."
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Schwarzer-Pfeffer-Flavour: ein Aromakonzentrat nach schwarzem Pfeffer.",
+    "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Gewürznoten stammen von Stoffen ätherischer Öle wie Anethol und Eugenol sowie von Extrakten vom Capsaicinoid- oder Piperin-Typ, die fettlöslich und beständig sind.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Gewürz- und Vogelfuttermischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Das Oleoresin bringt echte Pfefferschärfe; {{ingredient:black_pepper_flavour}} vor allem das Aroma."
+}
+
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Ein Aroma nach schwarzem Pfeffer, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder eine warme, anhaltende Gewürznote\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Würzige Noten halten sich lange",
+    "comparedWith[0].text": "Das Oleoresin ist schärfer."
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Chili-Flavour: ein scharfes Chiliaroma-Konzentrat.",
+    "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Gewürznoten stammen von Stoffen ätherischer Öle wie Anethol und Eugenol sowie von Extrakten vom Capsaicinoid- oder Piperin-Typ, die fettlöslich und beständig sind.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu Gewürz- und Vogelfuttermischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Capsicum-Oleoresin ist schärfer und röter; {{ingredient:chilli_flavour}} ist die Aromavariante."
+}
+
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Ein scharfes Chiliaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder eine warme, anhaltende Gewürznote\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Würzige Noten halten sich lange",
+    "comparedWith[0].text": "Das Oleoresin ist schärfer."
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Gewürz-Flavour: ein gemischtes Aromakonzentrat warmer Gewürze.",
+    "primaryFunctions[0]": "Gibt dem Köder eine warme, anhaltende Gewürznote.",
+    "primaryFunctions[1]": "Kennzeichnet einen Köder, sodass Fische lernen können, ihn wiederzuerkennen.",
+    "mechanisms[0].summary": "Das Aroma sitzt in einem Träger, meist Propylenglykol oder Ethanol, der sich mit den Eiern mischt und mit dem löslichen Anteil aus dem Köder auslaugt.",
+    "mechanisms[1].summary": "Gewürznoten stammen von Stoffen ätherischer Öle wie Anethol und Eugenol sowie von Extrakten vom Capsaicinoid- oder Piperin-Typ, die fettlöslich und beständig sind.",
+    "practicalUses.summary": "2 bis 6 ml pro kg Trockenmischung (0,2 bis 0,6 Prozent), vor den Pulvern in die Eier gerührt. Passt zu roten Vogelfuttermischungen.",
+    "doughEffects.summary": "Mischt sich in die Eier; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigsten Aromas geht mit dem Dampf verloren; kurzes Kochen bewahrt mehr davon.",
+    "finishedBaitEffects.summary": "Das Aroma laugt in den ersten Tagen gleichmäßig aus und lässt nach, wenn der Köder altert.",
+    "limitations[0]": "Stärke und Zusammensetzung unterscheiden sich je nach Hersteller; niedrig beginnen und dem Etikett folgen.",
+    "limitations[1]": "Überdosiert riecht es scharf und chemisch und kann Fische abschrecken.",
+    "limitations[2]": "Ein Aroma bringt nur Geruch und Geschmack: keinen Nährwert.",
+    "comparisons[0].summary": "Eine gemahlene Gewürzmischung bringt Körper und Farbe; {{ingredient:spice_flavour}} nur das Aroma."
+}
+
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Ein warmes Gewürzaroma, als flüssiges Konzentrat.",
+    "whyUseIt": "• Gibt dem Köder eine warme, anhaltende Gewürznote\n• Fische können lernen, ihn wiederzuerkennen\n• 2–6 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier rühren; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht; kurzes Kochen bewahrt mehr.",
+    "finishedBait": "Riecht in den ersten Tagen am stärksten und lässt dann nach.",
+    "watchOut": "• Hersteller unterscheiden sich: niedrig beginnen\n• Zu viel riecht scharf\n• Würzige Noten halten sich lange",
+    "comparedWith[0].text": "Gemahlene Gewürze bringen Körper und Farbe."
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Sardinenöl: Öl aus Sardinen mit kräftigem, stechendem Meeresaroma.",
+    "primaryFunctions[0]": "Bringt ein kräftiges, stechendes Meeresaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Ein sehr starker Geruch.",
+    "comparisons[0].summary": "Heringsöl ist milder; {{ingredient:sardine_oil}} ist kräftiger."
+}
+
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Öl aus Sardinen.",
+    "whyUseIt": "• Bringt ein kräftiges, stechendes Meeresaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Sehr kräftiger Geruch",
+    "comparedWith[0].text": "Heringsöl ist milder."
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Raffiniertes Krillöl: raffiniertes Krillöl mit milderem Geruch und tiefroter Farbe.",
+    "primaryFunctions[0]": "Bringt ein mildes Krebstieraroma, rote Farbe und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Das Raffinieren nimmt einen Teil des Geruchs.",
+    "comparisons[0].summary": "Rohes Krillöl riecht stärker; {{ingredient:refined_krill_oil}} ist milder."
+}
+
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Gereinigtes Krillöl.",
+    "whyUseIt": "• Bringt ein mildes Krebstieraroma und rote Farbe\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Milderer Geruch",
+    "comparedWith[0].text": "Rohes Krillöl ist kräftiger."
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Rapspresskuchen-Schrot; proteinreich mit leicht bitterer Note. Etwa 35 Prozent Protein, 3 Prozent Fett und 12 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine leicht bittere, erdige Grundnote und Pflanzenprotein (35 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit leicht bitterer, erdiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "limitations[2]": "Durch seine Glucosinolate leicht bitter: nur einen kleinen Anteil nehmen.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} ist milder und faseriger; Rapsschrot hat mehr Protein, aber eine bittere Note."
+}
+
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Gepresstes Rapsschrot; leicht bitter. Etwa 35 Prozent Protein.",
+    "whyUseIt": "• Eine leicht bittere, erdige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit leicht bitterer, erdiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern\n• Leicht bitter: wenig nehmen",
+    "comparedWith[0].text": "Sonnenblumenschrot ist milder."
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "Extrahiertes Sonnenblumenschrot mit Schalen; ein faseriges, günstiges Pflanzenprotein. Etwa 32 Prozent Protein, 2 Prozent Fett und 22 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine milde, nussige Grundnote und Pflanzenprotein (32 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit milder, nussiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "limitations[2]": "Schalenreich: nur einen kleinen Anteil nehmen, sonst wird der Köder faserig.",
+    "comparisons[0].summary": "{{ingredient:sunflower_kernel_meal}} sind gemahlene ganze Kerne voller Öl; Sonnenblumenschrot ist das entölte, schalenreiche Nebenprodukt."
+}
+
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Extrahiertes Sonnenblumenschrot mit Schalen; faserig und günstig. Etwa 32 Prozent Protein.",
+    "whyUseIt": "• Eine milde, nussige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit milder, nussiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern\n• Viele Schalen: nur einen kleinen Anteil nehmen",
+    "comparedWith[0].text": "Sonnenblumenkernmehl steckt voller Öl."
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Gemischte Insektenmehle: eine Mischung aus getrockneten Fliegenlarven-, Mehlwurm- und Grillenmehlen, etwa 52 Prozent Protein und 18 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt gemischtes Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 52 Prozent Protein und 18 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; leicht schmierig.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Herzhafte, mittelfeste Köder.",
+    "limitations[0]": "Das Mischungsverhältnis schwankt.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Insektenmehl aus einer Quelle ist gleichmäßiger; {{ingredient:insect_meals}} schwanken mit der Mischung."
+}
+
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Eine Mischung aus mehreren Insektenmehlen.",
+    "whyUseIt": "• Gemischtes Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Mischungen schwanken\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Ein einzelnes Insektenmehl ist gleichmäßiger."
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Natürliche Farbstoffe: Lebensmittelfarben aus Pflanzen wie Rote-Bete-Rot, Curcumin-Gelb und Spirulina-Blau.",
+    "primaryFunctions[0]": "Färbt Köder mit natürlichen Lebensmittelfarben.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Wasser- oder fettlösliche Pflanzenpigmente färben die jeweils passende Phase des Teigs.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Manche Pflanzenfarben wie Rote-Bete-Rot verlieren durch Hitze einen Teil ihrer Farbe.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Manche natürlichen Farben wie Rote-Bete-Rot verblassen beim Kochen.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Fluoro-Farben sind viel leuchtender; {{ingredient:natural_dyes}} geben weichere, natürliche Töne."
+}
+
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Lebensmittelfarben auf Pflanzenbasis.",
+    "whyUseIt": "• Färbt Köder mit natürlichen Lebensmittelfarben.\n• Macht Köder unterscheidbar\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Manche Töne verblassen beim Kochen\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Fluoro-Farben sind weit leuchtender."
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Natürliche Farbmischung: eine Mischung natürlicher Lebensmittelfarben für eigene Farbtöne.",
+    "primaryFunctions[0]": "Gibt einen fertigen eigenen Farbton.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Pflanzenpigmente färben den Teig; die Mischung bestimmt den Farbton.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Die Hitzestabilität hängt von den Pigmenten der Mischung ab.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Farbton und Hitzestabilität hängen von der Mischung ab.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Einzelne natürliche Farbstoffe lassen einen Ton selbst mischen; die {{ingredient:natural_dye_blend}} kommt fertig gemischt."
+}
+
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Eine Mischung natürlicher Lebensmittelfarben.",
+    "whyUseIt": "• Gibt einen fertigen eigenen Farbton.\n• Macht Köder unterscheidbar\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Mischungen unterscheiden sich\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Mit einzelnen Farben mischt man den eigenen Ton."
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Knoblauchpulver: getrockneter Knoblauch, etwa 17 Prozent Protein; stechend und herzhaft.",
+    "primaryFunctions[0]": "Bringt eine stechende, herzhafte Knoblauchnote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Die aus Alliin gebildeten Schwefelverbindungen sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit einer stechenden, herzhaften Knoblauchnote, die anhält.",
+    "limitations[0]": "Der Geruch hält sich an Händen und Ausrüstung.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Knoblauch-Flavour ist ein flüssiges Konzentrat; {{ingredient:garlic_powder}} bringt auch Körper."
+}
+
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Getrockneter, gepulverter Knoblauch.",
+    "whyUseIt": "• Bringt eine stechende, herzhafte Knoblauchnote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit stechender, herzhafter Knoblauchnote.",
+    "watchOut": "• Der Geruch hält sich lange\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Knoblauch-Flavour ist eine Flüssigkeit."
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Lebertran: Öl aus Kabeljauleber, reich an den Vitaminen A und D, mit kräftiger Meeresnote.",
+    "primaryFunctions[0]": "Bringt ein kräftiges Meeresaroma, die Vitamine A und D und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Reich an den Vitaminen A und D: bei normalen Dosen bleiben.",
+    "comparisons[0].summary": "Raffinierter Lebertran ist desodoriert und milder; {{ingredient:cod_liver_oil}} behält den kräftigen Geruch."
+}
+
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Öl aus Kabeljauleber.",
+    "whyUseIt": "• Bringt ein kräftiges Meeresaroma und die Vitamine A und D\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Viele Vitamine: bei der Dosis bleiben",
+    "comparedWith[0].text": "Raffinierter Lebertran riecht milder."
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Raffinierter Lebertran: desodorierter Lebertran mit milderem Geruch als das Rohöl.",
+    "primaryFunctions[0]": "Bringt ein mildes Meeresaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Das Desodorieren nimmt einen großen Teil des Geruchs.",
+    "comparisons[0].summary": "Roher Lebertran riecht viel stärker; {{ingredient:refined_cod_oil}} ist milder."
+}
+
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Gereinigter Lebertran.",
+    "whyUseIt": "• Bringt ein mildes Meeresaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Milderer Geruch",
+    "comparedWith[0].text": "Roher Lebertran ist kräftiger."
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Lachsöl: aus Lachs gepresstes Öl; ein süßliches, volles Fischaroma.",
+    "primaryFunctions[0]": "Bringt ein süßliches, volles Fischaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Zucht- und Wildherkunft unterscheiden sich im Geruch.",
+    "comparisons[0].summary": "Allgemeines Fischöl ist schärfer; {{ingredient:salmon_oil}} ist süßer und runder."
+}
+
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Öl aus Lachs.",
+    "whyUseIt": "• Bringt ein süßliches, volles Fischaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Herkünfte unterscheiden sich",
+    "comparedWith[0].text": "Fischöl ist schärfer."
+}

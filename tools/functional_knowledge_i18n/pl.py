@@ -6331,3 +6331,1239 @@ PLAIN["shellfish_extract_powder"] = {
     "watchOut": "• Przechowuj szczelnie i sucho\n• Za dużo zmiękcza przynętę",
     "comparedWith[0].text": "Hydrolizat niesie więcej peptydów; wywar głównie związki smakowe."
 }
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Suszony rozpyłowo wywar z małży; wywar, a nie hydrolizat. Około 45 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje natychmiastowego smaku małży, który rozpuszcza się z przynęty.",
+    "primaryFunctions[1]": "Już przy małym udziale wzmacnia mixy skorupiakowe i rybne.",
+    "mechanisms[0].summary": "Gotowanie wydobywa małe rozpuszczalne składniki mięsa, czyli wolne aminokwasy, nukleotydy, betainę i sole, bez dużej ilości nienaruszonego białka, więc rozpuszcza się prawie w całości.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki albo rozpuszczony w płynach do zalew i past.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto nieco miększym i bardziej lepkim; prawie nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu smaku, które słabnie, gdy ekstrakt się wypłukuje.",
+    "limitations[0]": "Przyciąga wilgoć: przechowuj szczelnie i sucho.",
+    "limitations[1]": "Za dużo zmiękcza przynętę i skraca czas, przez jaki wytrzymuje w wodzie.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} to strawione enzymatycznie mięso z większą ilością białka; ekstrakt to wysuszony wywar."
+}
+
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Suszony rozpyłowo wywar z małży.",
+    "whyUseIt": "• Natychmiastowy smak małży\n• Wzmacnia przynęty skorupiakowe i rybne",
+    "inTheDough": "Rozpuszcza się i czyni ciasto nieco miększym.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybkie, silne wyciekanie smaku, które słabnie.",
+    "watchOut": "• Przechowuj szczelnie i sucho\n• Za dużo zmiękcza przynętę",
+    "comparedWith[0].text": "Hydrolizat ma więcej białka."
+}
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfam K: intensywny słodzik w postaci soli potasowej, około 200 razy słodszy od cukru, bardzo dobrze rozpuszczalny i odporny na ciepło.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (około 200 razy mocniej niż cukier), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,05 do 0,3 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Odważaj maleńkie ilości dokładnie; już trochę za dużo jest wyczuwalne.",
+    "comparisons[0].summary": "Sukraloza jest około trzy razy mocniejsza i ma czystszy smak; {{ingredient:acesulfame_k}} szybciej robi się gorzki."
+}
+
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfam K: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (około 200 razy mocniej niż cukier)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,05–0,3 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Odważaj go starannie",
+    "comparedWith[0].text": "Sukraloza jest mocniejsza i ma czystszy smak."
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Sacharyna sodowa: intensywny słodzik około 400 razy słodszy od cukru, bardzo dobrze rozpuszczalny i stabilny.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (około 400 razy mocniej niż cukier), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,05 do 0,3 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Przy wyższych dawkach wyraźny metaliczny posmak.",
+    "comparisons[0].summary": "Mieszanka to sacharyna rozcieńczona dekstrozą dla łatwiejszego dozowania; {{ingredient:saccharin_sodium}} to czysty słodzik."
+}
+
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Sacharyna sodowa: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (około 400 razy mocniej niż cukier)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,05–0,3 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Przedawkowana daje metaliczny posmak",
+    "comparedWith[0].text": "Mieszanka jest rozcieńczona i łatwiej ją dozować."
+}
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Stewia w proszku: glikozydy stewiolowe z liści stewii, roślinny intensywny słodzik mniej więcej 200 do 300 razy słodszy od cukru.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (mniej więcej 200 do 300 razy mocniej niż cukier), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,05 do 0,3 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Przy wyższych dawkach lukrecjowy, gorzki posmak.",
+    "comparisons[0].summary": "Taumatyna to słodkie białko, które także wzmacnia aromaty; {{ingredient:stevia_powder}} ma lekki lukrecjowy posmak."
+}
+
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Stewia w proszku: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (mniej więcej 200 do 300 razy mocniej niż cukier)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,05–0,3 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Lukrecjowy posmak",
+    "comparedWith[0].text": "Taumatyna wzmacnia też aromaty; stewia może lekko smakować lukrecją."
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Wolne aminokwasy i betainy wyekstrahowane z wodorostów.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje zielono-morskiego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} to cały ekstrakt z kelpu z minerałami; ekstrakt aminokwasowy jest skoncentrowany na aminokwasach i betainach."
+}
+
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Wolne aminokwasy i betainy wyekstrahowane z wodorostów.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Zielono-morski profil",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Płynny kelp to szerszy ekstrakt."
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: markowy słodki syrop aminokwasowy wzbogacony fosforem.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje słodkiego aminokwasowego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} to porównywalny markowy słodki syrop aminokwasowy bez nacisku na fosfor."
+}
+
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Markowy słodki syrop aminokwasowy wzbogacony fosforem.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Słodki profil aminokwasowy",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Minamino to porównywalny markowy syrop."
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Słodki, owocowy compound wolnych aminokwasów.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje słodkiego, owocowego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:summer_amino_compound}} jest bez aromatu i zbilansowany do ciepłej wody."
+}
+
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Słodki, owocowy compound wolnych aminokwasów.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Słodki, owocowy profil",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Compound letni jest bez aromatu."
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: markowy słodki syrop aminokwasowy z witaminami; klasyczny dodatek do zalew i past.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje słodkiego aminokwasowego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:amino_liquid_compounds}} to rodzaj ogólny."
+}
+
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Markowy słodki syrop aminokwasowy z witaminami.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Słodki profil aminokwasowy",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Ogólne compoundy aminokwasowe to ten sam rodzaj."
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Wolne aminokwasy z hydrolizatów morskich w postaci płynnej.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje morskiego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_blend}} dodaje betainę do tej samej bazy."
+}
+
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Wolne aminokwasy z hydrolizatów morskich w postaci płynnej.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Morski profil",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Mieszanka morska zawiera dodatkowo betainę."
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Mieszanka morskich wolnych aminokwasów i betainy.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje morskiego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} nie ma dodanej betainy."
+}
+
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Mieszanka morskich wolnych aminokwasów z betainą.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Morski profil",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Compound morski nie ma dodanej betainy."
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Wolne aminokwasy pochodzenia rybnego w postaci płynnej.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje rybnego profilu smaku.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} niesie oprócz aminokwasów także peptydy i dozuje się go więcej; compound jest bardziej skoncentrowany na wolnych aminokwasach."
+}
+
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Wolne aminokwasy pochodzenia rybnego w postaci płynnej.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Rybny profil",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Hydrolizat rybny niesie też peptydy."
+}
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Wolne aminokwasy pochodzenia z owoców morza, z glicyną i alaniną.",
+    "primaryFunctions[0]": "Oddaje wolne aminokwasy, które pobudzają żerowanie, nawet w zimnej wodzie.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty do przynęt haczykowych.",
+    "primaryFunctions[2]": "Dodaje słodkiego profilu smaku owoców morza.",
+    "mechanisms[0].summary": "Wolne aminokwasy, takie jak alanina, glicyna, prolina i kwas glutaminowy, są dla karpia silnymi bodźcami smakowymi; rozpuszczone od razu opuszczają przynętę.",
+    "mechanisms[1].summary": "Jako w pełni rozpuszczalne małe cząsteczki dyfundują z przynęty szybciej niż jakiekolwiek białko.",
+    "practicalUses.summary": "2 do 30 ml na kg suchej mieszanki albo w zalewach według dawki z etykiety.",
+    "doughEffects.summary": "Niewielka ilość rzadkiego płynu; w tych dawkach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Dużo z nich przechodzi do wody lub rozkłada się podczas gotowania; dodanie części po ugotowaniu zachowuje więcej.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, silnym wyciekaniu aminokwasów, które słabnie w ciągu godzin.",
+    "limitations[0]": "Skład ustala producent i rzadko go podaje; dozuj według etykiety.",
+    "limitations[1]": "Przedawkowanie daje ostry, nienaturalny smak.",
+    "limitations[2]": "Słodzone compoundy mogą po otwarciu fermentować; przechowuj je w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} jest bardziej wytrawny; profil owoców morza jest słodszy dzięki glicynie i alaninie."
+}
+
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Wolne aminokwasy z owoców morza z glicyną i alaniną.",
+    "whyUseIt": "• Szybkie wyciekanie aminokwasów, także w zimnej wodzie\n• Do zalew, glugów i past\n• Słodki profil owoców morza",
+    "inTheDough": "W zwykłej małej dawce prawie nie zmienia ciasta.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, silne wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Dozuj według etykiety\n• Za dużo smakuje ostro\n• Po otwarciu przechowuj w chłodzie",
+    "comparedWith[0].text": "Compound rybny jest bardziej wytrawny."
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Mieszanka z sacharyną: sacharyna rozcieńczona dekstrozą, by łatwiej dozować małe ilości słodyczy.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (sacharyna w dekstrozie), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Jej siła zależy od rozcieńczenia produktu.",
+    "comparisons[0].summary": "Czysta sacharyna sodowa jest na gram kilka razy mocniejsza; {{ingredient:saccharin_blend}} zamienia siłę na łatwiejsze odważanie."
+}
+
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Mieszanka z sacharyną: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (sacharyna w dekstrozie)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Produkty różnią się siłą",
+    "comparedWith[0].text": "Czysta sacharyna jest na gram znacznie mocniejsza."
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sukraloza (paszowa): chlorowany cukier około 600 razy słodszy od cukru, odporny na ciepło, o czystym smaku.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (około 600 razy mocniej niż cukier), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,02 do 0,1 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Tak mocna, że kilka gramów na partię wystarcza; odważaj dokładnie.",
+    "comparisons[0].summary": "Acesulfam K jest słabszy i szybciej robi się gorzki; {{ingredient:sucralose_feed_grade}} smakuje czyściej."
+}
+
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sukraloza (paszowa): bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (około 600 razy mocniej niż cukier)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,02–0,1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Kilka gramów na partię w zupełności wystarczy",
+    "comparedWith[0].text": "Acesulfam K jest słabszy i szybciej robi się gorzki."
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (dihydrochalkon neohesperydyny): intensywny słodzik z cytrusów, który także maskuje gorycz.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (mniej więcej 1000 razy mocniej niż cukier lub więcej), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,01 do 0,05 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Późno pojawiająca się, długo utrzymująca się słodycz z nutą lukrecji i mentolu.",
+    "comparisons[0].summary": "Taumatyna też wzmacnia aromaty; {{ingredient:nhdc_sweetener}} ceni się za maskowanie goryczy, na przykład przypraw lub aminokwasów."
+}
+
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (dihydrochalkon neohesperydyny): bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (mniej więcej 1000 razy mocniej niż cukier lub więcej)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,01–0,05 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Długo utrzymujący się posmak",
+    "comparedWith[0].text": "NHDC najlepiej ukrywa gorzkie smaki."
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Taumatyna: słodkie białko z owocu katemfe, jeden z najsilniejszych znanych słodzików, który także wzmacnia aromaty.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (tysiące razy mocniej niż cukier), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "0,005 do 0,05 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Jako białko może tracić słodycz przy długim ogrzewaniu.",
+    "comparisons[0].summary": "Talin w proszku to produkt na bazie taumatyny na nośniku; czysta {{ingredient:thaumatin}} jest na gram znacznie mocniejsza."
+}
+
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Taumatyna: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (tysiące razy mocniej niż cukier)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,005–0,05 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Długie gotowanie może ją osłabić",
+    "comparedWith[0].text": "Talin to taumatyna na nośniku, słabsza na gram."
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Taumatyna płynna: taumatyna rozpuszczona w płynnym nośniku dla łatwego dozowania.",
+    "primaryFunctions[0]": "Intensywnie słodzi przynętę (taumatyna w roztworze), nie dodając masy.",
+    "primaryFunctions[1]": "Zaokrągla słodkie i owocowe aromaty.",
+    "mechanisms[0].summary": "Intensywne słodziki działają na receptory słodkiego smaku w znikomych stężeniach, więc słodzą bez dodawania masy; nie wiadomo dokładnie, jak silnie karpie reagują na słodziki dla ludzi.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,05 do 0,3 procent suchej mieszanki (0,5 do 3 ml na kg).",
+    "doughEffects.summary": "Wmieszany w płyny; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie.",
+    "finishedBaitEffects.summary": "Słodki smak, który wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "limitations[0]": "Przedawkowanie daje gorzki lub metaliczny posmak.",
+    "limitations[1]": "Siła zależy od stężenia produktu.",
+    "comparisons[0].summary": "Proszek jest na gram mocniejszy; {{ingredient:thaumatin_liquid}} łatwiej równo dozować."
+}
+
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Taumatyna płynna: bardzo mocny słodzik.",
+    "whyUseIt": "• Mocno słodzi (taumatyna w roztworze)\n• Zaokrągla aromaty owocowe i słodkie\n• Stosuj 0,5–3 ml na kg suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Słodkie wyciekanie z przynęty.",
+    "watchOut": "• Za dużo smakuje gorzko\n• Produkty różnią się siłą",
+    "comparedWith[0].text": "Proszek jest mocniejszy, ale trudniej go dozować."
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Aromat pomarańczowy: koncentrat słodkiego aromatu pomarańczy.",
+    "primaryFunctions[0]": "Nadaje przynęcie wyrazisty, świeży zapach cytrusów.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty cytrusowe pochodzą głównie z terpenów, takich jak limonen i cytral, które są lotne, lubią tłuszcz i z czasem się utleniają.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do śmietanki i słodzika.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Cytryna jest ostrzejsza; {{ingredient:orange_flavour}} jest słodszy."
+}
+
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Słodki aromat pomarańczowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie wyrazisty, świeży zapach cytrusów\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Olejki cytrusowe po otwarciu się starzeją",
+    "comparedWith[0].text": "Cytryna jest ostrzejsza."
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Aromat cytrynowy: koncentrat wyrazistego aromatu cytryny.",
+    "primaryFunctions[0]": "Nadaje przynęcie wyrazisty, świeży zapach cytrusów.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty cytrusowe pochodzą głównie z terpenów, takich jak limonen i cytral, które są lotne, lubią tłuszcz i z czasem się utleniają.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Jeszcze ostrzejszy z dodatkiem kwasu ({{ingredient:citric_acid}}).",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Limonka jest bardziej rześka i zielona; {{ingredient:lemon_flavour}} jest ostrzejszy."
+}
+
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Wyrazisty aromat cytrynowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie wyrazisty, świeży zapach cytrusów\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Olejki cytrusowe po otwarciu się starzeją",
+    "comparedWith[0].text": "Limonka jest bardziej rześka."
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Aromat limonkowy: koncentrat rześkiego aromatu limonki.",
+    "primaryFunctions[0]": "Nadaje przynęcie wyrazisty, świeży zapach cytrusów.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty cytrusowe pochodzą głównie z terpenów, takich jak limonen i cytral, które są lotne, lubią tłuszcz i z czasem się utleniają.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Świeży i wyrazisty.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Cytryna jest ostrzejsza; {{ingredient:lime_flavour}} jest bardziej zielony."
+}
+
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Rześki aromat limonkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie wyrazisty, świeży zapach cytrusów\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Olejki cytrusowe po otwarciu się starzeją",
+    "comparedWith[0].text": "Cytryna jest ostrzejsza."
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Aromaty śmietankowe (mieszanka w proszku): sproszkowana mieszanka aromatów śmietankowych na nośniku z maltodekstryny.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Nośnik rozpuszcza się w płynie ciasta i uwalnia aromat, który potem wycieka razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, wymieszane z proszkami; aromat jest osadzony na nośniku z maltodekstryny.",
+    "doughEffects.summary": "Miesza się z proszkami i rozpuszcza, gdy dodaje się płyn; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Płynny koncentrat dodaje się do jaj; {{ingredient:cream_flavours}} dodaje się do suchej mieszanki."
+}
+
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Aromat śmietankowy w proszku.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Może być mdląco słodki",
+    "comparedWith[0].text": "Płyn dodaje się do jaj."
+}
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex w proszku: sproszkowany aromat Scopex (butterscotch i śmietanka) na nośniku.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Nośnik rozpuszcza się w płynie ciasta i uwalnia aromat, który potem wycieka razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, wymieszane z proszkami; aromat jest osadzony na nośniku z maltodekstryny.",
+    "doughEffects.summary": "Miesza się z proszkami i rozpuszcza, gdy dodaje się płyn; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Płyn dodaje się do jaj, a {{ingredient:scopex_powder}} do suchej mieszanki."
+}
+
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Aromat Scopex w proszku.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Receptury różnią się między producentami",
+    "comparedWith[0].text": "Płyn dodaje się do jaj."
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Aromat krylowy: koncentrat aromatu kryla.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów rybnych i krylowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mączka krylowa wnosi prawdziwe białko i atraktory; {{ingredient:krill_flavour}} tylko zapach."
+}
+
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Aromat krylowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny morski zapach",
+    "comparedWith[0].text": "Mączka krylowa to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Aromat kałamarnicy: koncentrat słodko-wytrawnego aromatu kałamarnicy.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów rybnych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Squid stim to stymulator smaku w proszku; {{ingredient:squid_flavour}} daje zapach."
+}
+
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Słodko-wytrawny aromat kałamarnicy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny morski zapach",
+    "comparedWith[0].text": "Squid stim działa na smak, ten aromat na zapach."
+}
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Wanilia w proszku: sproszkowany aromat waniliowy, wanilina na nośniku.",
+    "primaryFunctions[0]": "Nadaje przynęcie pełny, trwały słodki zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Nośnik rozpuszcza się w płynie ciasta i uwalnia aromat, który potem wycieka razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty słodkie i kremowe opierają się na wanilinie, laktonach, diacetylu i związkach karmelowych, które są mniej lotne niż estry owocowe i lepiej znoszą gotowanie.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, wymieszane z proszkami; aromat jest osadzony na nośniku z maltodekstryny.",
+    "doughEffects.summary": "Miesza się z proszkami i rozpuszcza, gdy dodaje się płyn; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Płynny koncentrat miesza się z jajami; {{ingredient:vanilla_powder}} nie zmienia ilości płynu."
+}
+
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Aromat waniliowy w proszku.",
+    "whyUseIt": "• Nadaje przynęcie pełny, trwały słodki zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Przedawkowana jest ostra",
+    "comparedWith[0].text": "Płyn dodaje się do jaj."
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Aromat krewetkowy: koncentrat aromatu krewetek.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów rybnych i z owoców morza.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Krab jest słodszy; {{ingredient:shrimp_flavour}} jest bardziej słonawy, morski."
+}
+
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Aromat krewetkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny morski zapach",
+    "comparedWith[0].text": "Krab jest słodszy."
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Aromat krabowy: koncentrat aromatu kraba.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów z owoców morza.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Krewetka jest bardziej słonawa, morska; {{ingredient:crab_flavour}} słodszy."
+}
+
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Aromat krabowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny morski zapach",
+    "comparedWith[0].text": "Krewetka jest bardziej słonawa."
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Aromat tuńczykowy: koncentrat aromatu tuńczyka.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów rybnych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Łosoś jest pełniejszy i bardziej oleisty; {{ingredient:tuna_flavour}} jest bardziej mięsny."
+}
+
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Aromat tuńczykowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny rybny zapach",
+    "comparedWith[0].text": "Łosoś jest bardziej oleisty."
+}
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Aromat łososiowy: koncentrat aromatu łososia.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do oleju z łososia ({{ingredient:salmon_oil}}).",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Olej z łososia dodaje tłuszczu i prawdziwej oleistej nuty; {{ingredient:salmon_flavour}} mocniejszy zapach bez tłuszczu."
+}
+
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Aromat łososiowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny rybny zapach",
+    "comparedWith[0].text": "Olej z łososia dodaje tłuszczu."
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Aromat wątrobowy: koncentrat mięsnego, wytrawnego aromatu wątroby.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do wątroby w proszku ({{ingredient:liver_powder}}).",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Wątroba w proszku wnosi prawdziwe białko i atraktory; {{ingredient:liver_flavour}} tylko zapach."
+}
+
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Mięsny aromat wątrobowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny mięsny zapach",
+    "comparedWith[0].text": "Wątroba w proszku to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Aromat mięsny: koncentrat mięsnego aromatu.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów mięsnych i drożdżowych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Wątroba jest pełniejsza i bardziej krwista; {{ingredient:meat_flavour}} to ogólna nuta mięsna."
+}
+
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Aromat mięsny, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny mięsny zapach",
+    "comparedWith[0].text": "Wątroba jest pełniejsza."
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Aromat ekstraktu drożdżowego: koncentrat aromatu ekstraktu drożdżowego o głębokiej, wytrawnej nucie.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów wytrawnych i rybnych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Ekstrakt drożdżowy w proszku wnosi prawdziwe rozpuszczalne peptydy i nukleotydy; {{ingredient:yeast_extract_flavour}} tylko zapach."
+}
+
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Wytrawny aromat drożdżowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Mocny wytrawny zapach",
+    "comparedWith[0].text": "Proszek to pokarm; to jest tylko aromat."
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Aromat czosnkowy: koncentrat aromatu czosnku.",
+    "primaryFunctions[0]": "Nadaje przynęcie mięsny lub morski zapach.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty wytrawne i owoców morza łączą związki siarki, pirazyny i nuty przypominające aminy; kilka z nich działa bardzo silnie już w małych stężeniach.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Mocna nuta do przynęt zimowych i rzecznych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Czosnek w proszku to prawdziwa przyprawa z masą; {{ingredient:garlic_flavour}} to mocniejszy, czystszy zapach."
+}
+
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Aromat czosnkowy, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie mięsny lub morski zapach\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Zapach długo się utrzymuje",
+    "comparedWith[0].text": "Czosnek w proszku to prawdziwa przyprawa."
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Aromat anyżowy: koncentrat aromatu anyżu z mocną nutą lukrecji.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepłą, trwałą nutę przyprawową.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty przyprawowe pochodzą ze związków olejków eterycznych, takich jak anetol i eugenol, oraz z ekstraktów typu kapsaicynoidów lub piperyny, które rozpuszczają się w tłuszczach i są trwałe.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Klasyka w przynętach słodkich i pikantnych.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Anyż gwiazdkowaty w proszku to cała przyprawa; {{ingredient:aniseed_flavour}} to skoncentrowany płyn."
+}
+
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Aromat anyżowy o nucie lukrecji, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepłą, trwałą nutę przyprawową\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Bardzo mocny: dawaj niewiele",
+    "comparedWith[0].text": "Anyż gwiazdkowaty to cała przyprawa."
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Aromat czarnego pieprzu: koncentrat aromatu czarnego pieprzu.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepłą, trwałą nutę przyprawową.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty przyprawowe pochodzą ze związków olejków eterycznych, takich jak anetol i eugenol, oraz z ekstraktów typu kapsaicynoidów lub piperyny, które rozpuszczają się w tłuszczach i są trwałe.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów przyprawowych i ptasich.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Oleożywica daje prawdziwą ostrość pieprzu; {{ingredient:black_pepper_flavour}} głównie aromat."
+}
+
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Aromat czarnego pieprzu, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepłą, trwałą nutę przyprawową\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty przyprawowe długo się utrzymują",
+    "comparedWith[0].text": "Oleożywica jest ostrzejsza."
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Aromat chili: koncentrat ostrego aromatu chili.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepłą, trwałą nutę przyprawową.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty przyprawowe pochodzą ze związków olejków eterycznych, takich jak anetol i eugenol, oraz z ekstraktów typu kapsaicynoidów lub piperyny, które rozpuszczają się w tłuszczach i są trwałe.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do mixów przyprawowych i ptasich.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Oleożywica z papryki jest ostrzejsza i bardziej czerwona; {{ingredient:chilli_flavour}} to wersja aromatyczna."
+}
+
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Ostry aromat chili, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepłą, trwałą nutę przyprawową\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty przyprawowe długo się utrzymują",
+    "comparedWith[0].text": "Oleożywica jest ostrzejsza."
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Aromat korzenny: koncentrat mieszanki aromatów ciepłych przypraw.",
+    "primaryFunctions[0]": "Nadaje przynęcie ciepłą, trwałą nutę przyprawową.",
+    "primaryFunctions[1]": "Oznacza przynętę, tak że ryby mogą nauczyć się ją rozpoznawać.",
+    "mechanisms[0].summary": "Aromat jest zawarty w nośniku, zwykle glikolu propylenowym lub etanolu, który miesza się z jajami i wycieka z przynęty razem z frakcją rozpuszczalną.",
+    "mechanisms[1].summary": "Nuty przyprawowe pochodzą ze związków olejków eterycznych, takich jak anetol i eugenol, oraz z ekstraktów typu kapsaicynoidów lub piperyny, które rozpuszczają się w tłuszczach i są trwałe.",
+    "practicalUses.summary": "2 do 6 ml na kg suchej mieszanki (0,2 do 0,6 procent), wmieszane w jaja przed proszkami. Pasuje do czerwonych mixów ptasich.",
+    "doughEffects.summary": "Miesza się z jajami; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część najbardziej lotnego aromatu ulatuje z parą; krótkie gotowanie zachowuje go więcej.",
+    "finishedBaitEffects.summary": "Aromat równomiernie wycieka przez pierwsze dni i słabnie, gdy przynęta się starzeje.",
+    "limitations[0]": "Siła i skład różnią się między producentami; zaczynaj od małej dawki i kieruj się etykietą.",
+    "limitations[1]": "Przedawkowanie daje ostry, chemiczny zapach, który może odstraszyć ryby.",
+    "limitations[2]": "Aromat dodaje tylko zapachu i smaku: żadnej wartości odżywczej.",
+    "comparisons[0].summary": "Mielona mieszanka przypraw dodaje masy i koloru; {{ingredient:spice_flavour}} tylko aromatu."
+}
+
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Ciepły aromat korzenny, w postaci płynnego koncentratu.",
+    "whyUseIt": "• Nadaje przynęcie ciepłą, trwałą nutę przyprawową\n• Ryby mogą nauczyć się go rozpoznawać\n• Stosuj 2–6 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje; krótkie gotowanie zachowuje więcej.",
+    "finishedBait": "Pachnie najmocniej w pierwszych dniach, potem słabnie.",
+    "watchOut": "• Producenci się różnią: zacznij od małej dawki\n• Za dużo pachnie ostro\n• Nuty przyprawowe długo się utrzymują",
+    "comparedWith[0].text": "Mielone przyprawy dodają masy i koloru."
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Olej z sardynek: olej z sardynek o mocnym, ostrym morskim aromacie.",
+    "primaryFunctions[0]": "Dodaje mocnego, ostrego morskiego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Bardzo silny zapach.",
+    "comparisons[0].summary": "Olej śledziowy jest łagodniejszy; {{ingredient:sardine_oil}} jest mocniejszy."
+}
+
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Olej z sardynek.",
+    "whyUseIt": "• Dodaje mocnego, ostrego morskiego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Bardzo mocny zapach",
+    "comparedWith[0].text": "Olej śledziowy jest łagodniejszy."
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Rafinowany olej krylowy: rafinowany olej z kryla o łagodniejszym zapachu i głęboko czerwonym kolorze.",
+    "primaryFunctions[0]": "Dodaje łagodnego aromatu skorupiaków, czerwonego koloru i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Rafinacja usuwa część zapachu.",
+    "comparisons[0].summary": "Surowy olej krylowy pachnie mocniej; {{ingredient:refined_krill_oil}} jest łagodniejszy."
+}
+
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Oczyszczony olej krylowy.",
+    "whyUseIt": "• Dodaje łagodnego aromatu skorupiaków i czerwonego koloru\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Łagodniejszy zapach",
+    "comparedWith[0].text": "Surowy olej krylowy jest mocniejszy."
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Makuch rzepakowy z prasy; bogaty w białko, z lekko gorzką nutą. Około 35 procent białka, 3 procent tłuszczu i 12 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje lekko gorzkiej, ziemistej nuty w tle i białka roślinnego (35 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i lekko gorzkim, ziemistym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "limitations[2]": "Lekko gorzki przez glukozynolany: niech będzie małym udziałem.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} jest łagodniejsza i bardziej włóknista; makuch rzepakowy ma więcej białka, ale gorzką nutę."
+}
+
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Tłoczony makuch rzepakowy; lekko gorzki. Około 35 procent białka.",
+    "whyUseIt": "• Lekko gorzka, ziemista nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o lekko gorzkim, ziemistym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu\n• Lekko gorzki: dawaj niewiele",
+    "comparedWith[0].text": "Śruta słonecznikowa jest łagodniejsza."
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "Ekstrahowana śruta słonecznikowa z łuskami; włókniste, tanie białko roślinne. Około 32 procent białka, 2 procent tłuszczu i 22 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje łagodnej, orzechowej nuty w tle i białka roślinnego (32 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i łagodnym, orzechowym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "limitations[2]": "Dużo łusek: niech będzie małym udziałem, inaczej przynęta zrobi się włóknista.",
+    "comparisons[0].summary": "{{ingredient:sunflower_kernel_meal}} to mielone całe ziarna, pełne oleju; śruta słonecznikowa to odtłuszczony produkt uboczny z dużą ilością łusek."
+}
+
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Ekstrahowana śruta słonecznikowa z łuskami; włóknista i tania. Około 32 procent białka.",
+    "whyUseIt": "• Łagodna, orzechowa nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o łagodnym, orzechowym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu\n• Dużo łusek: niech to będzie mały udział",
+    "comparedWith[0].text": "Mączka z ziaren słonecznika jest pełna oleju."
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Mieszane mączki owadzie: mieszanka suszonych mączek z larw much, mącznika i świerszczy, około 52 procent białka i 18 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje mieszanego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 52 procent białka i 18 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn; lekko tłusta.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty o średniej twardości.",
+    "limitations[0]": "Proporcje mieszanki bywają różne.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka owadzia z jednego źródła jest bardziej jednolita; {{ingredient:insect_meals}} zależą od mieszanki."
+}
+
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Mieszanka kilku mączek owadzich.",
+    "whyUseIt": "• Mieszane białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Mieszanki się różnią\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Jedna mączka owadzia jest bardziej jednolita."
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Barwniki naturalne: barwniki spożywcze z roślin, takie jak czerwień buraczana, żółta kurkumina i błękit spiruliny.",
+    "primaryFunctions[0]": "Barwi przynęty naturalnymi barwnikami spożywczymi.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Rozpuszczalne w wodzie lub w tłuszczach pigmenty roślinne barwią odpowiednią fazę ciasta.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Niektóre barwniki roślinne, na przykład czerwień buraczana, tracą pod wpływem ciepła część koloru.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Niektóre naturalne barwniki, na przykład czerwień buraczana, bledną podczas gotowania.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Barwniki fluo są znacznie jaśniejsze; {{ingredient:natural_dyes}} dają łagodniejsze, naturalne odcienie."
+}
+
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Roślinne barwniki spożywcze.",
+    "whyUseIt": "• Barwi przynęty naturalnymi barwnikami spożywczymi.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Niektóre odcienie bledną podczas gotowania\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Barwniki fluo są znacznie jaśniejsze."
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Mieszanka barwników naturalnych: mieszanka naturalnych barwników spożywczych do własnych odcieni.",
+    "primaryFunctions[0]": "Daje gotowy, własny odcień.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Pigmenty roślinne barwią ciasto; mieszanka ustala odcień.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Odporność na ciepło zależy od pigmentów w mieszance.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Odcień i odporność na ciepło zależą od mieszanki.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Pojedyncze barwniki naturalne pozwalają wymieszać odcień samemu; {{ingredient:natural_dye_blend}} jest gotowa."
+}
+
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Mieszanka naturalnych barwników spożywczych.",
+    "whyUseIt": "• Daje gotowy, własny odcień.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Mieszanki się różnią\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Z pojedynczych barwników wymieszasz własny odcień."
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Czosnek w proszku: suszony czosnek, około 17 procent białka; ostry i wytrawny.",
+    "primaryFunctions[0]": "Dodaje ostrej, wytrawnej nuty czosnku.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Związki siarki powstające z alliny rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ostrej, wytrawnej, trwałej nucie czosnku.",
+    "limitations[0]": "Zapach długo zostaje na rękach i sprzęcie.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Aromat czosnkowy to płynny koncentrat; {{ingredient:garlic_powder}} dodaje także masy."
+}
+
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Suszony, sproszkowany czosnek.",
+    "whyUseIt": "• Dodaje ostrej, wytrawnej nuty czosnku\n• Mocny już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ostrej, wytrawnej nucie czosnku.",
+    "watchOut": "• Zapach długo się utrzymuje\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Aromat czosnkowy jest płynny."
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Tran: olej z wątroby dorsza, bogaty w witaminy A i D, o mocnej morskiej nucie.",
+    "primaryFunctions[0]": "Dodaje mocnego morskiego aromatu, witamin A i D oraz energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Bogaty w witaminy A i D: trzymaj się zwykłych dawek.",
+    "comparisons[0].summary": "Tran rafinowany jest dezodoryzowany i łagodniejszy; {{ingredient:cod_liver_oil}} zachowuje mocny zapach."
+}
+
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Olej z wątroby dorsza.",
+    "whyUseIt": "• Dodaje mocnego morskiego aromatu i witamin A i D\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Dużo witamin: trzymaj się dawki",
+    "comparedWith[0].text": "Tran rafinowany pachnie łagodniej."
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Tran rafinowany: dezodoryzowany tran o łagodniejszym zapachu niż olej surowy.",
+    "primaryFunctions[0]": "Dodaje łagodnego morskiego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Dezodoryzacja usuwa dużą część zapachu.",
+    "comparisons[0].summary": "Surowy tran pachnie znacznie mocniej; {{ingredient:refined_cod_oil}} jest łagodniejszy."
+}
+
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Oczyszczony tran.",
+    "whyUseIt": "• Dodaje łagodnego morskiego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Łagodniejszy zapach",
+    "comparedWith[0].text": "Surowy tran jest mocniejszy."
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Olej z łososia: olej tłoczony z łososia; słodkawy, pełny rybny aromat.",
+    "primaryFunctions[0]": "Dodaje słodkawego, pełnego rybnego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Łosoś hodowlany i dziki różnią się zapachem.",
+    "comparisons[0].summary": "Zwykły olej rybny jest ostrzejszy; {{ingredient:salmon_oil}} jest słodszy i pełniejszy."
+}
+
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Olej z łososia.",
+    "whyUseIt": "• Dodaje słodkawego, pełnego rybnego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Źródła się różnią",
+    "comparedWith[0].text": "Olej rybny jest ostrzejszy."
+}
