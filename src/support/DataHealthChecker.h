@@ -146,9 +146,9 @@ public:
 
     /**
      * True when `folder` shows that recipes were saved in it: rolling copies of
-     * "recipes_autosave.json" in "backup", or a batch history or production log
-     * (batches are made from recipes). The settings, the catalog and the stock are
-     * written on a first start already, so they are no such sign.
+     * "recipes_autosave.json" in "backup". The settings, the catalog and the stock
+     * are written on a first start already, an empty production log by a backup,
+     * so they are no such sign.
      */
     static bool recipesExpected(const QString &folder);
 

@@ -121,13 +121,9 @@ int plainFileCount(const QString &folder)
 
 bool DataHealthChecker::recipesExpected(const QString &folder)
 {
-    if (!AppDataPaths::rollingCopies(DataFileTable::pathIn(folder, DataFile::MyRecipes)).isEmpty())
-        return true;
-    for (DataFile file : {DataFile::BatchHistory, DataFile::ProductionLog}) {
-        if (QFileInfo::exists(DataFileTable::pathIn(folder, file)))
-            return true;
-    }
-    return false;
+    // Every save of the recipes leaves a rolling copy; the other files are no sign:
+    // the first start writes the catalog and the stock, a backup an empty production log.
+    return !AppDataPaths::rollingCopies(DataFileTable::pathIn(folder, DataFile::MyRecipes)).isEmpty();
 }
 
 void DataHealthChecker::checkAppDataFolder(const QString &dataDirectory)

@@ -300,9 +300,10 @@ void TestDataHealthChecker::recipesAutosaveMissing_data()
     QTest::newRow("saved before: rolling copy")
         << QStringList{QStringLiteral("settings.json"), QStringLiteral("backup/recipes_autosave_2026-03-04_101500.json")}
         << "WARN recipes_autosave_missing";
-    QTest::newRow("batches recorded") << QStringList{QStringLiteral("batches.json")} << "WARN recipes_autosave_missing";
-    QTest::newRow("production logged") << QStringList{QStringLiteral("production_log.json")}
-                                       << "WARN recipes_autosave_missing";
+    // A backup writes the production log, empty, before any recipe is saved.
+    QTest::newRow("after a backup") << QStringList{QStringLiteral("production_log.json"),
+                                                   QStringLiteral("supplier_price_intelligence.json")}
+                                    << "INFO recipes_autosave_missing";
 }
 
 void TestDataHealthChecker::recipesAutosaveMissing()
