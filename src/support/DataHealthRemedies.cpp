@@ -136,7 +136,7 @@ QString DataHealthChecker::userMessage(const DataHealthResult &result)
     const QString &id = result.id;
     const QString name = QFileInfo(result.file).fileName();
     if (id == QLatin1String("corrupted_present"))
-        return tr("Damaged versions of data files were set aside in the data folder.");
+        return tr("Damaged versions of data files were set aside in the data folder: %1.").arg(result.detail);
     if (id == QLatin1String("disk_space_low"))
         return tr("The disk that holds your data is almost full (less than 50 MB free); saving may fail.");
     if (id == QLatin1String("appdata_missing"))
