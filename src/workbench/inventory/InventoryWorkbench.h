@@ -13,7 +13,6 @@
 #include "prices/PriceIntelligenceDialogModel.h"
 #include "reference/ReferenceImportMatching.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -123,7 +122,10 @@ public:
 
     /** The state of the session as it is now. */
     const InventoryDisplayState &state() const;
-    /** Forgets the kept state, so the next `state()` reads the session again (a language change says nothing). */
+    /**
+     * Forgets the kept state, so the next `state()` reads the session again:
+     * names and price texts after a language change, which nothing announces.
+     */
     void refresh() { m_stale = true; }
     /** The rows `filter` shows and the empty state that goes with them. */
     InventoryFilterResult filterRows(const InventoryRowFilter &filter) const;
