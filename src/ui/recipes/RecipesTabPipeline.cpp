@@ -247,16 +247,7 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
 {
     ++batchStageCount;
     const AppSettings appSettings = settings ? *settings : AppSettings();
-    RecipeBatchTotalsInput input;
-    input.recipe = &recipe;
-    input.settings = &appSettings;
-    input.inventoryRows = &inventoryIngredients();
-    input.catalog = catalogIngredients();
-    input.dryMass_gPerKg = dry;
-    input.nonDryMass_gPerKg = nonDry;
-    input.eggLiquid_mlPerKg = eggLiquid;
-    input.scaleFactor = m_workbench->batchScaleFactor();
-    const RecipeBatchTotals totals = buildRecipeBatchTotals(input);
+    const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, appSettings, dry, nonDry, eggLiquid);
 
     if (dryMassValue)
         dryMassValue->animateTo(totals.dryMass_g, 300, fixedWithUnit(1, "g"));

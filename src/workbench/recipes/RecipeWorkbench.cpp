@@ -90,6 +90,21 @@ double RecipeWorkbench::scaleFactorFor(double batchWeightKg) const
     return m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
 }
 
+RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, const AppSettings &settings, double dryMass,
+                                               double nonDryMass, double eggLiquidMl) const
+{
+    RecipeBatchTotalsInput input;
+    input.recipe = &recipe;
+    input.settings = &settings;
+    input.inventoryRows = &m_inventoryRows;
+    input.catalog = m_catalog;
+    input.dryMass_gPerKg = dryMass;
+    input.nonDryMass_gPerKg = nonDryMass;
+    input.eggLiquid_mlPerKg = eggLiquidMl;
+    input.scaleFactor = m_batchScaleFactor;
+    return buildRecipeBatchTotals(input);
+}
+
 void RecipeWorkbench::setSettings(const AppSettings &settings)
 {
     // A job runs with the settings of its launch; its advice would not fit the new ones.

@@ -30,6 +30,7 @@
 #include "storage/RecipeExchangeFile.h"
 #include "storage/RecipeExchangeImport.h"
 #include "storage/RecipesWorkspaceLayoutState.h"
+#include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeAmountEntry.h"
 #include "workbench/recipes/RecipeDisplayState.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
@@ -607,6 +608,14 @@ public:
     double batchScaleFactor() const { return m_batchScaleFactor; }
     /** The factor a batch of `batchWeightKg` would have: over the base weight, 1 while the base is not positive. */
     double scaleFactorFor(double batchWeightKg) const;
+    /**
+     * The batch figures of `recipe` at the batch weight: `dryMass` and
+     * `nonDryMass` are its grams per kilogram, `eggLiquidMl` its egg liquid per
+     * kilogram; the lines are priced and dried with the inventory rows and the
+     * catalog, the money and the drying follow `settings`.
+     */
+    RecipeBatchTotals batchTotals(const Recipe &recipe, const AppSettings &settings, double dryMass,
+                                  double nonDryMass, double eggLiquidMl) const;
     /** The active version of every visible "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> getBatchSnapshot() const;
     /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */

@@ -16,6 +16,7 @@
 #include "session/AppSession.h"
 #include "storage/ShowcaseRecipes.h"
 #include "support/BaitKindRows.h"
+#include "support/Builders.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
 #include "workbench/insights/InsightsMetricCards.h"
@@ -132,6 +133,8 @@ private slots:
     void batchOnlyRequest_data();
     void batchOnlyRequest();
     void flushAndDrop();
+    void batchTotalsFollowTheBatchWeight_data();
+    void batchTotalsFollowTheBatchWeight();
 
     void unchangedRefreshHandsOutTheKeptState_data();
     void unchangedRefreshHandsOutTheKeptState();
@@ -253,6 +256,36 @@ void TestRecipeWorkbench::batchOnlyRequest()
     const RecipesRefreshFlags expected = analysisPending ? RecipesRefreshFlags(RefreshScheduledEdit | RefreshImmediateEdit)
                                                          : RecipesRefreshFlags(RefreshImmediateEdit);
     QCOMPARE(due.at(0).at(0).value<RecipesRefreshFlags>(), expected);
+}
+
+void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight_data()
+{
+    QTest::addColumn<double>("batchKg");
+    QTest::addRow("the base kilogram") << 1.0;
+    QTest::addRow("2.5 kg") << 2.5;
+    QTest::addRow("half a kilogram") << 0.5;
+}
+
+void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight()
+{
+    QFETCH(double, batchKg);
+    Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Semolina"), 600.0),
+                                           TestSupport::recipeLine(QStringLiteral("Fishmeal"), 400.0)},
+                                          6.0, 50.0);
+    recipe.costComplete = true;
+    recipe.totalCost = 4.0;
+    const AppSettings settings;
+    m_workbench->setBatchWeight(batchKg);
+
+    // The figures are the workbench's batch, not the kilogram the lines are written for.
+    const RecipeBatchTotals totals =
+        m_workbench->batchTotals(recipe, settings, 1000.0, 0.0, 6.0 * settings.effectiveEggLiquidMl());
+    QVERIFY2(std::abs(totals.dryMass_g - 1000.0 * batchKg) < 1e-9, qPrintable(QString::number(totals.dryMass_g)));
+    QVERIFY2(std::abs(totals.eggs - 6.0 * batchKg) < 1e-9, qPrintable(QString::number(totals.eggs)));
+    QVERIFY2(std::abs(totals.extraWater_ml - 50.0 * batchKg) < 1e-9,
+             qPrintable(QString::number(totals.extraWater_ml)));
+    QVERIFY(totals.costComplete);
+    QCOMPARE(totals.costPerKilogram, batchKg == 1.0);
 }
 
 void TestRecipeWorkbench::flushAndDrop()
