@@ -333,7 +333,8 @@ void TestJourneyLanguages::backupDialogSpeaksTheLanguage()
     QTest::mouseClick(create, Qt::LeftButton);
     QVERIFY(JourneyWindow::waitFor([&] { return !shown.isEmpty(); }));
     QVERIFY2(shown.contains(exportVerb), qPrintable(shown.join(QLatin1Char('\n'))));
-    for (const char *english : {"Export", "File name:", "Create Backup"})
+    // Qt has no catalogue of its own for every language: the dialog's Cancel is the language's too.
+    for (const char *english : {"Export", "Cancel", "File name:", "Create Backup"})
         QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(shown.join(QLatin1Char('\n'))));
 }
 
