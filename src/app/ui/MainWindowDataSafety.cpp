@@ -21,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +29,16 @@
 #include <utility>
 
 namespace {
+
+/** When the archive was made, as the user's clock and language write it; a stamp that does
+ *  not read as a time is shown as it stands rather than hidden. */
+QString backupCreatedText(const QString &createdAtUtc)
+{
+    const QDateTime created = QDateTime::fromString(createdAtUtc, Qt::ISODate);
+    if (!created.isValid())
+        return createdAtUtc;
+    return QLocale().toString(created.toLocalTime(), QLocale::ShortFormat);
+}
 
 QString timeStamp()
 {
@@ -137,7 +148,7 @@ void MainWindow::onRestoreBackupRequested()
         QString summary = tr("Backup file: %1\nBackup version: %2\nCreated: %3\nFiles to restore: %4")
                               .arg(QFileInfo(path).fileName(),
                                    preview.appVersionDisplay.isEmpty() ? preview.appVersion : preview.appVersionDisplay,
-                                   preview.createdAtUtc)
+                                   backupCreatedText(preview.createdAtUtc))
                               .arg(preview.restorableCount);
         if (!preview.warnings.isEmpty())
             summary += QStringLiteral("\n\n") + preview.warnings.join(QLatin1Char('\n'));

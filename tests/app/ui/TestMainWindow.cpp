@@ -26,8 +26,10 @@
 #include "ui/settings/SettingsTab.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -1170,9 +1172,14 @@ void TestMainWindow::restoreFlowStopsWhereTheUserStops()
     QVERIFY(!QFileInfo::exists(m_data->filePath(QStringLiteral("pending_inventory_restore.flag"))));
     QVERIFY(!w->dataSealed());
     if (!archive.isEmpty()) {
+        // The archive's stamp is shown as a time on the user's clock, never as the stored ISO text.
+        const QString created =
+            QLocale().toString(QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC).toLocalTime(), QLocale::ShortFormat);
         QVERIFY2(m_log.lastConfirmation.impact.startsWith(
-                     QStringLiteral("Backup file: QVN_backup.zip\nBackup version: 0.9.9.2\nCreated: "
-                                    "2026-12-01T10:00:00Z\nFiles to restore: 4")),
+                     QStringLiteral("Backup file: QVN_backup.zip\nBackup version: 0.9.9.2\nCreated: %1\nFiles to restore: 4")
+                         .arg(created)),
+                 qPrintable(m_log.lastConfirmation.impact));
+        QVERIFY2(!m_log.lastConfirmation.impact.contains(QStringLiteral("T10:00:00Z")),
                  qPrintable(m_log.lastConfirmation.impact));
         // The safety backup undoes a restore: the box says so and adds no "cannot be undone".
         QVERIFY(!m_log.lastConfirmation.irreversible);
