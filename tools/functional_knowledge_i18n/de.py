@@ -1098,7 +1098,7 @@ TECHNICAL["chili_powder"] = {
     "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
     "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
     "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
-    "finishedBaitEffects.summary": "Köder mit Schärfe und einer roten Farbe, die anhält.",
+    "finishedBaitEffects.summary": "Köder mit Schärfe und einer roten Farbe; die Wirkung hält an.",
     "limitations[0]": "Die Schärfe schwankt von Charge zu Charge.",
     "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
     "comparisons[0].summary": "Capsicum-Oleoresin ist der konzentrierte Extrakt; {{ingredient:chili_powder}} bringt zusätzlich Farbe und Masse.",
@@ -7497,7 +7497,7 @@ TECHNICAL["garlic_powder"] = {
     "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
     "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
     "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
-    "finishedBaitEffects.summary": "Köder mit einer stechenden, herzhaften Knoblauchnote, die anhält.",
+    "finishedBaitEffects.summary": "Köder mit einer stechenden, herzhaften Knoblauchnote; die Wirkung hält an.",
     "limitations[0]": "Der Geruch hält sich an Händen und Ausrüstung.",
     "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
     "comparisons[0].summary": "Knoblauch-Flavour ist ein flüssiges Konzentrat; {{ingredient:garlic_powder}} bringt auch Körper."
@@ -7592,4 +7592,1182 @@ PLAIN["salmon_oil"] = {
     "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
     "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Herkünfte unterscheiden sich",
     "comparedWith[0].text": "Fischöl ist schärfer."
+}
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Leinsamen-Presskuchen; sein Schleim bindet Wasser und macht den Teig geschmeidig. Etwa 33 Prozent Protein, 9 Prozent Fett und 9 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine milde, nussige Grundnote und Pflanzenprotein (33 Prozent).",
+    "primaryFunctions[1]": "Lockert die Struktur mit seinen Fasern.",
+    "primaryFunctions[2]": "Bringt etwas Restöl der Samen mit.",
+    "mechanisms[0].summary": "Das Pressen entfernt das meiste Öl und lässt Protein, Schalenfasern und etwas Öl in einem groben Kuchen zurück; die Fasern nehmen Wasser auf, ohne zu binden.",
+    "mechanisms[1].summary": "Der Schleim der Samenschale quillt in Wasser und macht den Teig geschmeidig und etwas zusammenhängend.",
+    "practicalUses.summary": "5 bis 20 Prozent der Trockenmischung in Saaten-, Nuss- und Vogelfutter-Basismischungen.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf und ergibt einen leicht groben Teig; es bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit milder, nussiger Auslaugung.",
+    "limitations[0]": "Bindet schwach: braucht Ei oder Bindemittel.",
+    "limitations[1]": "Das Restöl wird alt: kühl und trocken lagern.",
+    "limitations[2]": "Roher Leinsamen enthält cyanogene Stoffe: Kochen und Hitzebehandlung verringern sie.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} hat mehr Faser und keinen Schleim; Leinsamenmehl macht den Teig glitschig und hält Wasser."
+}
+
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Gepresster Leinsamenkuchen. Etwa 33 Prozent Protein.",
+    "whyUseIt": "• Eine milde, nussige Grundnote und Pflanzenprotein\n• Lockert die Struktur\n• Etwas Samenöl",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig ist etwas grob und bindet schwach.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit milder, nussiger Auslaugung.",
+    "watchOut": "• Braucht Ei oder Bindemittel\n• Kühl und trocken lagern\n• Roher Leinsamen muss gekocht werden",
+    "comparedWith[0].text": "Hanfmehl hat keinen glitschigen Schleim."
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Schottisches Lachsöl: Öl aus schottischem Zuchtlachs; ein frisches, sauberes Lachsaroma.",
+    "primaryFunctions[0]": "Bringt ein frisches, sauberes Lachsaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Eine Premiumquelle: Der Preis ist höher.",
+    "comparisons[0].summary": "Dieselbe Art Öl; {{ingredient:scottish_salmon_oil}} nennt eine Premiumquelle mit saubererem Geruch."
+}
+
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Öl aus schottischem Lachs.",
+    "whyUseIt": "• Bringt ein frisches, sauberes Lachsaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Kostet mehr",
+    "comparedWith[0].text": "Einfaches Lachsöl ist dieselbe Art."
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Sardellenöl: rohes Sardellenöl; stechend und reich an Omega-3.",
+    "primaryFunctions[0]": "Bringt ein stechendes Fischaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Rohöl verdirbt schneller.",
+    "comparisons[0].summary": "Raffiniertes Fischöl ist milder; rohes {{ingredient:anchovy_oil}} ist stechender."
+}
+
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Rohes Öl aus Sardellen.",
+    "whyUseIt": "• Bringt ein stechendes Fischaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Roh: verdirbt schneller",
+    "comparedWith[0].text": "Fischöl ist milder."
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Heringsöl: Öl aus Hering; ein volles Meeresaroma mit mäßig viel Omega-3.",
+    "primaryFunctions[0]": "Bringt ein volles Meeresaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Für ein Fischöl mäßig viel Omega-3.",
+    "comparisons[0].summary": "Sardinenöl ist kräftiger und reicher an Omega-3; {{ingredient:herring_oil}} ist milder."
+}
+
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Öl aus Hering.",
+    "whyUseIt": "• Bringt ein volles Meeresaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Milder als Sardine",
+    "comparedWith[0].text": "Sardinenöl ist kräftiger."
+}
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Heilbuttöl: Heilbuttleberöl, sehr reich an den Vitaminen A und D.",
+    "primaryFunctions[0]": "Bringt ein Meeresaroma, die Vitamine A und D und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Sehr reich an den Vitaminen A und D: nicht überdosieren.",
+    "comparisons[0].summary": "Lebertran ist das gängigere Leberöl; {{ingredient:halibut_oil}} ist noch vitaminreicher."
+}
+
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Öl aus Heilbuttlebern.",
+    "whyUseIt": "• Bringt ein Meeresaroma und die Vitamine A und D\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Sehr viele Vitamine: bei der Dosis bleiben",
+    "comparedWith[0].text": "Lebertran hat weniger Vitamine."
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Marine Ölmischung: eine Mischung aus Fisch- und Krillölen für ein rundes marines Profil.",
+    "primaryFunctions[0]": "Bringt ein rundes Meeresaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Das Mischungsverhältnis hängt vom Produkt ab.",
+    "comparisons[0].summary": "Fischöl ist eine einzelne Quelle; {{ingredient:marine_blend_oil}} bringt Krill dazu."
+}
+
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Eine Mischung aus Fisch- und Krillölen.",
+    "whyUseIt": "• Bringt ein rundes Meeresaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Mischungen unterscheiden sich",
+    "comparedWith[0].text": "Fischöl ist eine einzelne Quelle."
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Schalentier-Ölmischung: Fischöl, gemischt mit Aromen aus Krebstier- und Muschelextrakten.",
+    "primaryFunctions[0]": "Bringt ein Muschelaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Die Mischung hängt vom Produkt ab.",
+    "comparisons[0].summary": "Krillöl ist ein einzelnes Krebstieröl; {{ingredient:shellfish_oil_blend}} ist Fischöl mit zugesetzten Muschelnoten."
+}
+
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Fischöl mit Muschelaromen.",
+    "whyUseIt": "• Bringt ein Muschelaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Mischungen unterscheiden sich",
+    "comparedWith[0].text": "Krillöl ist ein einzelnes Krebstieröl."
+}
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Tintenfischöl: Öl aus Tintenfischleber; ein süß-herzhaftes Meeresaroma.",
+    "primaryFunctions[0]": "Bringt ein süß-herzhaftes Meeresaroma und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen und laugt als feiner Ölfilm aus.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Meeresöle sind reich an langkettigen Omega-3-Fettsäuren, die in kaltem Wasser flüssig bleiben; sie treten als Tröpfchen und feiner Film aus dem Köder aus und tragen das Fischaroma des Öls.",
+    "mechanisms[2].summary": "Die vielen Doppelbindungen der Omega-3-Fettsäuren reagieren leicht mit Sauerstoff, deshalb wird das Öl durch Luft, Licht und Wärme ranzig; Antioxidantien bremsen das, verhindern es aber nicht.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen; in kaltem Wasser weniger nehmen, wenn die Fische weniger fressen und ein fettreicher Köder langsamer auslaugt.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig und schwer zu rollen.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Die Köder geben Öl und Fischaroma ab; sie sind etwas weicher und leichter als ohne.",
+    "limitations[0]": "Oxidiert: verschlossen, kühl und dunkel lagern und innerhalb des Datums verbrauchen.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen Zerfall und Auslaugung des Köders.",
+    "limitations[2]": "Ein kräftiger Geruch.",
+    "comparisons[0].summary": "Krillöl stammt von Krebstieren; {{ingredient:squid_oil}} ist süßer und tintenfischartig."
+}
+
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Öl aus Tintenfischleber.",
+    "whyUseIt": "• Bringt ein süß-herzhaftes Meeresaroma\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Die Köder geben Öl und Fischgeruch ab.",
+    "watchOut": "• Verschlossen, kühl und dunkel lagern\n• In kaltem Wasser weniger nehmen\n• Kräftiger Geruch",
+    "comparedWith[0].text": "Krillöl ist anders."
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Olivenöl: ein fruchtiges Trägerfett, überwiegend Ölsäure.",
+    "primaryFunctions[0]": "Bringt eine fruchtige Note und als reines Fett Energie.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Öl überzieht die Pulverpartikel und konkurriert mit dem Wasser um ihre Oberflächen; der Teig nimmt daher weniger Flüssigkeit auf, fühlt sich weicher und glatter an, und der gestockte Köder ist etwas weniger fest.",
+    "mechanisms[1].summary": "Überwiegend einfach ungesättigt, wird es langsamer ranzig als Saatöle und bleibt in kühlem Wasser flüssig.",
+    "practicalUses.summary": "5 bis 50 ml pro kg Trockenmischung (0,5 bis 5 Prozent), in die Eier geschlagen.",
+    "doughEffects.summary": "Der Teig wird weicher und glatter und braucht etwas weniger Flüssigkeit; zu viel macht ihn schmierig.",
+    "cookingEffects.summary": "Das Öl bleibt im Köder; ein wenig steigt an die Oberfläche des Kochwassers.",
+    "finishedBaitEffects.summary": "Etwas weichere Köder, die einen leichten Ölfilm abgeben.",
+    "limitations[0]": "Wird nahe dem Gefrierpunkt trüb und dick.",
+    "limitations[1]": "Zählt als 100 Prozent Fett; hohe Dosen verlangsamen den Zerfall des Köders.",
+    "comparisons[0].summary": "Sonnenblumenöl ist neutral; {{ingredient:olive_oil}} hat eine fruchtige Note und hält sich besser."
+}
+
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Olivenöl.",
+    "whyUseIt": "• Bringt eine fruchtige Note\n• Trägt ölige Aromen\n• 5–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und glatter. Zu viel macht ihn schmierig.",
+    "duringCooking": "Bleibt im Köder; ein wenig schwimmt auf.",
+    "finishedBait": "Etwas weichere Köder mit leichter Öl-Auslaugung.",
+    "watchOut": "• Wird in sehr kaltem Wasser dick\n• Wenig eigene Lockwirkung",
+    "comparedWith[0].text": "Sonnenblumenöl ist neutral."
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Insektenproteinkonzentrat: entöltes Insektenprotein mit etwa 65 Prozent Protein und 8 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt konzentriertes Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 65 Prozent Protein und 8 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf; der Teig wird beim Ruhen fester.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Feste, herzhafte Köder.",
+    "limitations[0]": "Teurer als einfaches Insektenmehl.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Insektenmehl enthält mehr Fett und Chitin; {{ingredient:insect_protein_concentrate}} mehr Protein."
+}
+
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Konzentriertes, entöltes Insektenprotein.",
+    "whyUseIt": "• Konzentriertes Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Kostet mehr\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Insektenmehl hat mehr Fett."
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Mehlwurmmehl: getrocknete, gemahlene Larven des Gelben Mehlwurms mit etwa 52 Prozent Protein und 28 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt fettreiches Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Insektenmehl besteht aus Protein, Fett und etwas Chitin aus der Kutikula; es ist unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 52 Prozent Protein und 28 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Schmierig; es nimmt weniger Flüssigkeit auf als magere Mehle.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Gehaltvolle, weich strukturierte, herzhafte Köder.",
+    "limitations[0]": "Viel Fett: auf das Gesamtöl des Köders achten.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Entöltes Insektenmehl ist magerer; {{ingredient:mealworm_meal}} bringt viel mehr Fett."
+}
+
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Gemahlene getrocknete Mehlwürmer.",
+    "whyUseIt": "• Fettreiches Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Nimmt Flüssigkeit auf; sonst ändert sich wenig.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Es ist sehr fett\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Insektenmehl ist magerer."
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaxanthin (10 Prozent, Futtermittelqualität): das rote Carotinoid-Pigment von Lachs, Krill und Garnelen.",
+    "primaryFunctions[0]": "Färbt Köder rot-rosa.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Ein fettlösliches Carotinoid, das sich in der Ölphase löst und sie rot färbt; es ist zugleich ein Antioxidans.",
+    "practicalUses.summary": "0,01 bis 0,1 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Carotinoide sind bei kurzem Kochen recht hitzestabil.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Teuer; der Farbton verblasst durch Licht und Luft.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Canthaxanthin ist orangefarbener; {{ingredient:astaxanthin}} ist röter und zugleich ein Antioxidans."
+}
+
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Ein rotes Pigment, die Farbe von Lachs und Krill.",
+    "whyUseIt": "• Färbt Köder rot-rosa.\n• Macht Köder unterscheidbar\n• 0,01–0,1 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Verblasst durch Licht und Luft\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Canthaxanthin ist orangefarbener."
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Canthaxanthin (10 Prozent, Futtermittelqualität): ein orangerotes Carotinoid-Pigment.",
+    "primaryFunctions[0]": "Färbt Köder orangerot.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Ein fettlösliches Carotinoid, das die Ölphase färbt.",
+    "practicalUses.summary": "0,01 bis 0,1 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Carotinoide sind bei kurzem Kochen recht hitzestabil.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Verblasst durch Licht und Luft.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Astaxanthin ist röter; {{ingredient:canthaxanthin}} ist orangefarbener."
+}
+
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Ein orangerotes Pigment.",
+    "whyUseIt": "• Färbt Köder orangerot.\n• Macht Köder unterscheidbar\n• 0,01–0,1 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Verblasst durch Licht und Luft\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Astaxanthin ist röter."
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Beta-Carotin-Farbe (10 Prozent, dispergierbar): ein oranges Carotinoid-Pigment.",
+    "primaryFunctions[0]": "Färbt Köder orange bis gelb.",
+    "primaryFunctions[1]": "Macht Köder leichter unterscheidbar und besser sichtbar.",
+    "mechanisms[0].summary": "Eine dispergierbare Carotinoid-Zubereitung, die sich in der Wasserphase verteilt und sie orange färbt.",
+    "practicalUses.summary": "0,02 bis 0,2 Prozent der Trockenmischung; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst mit den Flüssigkeiten mischen.",
+    "cookingEffects.summary": "Carotinoide sind bei kurzem Kochen recht hitzestabil.",
+    "finishedBaitEffects.summary": "Gefärbte Köder; in diesen Dosen ohne Nährwert und ohne Geschmack.",
+    "limitations[0]": "Verblasst durch Licht und Luft.",
+    "limitations[1]": "Nur Farbe: Es bringt keine Lockwirkung über den Geschmack.",
+    "comparisons[0].summary": "Canthaxanthin gibt ein röteres Orange; {{ingredient:beta_carotene_colour}} ein gelberes."
+}
+
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Ein oranges Pigment.",
+    "whyUseIt": "• Färbt Köder orange bis gelb.\n• Macht Köder unterscheidbar\n• 0,02–0,2 % der Trockenmischung verwenden",
+    "inTheDough": "Färbt den Teig; für einen gleichmäßigen Farbton zuerst in die Eier mischen.",
+    "duringCooking": "Behält beim Kochen den größten Teil seiner Farbe.",
+    "finishedBait": "Gefärbte Köder.",
+    "watchOut": "• Verblasst durch Licht und Luft\n• Nur Farbe, kein Geschmack",
+    "comparedWith[0].text": "Canthaxanthin ist röter."
+}
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Paprikaflocken: getrocknete Gemüsepaprikaflocken, etwa 14 Prozent Protein und 13 Prozent Fett; mild und rot.",
+    "primaryFunctions[0]": "Bringt einen milden, süßen Paprikageschmack und rote Sprenkel.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit mildem, süßem Paprikageschmack und roten Sprenkeln; die Wirkung hält an.",
+    "limitations[0]": "Flocken können eine dünne Haut schwächen.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Paprikapulver färbt den ganzen Köder; {{ingredient:paprika}} gibt sichtbare rote Sprenkel."
+}
+
+PLAIN["paprika"] = {
+    "whatIsIt": "Getrocknete Gemüsepaprikaflocken.",
+    "whyUseIt": "• Bringt einen milden, süßen Paprikageschmack und rote Sprenkel\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit mildem, süßem Paprikageschmack und roten Sprenkeln.",
+    "watchOut": "• Große Flocken schwächen dünne Häute\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Pulver färbt den ganzen Köder."
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Paprikapulver: gemahlener Edelsüß-Paprika, etwa 14 Prozent Protein und 13 Prozent Fett; rote Farbe und warmer Geschmack.",
+    "primaryFunctions[0]": "Bringt einen warmen Geschmack und eine rote Farbe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit warmem Geschmack und roter Farbe; die Wirkung hält an.",
+    "limitations[0]": "Die Farbe verblasst im Licht.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Chilipulver ist scharf; {{ingredient:paprika_powder}} ist mild und süß."
+}
+
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Gemahlener Edelsüß-Paprika.",
+    "whyUseIt": "• Bringt einen warmen Geschmack und eine rote Farbe\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit warmem Geschmack und roter Farbe.",
+    "watchOut": "• Die Farbe verblasst im Licht\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Chili ist scharf; Paprika ist mild."
+}
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Spanischer Pfeffer RRR (Haiths): gemahlener spanischer roter Pfeffer in der tiefroten Farbqualität, etwa 14 Prozent Protein und 12 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen süßen Geschmack und eine tiefrote Farbe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit süßem Geschmack und tiefroter Farbe; die Wirkung hält an.",
+    "limitations[0]": "Eine Markenqualität; Chargen schwanken.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Gewöhnliches Paprikapulver ist blasser; {{ingredient:spanish_pepper_rrr}} ist eine ausgewählte tiefrote Qualität."
+}
+
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Ein tiefroter gemahlener Pfeffer für Köder.",
+    "whyUseIt": "• Bringt einen süßen Geschmack und eine tiefrote Farbe\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit süßem Geschmack und tiefroter Farbe.",
+    "watchOut": "• Ein Markenprodukt\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Normaler Paprika ist blasser."
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Haiths GTP Spice: eine warme, pfeffrige gemahlene Gewürzmischung für Köder.",
+    "primaryFunctions[0]": "Bringt einen warmen, pfeffrigen Geschmack.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit warmem, pfeffrigem Geschmack; die Wirkung hält an.",
+    "limitations[0]": "Die Rezeptur gehört dem Hersteller.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Schwarzer-Pfeffer-Oleoresin ist ein einzelner konzentrierter Extrakt; {{ingredient:haiths_gtp_spice}} ist eine gemahlene Mischung."
+}
+
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Eine pfeffrige Gewürzmischung für Köder.",
+    "whyUseIt": "• Bringt einen warmen, pfeffrigen Geschmack\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit warmem, pfeffrigem Geschmack.",
+    "watchOut": "• Eine Markenmischung\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Oleoresin ist ein einzelnes konzentriertes Gewürz."
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Zimtpulver: gemahlene Zimtrinde; ein süßes, warmes Gewürz.",
+    "primaryFunctions[0]": "Bringt eine süße, warme Gewürznote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Zimtaldehyd und die übrigen Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit süßer, warmer Gewürznote; die Wirkung hält an.",
+    "limitations[0]": "Seine Faser nimmt etwas Flüssigkeit auf.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Muskat ist wärmer und fetter; {{ingredient:cinnamon_powder}} ist süßer."
+}
+
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Gemahlener Zimt.",
+    "whyUseIt": "• Bringt eine süße, warme Gewürznote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit süßer, warmer Gewürznote.",
+    "watchOut": "• Nimmt etwas Flüssigkeit auf\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Muskat ist wärmer."
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Nelkenpulver: gemahlene Gewürznelken, reich an Eugenol; ein kräftiges, warmes Gewürz.",
+    "primaryFunctions[0]": "Bringt eine kräftige, warme Nelkennote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Eugenol und die übrigen Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit kräftiger, warmer Nelkennote; die Wirkung hält an.",
+    "limitations[0]": "Eugenol wirkt lokal betäubend (Nelkenöl dient zum Betäuben von Fischen): bei kleinen Dosen bleiben.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Zimt ist süßer und milder; {{ingredient:clove_powder}} ist viel kräftiger und leicht betäubend."
+}
+
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Gemahlene Gewürznelken.",
+    "whyUseIt": "• Bringt eine kräftige, warme Nelkennote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit kräftiger, warmer Nelkennote.",
+    "watchOut": "• Sehr kräftig: wenig nehmen\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Zimt ist milder."
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Muskatpulver: gemahlene Muskatnuss; ein warmes, süßes Gewürz mit etwa 36 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt eine warme, süße Gewürznote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit warmer, süßer Gewürznote; die Wirkung hält an.",
+    "limitations[0]": "Enthält Myristicin: bei Gewürzdosen bleiben.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Zimt ist süßer und magerer; {{ingredient:nutmeg_powder}} ist gehaltvoller und aromatischer."
+}
+
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Gemahlene Muskatnuss.",
+    "whyUseIt": "• Bringt eine warme, süße Gewürznote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit warmer, süßer Gewürznote.",
+    "watchOut": "• Bei kleinen Dosen bleiben\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Zimt ist süßer."
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Kardamompulver: gemahlener Kardamom; ein süßes, aromatisches Gewürz.",
+    "primaryFunctions[0]": "Bringt eine süße, aromatische Gewürznote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Seine Aroma- und Schärfestoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit süßer, aromatischer Gewürznote; die Wirkung hält an.",
+    "limitations[0]": "Sein Aroma verfliegt gemahlen schnell.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Sternanis schmeckt nach Lakritz; {{ingredient:cardamom_powder}} ist blumiger."
+}
+
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Gemahlener Kardamom.",
+    "whyUseIt": "• Bringt eine süße, aromatische Gewürznote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit süßer, aromatischer Gewürznote.",
+    "watchOut": "• Das Aroma verfliegt nach dem Öffnen\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Sternanis schmeckt nach Lakritz."
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Sternanispulver: gemahlener Sternanis; ein lakritzsüßes Gewürz, reich an Anethol.",
+    "primaryFunctions[0]": "Bringt eine süße Lakritznote.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Anethol und die übrigen Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit süßer Lakritznote; die Wirkung hält an.",
+    "limitations[0]": "Eine kräftige, anhaltende Note.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Anis-Flavour ist ein flüssiges Konzentrat; {{ingredient:star_anise_powder}} ist das ganze gemahlene Gewürz."
+}
+
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Gemahlener Sternanis.",
+    "whyUseIt": "• Bringt eine süße Lakritznote\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit süßer Lakritznote.",
+    "watchOut": "• Kräftig und anhaltend\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Anis-Flavour ist ein flüssiges Konzentrat."
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Kurkumapulver: gemahlene Kurkumawurzel; leuchtend gelb mit erdigem Geschmack.",
+    "primaryFunctions[0]": "Bringt einen erdigen Geschmack und eine gelbe Farbe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Curcumin und die übrigen Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit erdigem Geschmack und gelber Farbe; die Wirkung hält an.",
+    "limitations[0]": "Färbt Hände und Werkzeug gelb.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Kurkumagranulat ist gröber; {{ingredient:turmeric_powder}} färbt gleichmäßig."
+}
+
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Gemahlene Kurkuma.",
+    "whyUseIt": "• Bringt einen erdigen Geschmack und eine gelbe Farbe\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit erdigem Geschmack und gelber Farbe.",
+    "watchOut": "• Färbt gelb\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Granulat ist gröber."
+}
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Kurkumawurzel-Granulat: getrocknetes Kurkumawurzel-Granulat; erdig und gelb.",
+    "primaryFunctions[0]": "Bringt einen erdigen Geschmack und gelbe Punkte.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Curcumin und die übrigen Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit erdigem Geschmack und gelben Punkten; die Wirkung hält an.",
+    "limitations[0]": "Färbt Hände und Werkzeug gelb.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Das Pulver färbt den ganzen Köder; {{ingredient:turmeric}} gibt Punkte."
+}
+
+PLAIN["turmeric"] = {
+    "whatIsIt": "Getrocknetes Kurkumagranulat.",
+    "whyUseIt": "• Bringt einen erdigen Geschmack und gelbe Punkte\n• Kräftig schon in kleinen Mengen\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit erdigem Geschmack und gelben Punkten.",
+    "watchOut": "• Färbt gelb\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Pulver färbt gleichmäßig."
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Kolanusspulver: gemahlene Kolanuss; bitter und reich an Koffein.",
+    "primaryFunctions[0]": "Bringt eine bittere Note.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Koffein, Theobromin und die Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit bitterer Note; die Wirkung hält an.",
+    "limitations[0]": "Behauptungen über eine anregende Wirkung auf Fische sind unbewiesen.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Zimt ist süß und aromatisch; {{ingredient:kola_nut_powder}} ist bitter."
+}
+
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Gemahlene Kolanuss.",
+    "whyUseIt": "• Bringt eine bittere Note\n• Kräftig schon in kleinen Mengen\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit bitterer Note.",
+    "watchOut": "• Wirkung auf Fische unbewiesen\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Zimt ist süß."
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Reines Piperin (95 Prozent): der isolierte Scharfstoff des schwarzen Pfeffers.",
+    "primaryFunctions[0]": "Bringt Pfefferschärfe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Piperin und etwaige Spuren von Pfefferaromastoffen sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "0,005 bis 0,05 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Mischt sich unter die Pulver; in diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit Pfefferschärfe; die Wirkung hält an.",
+    "limitations[0]": "Extrem stark: winzige Mengen abwiegen.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Schwarzer-Pfeffer-Oleoresin trägt auch das Pfefferaroma; {{ingredient:pure_piperine}} ist nur Schärfe."
+}
+
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "Der gereinigte Scharfstoff des schwarzen Pfeffers.",
+    "whyUseIt": "• Bringt Pfefferschärfe\n• Kräftig schon in kleinen Mengen\n• 0,005–0,05 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit Pfefferschärfe.",
+    "watchOut": "• Winzige Mengen abwiegen\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Oleoresin riecht auch nach Pfeffer."
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Paprika-Oleoresin: ein konzentrierter Paprikaextrakt mit intensiv roter Farbe, etwa 90 Prozent ölartige Stoffe.",
+    "primaryFunctions[0]": "Bringt eine tiefrote Farbe und einen milden Paprikageschmack.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Die roten Carotinoide und die Aromastoffe sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,05 bis 0,3 Prozent der Trockenmischung (0,5 bis 3 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Eier oder das Öl mischen; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit tiefroter Farbe und mildem Paprikageschmack; die Wirkung hält an.",
+    "limitations[0]": "Zählt als Fett (etwa 90 Prozent).",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Paprikapulver bringt Masse; {{ingredient:paprika_oleoresin}} färbt schon in winzigen Dosen kräftig."
+}
+
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Konzentrierter Paprikaextrakt.",
+    "whyUseIt": "• Bringt eine tiefrote Farbe und einen milden Paprikageschmack\n• Kräftig schon in kleinen Mengen\n• 0,5–3 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier oder das Öl mischen.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit tiefroter Farbe und mildem Paprikageschmack.",
+    "watchOut": "• Färbt stark\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Pulver ist schwächer."
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Flüssiger Extrakt aus fermentierten Sojabohnen; eine tiefe, herzhafte Umami-Note.",
+    "primaryFunctions[0]": "Bringt einen herzhaften, fermentierten Umami-Geschmack.",
+    "primaryFunctions[1]": "Laugt schnell aus dem Köder aus.",
+    "mechanisms[0].summary": "Schimmelpilze und Bakterien spalten Sojaprotein in freie Aminosäuren, vor allem Glutamat, das den Umami-Geschmack gibt.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit herzhafter, fermentierter Umami-Auslaugung.",
+    "limitations[0]": "Oft salzig: zu viel macht Köder harsch.",
+    "limitations[1]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} bringt fermentierten Reis für eine süßere Note dazu."
+}
+
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Ein flüssiger Extrakt aus fermentierten Sojabohnen; tiefes Umami.",
+    "whyUseIt": "• Herzhafter, fermentierter Umami-Geschmack\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Köder mit herzhafter, fermentierter Umami-Auslaugung.",
+    "watchOut": "• Oft salzig: wenig nehmen\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Der Koji-Extrakt ist süßer."
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Mit Koji fermentierter Extrakt aus Reis und Soja; herzhaft und umamireich.",
+    "primaryFunctions[0]": "Bringt einen herzhaften, fermentierten Umami-Geschmack.",
+    "primaryFunctions[1]": "Laugt schnell aus dem Köder aus.",
+    "mechanisms[0].summary": "Die Enzyme des Koji-Schimmels spalten Stärke in Zucker und Protein in freie Aminosäuren; das gibt süße und Umami-Noten.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit herzhafter, fermentierter Umami-Auslaugung.",
+    "limitations[0]": "Oft salzig: zu viel macht Köder harsch.",
+    "limitations[1]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} ist nur Soja und herzhafter."
+}
+
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Ein mit Koji fermentierter Extrakt aus Reis und Soja; herzhaft.",
+    "whyUseIt": "• Herzhafter, fermentierter Umami-Geschmack\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Köder mit herzhafter, fermentierter Umami-Auslaugung.",
+    "watchOut": "• Oft salzig: wenig nehmen\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Der Sojaextrakt ist herzhafter."
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Flüssigkeit aus fermentiertem Getreide; sauer, hefig und löslich.",
+    "primaryFunctions[0]": "Bringt einen sauren, hefigen, fermentierten Geschmack.",
+    "primaryFunctions[1]": "Laugt schnell aus dem Köder aus.",
+    "mechanisms[0].summary": "Hefen und Milchsäurebakterien vergären den Getreidezucker zu Säuren, Alkoholen und Aromastoffen und setzen einige Aminosäuren frei.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit saurer, hefiger, fermentierter Auslaugung.",
+    "limitations[0]": "Oft salzig: zu viel macht Köder harsch.",
+    "limitations[1]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "{{ingredient:csl}} ist ein proteinreicheres Maisquellwasser; die Getreideflüssigkeit ist leichter und hefiger."
+}
+
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Flüssigkeit aus fermentiertem Getreide; sauer und hefig.",
+    "whyUseIt": "• Saurer, hefiger, fermentierter Geschmack\n• Laugt schnell aus",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Köder mit saurer, hefiger, fermentierter Auslaugung.",
+    "watchOut": "• Oft salzig: wenig nehmen\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "CSL ist proteinreicher."
+}
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Hydrolysiertes Leberpulver: mit Enzymen in lösliche Peptide aufgespaltene Leber; etwa 68 Prozent Protein und 8 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt ein schnell auslaugendes, herzhaftes Lebersignal.",
+    "primaryFunctions[1]": "Wirkt gut in kaltem Wasser.",
+    "mechanisms[0].summary": "Die enzymatische Hydrolyse macht aus den Leberproteinen lösliche Peptide und freie Aminosäuren, die schnell auslaugen.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Bringt wenig Festigkeit; ein Teil geht ins Kochwasser.",
+    "finishedBaitEffects.summary": "Kräftige, würzige Auslaugung, am schnellsten nach dem Auswerfen.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren.",
+    "limitations[1]": "Bindet nicht; es kann den Köder weicher machen.",
+    "comparisons[0].summary": "Einfaches Leberpulver gibt langsam ab; {{ingredient:hydrolysed_liver_powder}} laugt schnell aus."
+}
+
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "In lösliche Bestandteile aufgespaltene Leber.",
+    "whyUseIt": "• Schnell auslaugender Lebergeschmack\n• Gut in kaltem Wasser\n• 2–10 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und macht den Teig klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Kräftige, würzige Auslaugung.",
+    "watchOut": "• Verschlossen lagern\n• Kann den Köder weicher machen",
+    "comparedWith[0].text": "Einfaches Leberpulver laugt langsam aus."
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolysat der Schwarzen Soldatenfliege: hydrolysiertes Larvenprotein-Pulver mit etwa 60 Prozent Protein und 6 Prozent Fett; löslich und herzhaft.",
+    "primaryFunctions[0]": "Bringt lösliches Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Die Hydrolyse zerlegt das Insektenprotein in lösliche Peptide und freie Aminosäuren, die sich lösen und schnell auslaugen.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 60 Prozent Protein und 6 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil geht ins Wasser.",
+    "finishedBaitEffects.summary": "Schnell auslaugende herzhafte Köder.",
+    "limitations[0]": "Bringt keine Bindung.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Das Mehl gibt langsam ab; {{ingredient:black_soldier_fly_hydrolysate}} laugt schnell aus."
+}
+
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Lösliches Protein aus Larven der Schwarzen Soldatenfliege.",
+    "whyUseIt": "• Lösliches Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und macht den Teig klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Es bindet nicht\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Das Mehl laugt langsam aus."
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Insektenproteinhydrolysat: enzymatisch hydrolysiertes Insektenproteinpulver mit etwa 65 Prozent Protein und 5 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt lösliches Insektenprotein mit einer würzigen, erdigen Note.",
+    "primaryFunctions[1]": "Bietet ein natürliches Futtersignal wirbelloser Tiere.",
+    "mechanisms[0].summary": "Die Hydrolyse zerlegt das Insektenprotein in lösliche Peptide und freie Aminosäuren, die sich lösen und schnell auslaugen.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung; etwa 65 Prozent Protein und 5 Prozent Fett im Lieferzustand.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil geht ins Wasser.",
+    "finishedBaitEffects.summary": "Schnell auslaugende herzhafte Köder.",
+    "limitations[0]": "Bringt keine Bindung.",
+    "limitations[1]": "Kühl und verschlossen lagern: Fett und erdiger Geruch verändern sich mit der Zeit.",
+    "comparisons[0].summary": "Das Konzentrat bleibt im Köder; {{ingredient:insect_protein_hydrolysate}} laugt aus."
+}
+
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Lösliches Insektenprotein.",
+    "whyUseIt": "• Lösliches Insektenprotein\n• Ein natürliches Futtersignal\n• 3–15 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und macht den Teig klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Herzhafte Köder mit erdiger Note.",
+    "watchOut": "• Es bindet nicht\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Das Konzentrat bleibt im Köder."
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Schwarzer-Pfeffer-Oleoresin: ein konzentrierter, piperinreicher Extrakt aus schwarzem Pfeffer, etwa 60 Prozent ölartige Stoffe.",
+    "primaryFunctions[0]": "Bringt Pfefferschärfe und -aroma.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Piperin und die Pfefferöle sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,02 bis 0,2 Prozent der Trockenmischung (0,2 bis 2 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Eier oder das Öl mischen; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit Pfefferschärfe und -aroma; die Wirkung hält an.",
+    "limitations[0]": "Zählt als Fett (etwa 60 Prozent).",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Schwarzer-Pfeffer-Flavour ist ein leichteres Aromakonzentrat; {{ingredient:black_pepper_oleoresin}} ist der echte Extrakt mit kräftiger Schärfe."
+}
+
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Konzentrierter Extrakt aus schwarzem Pfeffer.",
+    "whyUseIt": "• Bringt Pfefferschärfe und -aroma\n• Kräftig schon in kleinen Mengen\n• 0,2–2 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier oder das Öl mischen.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit Pfefferschärfe und -aroma.",
+    "watchOut": "• Sehr kräftig\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Das Pfeffer-Aromakonzentrat ist milder."
+}
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Capsicum-Oleoresin: ein konzentrierter Extrakt aus scharfem Paprika, stechend und rot, etwa 90 Prozent ölartige Stoffe.",
+    "primaryFunctions[0]": "Bringt kräftige Schärfe und rote Farbe.",
+    "primaryFunctions[1]": "Gibt dem Köder schon in kleinen Mengen einen deutlichen, kräftigen Charakter.",
+    "mechanisms[0].summary": "Capsaicin und die roten Pigmente sind überwiegend fettlöslich; sie verteilen sich im Fett des Köders und gehen langsam ins Wasser über.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,02 bis 0,2 Prozent der Trockenmischung (0,2 bis 2 ml pro kg) gezählt.",
+    "doughEffects.summary": "In die Eier oder das Öl mischen; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Ein Teil des flüchtigen Aromas geht mit dem Dampf verloren; die Schärfe bleibt.",
+    "finishedBaitEffects.summary": "Köder mit kräftiger Schärfe und roter Farbe; die Wirkung hält an.",
+    "limitations[0]": "Reizt Haut und Augen: Handschuhe tragen.",
+    "limitations[1]": "Kräftig: Überdosiert kann es Fische abschrecken.",
+    "comparisons[0].summary": "Chilipulver ist milder und bringt Masse; {{ingredient:capsicum_oleoresin}} ist sehr konzentriert."
+}
+
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Konzentrierter Extrakt aus scharfem Paprika.",
+    "whyUseIt": "• Bringt kräftige Schärfe und rote Farbe\n• Kräftig schon in kleinen Mengen\n• 0,2–2 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "In die Eier oder das Öl mischen.",
+    "duringCooking": "Beim Kochen geht etwas Aroma verloren.",
+    "finishedBait": "Köder mit kräftiger Schärfe und roter Farbe.",
+    "watchOut": "• Handschuhe tragen\n• Zu viel kann Fische abschrecken",
+    "comparedWith[0].text": "Chilipulver ist milder."
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Flüssiger Kelpextrakt: Mineralien, Betaine und eine marine Note.",
+    "primaryFunctions[0]": "Bringt Mineralien, Betaine und eine leichte marine Note.",
+    "primaryFunctions[1]": "Ergänzt marine und herzhafte Köder.",
+    "mechanisms[0].summary": "Kelpextrakt enthält Meeresmineralien und Jod, lösliche Zucker wie Mannit und Betaine, die sich lösen und auslaugen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit leichter mariner, mineralischer Auslaugung.",
+    "limitations[0]": "Salzig und mineralisch: zu viel macht Köder harsch.",
+    "limitations[1]": "Seine Lockwirkung ist mild; als unterstützende Note einsetzen.",
+    "comparisons[0].summary": "{{ingredient:kelp_extract_liquid}} ist konzentrierter."
+}
+
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Flüssiger Extrakt aus Seetang (Kelp).",
+    "whyUseIt": "• Mineralien, Betaine und eine leichte Meeresnote\n• Passt zu marinen und herzhaften Ködern",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Eine leichte marine, mineralische Auslaugung.",
+    "watchOut": "• Salzig: wenig nehmen\n• Mild: eine unterstützende Note",
+    "comparedWith[0].text": "Der Kelpextrakt ist stärker."
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Konzentrierter flüssiger Kelpextrakt.",
+    "primaryFunctions[0]": "Bringt Mineralien, Betaine und eine leichte marine Note.",
+    "primaryFunctions[1]": "Ergänzt marine und herzhafte Köder.",
+    "mechanisms[0].summary": "Kelpextrakt enthält Meeresmineralien und Jod, lösliche Zucker wie Mannit und Betaine, die sich lösen und auslaugen.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit leichter mariner, mineralischer Auslaugung.",
+    "limitations[0]": "Salzig und mineralisch: zu viel macht Köder harsch.",
+    "limitations[1]": "Seine Lockwirkung ist mild; als unterstützende Note einsetzen.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} ist die dünnere, gebrauchsfertige Form."
+}
+
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Konzentrierter flüssiger Kelpextrakt.",
+    "whyUseIt": "• Mineralien, Betaine und eine leichte Meeresnote\n• Passt zu marinen und herzhaften Ködern",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird beim Kochen ausgewaschen.",
+    "finishedBait": "Eine leichte marine, mineralische Auslaugung.",
+    "watchOut": "• Salzig: wenig nehmen\n• Mild: eine unterstützende Note",
+    "comparedWith[0].text": "Flüssiger Kelp ist dünner."
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Flüssiger, gewürzter roter Lockstoff in der Art des roten Vogelfutters; die Rezeptur gehört dem Hersteller.",
+    "primaryFunctions[0]": "Färbt Köder rot und gibt eine würzige rote Wolke ab.",
+    "primaryFunctions[1]": "Bringt in Soaks und Pasten einen warmen, würzigen Geschmack.",
+    "mechanisms[0].summary": "In Flüssigkeit verteilte Paprikafarbe und Gewürzstoffe gehen als rote Wolke aus dem Köder ins Wasser über.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Farbe und Würze überstehen das Kochen; ein Teil geht ins Wasser.",
+    "finishedBaitEffects.summary": "Rote Köder mit würziger Auslaugung.",
+    "limitations[0]": "Der Hersteller bestimmt die Rezeptur.",
+    "limitations[1]": "Färbt Hände und Ausrüstung.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} ist das trockene Vogelfutter; die Flüssigkeit gibt seine Farbe und Würze ohne den Zwieback."
+}
+
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Ein flüssiger, gewürzter roter Lockstoff.",
+    "whyUseIt": "• Rote Farbe und eine würzige Wolke\n• Warmer, würziger Geschmack",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Farbe und Würze überstehen das Kochen.",
+    "finishedBait": "Rote Köder mit würziger Auslaugung.",
+    "watchOut": "• Der Hersteller bestimmt die Rezeptur\n• Färbt die Hände",
+    "comparedWith[0].text": "Robin Red ist die trockene Form mit Zwieback."
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Fein gemahlenes Steinsalz: fast reines Natriumchlorid, das sich schnell löst.",
+    "primaryFunctions[0]": "Würzt den Köder gleichmäßig.",
+    "primaryFunctions[1]": "Senkt die Wasseraktivität leicht.",
+    "mechanisms[0].summary": "Gelöstes Natriumchlorid senkt die Wasseraktivität und verstärkt den salzigen Geschmack; bei 0,5 bis 2 Prozent der Trockenmischung ist seine Wirkung auf Mikroben gering im Vergleich zu Feuchthaltemitteln und Konservierungsstoffen.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, direkt unter die Pulver gemischt.",
+    "doughEffects.summary": "Verteilt sich gleichmäßig und löst sich sofort; in diesen Dosen kaum Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bleibt im Köder; ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Ein gleichmäßiger, salziger Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Unter 2 Prozent der Mischung bleiben.",
+    "limitations[1]": "Feines Salz verklumpt bei feuchter Lagerung.",
+    "comparisons[0].summary": "Meersalz bringt ein paar Mineralien mehr; {{ingredient:rock_salt_powder}} ist die einfache, schnell lösliche Form."
+}
+
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Fein gemahlenes Steinsalz.",
+    "whyUseIt": "• Würzt den Köder gleichmäßig\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Mischt sich gleichmäßig ein und löst sich sofort.",
+    "duringCooking": "Bleibt größtenteils im Köder.",
+    "finishedBait": "Ein gleichmäßiger, salziger Geschmack.",
+    "watchOut": "• Unter 2 % bleiben\n• Trocken lagern, sonst verklumpt es",
+    "comparedWith[0].text": "Meersalz hat ein paar Mineralien mehr; dies ist einfaches Salz."
+}
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Pop-up-Basismix natur: eine vollständige Hakenköderbasis aus Kaseinen, Eiklar und feinen Mehlen, ohne Ei.",
+    "primaryFunctions[0]": "Bietet eine vollständige Basis für Pop-up-Hakenköder.",
+    "primaryFunctions[1]": "Stockt mit dem Ei bei kurzem Kochen fest.",
+    "mechanisms[0].summary": "Eiklar und die zugegebenen Eier stocken bei Hitze um die feinen Kaseine und Mehle und schließen Luft in einer leichten, festen Krume ein.",
+    "mechanisms[1].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "practicalUses.summary": "30 bis 100 Prozent der Trockenmischung: der ganze Pop-up, etwa ein Drittel eines Wafters, gestreckt mit Grundködermix; nur Eier und Aroma zugeben.",
+    "doughEffects.summary": "Rollt mit Eiern zu einer glatten, leichten Masse; einige Minuten ruhen lassen, bevor die Flüssigkeit beurteilt wird.",
+    "cookingEffects.summary": "Kurzes Kochen oder Dämpfen lässt die Haut stocken und hält das Innere leicht.",
+    "finishedBaitEffects.summary": "Leichte, feste Hakenköder, die auftreiben; der Auftrieb hängt vom Kochen ab.",
+    "limitations[0]": "Langes Kochen verringert den Auftrieb.",
+    "limitations[1]": "Etwa 40 Prozent Protein und 5 Prozent Fett im Lieferzustand; die Zusammensetzung ist die des Herstellers.",
+    "comparisons[0].summary": "Die Variante mit Ei enthält bereits 20 Prozent Eipulver und braucht nur Wasser; {{ingredient:popup_plain_base_mix}} braucht frische Eier."
+}
+
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Ein fertiger Pop-up-Basismix; die Eier gibt man selbst dazu.",
+    "whyUseIt": "• Eine fertige Basis für Pop-up-Hakenköder\n• Stockt bei kurzem Kochen fest\n• 30–100 % der Trockenmischung verwenden",
+    "inTheDough": "Flüssigkeit langsam zugeben; die Masse wird beim Ruhen fester.",
+    "duringCooking": "Kurz kochen, damit der Auftrieb bleibt.",
+    "finishedBait": "Leichte, feste Hakenköder, die auftreiben.",
+    "watchOut": "• Langes Kochen verringert den Auftrieb\n• Die Rezeptur des Herstellers: das Etikett prüfen",
+    "comparedWith[0].text": "Die Variante mit Ei braucht nur Wasser."
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Lösliche Peptide und freie Aminosäuren in flüssiger Form; etwa 15 Prozent Protein im Lieferzustand.",
+    "primaryFunctions[0]": "Laugt Peptide und freie Aminosäuren schnell aus.",
+    "primaryFunctions[1]": "Verstärkt Soaks, Glugs und Pasten.",
+    "mechanisms[0].summary": "Gelöste Peptide und freie Aminosäuren diffundieren aus dem Köder und wirken als Geschmacksreize.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Köder mit schneller Auslaugung, die über Stunden nachlässt.",
+    "limitations[0]": "Herkunft und Zusammensetzung sind nicht angegeben; nach Etikett dosieren.",
+    "limitations[1]": "Zu viel macht den Teig weich.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} ist nachweislich aus Fisch; die Herkunft dieser Flüssigkeit ist nicht angegeben."
+}
+
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Flüssige Peptide und freie Aminosäuren.",
+    "whyUseIt": "• Schnelle Auslaugung von Peptiden und Aminosäuren\n• Für Soaks, Glugs und Pasten",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle Auslaugung, die über Stunden nachlässt.",
+    "watchOut": "• Herkunft nicht angegeben: nach Etikett dosieren\n• Zu viel macht den Teig weich",
+    "comparedWith[0].text": "Fischproteinhydrolysat hat eine angegebene Fischherkunft."
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Liquid Superstim: eine flüssige Markenmischung aus Geschmacksreizstoffen und Süßstoffen für Soaks und Pasten.",
+    "primaryFunctions[0]": "Laugt Geschmacksreize und Süße schnell aus.",
+    "primaryFunctions[1]": "Verstärkt Soaks und Pasten für Hakenköder.",
+    "mechanisms[0].summary": "Gelöste Geschmacksreizstoffe und Süßstoffe diffundieren sofort aus dem Köder; die genauen Stoffe bestimmt der Hersteller.",
+    "practicalUses.summary": "5 bis 60 ml pro kg Trockenmischung als Teil der nassen Zutaten.",
+    "doughEffects.summary": "Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Viel davon geht beim Kochen ins Wasser; einen Teil nach dem Kochen zugeben.",
+    "finishedBaitEffects.summary": "Köder mit schneller, süßer Auslaugung.",
+    "limitations[0]": "Die Rezeptur gehört dem Hersteller und ist nicht angegeben.",
+    "limitations[1]": "Überdosiert schmeckt es harsch.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} baut auf Aminosäuren auf, Superstim auf Reizstoffen und Süßstoffen."
+}
+
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Eine flüssige Markenmischung aus Geschmacksreizstoffen und Süßstoffen.",
+    "whyUseIt": "• Schnelle süße, anregende Auslaugung\n• Für Soaks und Pasten",
+    "inTheDough": "Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Viel davon wird ausgewaschen; einen Teil nach dem Kochen zugeben.",
+    "finishedBait": "Eine schnelle, süße Auslaugung.",
+    "watchOut": "• Rezeptur nicht angegeben: nach Etikett dosieren\n• Zu viel schmeckt harsch",
+    "comparedWith[0].text": "Minamino baut auf Aminosäuren auf."
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Calciumpropionat (E282): das Calciumsalz der Propionsäure, der übliche Schimmelhemmer in Backwaren.",
+    "primaryFunctions[0]": "Hemmt Schimmel in haltbaren Ködern.",
+    "primaryFunctions[1]": "Bringt in seiner Wirkdosis kaum Geschmack.",
+    "mechanisms[0].summary": "Undissoziierte Propionsäure (pKa etwa 4,9) hemmt Schimmel; sie wirkt am besten unter etwa pH 5,5 und kaum gegen Hefen.",
+    "practicalUses.summary": "0,1 bis 0,3 Prozent der Trockenmischung, mit den Pulvern gemischt; in haltbaren Ködern mit einem Feuchthaltemittel und leicht gesenktem pH-Wert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzestabil; übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Verzögert sichtbaren Schimmel auf gelagerten Ködern.",
+    "limitations[0]": "Schwach gegen Hefen, daher kann es in süßen, feuchten Ködern trotzdem gären.",
+    "limitations[1]": "Verliert in einem neutralen Köder seine Wirkung.",
+    "comparisons[0].summary": "Kaliumsorbat hemmt auch Hefen und wirkt bei etwas höherem pH-Wert; {{ingredient:calcium_propionate}} ist vor allem ein Schimmelhemmer."
+}
+
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "Der Schimmelhemmer aus dem Brot.",
+    "whyUseIt": "• Verzögert Schimmel auf gelagerten Ködern\n• Kaum Geschmack\n• 0,1–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Gelagerte Köder bleiben länger schimmelfrei.",
+    "watchOut": "• Wirkt kaum gegen Hefe\n• Wirkt am besten in leicht sauren Ködern",
+    "comparedWith[0].text": "Kaliumsorbat hemmt auch Hefe; Propionat vor allem Schimmel."
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Gemischte Tocopherole (natürliches Vitamin E, E306): ein öliges Antioxidans-Konzentrat mit etwa 70 Prozent Tocopherolen in Pflanzenöl.",
+    "primaryFunctions[0]": "Verlangsamt das Ranzigwerden von Fischölen und öligen Mehlen im Köder.",
+    "primaryFunctions[1]": "Verlängert die Haltbarkeit fettreicher Köder und Öle.",
+    "mechanisms[0].summary": "Tocopherole geben ein Wasserstoffatom an Fettradikale ab und stoppen die Oxidationskettenreaktion, die ungesättigte Öle ranzig macht.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,02 bis 0,2 Prozent der Trockenmischung (0,2 bis 2 ml pro kg) gezählt, am besten ins Öl gerührt, bevor es auf die anderen Zutaten trifft.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur recht hitzestabil.",
+    "finishedBaitEffects.summary": "Ölige Köder behalten bei der Lagerung länger ihren frischen Geruch.",
+    "limitations[0]": "Verlangsamt das Ranzigwerden, kann es aber nicht rückgängig machen; mit frischem Öl beginnen.",
+    "limitations[1]": "Hohe Dosen können in manchen Ölen prooxidativ wirken.",
+    "comparisons[0].summary": "Rosmarinextrakt wirkt über einen verwandten Radikalfänger-Mechanismus, und beide werden oft kombiniert; {{ingredient:mixed_tocopherols}} bringen keine Kräuternote."
+}
+
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Natürliches Vitamin E in Öl; schützt Fette vor dem Ranzigwerden.",
+    "whyUseIt": "• Hält Fischöle länger frisch\n• Verlängert die Haltbarkeit öliger Köder\n• 0,2–2 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Ölige Köder riechen länger frisch.",
+    "watchOut": "• Kann bereits ranziges Öl nicht retten\n• Mehr ist nicht immer besser",
+    "comparedWith[0].text": "Rosmarinextrakt erfüllt eine ähnliche Aufgabe, und beide ergänzen sich gut."
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Phosphor-Calcium-Mischung: eine Calciumphosphat-Mischung für das Mineralstoffgleichgewicht.",
+    "primaryFunctions[0]": "Gleicht Calcium und Phosphor aus.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Calciumphosphate liefern beide Mineralien in schwer löslicher Form.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Dicalciumphosphat ist das einzelne, bestimmte Salz; {{ingredient:phosphorus_calcium_blend}} ist eine Mischung, deren Verhältnis vom Produkt abhängt."
+}
+
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Eine Mineralstoffmischung aus Calcium und Phosphor.",
+    "whyUseIt": "• Gleicht Calcium und Phosphor aus.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Produkte unterscheiden sich\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Dicalciumphosphat ist das einzelne, bestimmte Salz."
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Leberhydrolysat-Pulver: ein sprühgetrocknetes, sehr gut lösliches Leberhydrolysat mit etwa 70 Prozent Protein und 6 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt eine intensive, schnelle, herzhafte Auslaugung.",
+    "primaryFunctions[1]": "Verstärkt Köder für kaltes Wasser.",
+    "mechanisms[0].summary": "Die hydrolysierten Leberproteine lösen sich fast vollständig und laugen schnell aus.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich und macht den Teig klebrig.",
+    "cookingEffects.summary": "Geht beim Kochen teilweise ins Wasser.",
+    "finishedBaitEffects.summary": "Intensive, herzhafte Auslaugung.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren.",
+    "limitations[1]": "Bringt keine Bindung.",
+    "comparisons[0].summary": "Ein sehr ähnliches Produkt; {{ingredient:liver_hydrolysate_powder}} wird mit etwas mehr Protein und weniger Fett geführt."
+}
+
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Sprühgetrocknetes, lösliches Leberhydrolysat.",
+    "whyUseIt": "• Intensive, herzhafte Auslaugung\n• Gut in kaltem Wasser\n• 2–10 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig klebrig.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Intensive, herzhafte Auslaugung.",
+    "watchOut": "• Verschlossen lagern\n• Es bindet nicht",
+    "comparedWith[0].text": "Hydrolysiertes Leberpulver ist sehr ähnlich."
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Maisquellwasser-Pulver: getrocknetes Maisquellwasser, das fermentierte Einweichwasser der Maismüllerei; säuerlich und reich an löslichem Stickstoff, etwa 45 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt eine säuerliche, fermentierte, lösliche Auslaugung.",
+    "primaryFunctions[1]": "Wirkt gut in kaltem Wasser.",
+    "mechanisms[0].summary": "Die Milchsäuregärung beim Einweichen setzt Peptide, Aminosäuren und organische Säuren frei, die sich lösen und schnell auslaugen.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich und macht den Teig leicht klebrig und sauer.",
+    "cookingEffects.summary": "Ein Teil geht ins Kochwasser über.",
+    "finishedBaitEffects.summary": "Säuerliche, schnelle Auslaugung.",
+    "limitations[0]": "Hygroskopisch: gut verschlossen aufbewahren.",
+    "limitations[1]": "Seine Säure schwächt in hohen Dosen das Stocken des Eis etwas.",
+    "comparisons[0].summary": "Flüssiges CSL bringt dieselben löslichen Stoffe mit Wasser; {{ingredient:corn_steep_liquor_powder}} hält die Mischung trocken."
+}
+
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Getrocknetes Maisquellwasser: säuerliche, fermentierte lösliche Maisstoffe.",
+    "whyUseIt": "• Säuerliche, schnelle Auslaugung\n• Gut in kaltem Wasser\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig etwas klebrig und sauer.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Säuerliche, schnelle Auslaugung.",
+    "watchOut": "• Verschlossen lagern\n• Zu viel macht die Festigkeit weicher",
+    "comparedWith[0].text": "Flüssiges CSL ist dasselbe mit Wasser."
 }

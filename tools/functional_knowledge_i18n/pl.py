@@ -7567,3 +7567,1181 @@ PLAIN["salmon_oil"] = {
     "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Źródła się różnią",
     "comparedWith[0].text": "Olej rybny jest ostrzejszy."
 }
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Makuch lniany z prasy; jego śluz wiąże wodę i czyni ciasto śliskim. Około 33 procent białka, 9 procent tłuszczu i 9 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje łagodnej, orzechowej nuty w tle i białka roślinnego (33 procent).",
+    "primaryFunctions[1]": "Rozluźnia strukturę dzięki włóknu.",
+    "primaryFunctions[2]": "Wnosi trochę resztkowego oleju z nasion.",
+    "mechanisms[0].summary": "Tłoczenie usuwa większość oleju i zostawia białko, włókno łusek i trochę oleju w grubym makuchu; włókno chłonie wodę, nie wiążąc.",
+    "mechanisms[1].summary": "Śluz z łupiny nasion pęcznieje w wodzie i czyni ciasto śliskim i nieco spójniejszym.",
+    "practicalUses.summary": "5 do 20 procent suchej mieszanki w mixach z nasion, orzechów i pokarmu dla ptaków.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn i daje lekko grube ciasto; słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i łagodnym, orzechowym wyciekaniu.",
+    "limitations[0]": "Słabo wiąże: potrzebuje jajek lub spoiw.",
+    "limitations[1]": "Olej resztkowy starzeje się: przechowuj w chłodzie i suchym miejscu.",
+    "limitations[2]": "Surowy len zawiera związki cyjanogenne: gotowanie i obróbka cieplna je zmniejszają.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ma więcej włókna i nie ma śluzu; mączka lniana czyni ciasto śliskim i zatrzymuje wodę."
+}
+
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Tłoczony makuch lniany. Około 33 procent białka.",
+    "whyUseIt": "• Łagodna, orzechowa nuta i białko roślinne\n• Rozluźnia strukturę\n• Trochę oleju z nasion",
+    "inTheDough": "Chłonie trochę płynu; ciasto jest nieco grube i słabo wiąże.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o łagodnym, orzechowym wyciekaniu.",
+    "watchOut": "• Potrzebuje jaj lub spoiw\n• Przechowuj w chłodzie i suchym miejscu\n• Surowy len trzeba ugotować",
+    "comparedWith[0].text": "Mączka konopna nie ma śliskiego śluzu."
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Szkocki olej z łososia: olej z łososia hodowanego w Szkocji; świeży, czysty aromat łososia.",
+    "primaryFunctions[0]": "Dodaje świeżego, czystego aromatu łososia i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Źródło premium: cena jest wyższa.",
+    "comparisons[0].summary": "Ten sam rodzaj oleju; {{ingredient:scottish_salmon_oil}} wskazuje źródło premium o czystszym zapachu."
+}
+
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Olej ze szkockiego łososia.",
+    "whyUseIt": "• Dodaje świeżego, czystego aromatu łososia\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Kosztuje więcej",
+    "comparedWith[0].text": "Zwykły olej z łososia to ten sam rodzaj."
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Olej z sardeli: surowy olej z sardeli; ostry w zapachu i bogaty w omega-3.",
+    "primaryFunctions[0]": "Dodaje ostrego rybnego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Olej surowy szybciej się psuje.",
+    "comparisons[0].summary": "Rafinowany olej rybny jest łagodniejszy; surowy {{ingredient:anchovy_oil}} jest ostrzejszy."
+}
+
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Surowy olej z sardeli.",
+    "whyUseIt": "• Dodaje ostrego rybnego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Surowy: szybciej się psuje",
+    "comparedWith[0].text": "Olej rybny jest łagodniejszy."
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Olej śledziowy: olej ze śledzi; pełny morski aromat z umiarkowaną ilością omega-3.",
+    "primaryFunctions[0]": "Dodaje pełnego morskiego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Jak na olej rybny umiarkowana ilość omega-3.",
+    "comparisons[0].summary": "Olej z sardynek jest mocniejszy i bogatszy w omega-3; {{ingredient:herring_oil}} jest łagodniejszy."
+}
+
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Olej ze śledzi.",
+    "whyUseIt": "• Dodaje pełnego morskiego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Łagodniejszy niż z sardynek",
+    "comparedWith[0].text": "Olej z sardynek jest mocniejszy."
+}
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Olej z halibuta: olej z wątroby halibuta, bardzo bogaty w witaminy A i D.",
+    "primaryFunctions[0]": "Dodaje morskiego aromatu, witamin A i D i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Bardzo bogaty w witaminy A i D: nie przedawkuj.",
+    "comparisons[0].summary": "Tran to częściej używany olej z wątroby; {{ingredient:halibut_oil}} jest jeszcze bogatszy w witaminy."
+}
+
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Olej z wątroby halibuta.",
+    "whyUseIt": "• Dodaje morskiego aromatu i witamin A i D\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Bardzo dużo witamin: trzymaj się dawki",
+    "comparedWith[0].text": "Tran ma mniej witamin."
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Mieszanka olejów morskich: mieszanka olejów rybnych i krylowych dla wszechstronnego morskiego profilu.",
+    "primaryFunctions[0]": "Dodaje wszechstronnego morskiego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Proporcje mieszanki zależą od produktu.",
+    "comparisons[0].summary": "Olej rybny to jedno źródło; {{ingredient:marine_blend_oil}} dodaje kryla."
+}
+
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Mieszanka olejów rybnych i krylowych.",
+    "whyUseIt": "• Dodaje wszechstronnego morskiego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Mieszanki się różnią",
+    "comparedWith[0].text": "Olej rybny to jedno źródło."
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Mieszanka olejowa z owocami morza: olej rybny zmieszany z aromatami ekstraktów ze skorupiaków i małży.",
+    "primaryFunctions[0]": "Dodaje aromatu owoców morza i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Mieszanka zależy od produktu.",
+    "comparisons[0].summary": "Olej krylowy to pojedynczy olej ze skorupiaków; {{ingredient:shellfish_oil_blend}} to olej rybny z dodanymi nutami owoców morza."
+}
+
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Olej rybny z aromatami owoców morza.",
+    "whyUseIt": "• Dodaje aromatu owoców morza\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Mieszanki się różnią",
+    "comparedWith[0].text": "Olej krylowy to pojedynczy olej ze skorupiaków."
+}
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Olej z kałamarnicy: olej z wątroby kałamarnicy; słodko-wytrawny morski aromat.",
+    "primaryFunctions[0]": "Dodaje słodko-wytrawnego morskiego aromatu i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach i wycieka jako cienki film.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "Oleje morskie są bogate w długołańcuchowe kwasy tłuszczowe omega-3, które w zimnej wodzie pozostają płynne; wyciekają z przynęty jako kropelki i cienki film niosący rybny aromat oleju.",
+    "mechanisms[2].summary": "Liczne wiązania podwójne kwasów omega-3 łatwo reagują z tlenem, więc olej jełczeje pod wpływem powietrza, światła i ciepła; przeciwutleniacze to spowalniają, ale nie zatrzymują.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach; w zimnej wodzie dawaj mniej, bo ryby mniej żerują, a bogata w tłuszcz przynęta wolniej wycieka.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym i trudnym do kulania.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Z przynęt wycieka olej i rybny aromat; są nieco miększe i lżejsze niż bez niego.",
+    "limitations[0]": "Utlenia się: przechowuj szczelnie zamknięty, w chłodzie i ciemności i zużyj przed upływem daty.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty i wyciekanie z niej.",
+    "limitations[2]": "Mocny zapach.",
+    "comparisons[0].summary": "Olej krylowy pochodzi ze skorupiaków; {{ingredient:squid_oil}} jest słodszy i przypomina kałamarnicę."
+}
+
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Olej z wątroby kałamarnicy.",
+    "whyUseIt": "• Dodaje słodko-wytrawnego morskiego aromatu\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Z przynęt wycieka olej i rybny zapach.",
+    "watchOut": "• Przechowuj szczelnie, w chłodzie i ciemności\n• W zimnej wodzie dawaj mniej\n• Mocny zapach",
+    "comparedWith[0].text": "Olej krylowy jest inny."
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Oliwa: owocowy tłuszcz-nośnik, głównie kwas oleinowy.",
+    "primaryFunctions[0]": "Dodaje owocowej nuty i energii jako czysty tłuszcz.",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach.",
+    "mechanisms[0].summary": "Olej pokrywa cząstki proszku i konkuruje z wodą o ich powierzchnię, więc ciasto chłonie mniej płynu, jest miększe i gładsze, a ścięta przynęta jest nieco mniej twarda.",
+    "mechanisms[1].summary": "W większości jednonienasycona, wolniej jełczeje niż oleje z nasion i pozostaje płynna w chłodnej wodzie.",
+    "practicalUses.summary": "5 do 50 ml na kg suchej mieszanki (0,5 do 5 procent), rozbełtane w jajach.",
+    "doughEffects.summary": "Ciasto staje się miększe i gładsze i potrzebuje nieco mniej płynu; za dużo czyni je tłustym.",
+    "cookingEffects.summary": "Olej zostaje w przynęcie; trochę wypływa na powierzchnię wrzącej wody.",
+    "finishedBaitEffects.summary": "Nieco miększe przynęty, z których wycieka lekki film oleju.",
+    "limitations[0]": "W pobliżu zera mętnieje i gęstnieje.",
+    "limitations[1]": "Liczony jako 100 procent tłuszczu; duże dawki spowalniają rozpad przynęty.",
+    "comparisons[0].summary": "Olej słonecznikowy jest neutralny; {{ingredient:olive_oil}} ma owocową nutę i lepiej się przechowuje."
+}
+
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Oliwa z oliwek.",
+    "whyUseIt": "• Dodaje owocowej nuty\n• Niesie oleiste aromaty\n• Stosuj 5–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto miększym i gładszym. Za dużo czyni je tłustym.",
+    "duringCooking": "Zostaje w przynęcie; trochę wypływa.",
+    "finishedBait": "Nieco miększe przynęty z lekkim wyciekaniem oleju.",
+    "watchOut": "• Gęstnieje w bardzo zimnej wodzie\n• Mało własnego przywabiania",
+    "comparedWith[0].text": "Olej słonecznikowy jest neutralny."
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat białka owadziego: odtłuszczone białko owadzie, około 65 procent białka i 8 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje skoncentrowanego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 65 procent białka i 8 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Dobrze chłonie płyn; ciasto twardnieje podczas odpoczynku.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Twarde, wytrawne przynęty.",
+    "limitations[0]": "Droższy niż zwykła mączka owadzia.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka owadzia ma więcej tłuszczu i chityny; {{ingredient:insect_protein_concentrate}} więcej białka."
+}
+
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Skoncentrowane, odtłuszczone białko owadzie.",
+    "whyUseIt": "• Skoncentrowane białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Kosztuje więcej\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka owadzia ma więcej tłuszczu."
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Mączka z mącznika: suszone, mielone larwy mącznika młynarka, około 52 procent białka i 28 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje bogatego w tłuszcz białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Mączka owadzia to białko, tłuszcz i trochę chityny z oskórka; jest nierozpuszczalna i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 52 procent białka i 28 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Tłusta; chłonie mniej płynu niż chude mączki.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Bogate, miękkie w strukturze, wytrawne przynęty.",
+    "limitations[0]": "Dużo tłuszczu: pilnuj łącznej ilości oleju w przynęcie.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Odtłuszczona mączka owadzia jest chudsza; {{ingredient:mealworm_meal}} wnosi znacznie więcej tłuszczu."
+}
+
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Mielone suszone mączniki.",
+    "whyUseIt": "• Bogate w tłuszcz białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Chłonie płyn; poza tym niewiele się zmienia.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Jest bardzo tłusta\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka owadzia jest chudsza."
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaksantyna (10 procent, jakość paszowa): czerwony barwnik karotenoidowy łososia, kryla i krewetek.",
+    "primaryFunctions[0]": "Barwi przynęty na czerwono-różowo.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Rozpuszczalny w tłuszczach karotenoid, który rozpuszcza się w fazie olejowej i barwi ją na czerwono; jest też przeciwutleniaczem.",
+    "practicalUses.summary": "0,01 do 0,1 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Karotenoidy są dość odporne na ciepło przy krótkim gotowaniu.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Droga; odcień blednie pod wpływem światła i powietrza.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Kantaksantyna jest bardziej pomarańczowa; {{ingredient:astaxanthin}} jest bardziej czerwona i jest też przeciwutleniaczem."
+}
+
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Czerwony barwnik, kolor łososia i kryla.",
+    "whyUseIt": "• Barwi przynęty na czerwono-różowo.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,01–0,1 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Blednie na świetle i powietrzu\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Kantaksantyna jest bardziej pomarańczowa."
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Kantaksantyna (10 procent, jakość paszowa): pomarańczowoczerwony barwnik karotenoidowy.",
+    "primaryFunctions[0]": "Barwi przynęty na pomarańczowoczerwono.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Rozpuszczalny w tłuszczach karotenoid, który barwi fazę olejową.",
+    "practicalUses.summary": "0,01 do 0,1 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Karotenoidy są dość odporne na ciepło przy krótkim gotowaniu.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Blednie pod wpływem światła i powietrza.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Astaksantyna jest bardziej czerwona; {{ingredient:canthaxanthin}} jest bardziej pomarańczowa."
+}
+
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Pomarańczowoczerwony barwnik.",
+    "whyUseIt": "• Barwi przynęty na pomarańczowoczerwono.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,01–0,1 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Blednie na świetle i powietrzu\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Astaksantyna jest bardziej czerwona."
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Barwnik beta-karoten (10 procent, dyspergowalny): pomarańczowy barwnik karotenoidowy.",
+    "primaryFunctions[0]": "Barwi przynęty na pomarańczowo do żółtego.",
+    "primaryFunctions[1]": "Ułatwia rozróżnianie przynęt i ich dostrzeżenie.",
+    "mechanisms[0].summary": "Dyspergowalny preparat karotenoidowy, który rozchodzi się w fazie wodnej i barwi ją na pomarańczowo.",
+    "practicalUses.summary": "0,02 do 0,2 procent suchej mieszanki; dozuj do uzyskania odcienia.",
+    "doughEffects.summary": "Barwi ciasto; dla równego odcienia najpierw wymieszaj z płynami.",
+    "cookingEffects.summary": "Karotenoidy są dość odporne na ciepło przy krótkim gotowaniu.",
+    "finishedBaitEffects.summary": "Barwne przynęty; w tych dawkach bez wartości odżywczej i bez smaku.",
+    "limitations[0]": "Blednie pod wpływem światła i powietrza.",
+    "limitations[1]": "Tylko kolor: nie dodaje przywabiania przez smak.",
+    "comparisons[0].summary": "Kantaksantyna daje bardziej czerwony pomarańcz; {{ingredient:beta_carotene_colour}} bardziej żółty."
+}
+
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Pomarańczowy barwnik.",
+    "whyUseIt": "• Barwi przynęty na pomarańczowo do żółtego.\n• Pozwala rozróżnić przynęty\n• Stosuj 0,02–0,2 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto; dla równego odcienia najpierw wmieszaj do jaj.",
+    "duringCooking": "Podczas gotowania zachowuje większość koloru.",
+    "finishedBait": "Barwne przynęty.",
+    "watchOut": "• Blednie na świetle i powietrzu\n• Tylko kolor, bez smaku",
+    "comparedWith[0].text": "Kantaksantyna jest bardziej czerwona."
+}
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Płatki papryki: suszone płatki papryki słodkiej, około 14 procent białka i 13 procent tłuszczu; łagodne i czerwone.",
+    "primaryFunctions[0]": "Dodaje łagodnego, słodkiego smaku papryki i czerwonych drobin.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o łagodnym, słodkim smaku papryki i z czerwonymi drobinami; efekt długo się utrzymuje.",
+    "limitations[0]": "Płatki mogą osłabić cienką skórkę.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Papryka w proszku barwi całą przynętę; {{ingredient:paprika}} dają widoczne czerwone drobiny."
+}
+
+PLAIN["paprika"] = {
+    "whatIsIt": "Suszone płatki papryki słodkiej.",
+    "whyUseIt": "• Dodaje łagodnego, słodkiego smaku papryki i czerwonych drobin\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o łagodnym, słodkim smaku papryki i z czerwonymi drobinami.",
+    "watchOut": "• Duże płatki osłabiają cienką skórkę\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Proszek barwi całą przynętę."
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Papryka w proszku: mielona papryka słodka, około 14 procent białka i 13 procent tłuszczu; czerwony kolor i ciepły smak.",
+    "primaryFunctions[0]": "Dodaje ciepłego smaku i czerwonego koloru.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ciepłym smaku i czerwonym kolorze; efekt długo się utrzymuje.",
+    "limitations[0]": "Kolor blednie na świetle.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Chili w proszku jest ostre; {{ingredient:paprika_powder}} jest łagodna i słodka."
+}
+
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Mielona papryka słodka.",
+    "whyUseIt": "• Dodaje ciepłego smaku i czerwonego koloru\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ciepłym smaku i czerwonym kolorze.",
+    "watchOut": "• Kolor blednie na świetle\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Chili jest ostre; papryka łagodna."
+}
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Pieprz hiszpański RRR (Haiths): mielona hiszpańska czerwona papryka najciemniejszej klasy barwy, około 14 procent białka i 12 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku i głęboko czerwonego koloru.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o słodkim smaku i głęboko czerwonym kolorze; efekt długo się utrzymuje.",
+    "limitations[0]": "Gatunek markowy; partie się różnią.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Zwykła papryka w proszku jest bledsza; {{ingredient:spanish_pepper_rrr}} to wyselekcjonowany, głęboko czerwony gatunek."
+}
+
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Głęboko czerwona mielona papryka do przynęt.",
+    "whyUseIt": "• Dodaje słodkiego smaku i głęboko czerwonego koloru\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o słodkim smaku i głęboko czerwonym kolorze.",
+    "watchOut": "• Produkt markowy\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Zwykła papryka jest bledsza."
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Haiths GTP Spice: ciepła, pieprzna mielona mieszanka przypraw do przynęt.",
+    "primaryFunctions[0]": "Dodaje ciepłego, pieprznego smaku.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ciepłym, pieprznym smaku; efekt długo się utrzymuje.",
+    "limitations[0]": "Receptura należy do producenta.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Oleożywica z czarnego pieprzu to pojedynczy skoncentrowany ekstrakt; {{ingredient:haiths_gtp_spice}} to mielona mieszanka."
+}
+
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Pieprzna mieszanka przypraw do przynęt.",
+    "whyUseIt": "• Dodaje ciepłego, pieprznego smaku\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ciepłym, pieprznym smaku.",
+    "watchOut": "• Mieszanka markowa\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Oleożywica to jedna skoncentrowana przyprawa."
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Cynamon w proszku: mielona kora cynamonu; słodka, ciepła przyprawa.",
+    "primaryFunctions[0]": "Dodaje słodkiej, ciepłej nuty przyprawowej.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Aldehyd cynamonowy i pozostałe związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o słodkiej, ciepłej nucie przyprawowej; efekt długo się utrzymuje.",
+    "limitations[0]": "Jego włókno chłonie trochę płynu.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Gałka muszkatołowa jest cieplejsza i tłustsza; {{ingredient:cinnamon_powder}} jest słodszy."
+}
+
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Mielony cynamon.",
+    "whyUseIt": "• Dodaje słodkiej, ciepłej nuty przyprawowej\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o słodkiej, ciepłej nucie przyprawowej.",
+    "watchOut": "• Chłonie trochę płynu\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Gałka muszkatołowa jest cieplejsza."
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Goździki w proszku: mielone goździki, bogate w eugenol; mocna, ciepła przyprawa.",
+    "primaryFunctions[0]": "Dodaje mocnej, ciepłej nuty goździków.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Eugenol i pozostałe związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o mocnej, ciepłej nucie goździków; efekt długo się utrzymuje.",
+    "limitations[0]": "Eugenol działa miejscowo znieczulająco (olejkiem goździkowym usypia się ryby): trzymaj się małych dawek.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Cynamon jest słodszy i łagodniejszy; {{ingredient:clove_powder}} są znacznie mocniejsze i lekko znieczulają."
+}
+
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Mielone goździki.",
+    "whyUseIt": "• Dodaje mocnej, ciepłej nuty goździków\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o mocnej, ciepłej nucie goździków.",
+    "watchOut": "• Bardzo mocne: dawaj niewiele\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Cynamon jest łagodniejszy."
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Gałka muszkatołowa w proszku: mielona gałka; ciepła, słodka przyprawa z około 36 procentami tłuszczu.",
+    "primaryFunctions[0]": "Dodaje ciepłej, słodkiej nuty przyprawowej.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ciepłej, słodkiej nucie przyprawowej; efekt długo się utrzymuje.",
+    "limitations[0]": "Zawiera mirystycynę: trzymaj się dawek przyprawowych.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Cynamon jest słodszy i chudszy; {{ingredient:nutmeg_powder}} jest bogatsza i bardziej aromatyczna."
+}
+
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Mielona gałka muszkatołowa.",
+    "whyUseIt": "• Dodaje ciepłej, słodkiej nuty przyprawowej\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ciepłej, słodkiej nucie przyprawowej.",
+    "watchOut": "• Trzymaj się małych dawek\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Cynamon jest słodszy."
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Kardamon w proszku: mielony kardamon; słodka, aromatyczna przyprawa.",
+    "primaryFunctions[0]": "Dodaje słodkiej, aromatycznej nuty przyprawowej.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Jej związki aromatyczne i ostre rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o słodkiej, aromatycznej nucie przyprawowej; efekt długo się utrzymuje.",
+    "limitations[0]": "Po zmieleniu jego aromat szybko ulatuje.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Anyż gwiazdkowaty smakuje lukrecją; {{ingredient:cardamom_powder}} jest bardziej kwiatowy."
+}
+
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Mielony kardamon.",
+    "whyUseIt": "• Dodaje słodkiej, aromatycznej nuty przyprawowej\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o słodkiej, aromatycznej nucie przyprawowej.",
+    "watchOut": "• Aromat ulatuje po otwarciu\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Anyż gwiazdkowaty smakuje lukrecją."
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Anyż gwiazdkowaty w proszku: mielony anyż gwiazdkowaty; lukrecjowo-słodka przyprawa bogata w anetol.",
+    "primaryFunctions[0]": "Dodaje słodkiej nuty lukrecji.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Anetol i pozostałe związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o słodkiej nucie lukrecji; efekt długo się utrzymuje.",
+    "limitations[0]": "Mocna, trwała nuta.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Aromat anyżowy to płynny koncentrat; {{ingredient:star_anise_powder}} to cała mielona przyprawa."
+}
+
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Mielony anyż gwiazdkowaty.",
+    "whyUseIt": "• Dodaje słodkiej nuty lukrecji\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o słodkiej nucie lukrecji.",
+    "watchOut": "• Mocny i trwały\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Aromat anyżowy to płynny koncentrat."
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Kurkuma w proszku: mielony korzeń kurkumy; jaskrawożółta, o ziemistym smaku.",
+    "primaryFunctions[0]": "Dodaje ziemistego smaku i żółtego koloru.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Kurkumina i pozostałe związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ziemistym smaku i żółtym kolorze; efekt długo się utrzymuje.",
+    "limitations[0]": "Barwi ręce i narzędzia na żółto.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Granulat kurkumy jest grubszy; {{ingredient:turmeric_powder}} barwi równomiernie."
+}
+
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Mielona kurkuma.",
+    "whyUseIt": "• Dodaje ziemistego smaku i żółtego koloru\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ziemistym smaku i żółtym kolorze.",
+    "watchOut": "• Barwi na żółto\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Granulat jest grubszy."
+}
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Granulat z korzenia kurkumy: suszony granulat z korzenia kurkumy; ziemisty i żółty.",
+    "primaryFunctions[0]": "Dodaje ziemistego smaku i żółtych drobinek.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Kurkumina i pozostałe związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o ziemistym smaku i z żółtymi drobinkami; efekt długo się utrzymuje.",
+    "limitations[0]": "Barwi ręce i narzędzia na żółto.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Proszek barwi całą przynętę; {{ingredient:turmeric}} daje drobinki."
+}
+
+PLAIN["turmeric"] = {
+    "whatIsIt": "Suszony granulat kurkumy.",
+    "whyUseIt": "• Dodaje ziemistego smaku i żółtych drobinek\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o ziemistym smaku i z żółtymi drobinkami.",
+    "watchOut": "• Barwi na żółto\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Proszek barwi równomiernie."
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Orzech kola w proszku: mielony orzech kola; gorzki i bogaty w kofeinę.",
+    "primaryFunctions[0]": "Dodaje gorzkiej nuty.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Kofeina, teobromina i związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o gorzkiej nucie; efekt długo się utrzymuje.",
+    "limitations[0]": "Twierdzenia o pobudzającym działaniu na ryby są nieudowodnione.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Cynamon jest słodki i aromatyczny; {{ingredient:kola_nut_powder}} jest gorzki."
+}
+
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Mielony orzech kola.",
+    "whyUseIt": "• Dodaje gorzkiej nuty\n• Mocne już w małych ilościach\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o gorzkiej nucie.",
+    "watchOut": "• Działanie na ryby nieudowodnione\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Cynamon jest słodki."
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Czysta piperyna (95 procent): wyizolowany ostry składnik czarnego pieprzu.",
+    "primaryFunctions[0]": "Dodaje ostrości pieprzu.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Piperyna i ewentualne ślady związków aromatycznych pieprzu rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "0,005 do 0,05 procent suchej mieszanki.",
+    "doughEffects.summary": "Miesza się z proszkami; w tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty z ostrością pieprzu; efekt długo się utrzymuje.",
+    "limitations[0]": "Niezwykle mocna: odważaj maleńkie ilości.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Oleożywica z czarnego pieprzu niesie też aromat pieprzu; {{ingredient:pure_piperine}} to sama ostrość."
+}
+
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "Oczyszczony ostry składnik czarnego pieprzu.",
+    "whyUseIt": "• Dodaje ostrości pieprzu\n• Mocne już w małych ilościach\n• Stosuj 0,005–0,05 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty z ostrością pieprzu.",
+    "watchOut": "• Odważaj maleńkie ilości\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Oleożywica pachnie też pieprzem."
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Oleożywica paprykowa: skoncentrowany ekstrakt z papryki o intensywnie czerwonym kolorze, około 90 procent substancji oleistych.",
+    "primaryFunctions[0]": "Dodaje głęboko czerwonego koloru i łagodnego smaku papryki.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Czerwone karotenoidy i związki aromatyczne rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,05 do 0,3 procent suchej mieszanki (0,5 do 3 ml na kg).",
+    "doughEffects.summary": "Wmieszaj go do jaj lub oleju; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o głęboko czerwonym kolorze i łagodnym smaku papryki; efekt długo się utrzymuje.",
+    "limitations[0]": "Liczy się jako tłuszcz (około 90 procent).",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Papryka w proszku dodaje masy; {{ingredient:paprika_oleoresin}} mocno barwi już w maleńkich dawkach."
+}
+
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Skoncentrowany ekstrakt z papryki.",
+    "whyUseIt": "• Dodaje głęboko czerwonego koloru i łagodnego smaku papryki\n• Mocne już w małych ilościach\n• Stosuj 0,5–3 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj lub oleju.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o głęboko czerwonym kolorze i łagodnym smaku papryki.",
+    "watchOut": "• Mocno barwi\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Proszek jest słabszy."
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z fermentowanej soi; głęboka, wytrawna nuta umami.",
+    "primaryFunctions[0]": "Dodaje wytrawnego, fermentowanego smaku umami.",
+    "primaryFunctions[1]": "Szybko wycieka z przynęty.",
+    "mechanisms[0].summary": "Pleśnie i bakterie rozkładają białko sojowe na wolne aminokwasy, przede wszystkim glutaminian, który daje smak umami.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o wytrawnym, fermentowanym wyciekaniu umami.",
+    "limitations[0]": "Często słony: za dużo czyni przynęty ostrymi w smaku.",
+    "limitations[1]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} dodaje fermentowanego ryżu dla słodszej nuty."
+}
+
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Płynny ekstrakt z fermentowanej soi; głębokie umami.",
+    "whyUseIt": "• Wytrawny, fermentowany smak umami\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Przynęty o wytrawnym, fermentowanym wyciekaniu umami.",
+    "watchOut": "• Często słony: daj niewiele\n• Produkty się różnią",
+    "comparedWith[0].text": "Ekstrakt koji jest słodszy."
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Ekstrakt z ryżu i soi fermentowanych koji; wytrawny i bogaty w umami.",
+    "primaryFunctions[0]": "Dodaje wytrawnego, fermentowanego smaku umami.",
+    "primaryFunctions[1]": "Szybko wycieka z przynęty.",
+    "mechanisms[0].summary": "Enzymy pleśni koji rozkładają skrobię na cukry, a białko na wolne aminokwasy, dając nuty słodkie i umami.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o wytrawnym, fermentowanym wyciekaniu umami.",
+    "limitations[0]": "Często słony: za dużo czyni przynęty ostrymi w smaku.",
+    "limitations[1]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} to sama soja i jest bardziej wytrawny."
+}
+
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Ekstrakt z ryżu i soi fermentowanych koji; wytrawny.",
+    "whyUseIt": "• Wytrawny, fermentowany smak umami\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Przynęty o wytrawnym, fermentowanym wyciekaniu umami.",
+    "watchOut": "• Często słony: daj niewiele\n• Produkty się różnią",
+    "comparedWith[0].text": "Ekstrakt sojowy jest bardziej wytrawny."
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Płyn z fermentowanego zboża; kwaśny, drożdżowy i rozpuszczalny.",
+    "primaryFunctions[0]": "Dodaje kwaśnego, drożdżowego, fermentowanego smaku.",
+    "primaryFunctions[1]": "Szybko wycieka z przynęty.",
+    "mechanisms[0].summary": "Drożdże i bakterie mlekowe fermentują cukry zbożowe do kwasów, alkoholi i związków aromatycznych i uwalniają trochę aminokwasów.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o kwaśnym, drożdżowym, fermentowanym wyciekaniu.",
+    "limitations[0]": "Często słony: za dużo czyni przynęty ostrymi w smaku.",
+    "limitations[1]": "Skład różni się między produktami.",
+    "comparisons[0].summary": "{{ingredient:csl}} to bogatszy w białko namok kukurydziany; płyn zbożowy jest lżejszy i bardziej drożdżowy."
+}
+
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Płyn z fermentowanego zboża; kwaśny i drożdżowy.",
+    "whyUseIt": "• Kwaśny, drożdżowy, fermentowany smak\n• Szybko wycieka",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Przynęty o kwaśnym, drożdżowym, fermentowanym wyciekaniu.",
+    "watchOut": "• Często słony: daj niewiele\n• Produkty się różnią",
+    "comparedWith[0].text": "CSL jest bogatszy w białko."
+}
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Zhydrolizowana wątroba w proszku: wątroba rozłożona enzymami na rozpuszczalne peptydy; około 68 procent białka i 8 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje szybko wyciekającego, wytrawnego sygnału wątroby.",
+    "primaryFunctions[1]": "Dobrze działa w zimnej wodzie.",
+    "mechanisms[0].summary": "Hydroliza enzymatyczna zamienia białka wątroby w rozpuszczalne peptydy i wolne aminokwasy, które szybko wyciekają.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Dodaje mało twardości; część przechodzi do wrzącej wody.",
+    "finishedBaitEffects.summary": "Silne, wytrawne wyciekanie, najszybsze zaraz po zarzuceniu.",
+    "limitations[0]": "Higroskopijna: przechowuj szczelnie zamkniętą.",
+    "limitations[1]": "Nie wiąże; może zmiękczyć przynętę.",
+    "comparisons[0].summary": "Zwykła wątroba w proszku uwalnia składniki powoli; {{ingredient:hydrolysed_liver_powder}} szybko wycieka."
+}
+
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "Wątroba rozłożona na rozpuszczalne cząstki.",
+    "whyUseIt": "• Szybko wyciekający smak wątroby\n• Dobra w zimnej wodzie\n• Stosuj 2–10 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i czyni ciasto lepkim.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Silne, wytrawne wyciekanie.",
+    "watchOut": "• Przechowuj szczelnie\n• Może zmiękczyć przynętę",
+    "comparedWith[0].text": "Zwykła wątroba w proszku wycieka powoli."
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizat z muchy czarnej: zhydrolizowane białko z larw w proszku, około 60 procent białka i 6 procent tłuszczu; rozpuszczalny i wytrawny.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Hydroliza tnie białko owadzie na rozpuszczalne peptydy i wolne aminokwasy, które się rozpuszczają i szybko wyciekają.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 60 procent białka i 6 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Nic się nie ścina; część przechodzi do wody.",
+    "finishedBaitEffects.summary": "Szybko wyciekające, wytrawne przynęty.",
+    "limitations[0]": "Nie dodaje wiązania.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Mączka uwalnia składniki powoli; {{ingredient:black_soldier_fly_hydrolysate}} szybko wycieka."
+}
+
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Rozpuszczalne białko z larw muchy czarnej.",
+    "whyUseIt": "• Rozpuszczalne białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i czyni ciasto lepkim.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Nie wiąże\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka wycieka powoli."
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizat białka owadziego: enzymatycznie zhydrolizowane białko owadzie w proszku, około 65 procent białka i 5 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnego białka owadziego o pikantnej, ziemistej nucie.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy bezkręgowców.",
+    "mechanisms[0].summary": "Hydroliza tnie białko owadzie na rozpuszczalne peptydy i wolne aminokwasy, które się rozpuszczają i szybko wyciekają.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki; około 65 procent białka i 5 procent tłuszczu w postaci handlowej.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Nic się nie ścina; część przechodzi do wody.",
+    "finishedBaitEffects.summary": "Szybko wyciekające, wytrawne przynęty.",
+    "limitations[0]": "Nie dodaje wiązania.",
+    "limitations[1]": "Przechowuj w chłodzie i szczelnie: tłuszcz i ziemisty zapach zmieniają się z czasem.",
+    "comparisons[0].summary": "Koncentrat zostaje w przynęcie; {{ingredient:insect_protein_hydrolysate}} wycieka."
+}
+
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Rozpuszczalne białko owadzie.",
+    "whyUseIt": "• Rozpuszczalne białko owadzie\n• Naturalny sygnał pokarmowy\n• Stosuj 3–15 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i czyni ciasto lepkim.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Wytrawne przynęty o ziemistej nucie.",
+    "watchOut": "• Nie wiąże\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Koncentrat zostaje w przynęcie."
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Oleożywica z czarnego pieprzu: skoncentrowany ekstrakt z czarnego pieprzu bogaty w piperynę, około 60 procent substancji oleistych.",
+    "primaryFunctions[0]": "Dodaje ostrości i aromatu pieprzu.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Piperyna i olejki pieprzowe rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,02 do 0,2 procent suchej mieszanki (0,2 do 2 ml na kg).",
+    "doughEffects.summary": "Wmieszaj go do jaj lub oleju; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty z ostrością i aromatem pieprzu; efekt długo się utrzymuje.",
+    "limitations[0]": "Liczy się jako tłuszcz (około 60 procent).",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Aromat czarnego pieprzu to lżejszy koncentrat aromatu; {{ingredient:black_pepper_oleoresin}} to prawdziwy ekstrakt o mocnej ostrości."
+}
+
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Skoncentrowany ekstrakt z czarnego pieprzu.",
+    "whyUseIt": "• Dodaje ostrości i aromatu pieprzu\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj lub oleju.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty z ostrością i aromatem pieprzu.",
+    "watchOut": "• Bardzo mocna\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Aromat pieprzowy jest łagodniejszy."
+}
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Oleożywica z papryki ostrej: skoncentrowany ekstrakt z ostrej papryki, piekący i czerwony, około 90 procent substancji oleistych.",
+    "primaryFunctions[0]": "Dodaje mocnej ostrości i czerwonego koloru.",
+    "primaryFunctions[1]": "Już w małych ilościach nadaje przynęcie wyraźny, mocny charakter.",
+    "mechanisms[0].summary": "Kapsaicyna i czerwone barwniki rozpuszczają się głównie w tłuszczach; rozchodzą się w tłuszczu przynęty i powoli przechodzą do wody.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,02 do 0,2 procent suchej mieszanki (0,2 do 2 ml na kg).",
+    "doughEffects.summary": "Wmieszaj go do jaj lub oleju; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Część lotnego aromatu ulatuje z parą; ostrość zostaje.",
+    "finishedBaitEffects.summary": "Przynęty o mocnej ostrości i czerwonym kolorze; efekt długo się utrzymuje.",
+    "limitations[0]": "Podrażnia skórę i oczy: używaj rękawic.",
+    "limitations[1]": "Mocne: przedawkowanie może odstraszyć ryby.",
+    "comparisons[0].summary": "Chili w proszku jest łagodniejsze i dodaje masy; {{ingredient:capsicum_oleoresin}} jest bardzo skoncentrowana."
+}
+
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Skoncentrowany ekstrakt z ostrej papryki.",
+    "whyUseIt": "• Dodaje mocnej ostrości i czerwonego koloru\n• Mocne już w małych ilościach\n• Stosuj 0,2–2 ml na kg suchej mieszanki",
+    "inTheDough": "Wmieszaj do jaj lub oleju.",
+    "duringCooking": "Podczas gotowania ulatuje trochę aromatu.",
+    "finishedBait": "Przynęty o mocnej ostrości i czerwonym kolorze.",
+    "watchOut": "• Używaj rękawic\n• Za dużo może odstraszyć ryby",
+    "comparedWith[0].text": "Chili w proszku jest łagodniejsze."
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Płynny ekstrakt z kelpu: minerały, betainy i morska nuta.",
+    "primaryFunctions[0]": "Dodaje minerałów, betain i lekkiej morskiej nuty.",
+    "primaryFunctions[1]": "Uzupełnia przynęty morskie i wytrawne.",
+    "mechanisms[0].summary": "Ekstrakt z kelpu niesie minerały morskie i jod, rozpuszczalne cukry, takie jak mannitol, oraz betainy, które się rozpuszczają i wyciekają.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o lekkim morskim, mineralnym wyciekaniu.",
+    "limitations[0]": "Słony i mineralny: za dużo czyni przynęty ostrymi w smaku.",
+    "limitations[1]": "Jego przywabianie jest łagodne; stosuj go jako nutę wspierającą.",
+    "comparisons[0].summary": "{{ingredient:kelp_extract_liquid}} jest bardziej skoncentrowany."
+}
+
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Płynny ekstrakt z wodorostów (kelpu).",
+    "whyUseIt": "• Minerały, betainy i lekka nuta morza\n• Pasuje do przynęt morskich i wytrawnych",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Lekkie morskie, mineralne wyciekanie.",
+    "watchOut": "• Słony: daj niewiele\n• Łagodny: nuta wspierająca",
+    "comparedWith[0].text": "Ekstrakt z kelpu jest mocniejszy."
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Skoncentrowany płynny ekstrakt z kelpu.",
+    "primaryFunctions[0]": "Dodaje minerałów, betain i lekkiej morskiej nuty.",
+    "primaryFunctions[1]": "Uzupełnia przynęty morskie i wytrawne.",
+    "mechanisms[0].summary": "Ekstrakt z kelpu niesie minerały morskie i jod, rozpuszczalne cukry, takie jak mannitol, oraz betainy, które się rozpuszczają i wyciekają.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty o lekkim morskim, mineralnym wyciekaniu.",
+    "limitations[0]": "Słony i mineralny: za dużo czyni przynęty ostrymi w smaku.",
+    "limitations[1]": "Jego przywabianie jest łagodne; stosuj go jako nutę wspierającą.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} to rzadsza postać gotowa do użycia."
+}
+
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Skoncentrowany płynny ekstrakt z kelpu.",
+    "whyUseIt": "• Minerały, betainy i lekka nuta morza\n• Pasuje do przynęt morskich i wytrawnych",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje podczas gotowania.",
+    "finishedBait": "Lekkie morskie, mineralne wyciekanie.",
+    "watchOut": "• Słony: daj niewiele\n• Łagodny: nuta wspierająca",
+    "comparedWith[0].text": "Płynny kelp jest rzadszy."
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Płynny, przyprawiony czerwony atraktor w stylu czerwonego pokarmu dla ptaków; recepturę ustala producent.",
+    "primaryFunctions[0]": "Barwi przynęty na czerwono i wycieka z nich pikantna czerwona chmura.",
+    "primaryFunctions[1]": "Dodaje ciepłego, pikantnego smaku w zalewach i pastach.",
+    "mechanisms[0].summary": "Barwnik paprykowy i związki przyprawowe rozproszone w płynie przechodzą z przynęty do wody jako czerwona chmura.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Kolor i przyprawy przetrwają gotowanie; część przechodzi do wody.",
+    "finishedBaitEffects.summary": "Czerwone przynęty o pikantnym wyciekaniu.",
+    "limitations[0]": "Recepturę ustala producent.",
+    "limitations[1]": "Barwi ręce i sprzęt.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} to suchy pokarm dla ptaków; płyn daje jego kolor i przyprawy bez sucharów."
+}
+
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Płynny, przyprawiony czerwony atraktor.",
+    "whyUseIt": "• Czerwony kolor i pikantna chmura\n• Ciepły, pikantny smak",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Kolor i przyprawy przetrwają gotowanie.",
+    "finishedBait": "Czerwone przynęty o pikantnym wyciekaniu.",
+    "watchOut": "• Recepturę ustala producent\n• Barwi ręce",
+    "comparedWith[0].text": "Robin Red to sucha wersja z sucharami."
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Drobno mielona sól kamienna: niemal czysty chlorek sodu, który szybko się rozpuszcza.",
+    "primaryFunctions[0]": "Równomiernie przyprawia przynętę.",
+    "primaryFunctions[1]": "Lekko obniża aktywność wody.",
+    "mechanisms[0].summary": "Rozpuszczony chlorek sodu obniża aktywność wody i wzmacnia słony smak; przy 0,5 do 2 procent suchej mieszanki jego wpływ na drobnoustroje jest mały w porównaniu z humektantami i konserwantami.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, wmieszane prosto do proszków.",
+    "doughEffects.summary": "Równomiernie się rozprowadza i od razu rozpuszcza; w tych dawkach prawie nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Zostaje w przynęcie; część przechodzi do wody z gotowania.",
+    "finishedBaitEffects.summary": "Równomierny, słony smak, który szybko wycieka.",
+    "limitations[0]": "Nie przekraczaj 2 procent mieszanki.",
+    "limitations[1]": "Drobna sól zbryla się w wilgotnym miejscu.",
+    "comparisons[0].summary": "Sól morska wnosi nieco więcej minerałów; {{ingredient:rock_salt_powder}} to zwykła, szybko rozpuszczalna postać."
+}
+
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Drobno mielona sól kamienna.",
+    "whyUseIt": "• Równomiernie przyprawia przynętę\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Równo się wmieszuje i od razu rozpuszcza.",
+    "duringCooking": "W większości zostaje w przynęcie.",
+    "finishedBait": "Równomierny, słony smak.",
+    "watchOut": "• Nie przekraczaj 2 %\n• Przechowuj sucho, inaczej się zbryli",
+    "comparedWith[0].text": "Sól morska ma nieco więcej minerałów; to zwykła sól."
+}
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Mix bazowy pop-up naturalny: kompletna baza na przynęty haczykowe z kazein, albuminy jaja i drobnych mąk, bez jaj.",
+    "primaryFunctions[0]": "Daje kompletną bazę na pływające przynęty haczykowe pop-up.",
+    "primaryFunctions[1]": "Twardo ścina się z jajem przy krótkim gotowaniu.",
+    "mechanisms[0].summary": "Albumina jaja i dodane jaja ścinają się pod wpływem ciepła wokół drobnych kazein i mąk, zamykając powietrze w lekkim, zwartym miąższu.",
+    "mechanisms[1].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "practicalUses.summary": "30 do 100 procent suchej mieszanki: cały pop-up albo około jednej trzeciej waftera rozcieńczonego mixem na kulki tonące; dodaj tylko jaja i aromat.",
+    "doughEffects.summary": "Z jajami daje gładką, lekką masę; zanim ocenisz ilość płynu, daj jej odpocząć kilka minut.",
+    "cookingEffects.summary": "Krótkie gotowanie lub gotowanie na parze ścina skórkę, a wnętrze pozostaje lekkie.",
+    "finishedBaitEffects.summary": "Lekkie, twarde przynęty haczykowe, które wypływają; wyporność zależy od gotowania.",
+    "limitations[0]": "Długie gotowanie zmniejsza wyporność.",
+    "limitations[1]": "Około 40 procent białka i 5 procent tłuszczu w postaci handlowej; skład ustala producent.",
+    "comparisons[0].summary": "Wersja z jajem zawiera już 20 procent jaja w proszku i potrzebuje tylko wody; {{ingredient:popup_plain_base_mix}} potrzebuje świeżych jaj."
+}
+
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Gotowy mix bazowy na pop-upy; jaja dodajesz sam.",
+    "whyUseIt": "• Gotowa baza na przynęty haczykowe pop-up\n• Twardo ścina się przy krótkim gotowaniu\n• Stosuj 30–100 % suchej mieszanki",
+    "inTheDough": "Dodawaj płyn powoli; masa twardnieje podczas odpoczynku.",
+    "duringCooking": "Gotuj krótko, by zachować wyporność.",
+    "finishedBait": "Lekkie, twarde przynęty haczykowe, które wypływają.",
+    "watchOut": "• Długie gotowanie zmniejsza wyporność\n• Receptura producenta: sprawdź etykietę",
+    "comparedWith[0].text": "Wersja z jajem potrzebuje tylko wody."
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Rozpuszczalne peptydy i wolne aminokwasy w postaci płynnej; około 15 procent białka w postaci handlowej.",
+    "primaryFunctions[0]": "Szybko oddaje peptydy i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia zalewy, glugi i pasty.",
+    "mechanisms[0].summary": "Rozpuszczone peptydy i wolne aminokwasy dyfundują z przynęty i działają jako bodźce smakowe.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim wyciekaniu, które słabnie w ciągu godzin.",
+    "limitations[0]": "Pochodzenie i skład nie są podane; dozuj według etykiety.",
+    "limitations[1]": "Za dużo zmiękcza ciasto.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} ma podane rybne pochodzenie; pochodzenie tego płynu nie jest podane."
+}
+
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Płynne peptydy i wolne aminokwasy.",
+    "whyUseIt": "• Szybkie wyciekanie peptydów i aminokwasów\n• Do zalew, glugów i past",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie wyciekanie, które słabnie w ciągu godzin.",
+    "watchOut": "• Pochodzenie nieznane: dozuj według etykiety\n• Za dużo zmiękcza ciasto",
+    "comparedWith[0].text": "Hydrolizat białka rybnego ma podane rybne pochodzenie."
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Liquid Superstim: markowa płynna mieszanka stymulatorów smaku i słodzików do zalew i past.",
+    "primaryFunctions[0]": "Szybko oddaje stymulatory smaku i słodycz.",
+    "primaryFunctions[1]": "Wzmacnia zalewy i pasty do przynęt haczykowych.",
+    "mechanisms[0].summary": "Rozpuszczone stymulatory smaku i słodziki od razu dyfundują z przynęty; dokładne związki ustala producent.",
+    "practicalUses.summary": "5 do 60 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Liczy się jako płyn: odpowiednio zmniejsz ilość jaj lub innych płynów, inaczej ciasto będzie lepkie i miękkie.",
+    "cookingEffects.summary": "Dużo z niego przechodzi do wody podczas gotowania; dodaj część po ugotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty o szybkim, słodkim wyciekaniu.",
+    "limitations[0]": "Receptura należy do producenta i nie jest podana.",
+    "limitations[1]": "Przedawkowanie daje ostry smak.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} opiera się na aminokwasach, Superstim na stymulatorach i słodzikach."
+}
+
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Markowa płynna mieszanka stymulatorów smaku i słodzików.",
+    "whyUseIt": "• Szybkie słodkie, pobudzające wyciekanie\n• Do zalew i past",
+    "inTheDough": "Liczy się jako płyn: daj mniej jaj lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Dużo się wypłukuje; dodaj część po ugotowaniu.",
+    "finishedBait": "Szybkie, słodkie wyciekanie.",
+    "watchOut": "• Receptura nieznana: dozuj według etykiety\n• Za dużo smakuje ostro",
+    "comparedWith[0].text": "Minamino opiera się na aminokwasach."
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Propionian wapnia (E282): sól wapniowa kwasu propionowego, standardowy inhibitor pleśni w pieczywie.",
+    "primaryFunctions[0]": "Hamuje pleśnie w przynętach o długiej trwałości.",
+    "primaryFunctions[1]": "W dawce roboczej prawie nie wpływa na smak.",
+    "mechanisms[0].summary": "Niezdysocjowany kwas propionowy (pKa około 4,9) hamuje pleśnie; działa najlepiej poniżej około pH 5,5 i słabo działa na drożdże.",
+    "practicalUses.summary": "0,1 do 0,3 procent suchej mieszanki, wymieszane z proszkami; w przynętach o długiej trwałości z humektantem i lekko obniżonym pH.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Odporny na ciepło; znosi gotowanie.",
+    "finishedBaitEffects.summary": "Opóźnia widoczną pleśń na przechowywanych przynętach.",
+    "limitations[0]": "Słabo działa na drożdże, więc w słodkich, wilgotnych przynętach wciąż może dojść do fermentacji.",
+    "limitations[1]": "W przynęcie o obojętnym pH traci działanie.",
+    "comparisons[0].summary": "Sorbinian potasu hamuje też drożdże i działa przy nieco wyższym pH; {{ingredient:calcium_propionate}} to głównie inhibitor pleśni."
+}
+
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "Środek przeciw pleśni stosowany w chlebie.",
+    "whyUseIt": "• Opóźnia pleśń na przechowywanych przynętach\n• Prawie bez smaku\n• Stosuj 0,1–0,3 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przechowywane przynęty dłużej są wolne od pleśni.",
+    "watchOut": "• Słabo działa na drożdże\n• Najlepiej działa w lekko kwaśnych przynętach",
+    "comparedWith[0].text": "Sorbinian potasu hamuje też drożdże; propionian głównie pleśń."
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Mieszane tokoferole (naturalna witamina E, E306): oleisty koncentrat przeciwutleniacza z około 70 procentami tokoferoli w oleju roślinnym.",
+    "primaryFunctions[0]": "Spowalnia jełczenie olejów rybnych i oleistych mączek w przynęcie.",
+    "primaryFunctions[1]": "Wydłuża trwałość przynęt i olejów bogatych w tłuszcz.",
+    "mechanisms[0].summary": "Tokoferole oddają atom wodoru rodnikom tłuszczowym i przerywają łańcuchową reakcję utleniania, która sprawia, że nienasycone oleje jełczeją.",
+    "practicalUses.summary": "Liczone razem ze składnikami mokrymi, 0,02 do 0,2 procent suchej mieszanki (0,2 do 2 ml na kg), najlepiej wmieszane w olej, zanim trafi do pozostałych składników.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia dość odporne na ciepło.",
+    "finishedBaitEffects.summary": "Oleiste przynęty dłużej zachowują świeży zapach podczas przechowywania.",
+    "limitations[0]": "Spowalniają jełczenie, ale go nie cofną; zaczynaj od świeżego oleju.",
+    "limitations[1]": "Duże dawki mogą w niektórych olejach działać prooksydacyjnie.",
+    "comparisons[0].summary": "Ekstrakt z rozmarynu działa przez pokrewne wychwytywanie rodników i często łączy się je ze sobą; {{ingredient:mixed_tocopherols}} nie dodają nuty ziołowej."
+}
+
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Naturalna witamina E w oleju; chroni tłuszcze przed jełczeniem.",
+    "whyUseIt": "• Dłużej utrzymują świeżość olejów rybnych\n• Wydłużają trwałość oleistych przynęt\n• Stosuj 0,2–2 ml na kg suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Oleiste przynęty dłużej pachną świeżo.",
+    "watchOut": "• Nie uratują już zjełczałego oleju\n• Więcej nie zawsze znaczy lepiej",
+    "comparedWith[0].text": "Ekstrakt z rozmarynu robi podobną robotę i oba dobrze się uzupełniają."
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Mieszanka fosforowo-wapniowa: mieszanka fosforanów wapnia dla równowagi mineralnej.",
+    "primaryFunctions[0]": "Równoważy wapń i fosfor.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Fosforany wapnia dostarczają obu minerałów w słabo rozpuszczalnej postaci.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Skład różni się między produktami.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Fosforan diwapniowy to jedna, określona sól; {{ingredient:phosphorus_calcium_blend}} to mieszanka, której proporcje zależą od produktu."
+}
+
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Mieszanka mineralna wapnia i fosforu.",
+    "whyUseIt": "• Równoważy wapń i fosfor.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Produkty się różnią\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Fosforan diwapniowy to jedna określona sól."
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hydrolizat z wątroby w proszku: suszony rozpyłowo, bardzo dobrze rozpuszczalny hydrolizat z wątroby, około 70 procent białka i 6 procent tłuszczu.",
+    "primaryFunctions[0]": "Daje intensywne, szybkie, wytrawne wyciekanie.",
+    "primaryFunctions[1]": "Wzmacnia przynęty do zimnej wody.",
+    "mechanisms[0].summary": "Zhydrolizowane białka wątroby rozpuszczają się prawie całkowicie i szybko wyciekają.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lepkim.",
+    "cookingEffects.summary": "Podczas gotowania częściowo przechodzi do wody.",
+    "finishedBaitEffects.summary": "Intensywne, wytrawne wyciekanie.",
+    "limitations[0]": "Higroskopijna: przechowuj szczelnie zamkniętą.",
+    "limitations[1]": "Nie dodaje wiązania.",
+    "comparisons[0].summary": "Bardzo podobny produkt; {{ingredient:liver_hydrolysate_powder}} figuruje z nieco większą ilością białka i mniejszą tłuszczu."
+}
+
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Suszony rozpyłowo, rozpuszczalny hydrolizat z wątroby.",
+    "whyUseIt": "• Intensywne, wytrawne wyciekanie\n• Dobry w zimnej wodzie\n• Stosuj 2–10 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto lepkim.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Intensywne, wytrawne wyciekanie.",
+    "watchOut": "• Przechowuj szczelnie\n• Nie wiąże",
+    "comparedWith[0].text": "Zhydrolizowana wątroba w proszku jest bardzo podobna."
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Namok kukurydziany w proszku: suszony namok, fermentowana woda z moczenia kukurydzy w przemiale; kwaskowy i bogaty w rozpuszczalny azot, około 45 procent białka.",
+    "primaryFunctions[0]": "Daje kwaskowe, fermentowane, rozpuszczalne wyciekanie.",
+    "primaryFunctions[1]": "Dobrze działa w zimnej wodzie.",
+    "mechanisms[0].summary": "Fermentacja mlekowa podczas moczenia uwalnia peptydy, aminokwasy i kwasy organiczne, które się rozpuszczają i szybko wyciekają.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lekko lepkim i kwaśnym.",
+    "cookingEffects.summary": "Część przechodzi do wody z gotowania.",
+    "finishedBaitEffects.summary": "Kwaskowe, szybkie wyciekanie.",
+    "limitations[0]": "Higroskopijna: przechowuj szczelnie zamkniętą.",
+    "limitations[1]": "Jego kwasowość w dużych dawkach lekko osłabia ścinanie jaj.",
+    "comparisons[0].summary": "Płynny CSL daje te same składniki rozpuszczalne z wodą; {{ingredient:corn_steep_liquor_powder}} utrzymuje mieszankę suchą."
+}
+
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Suszony namok kukurydziany: kwaskowe, fermentowane składniki rozpuszczalne kukurydzy.",
+    "whyUseIt": "• Kwaskowe, szybkie wyciekanie\n• Dobry w zimnej wodzie\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto nieco lepkim i kwaśnym.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Kwaskowe, szybkie wyciekanie.",
+    "watchOut": "• Przechowuj szczelnie\n• Za dużo zmiękcza ścięcie",
+    "comparedWith[0].text": "Płynny CSL to to samo z wodą."
+}
