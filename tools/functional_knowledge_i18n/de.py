@@ -8771,3 +8771,533 @@ PLAIN["corn_steep_liquor_powder"] = {
     "watchOut": "• Verschlossen lagern\n• Zu viel macht die Festigkeit weicher",
     "comparedWith[0].text": "Flüssiges CSL ist dasselbe mit Wasser."
 }
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Dicalciumphosphat: ein Futtermittelphosphat, das Calcium und Phosphor liefert.",
+    "primaryFunctions[0]": "Liefert Calcium und Phosphor.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Ein schwer lösliches Calciumphosphat, das beide Mineralien liefert.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Fischmehlreiche Mischungen enthalten beide Mineralien bereits reichlich.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Calciumcarbonat liefert nur Calcium; {{ingredient:dicalcium_phosphate}} liefert auch Phosphor."
+}
+
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Ein Futtermineral mit Calcium und Phosphor.",
+    "whyUseIt": "• Liefert Calcium und Phosphor.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Fischmehlmischungen brauchen es selten\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Calciumcarbonat gibt nur Calcium."
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Spurenelement-Mischung: Spurenelemente wie Zink, Eisen, Mangan, Kupfer, Jod und Selen.",
+    "primaryFunctions[0]": "Liefert Spurenelemente.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Liefert Spurenelemente, die pflanzlichen Mischungen fehlen können.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Eine Überdosis an Spurenelementen wie Kupfer und Selen schadet; beim Etikett bleiben.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Beide liefern Spurenelemente; eine Vormischung ist auf einem Träger verdünnt, damit sie sich gleichmäßig einmischt."
+}
+
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Eine Mischung aus Spurenelementen.",
+    "whyUseIt": "• Liefert Spurenelemente.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Bei der Dosis auf dem Etikett bleiben\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Eine Vormischung ist auf einem Träger verdünnt."
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Spurenelement-Vormischung: Spurenelemente auf einem Träger für gleichmäßiges Dosieren.",
+    "primaryFunctions[0]": "Liefert Spurenelemente gleichmäßig.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Der Träger verdünnt die Spurenelemente, sodass sich eine kleine Dosis gleichmäßig in der Mischung verteilt.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Bei der Dosis auf dem Etikett bleiben.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Die Mischung ist konzentrierter; {{ingredient:trace_mineral_premix}} lässt sich gleichmäßiger einmischen."
+}
+
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Spurenelemente auf einem Träger.",
+    "whyUseIt": "• Liefert Spurenelemente gleichmäßig.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Bei der Dosis auf dem Etikett bleiben\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Die Mischung ist pro Gramm stärker."
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Mineral-Vormischung (Aquakultur): eine Spurenelement-Vormischung für Fischfutter.",
+    "primaryFunctions[0]": "Liefert die Mineralien, auf die Fischfutter abgestimmt ist.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Auf den Mineralstoffbedarf von Zuchtfischen abgestimmt.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Bei der Dosis auf dem Etikett bleiben.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Die kombinierte Vormischung bringt auch Vitamine; {{ingredient:mineral_premix_aquaculture}} nur Mineralien."
+}
+
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Eine Mineral-Vormischung für Fischfutter.",
+    "whyUseIt": "• Liefert die Mineralien, auf die Fischfutter abgestimmt ist.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Bei der Dosis auf dem Etikett bleiben\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Die kombinierte Vormischung enthält auch Vitamine."
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Elektrolyt-Mineralmischung: lösliche Natrium-, Kalium- und Magnesiumchloride.",
+    "primaryFunctions[0]": "Bringt lösliche Mineralien und eine salzige Auslaugung.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Die Salze lösen sich, laugen schnell aus und senken die Wasseraktivität etwas.",
+    "practicalUses.summary": "0,2 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Zählt zum Gesamtsalz des Köders.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Meersalz ist überwiegend Natriumchlorid; {{ingredient:electrolyte_mineral_blend}} bringt mehr Kalium und Magnesium."
+}
+
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Lösliche Mineralsalze.",
+    "whyUseIt": "• Bringt lösliche Mineralien und eine salzige Auslaugung.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,2–2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Es bringt Salz\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Meersalz ist überwiegend einfaches Salz."
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Calciumcarbonat: gemahlener Kalkstein; eine Calciumquelle und ein inerter, dichter Füllstoff.",
+    "primaryFunctions[0]": "Bringt Calcium und dichten Füllstoff.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Beim pH-Wert des Köders ist es unlöslich und wirkt als feiner, dichter Füllstoff; in einem sauren Köder neutralisiert es einen Teil der Säure und setzt Kohlendioxid frei.",
+    "practicalUses.summary": "0,5 bis 5 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Macht den Teig etwas trockener und schwerer.",
+    "cookingEffects.summary": "Mineralien verändern sich beim Kochen nicht.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Es neutralisiert Säuren und schwächt damit saure Konservierungsmittel.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Dicalciumphosphat liefert auch Phosphor; {{ingredient:calcium_carbonate}} liefert nur Calcium und neutralisiert Säure."
+}
+
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Gemahlener Kalkstein: eine Calciumquelle und ein dichter Füllstoff.",
+    "whyUseIt": "• Bringt Calcium und dichten Füllstoff.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,5–5 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig etwas trockener und schwerer.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Es hebt saure Konservierungsmittel auf\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Dicalciumphosphat liefert auch Phosphor."
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Vitamin-Vormischung (Aquakultur): eine Vitamin-Vormischung für Fischfutter.",
+    "primaryFunctions[0]": "Liefert Vitamine für das Langzeitfüttern.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Liefert Vitamine in stabilisierter Form; hitzeempfindliche Vitamine verlieren beim Kochen dennoch einen Teil ihrer Wirkung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzeempfindliche Vitamine verlieren beim Kochen einen Teil ihrer Wirkung; der Rest bleibt unberührt.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Ein Teil der Vitamine geht beim Kochen und Lagern verloren.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Das flüssige Compound wird in die Eier gemischt; {{ingredient:vitamin_premix_aquaculture}} ist eine trockene Vormischung."
+}
+
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Eine Vitamin-Vormischung für Fischfutter.",
+    "whyUseIt": "• Liefert Vitamine für das Langzeitfüttern.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen gehen einige Vitamine verloren.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Beim Kochen gehen einige Vitamine verloren\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Die flüssige Form kommt zu den Eiern."
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Vitamin-Mineral-Vormischung: Vitamine und Spurenelemente kombiniert.",
+    "primaryFunctions[0]": "Liefert Vitamine und Spurenelemente in einem.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Verbindet Vitamine und Spurenelemente auf einem Träger.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzeempfindliche Vitamine verlieren beim Kochen einen Teil ihrer Wirkung; der Rest bleibt unberührt.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Ein Teil der Vitamine geht beim Kochen verloren.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Die Vitamin-Vormischung enthält keine Mineralien; {{ingredient:vitamin_mineral_premix}} enthält beides."
+}
+
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Vitamine und Mineralien in einem Pulver.",
+    "whyUseIt": "• Liefert Vitamine und Spurenelemente in einem.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen gehen einige Vitamine verloren.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Beim Kochen gehen einige Vitamine verloren\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Die Vitamin-Vormischung enthält keine Mineralien."
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Vitamin-C-Phosphat 35 Prozent: stabilisiertes Vitamin C (Ascorbylphosphat) mit etwa 35 Prozent Wirkstoff.",
+    "primaryFunctions[0]": "Liefert Vitamin C, das die Verarbeitung übersteht.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Der Phosphatester schützt Vitamin C vor Hitze und Oxidation, bis er im Darm des Fisches gespalten wird.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "In diesen Dosen kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzeempfindliche Vitamine verlieren beim Kochen einen Teil ihrer Wirkung; der Rest bleibt unberührt.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Im Köder kein Antioxidans: Der Ester ist geschützt.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Ascorbinsäure wirkt auch als Antioxidans und Säure, geht aber beim Kochen verloren; {{ingredient:vitamin_c_phosphate_35}} übersteht es."
+}
+
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Hitzestabiles Vitamin-C-Pulver.",
+    "whyUseIt": "• Liefert Vitamin C, das die Verarbeitung übersteht.\n• Rundet die Ernährung in Langzeitködern ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen gehen einige Vitamine verloren.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Es schützt die Fette des Köders nicht\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Einfaches Vitamin C geht beim Kochen verloren."
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Multivitamin-Compound: ein flüssiges Multivitamin-Konzentrat für Köder.",
+    "primaryFunctions[0]": "Liefert Vitamine in flüssiger Form.",
+    "primaryFunctions[1]": "Rundet die Ernährung von Langzeit-Futtermischungen ab.",
+    "mechanisms[0].summary": "Gelöste Vitamine verteilen sich gleichmäßig in den nassen Zutaten.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,2 bis 1 Prozent der Trockenmischung (2 bis 10 ml pro kg) gezählt.",
+    "doughEffects.summary": "Mischt sich in die Eier; kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzeempfindliche Vitamine verlieren beim Kochen einen Teil ihrer Wirkung; der Rest bleibt unberührt.",
+    "finishedBaitEffects.summary": "In diesen Dosen keine spürbare Änderung von Struktur oder Geschmack.",
+    "limitations[0]": "Vitamine in Flüssigkeit bauen nach dem Öffnen schneller ab.",
+    "limitations[1]": "Bringt keine eigene Lockwirkung.",
+    "comparisons[0].summary": "Die trockene Vormischung hält länger; {{ingredient:multi_vitamin_compound}} mischt sich in die Eier."
+}
+
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Ein flüssiges Vitaminkonzentrat.",
+    "whyUseIt": "• Liefert Vitamine in flüssiger Form.\n• Rundet die Ernährung in Langzeitködern ab\n• 2–10 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Mischt sich mit den Eiern.",
+    "duringCooking": "Beim Kochen gehen einige Vitamine verloren.",
+    "finishedBait": "Keine Änderung von Geschmack oder Struktur.",
+    "watchOut": "• Nach dem Öffnen aufbrauchen\n• Keine eigene Lockwirkung",
+    "comparedWith[0].text": "Die trockene Vormischung hält länger."
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Pop-up-Basis mit hohem Auftrieb: eine vollständige leichte Basis für stark auftreibende Hakenköder.",
+    "primaryFunctions[0]": "Bietet eine vollständige Basis für stark auftreibende Pop-up-Hakenköder.",
+    "primaryFunctions[1]": "Stockt mit dem Ei bei kurzem Kochen fest.",
+    "mechanisms[0].summary": "Leichte Füllstoffe und das stockende Ei halten Luft in einer Krume geringer Dichte, die nach dem Kochen schwimmt.",
+    "mechanisms[1].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "practicalUses.summary": "30 bis 100 Prozent der Trockenmischung; Eier und Aroma zugeben, kurz kochen, damit der Auftrieb bleibt.",
+    "doughEffects.summary": "Sehr leichte Masse; die Eier langsam zugeben.",
+    "cookingEffects.summary": "Nur kurz kochen: Längeres Kochen lässt Wasser eindringen und kostet Auftrieb.",
+    "finishedBaitEffects.summary": "Stark auftreibende Hakenköder; sie halten kleine Gewichte.",
+    "limitations[0]": "Langes Kochen kostet Auftrieb.",
+    "limitations[1]": "Etwa 35 Prozent Protein und 6 Prozent Fett im Lieferzustand; die Zusammensetzung ist die des Herstellers.",
+    "comparisons[0].summary": "Der einfache Pop-up-Mix treibt weniger stark auf; {{ingredient:high_buoyancy_pop_up_base}} ist leichter."
+}
+
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Eine fertige Basis für stark schwimmende Hakenköder.",
+    "whyUseIt": "• Eine fertige Basis für stark auftreibende Pop-up-Hakenköder\n• Stockt bei kurzem Kochen fest\n• 30–100 % der Trockenmischung verwenden",
+    "inTheDough": "Flüssigkeit langsam zugeben; die Masse wird beim Ruhen fester.",
+    "duringCooking": "Kurz kochen, damit der Auftrieb bleibt.",
+    "finishedBait": "Stark auftreibende Hakenköder.",
+    "watchOut": "• Kurz kochen\n• Die Rezeptur des Herstellers: das Etikett prüfen",
+    "comparedWith[0].text": "Der einfache Mix treibt weniger auf."
+}
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Basis mit neutralem Auftrieb: eine vollständige Basis für langsam sinkende, ausbalancierte Hakenköder (Wafter).",
+    "primaryFunctions[0]": "Bietet eine vollständige Basis für ausbalancierte, langsam sinkende Hakenköder.",
+    "primaryFunctions[1]": "Stockt mit dem Ei bei kurzem Kochen fest.",
+    "mechanisms[0].summary": "Die mit Ei gestockte Proteinkrume ist auf eine Dichte nahe der von Wasser abgestimmt, sodass die Köder langsam sinken.",
+    "practicalUses.summary": "30 bis 100 Prozent der Trockenmischung; nur Eier und Aroma zugeben.",
+    "doughEffects.summary": "Rollt zu einer glatten Masse; vor dem Anpassen der Flüssigkeit ruhen lassen.",
+    "cookingEffects.summary": "Normales Kochen lässt sie stocken; die Balance wird nach dem Kochen geprüft.",
+    "finishedBaitEffects.summary": "Langsam sinkende Hakenköder, die sich sanft über der Montage ablegen.",
+    "limitations[0]": "Die Balance ändert sich mit Haken und Kochen; jede Charge testen.",
+    "limitations[1]": "Etwa 45 Prozent Protein und 6 Prozent Fett im Lieferzustand; die Zusammensetzung ist die des Herstellers.",
+    "comparisons[0].summary": "Die Basis mit hohem Auftrieb schwimmt; {{ingredient:neutral_buoyancy_base}} sinkt langsam."
+}
+
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Eine fertige Basis für langsam sinkende, ausbalancierte Hakenköder.",
+    "whyUseIt": "• Eine fertige Basis für ausbalancierte, langsam sinkende Hakenköder\n• Stockt bei kurzem Kochen fest\n• 30–100 % der Trockenmischung verwenden",
+    "inTheDough": "Flüssigkeit langsam zugeben; die Masse wird beim Ruhen fester.",
+    "duringCooking": "Kurz kochen, damit der Auftrieb bleibt.",
+    "finishedBait": "Langsam sinkende Hakenköder, die sich sanft über der Montage ablegen..",
+    "watchOut": "• Die Balance am eigenen Haken testen\n• Die Rezeptur des Herstellers: das Etikett prüfen",
+    "comparedWith[0].text": "Die Basis mit hohem Auftrieb schwimmt."
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Hanfproteinpulver aus gepressten Hanfsamen; grün und erdig. Etwa 50 Prozent Protein, 10 Prozent Fett und 18 Prozent Faser im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt argininreiches Pflanzenprotein.",
+    "primaryFunctions[1]": "Gibt eine nussige, erdige Note und eine grünbraune Farbe.",
+    "primaryFunctions[2]": "Lockert die Struktur mit seinen Fasern.",
+    "mechanisms[0].summary": "Edestinreiches Samenprotein mit hohem Arginingehalt, dazu Schalenfasern und Rest-Hanföl, reich an mehrfach ungesättigten Fettsäuren.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Saaten- und Nussmischungen.",
+    "doughEffects.summary": "Die Fasern nehmen Flüssigkeit auf; der Teig ist leicht grob und kurz.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die Fasern halten den Köder offen.",
+    "finishedBaitEffects.summary": "Offen strukturierte Köder mit nussiger Auslaugung.",
+    "limitations[0]": "Das Restöl wird alt; kühl lagern.",
+    "limitations[1]": "Bindet schwach; braucht Bindemittel.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ist der Presskuchen mit weniger Protein und mehr Faser; das Proteinpulver ist konzentrierter."
+}
+
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Hanfsamen-Proteinpulver, etwa 50 Prozent Protein.",
+    "whyUseIt": "• Argininreiches Pflanzenprotein\n• Nussige, erdige Note\n• Lockert die Struktur",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig fühlt sich etwas grob an.",
+    "duringCooking": "Wird mit dem Ei fest und bleibt offen.",
+    "finishedBait": "Offene Köder mit nussiger Auslaugung.",
+    "watchOut": "• Kühl lagern\n• Braucht Bindemittel",
+    "comparedWith[0].text": "Hanfsamenmehl hat weniger Protein und mehr Faser."
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: ein gewürztes Vogel-Tonikum-Konditionsfutter einer Marke mit warmer, aromatischer Note; etwa 14 Prozent Protein und 7 Prozent Fett im Lieferzustand.",
+    "primaryFunctions[0]": "Bringt eine warme, würzig-aromatische Note.",
+    "primaryFunctions[1]": "Dient als Aromaanteil in Vogelfutter- und Fischmehlködern.",
+    "mechanisms[0].summary": "Gewürze auf einer Zwieback- und Saatenbasis geben aromatische, leicht scharfe Stoffe ins Wasser ab; die Gewürzmischung bestimmt der Hersteller.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung, meist am unteren Ende als Aromaanteil.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und bindet schwach; bei kleinen Anteilen verändert es den Teig kaum.",
+    "cookingEffects.summary": "Das Aroma übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Köder mit warmer, würziger Auslaugung.",
+    "limitations[0]": "Die Rezeptur gehört dem Hersteller und kann sich ändern.",
+    "limitations[1]": "Große Anteile machen den Köder weich und überdecken andere Aromen.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} beruht auf Paprika und gibt rote Farbe und Schärfe; PTX ist eher aromatisch als scharf und wird für seine Gewürznote eingesetzt."
+}
+
+PLAIN["ptx"] = {
+    "whatIsIt": "Ein gewürztes Tonikumfutter einer Marke für Vögel.",
+    "whyUseIt": "• Warme, würzig-aromatische Note\n• Ein Aromaanteil der Mischung",
+    "inTheDough": "Bindet schwach; bei kleinen Anteilen verändert es den Teig kaum.",
+    "duringCooking": "Das Aroma übersteht das Kochen.",
+    "finishedBait": "Köder mit warmer, würziger Auslaugung.",
+    "watchOut": "• Der Hersteller bestimmt die Rezeptur\n• Zu viel überdeckt andere Aromen",
+    "comparedWith[0].text": "Robin Red ist rot und scharf; PTX ist aromatischer."
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Flüssiges Sojalecithin: noch in Sojaöl gelöste Phospholipide, etwa 98 Prozent fettartige Stoffe und dick wie Honig.",
+    "primaryFunctions[0]": "Emulgiert Öle in den Teig und in die Auslaugung des Boilies.",
+    "primaryFunctions[1]": "Trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Phospholipide haben einen wasserliebenden Kopf und fettliebende Schwänze; sie sitzen an der Öl-Wasser-Grenzfläche und halten Öltröpfchen verteilt, statt dass sie sich sammeln.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,5 bis 2 Prozent der Trockenmischung (5 bis 20 ml pro kg) gezählt; in die Eier schlagen oder ins Köderöl rühren.",
+    "doughEffects.summary": "Macht den Teig glatter und geschmeidiger und verteilt das Öl gleichmäßig.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Eine gleichmäßige, feine Öl-Auslaugung; auch in Glugs verwendet, um Öle in der Schwebe zu halten.",
+    "limitations[0]": "Bringt Fett: zu den Ölen zählen.",
+    "limitations[1]": "Kalt sehr zäh und klebrig beim Abmessen; leicht anwärmen.",
+    "comparisons[0].summary": "Das Pulver ist entölt und wird in eine Trockenmischung dosiert; {{ingredient:liquid_lecithin}} bringt sein Trägeröl zum Fett des Köders."
+}
+
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Flüssiges Sojalecithin, ein Emulgator, noch in seinem Öl.",
+    "whyUseIt": "• Verteilt Öle gleichmäßig in Ködern und Glugs\n• Trägt ölige Aromen\n• 5–20 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Glatterer, geschmeidigerer Teig mit gleichmäßig verteiltem Öl.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Eine gleichmäßige, feine Öl-Auslaugung.",
+    "watchOut": "• Es bringt Fett\n• Kalt dick: etwas anwärmen",
+    "comparedWith[0].text": "Das Pulver enthält kein Öl und wird unter die trockenen Zutaten gemischt."
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Gereinigtes Cellulosepulver: etwa 95 Prozent unlösliche Faser, ein inerter Füllstoff.",
+    "primaryFunctions[0]": "Lockert die Struktur dichter Pasten und Köder.",
+    "primaryFunctions[1]": "Bringt Masse ohne Nährwert.",
+    "mechanisms[0].summary": "Unlösliche Cellulosefasern saugen Wasser in ihre Poren und halten Partikel auseinander; das gibt eine offene, weniger dichte Struktur.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt etwas Flüssigkeit auf und macht den Teig trockener und kürzer.",
+    "cookingEffects.summary": "Beim Kochen unverändert.",
+    "finishedBaitEffects.summary": "Ein offenerer Köder, der Wasser aufnimmt und etwas schneller zerfällt.",
+    "limitations[0]": "Kein Nährwert und keine Bindung.",
+    "limitations[1]": "Zu viel macht den Teig bröselig.",
+    "comparisons[0].summary": "Weizenkleie bringt auch Faser, dazu aber Stärke und Protein; {{ingredient:cellulose_powder}} ist reine inerte Faser."
+}
+
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Reines Pflanzenfaserpulver ohne Nährwert.",
+    "whyUseIt": "• Lockert dichte Köder\n• Bringt Masse\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Trinkt etwas Flüssigkeit; der Teig wird trockener.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Ein offenerer Köder, der etwas schneller zerfällt.",
+    "watchOut": "• Bringt keinen Nährwert\n• Zu viel lässt den Teig zerbröseln",
+    "comparedWith[0].text": "Weizenkleie bringt auch etwas Nahrung; Cellulose ist nur Faser."
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-Alanin: eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich, etwa 165 g/l; süß schmeckend.",
+    "primaryFunctions[0]": "Wirkt als einer der stärksten Aminosäure-Fressreize für Karpfen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; oft mit Glycin und {{ingredient:l_proline}} in süßen und fischigen Ködern kombiniert.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Überdosiert bringt es keinen Vorteil und kann den Köder fade schmecken lassen.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Glycin ist günstiger und ebenfalls süß; {{ingredient:alanine}} gilt meist als der stärkere Reiz."
+}
+
+PLAIN["alanine"] = {
+    "whatIsIt": "L-Alanin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Wirkt als einer der stärksten Aminosäure-Fressreize für Karpfen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Mehr ist nicht besser\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Glycin ist günstiger; Alanin ist meist der stärkere Reiz."
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "L-Asparaginsäure: eine einzelne freie Aminosäure als reines kristallines Pulver; schwer löslich, etwa 5 g/l; sauer.",
+    "primaryFunctions[0]": "Bringt eine saure Note und einen schwachen Geschmacksreiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie löst sich schlecht, daher laugt wenig davon aus dem Köder aus; sie wirkt vor allem als Nahrung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; eher zum Ausgleich des Profils als zur Lockwirkung.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Bleibt größtenteils im Köder und wird erst frei, wenn der Köder zerfällt.",
+    "limitations[0]": "Schwacher Reiz und sauer: kein Hauptlockstoff.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Glutaminsäure ist ihr herzhafter Zwilling; beide lösen sich in ihrer Säureform schlecht."
+}
+
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "L-Asparaginsäure: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt eine saure Note und einen schwachen Geschmacksreiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Bleibt im Köder; kaum etwas laugt aus.",
+    "watchOut": "• Ein schwacher Lockstoff\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Glutaminsäure ist herzhaft; beide lösen sich schlecht."
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-Alanin (3-Aminopropansäure): eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich, etwa 500 g/l; süß.",
+    "primaryFunctions[0]": "Bringt einen mäßigen süßen Geschmacksreiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; mit anderen süßen Aminosäuren kombiniert.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Ein mäßiger Reiz; es ersetzt L-Alanin nicht.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Alanin ist der stärkere Reiz; {{ingredient:beta_alanine}} ist ein verwandtes, aber anderes Molekül."
+}
+
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-Alanin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen mäßigen süßen Geschmacksreiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Nicht dasselbe wie L-Alanin\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "L-Alanin ist meist stärker."
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "L-Glutaminsäure: eine einzelne freie Aminosäure als reines kristallines Pulver; in der Säureform schwer löslich, etwa 9 g/l; die Umami-Aminosäure.",
+    "primaryFunctions[0]": "Bringt dort, wo sie sich löst, einen herzhaften Geschmack (Umami).",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie löst sich schlecht, daher laugt wenig davon aus dem Köder aus; sie wirkt vor allem als Nahrung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; stattdessen {{ingredient:msg}} nehmen, wenn das Umami schnell auslaugen soll.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Bleibt größtenteils im Köder und wird erst frei, wenn der Köder zerfällt.",
+    "limitations[0]": "Die Säureform laugt wenig aus; sie säuert den Köder leicht an.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "MSG ist das Natriumsalz und löst sich fast vollständig; {{ingredient:glutamic_acid}} bleibt größtenteils ungelöst."
+}
+
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "L-Glutaminsäure: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt dort, wo sie sich löst, einen herzhaften Geschmack (Umami)\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Bleibt im Köder; kaum etwas laugt aus.",
+    "watchOut": "• Laugt wenig aus: MSG ist die auslaugende Form\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "MSG löst sich leicht; die Säureform laugt kaum aus."
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glycin: eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich, etwa 250 g/l; süß.",
+    "primaryFunctions[0]": "Wirkt als starker, günstiger süßer Fressreiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; eine gängige Basis von Aminosäuremischungen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Überdosiert bringt es keine zusätzliche Wirkung.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Alanin gilt oft als stärker; {{ingredient:glycine}} ist günstiger und löst sich ebenso leicht."
+}
+
+PLAIN["glycine"] = {
+    "whatIsIt": "Glycin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Wirkt als starker, günstiger süßer Fressreiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Mehr ist nicht besser\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Alanin ist oft stärker; Glycin ist günstiger."
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-Arginin: eine einzelne freie Aminosäure als reines kristallines Pulver; gut löslich, etwa 150 g/l; leicht bitter und basisch.",
+    "primaryFunctions[0]": "Wirkt als einer der besseren Geschmacksreize für Karpfen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; oft mit süßen Aminosäuren kombiniert.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Seine basische Reaktion hebt den pH-Wert leicht, was saure Konservierungsmittel schwächt.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Lysin dient vor allem dazu, eine Nährstofflücke zu schließen; {{ingredient:l_arginine}} wird eher für den Geschmack gewählt."
+}
+
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-Arginin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Wirkt als einer der besseren Geschmacksreize für Karpfen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Kann saure Konservierungsmittel schwächen\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Lysin dient vor allem der Ernährung; Arginin eher dem Geschmack."
+}

@@ -8745,3 +8745,533 @@ PLAIN["corn_steep_liquor_powder"] = {
     "watchOut": "• Przechowuj szczelnie\n• Za dużo zmiękcza ścięcie",
     "comparedWith[0].text": "Płynny CSL to to samo z wodą."
 }
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Fosforan diwapniowy: fosforan paszowy dostarczający wapnia i fosforu.",
+    "primaryFunctions[0]": "Dostarcza wapnia i fosforu.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Słabo rozpuszczalny fosforan wapnia, który dostarcza obu minerałów.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Mieszanki bogate w mączkę rybną zawierają już dużo obu minerałów.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Węglan wapnia dostarcza tylko wapnia; {{ingredient:dicalcium_phosphate}} dostarcza też fosforu."
+}
+
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Minerał paszowy z wapniem i fosforem.",
+    "whyUseIt": "• Dostarcza wapnia i fosforu.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Mixy rybne rzadko go potrzebują\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Węglan wapnia daje tylko wapń."
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Mieszanka pierwiastków śladowych: pierwiastki śladowe, takie jak cynk, żelazo, mangan, miedź, jod i selen.",
+    "primaryFunctions[0]": "Dostarcza pierwiastków śladowych.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Dostarcza pierwiastków śladowych, których może brakować w mieszankach roślinnych.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Przedawkowanie pierwiastków śladowych, takich jak miedź i selen, szkodzi; trzymaj się etykiety.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Oba dostarczają pierwiastków śladowych; premiks jest rozcieńczony na nośniku dla równego wymieszania."
+}
+
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Mieszanka pierwiastków śladowych.",
+    "whyUseIt": "• Dostarcza pierwiastków śladowych.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Trzymaj się dawki z etykiety\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Premiks jest rozcieńczony na nośniku."
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Premiks pierwiastków śladowych: pierwiastki śladowe na nośniku dla równego dozowania.",
+    "primaryFunctions[0]": "Równomiernie dostarcza pierwiastków śladowych.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Nośnik rozcieńcza pierwiastki śladowe, więc mała dawka równo rozchodzi się w mieszance.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Trzymaj się dawki z etykiety.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Mieszanka jest bardziej skoncentrowana; {{ingredient:trace_mineral_premix}} łatwiej równo wymieszać."
+}
+
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Pierwiastki śladowe na nośniku.",
+    "whyUseIt": "• Równomiernie dostarcza pierwiastków śladowych.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Trzymaj się dawki z etykiety\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Mieszanka jest mocniejsza na gram."
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premiks mineralny (akwakultura): premiks pierwiastków śladowych przygotowany do pasz dla ryb.",
+    "primaryFunctions[0]": "Dostarcza minerałów, pod które zbilansowane są pasze dla ryb.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Dopasowany do potrzeb mineralnych ryb hodowlanych.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Trzymaj się dawki z etykiety.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Premiks łączony wnosi też witaminy; {{ingredient:mineral_premix_aquaculture}} tylko minerały."
+}
+
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Premiks mineralny do pasz dla ryb.",
+    "whyUseIt": "• Dostarcza minerałów, pod które zbilansowane są pasze dla ryb.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Trzymaj się dawki z etykiety\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Premiks łączony ma też witaminy."
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Mieszanka elektrolitów: rozpuszczalne chlorki sodu, potasu i magnezu.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnych minerałów i słonego wyciekania.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Sole rozpuszczają się, szybko wyciekają i nieco obniżają aktywność wody.",
+    "practicalUses.summary": "0,2 do 2 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Wlicza się do całkowitej ilości soli w przynęcie.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Sól morska to głównie chlorek sodu; {{ingredient:electrolyte_mineral_blend}} dodaje więcej potasu i magnezu."
+}
+
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Rozpuszczalne sole mineralne.",
+    "whyUseIt": "• Dodaje rozpuszczalnych minerałów i słonego wyciekania.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,2–2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Dodaje soli\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Sól morska to głównie zwykła sól."
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Węglan wapnia: mielony wapień; źródło wapnia i obojętny, ciężki wypełniacz.",
+    "primaryFunctions[0]": "Dodaje wapnia i ciężkiego wypełniacza.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Przy pH przynęty jest nierozpuszczalny i działa jako drobny, ciężki wypełniacz; w kwaśnej przynęcie zobojętnia część kwasu i uwalnia dwutlenek węgla.",
+    "practicalUses.summary": "0,5 do 5 procent suchej mieszanki.",
+    "doughEffects.summary": "Lekko wysusza ciasto i dodaje mu wagi.",
+    "cookingEffects.summary": "Gotowanie nie wpływa na minerały.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Zobojętnia kwasy, co osłabia kwaśne konserwanty.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Fosforan diwapniowy dodaje też fosforu; {{ingredient:calcium_carbonate}} dodaje tylko wapnia i zobojętnia kwas."
+}
+
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Mielony wapień: źródło wapnia i ciężki wypełniacz.",
+    "whyUseIt": "• Dodaje wapnia i ciężkiego wypełniacza.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,5–5 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto nieco suchszym i cięższym.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Znosi działanie kwaśnych konserwantów\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Fosforan diwapniowy dodaje też fosforu."
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premiks witaminowy (akwakultura): premiks witaminowy przygotowany do pasz dla ryb.",
+    "primaryFunctions[0]": "Dostarcza witamin przy długim nęceniu.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Dostarcza witamin w postaci stabilizowanej; witaminy wrażliwe na ciepło i tak tracą podczas gotowania część aktywności.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Witaminy wrażliwe na ciepło tracą podczas gotowania część aktywności; reszta pozostaje nienaruszona.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Część witamin ginie podczas gotowania i przechowywania.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Płynny compound miesza się z jajami; {{ingredient:vitamin_premix_aquaculture}} to suchy premiks."
+}
+
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Premiks witaminowy do pasz dla ryb.",
+    "whyUseIt": "• Dostarcza witamin przy długim nęceniu.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Część witamin ginie podczas gotowania.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Część witamin ginie podczas gotowania\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Postać płynną dodaje się z jajami."
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Premiks witaminowo-mineralny: witaminy i pierwiastki śladowe razem.",
+    "primaryFunctions[0]": "Dostarcza witamin i pierwiastków śladowych naraz.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Łączy witaminy i pierwiastki śladowe na nośniku.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki, dozowane według etykiety.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Witaminy wrażliwe na ciepło tracą podczas gotowania część aktywności; reszta pozostaje nienaruszona.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Część witamin ginie podczas gotowania.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Premiks witaminowy nie zawiera minerałów; {{ingredient:vitamin_mineral_premix}} zawiera jedno i drugie."
+}
+
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Witaminy i minerały w jednym proszku.",
+    "whyUseIt": "• Dostarcza witamin i pierwiastków śladowych naraz.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Część witamin ginie podczas gotowania.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Część witamin ginie podczas gotowania\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Premiks witaminowy nie ma minerałów."
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Fosforan witaminy C 35 procent: stabilizowana witamina C (fosforan askorbylu) z około 35 procentami substancji czynnej.",
+    "primaryFunctions[0]": "Dostarcza witaminy C, która przetrwa obróbkę.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Ester fosforanowy chroni witaminę C przed ciepłem i utlenianiem, dopóki nie zostanie rozłożony w jelicie ryby.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "W tych dawkach nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Witaminy wrażliwe na ciepło tracą podczas gotowania część aktywności; reszta pozostaje nienaruszona.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "W przynęcie nie działa jako przeciwutleniacz: ester jest chroniony.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Kwas askorbinowy działa też jako przeciwutleniacz i kwas, ale ginie podczas gotowania; {{ingredient:vitamin_c_phosphate_35}} je przetrwa."
+}
+
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Odporna na ciepło witamina C w proszku.",
+    "whyUseIt": "• Dostarcza witaminy C, która przetrwa obróbkę.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Część witamin ginie podczas gotowania.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Nie chroni tłuszczów przynęty\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Zwykła witamina C ginie podczas gotowania."
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Compound multiwitaminowy: płynny koncentrat multiwitaminowy do przynęt.",
+    "primaryFunctions[0]": "Dostarcza witamin w postaci płynnej.",
+    "primaryFunctions[1]": "Uzupełnia wartość odżywczą mieszanek do długiego nęcenia.",
+    "mechanisms[0].summary": "Rozpuszczone witaminy równo rozchodzą się w składnikach mokrych.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,2 do 1 procent suchej mieszanki (2 do 10 ml na kg).",
+    "doughEffects.summary": "Miesza się z jajami; nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Witaminy wrażliwe na ciepło tracą podczas gotowania część aktywności; reszta pozostaje nienaruszona.",
+    "finishedBaitEffects.summary": "W tych dawkach bez zauważalnej zmiany struktury czy smaku.",
+    "limitations[0]": "Witaminy w płynie po otwarciu szybciej się rozkładają.",
+    "limitations[1]": "Nie daje własnego przywabiania.",
+    "comparisons[0].summary": "Suchy premiks dłużej się przechowuje; {{ingredient:multi_vitamin_compound}} miesza się z jajami."
+}
+
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Płynny koncentrat witaminowy.",
+    "whyUseIt": "• Dostarcza witamin w postaci płynnej.\n• Uzupełnia wartość odżywczą przynęt do długiego nęcenia\n• Stosuj 2–10 ml na kg suchej mieszanki",
+    "inTheDough": "Miesza się z jajami.",
+    "duringCooking": "Część witamin ginie podczas gotowania.",
+    "finishedBait": "Bez zmiany smaku czy struktury.",
+    "watchOut": "• Po otwarciu zużyj\n• Brak własnego przywabiania",
+    "comparedWith[0].text": "Suchy premiks dłużej się przechowuje."
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Baza pop-up o dużej wyporności: kompletna lekka baza na mocno wypływające przynęty haczykowe.",
+    "primaryFunctions[0]": "Daje kompletną bazę na mocno wypływające przynęty haczykowe pop-up.",
+    "primaryFunctions[1]": "Twardo ścina się z jajem przy krótkim gotowaniu.",
+    "mechanisms[0].summary": "Lekkie wypełniacze i ścinające się jajo zatrzymują powietrze w miąższu o małej gęstości, który po ugotowaniu pływa.",
+    "mechanisms[1].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "practicalUses.summary": "30 do 100 procent suchej mieszanki; dodaj jaja i aromat, gotuj krótko, by zachować wyporność.",
+    "doughEffects.summary": "Bardzo lekka masa; jaja dodawaj powoli.",
+    "cookingEffects.summary": "Gotuj tylko krótko: dłuższe gotowanie wpuszcza wodę i odbiera wyporność.",
+    "finishedBaitEffects.summary": "Mocno wypływające przynęty haczykowe; utrzymują małe obciążenia.",
+    "limitations[0]": "Długie gotowanie odbiera wyporność.",
+    "limitations[1]": "Około 35 procent białka i 6 procent tłuszczu w postaci handlowej; skład ustala producent.",
+    "comparisons[0].summary": "Zwykły mix pop-up wypływa słabiej; {{ingredient:high_buoyancy_pop_up_base}} jest lżejsza."
+}
+
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Gotowa baza na mocno pływające przynęty haczykowe.",
+    "whyUseIt": "• Gotowa baza na mocno wypływające przynęty haczykowe pop-up\n• Twardo ścina się przy krótkim gotowaniu\n• Stosuj 30–100 % suchej mieszanki",
+    "inTheDough": "Dodawaj płyn powoli; masa twardnieje podczas odpoczynku.",
+    "duringCooking": "Gotuj krótko, by zachować wyporność.",
+    "finishedBait": "Mocno wypływające przynęty haczykowe.",
+    "watchOut": "• Gotuj krótko\n• Receptura producenta: sprawdź etykietę",
+    "comparedWith[0].text": "Zwykły mix wypływa słabiej."
+}
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Baza o neutralnej wyporności: kompletna baza na wolno tonące, wyważone przynęty haczykowe (wafters).",
+    "primaryFunctions[0]": "Daje kompletną bazę na wyważone, wolno tonące przynęty haczykowe.",
+    "primaryFunctions[1]": "Twardo ścina się z jajem przy krótkim gotowaniu.",
+    "mechanisms[0].summary": "Ścięty jajem białkowy miąższ jest dostrojony do gęstości bliskiej gęstości wody, więc przynęty wolno toną.",
+    "practicalUses.summary": "30 do 100 procent suchej mieszanki; dodaj tylko jaja i aromat.",
+    "doughEffects.summary": "Daje gładką masę; zanim poprawisz płyn, daj jej odpocząć.",
+    "cookingEffects.summary": "Zwykłe gotowanie ją ścina; wyważenie sprawdza się po ugotowaniu.",
+    "finishedBaitEffects.summary": "Wolno tonące przynęty haczykowe, które łagodnie układają się nad zestawem.",
+    "limitations[0]": "Wyważenie zmienia się z haczykiem i gotowaniem; testuj każdą partię.",
+    "limitations[1]": "Około 45 procent białka i 6 procent tłuszczu w postaci handlowej; skład ustala producent.",
+    "comparisons[0].summary": "Baza o dużej wyporności pływa; {{ingredient:neutral_buoyancy_base}} wolno tonie."
+}
+
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Gotowa baza na wolno tonące, wyważone przynęty haczykowe.",
+    "whyUseIt": "• Gotowa baza na wyważone, wolno tonące przynęty haczykowe\n• Twardo ścina się przy krótkim gotowaniu\n• Stosuj 30–100 % suchej mieszanki",
+    "inTheDough": "Dodawaj płyn powoli; masa twardnieje podczas odpoczynku.",
+    "duringCooking": "Gotuj krótko, by zachować wyporność.",
+    "finishedBait": "Wolno tonące przynęty haczykowe, które łagodnie układają się nad zestawem..",
+    "watchOut": "• Sprawdź wyważenie na swoim haczyku\n• Receptura producenta: sprawdź etykietę",
+    "comparedWith[0].text": "Baza o dużej wyporności pływa."
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Białko konopne w proszku z tłoczonych nasion konopi; zielone i ziemiste. Około 50 procent białka, 10 procent tłuszczu i 18 procent włókna w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje białka roślinnego bogatego w argininę.",
+    "primaryFunctions[1]": "Daje orzechową, ziemistą nutę i zielonobrązowy kolor.",
+    "primaryFunctions[2]": "Rozluźnia strukturę dzięki włóknu.",
+    "mechanisms[0].summary": "Białko nasion bogate w edestynę, z dużą zawartością argininy, do tego włókno łusek i resztkowy olej konopny bogaty w wielonienasycone kwasy tłuszczowe.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w mixach z nasion i orzechów.",
+    "doughEffects.summary": "Włókno chłonie płyn; ciasto jest lekko grube i kruche.",
+    "cookingEffects.summary": "Twardnieje razem z jajem; włókno utrzymuje otwartą strukturę przynęty.",
+    "finishedBaitEffects.summary": "Przynęty o otwartej strukturze i orzechowym wyciekaniu.",
+    "limitations[0]": "Olej resztkowy się starzeje; przechowuj w chłodzie.",
+    "limitations[1]": "Słabo wiąże; potrzebuje spoiw.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} to makuch z mniejszą ilością białka i większą włókna; białko w proszku jest bardziej skoncentrowane."
+}
+
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Białko z nasion konopi w proszku, około 50 procent białka.",
+    "whyUseIt": "• Białko roślinne bogate w argininę\n• Orzechowa, ziemista nuta\n• Otwiera strukturę",
+    "inTheDough": "Chłonie płyn; ciasto jest nieco grube.",
+    "duringCooking": "Twardnieje razem z jajem i pozostaje otwarte.",
+    "finishedBait": "Otwarte przynęty o orzechowym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie\n• Potrzebuje spoiw",
+    "comparedWith[0].text": "Mączka z nasion konopi ma mniej białka i więcej włókna."
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: markowy, przyprawiony pokarm tonizujący dla ptaków o ciepłej, aromatycznej nucie; około 14 procent białka i 7 procent tłuszczu w postaci handlowej.",
+    "primaryFunctions[0]": "Dodaje ciepłej, korzenno-aromatycznej nuty.",
+    "primaryFunctions[1]": "Służy jako smakowy dodatek do przynęt ptasich i rybnych.",
+    "mechanisms[0].summary": "Przyprawy na bazie sucharów i nasion uwalniają do wody aromatyczne, lekko ostre związki; mieszankę przypraw ustala producent.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki, zwykle przy dolnej granicy jako dodatek smakowy.",
+    "doughEffects.summary": "Chłonie płyn i słabo wiąże; przy małych udziałach niewiele zmienia w cieście.",
+    "cookingEffects.summary": "Aromat przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Przynęty o ciepłym, korzennym wyciekaniu.",
+    "limitations[0]": "Receptura należy do producenta i może się zmienić.",
+    "limitations[1]": "Duże udziały zmiękczają przynętę i zagłuszają inne aromaty.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} opiera się na papryce i daje czerwony kolor i ostrość; PTX jest bardziej aromatyczny niż ostry i stosuje się go dla nuty przyprawowej."
+}
+
+PLAIN["ptx"] = {
+    "whatIsIt": "Markowy, przyprawiony pokarm tonizujący dla ptaków.",
+    "whyUseIt": "• Ciepła, korzenno-aromatyczna nuta\n• Smakowy dodatek do mieszanki",
+    "inTheDough": "Słabo wiąże; przy małych udziałach niewiele zmienia w cieście.",
+    "duringCooking": "Aromat przetrwa gotowanie.",
+    "finishedBait": "Przynęty o ciepłym, korzennym wyciekaniu.",
+    "watchOut": "• Recepturę ustala producent\n• Za dużo zagłusza inne aromaty",
+    "comparedWith[0].text": "Robin Red jest czerwony i ostry; PTX bardziej aromatyczny."
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Płynna lecytyna sojowa: fosfolipidy wciąż rozpuszczone w oleju sojowym, około 98 procent substancji tłuszczowych, gęsta jak miód.",
+    "primaryFunctions[0]": "Emulguje oleje w cieście i w tym, co wycieka z kulki (wyciekanie).",
+    "primaryFunctions[1]": "Niesie aromaty rozpuszczalne w tłuszczach.",
+    "mechanisms[0].summary": "Fosfolipidy mają hydrofilową główkę i lipofilowe ogonki; osadzają się na granicy oleju i wody i utrzymują kropelki oleju rozproszone, zamiast pozwolić im się zbierać.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,5 do 2 procent suchej mieszanki (5 do 20 ml na kg); rozbełtaj ją w jajach lub wmieszaj do oleju.",
+    "doughEffects.summary": "Czyni ciasto gładszym i bardziej plastycznym i równo rozprowadza olej.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Równomierne, delikatne wyciekanie oleju; używana też w glugach, by utrzymać oleje w zawiesinie.",
+    "limitations[0]": "Dodaje tłuszczu: licz ją z olejami.",
+    "limitations[1]": "Na zimno bardzo gęsta i lepka przy odmierzaniu; lekko ją ogrzej.",
+    "comparisons[0].summary": "Proszek jest odolejony i dozuje się go do suchej mieszanki; {{ingredient:liquid_lecithin}} dodaje swój olej-nośnik do tłuszczu przynęty."
+}
+
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Płynna lecytyna sojowa, emulgator wciąż w swoim oleju.",
+    "whyUseIt": "• Równo rozprowadza oleje w przynętach i glugach\n• Niesie oleiste aromaty\n• Stosuj 5–20 ml na kg suchej mieszanki",
+    "inTheDough": "Gładsze, bardziej plastyczne ciasto z równo rozprowadzonym olejem.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Równomierne, delikatne wyciekanie oleju.",
+    "watchOut": "• Dodaje tłuszczu\n• Na zimno gęsta: lekko ją ogrzej",
+    "comparedWith[0].text": "Proszek nie ma oleju i miesza się ze składnikami suchymi."
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Oczyszczona celuloza w proszku: około 95 procent nierozpuszczalnego włókna, obojętny wypełniacz.",
+    "primaryFunctions[0]": "Otwiera strukturę zbitych past i przynęt.",
+    "primaryFunctions[1]": "Dodaje masy bez wartości odżywczej.",
+    "mechanisms[0].summary": "Nierozpuszczalne włókna celulozy wciągają wodę w pory i rozdzielają cząstki, dając otwartą, mniej zbitą strukturę.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie trochę płynu i czyni ciasto suchszym i bardziej kruchym.",
+    "cookingEffects.summary": "Gotowanie jej nie zmienia.",
+    "finishedBaitEffects.summary": "Bardziej otwarta przynęta, która chłonie wodę i nieco szybciej się rozpada.",
+    "limitations[0]": "Bez wartości odżywczej i bez wiązania.",
+    "limitations[1]": "Za dużo czyni ciasto kruszącym się.",
+    "comparisons[0].summary": "Otręby pszenne także dają włókno, ale dodają skrobi i białka; {{ingredient:cellulose_powder}} to czyste, obojętne włókno."
+}
+
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Czyste włókno roślinne w proszku bez wartości odżywczej.",
+    "whyUseIt": "• Otwiera zbite przynęty\n• Dodaje masy\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Pije trochę płynu; ciasto robi się suchsze.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Bardziej otwarta przynęta, która nieco szybciej się rozpada.",
+    "watchOut": "• Nie dodaje wartości odżywczej\n• Za dużo i ciasto się kruszy",
+    "comparedWith[0].text": "Otręby pszenne dają też trochę pokarmu; celuloza to samo włókno."
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna, około 165 g/l; o słodkim smaku.",
+    "primaryFunctions[0]": "Działa jako jeden z najsilniejszych aminokwasowych stymulatorów żerowania karpia.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; często łączona z glicyną i proliną ({{ingredient:l_proline}}) w przynętach słodkich i rybnych.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Przedawkowanie nic nie daje, a przynęta może smakować płasko.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Glicyna jest tańsza i też słodka; {{ingredient:alanine}} zwykle uchodzi za silniejszy bodziec."
+}
+
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Działa jako jeden z najsilniejszych aminokwasowych stymulatorów żerowania karpia\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Więcej nie znaczy lepiej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Glicyna jest tańsza; alanina zwykle jest silniejszym bodźcem."
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "Kwas L-asparaginowy: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalny, około 5 g/l; kwaśny.",
+    "primaryFunctions[0]": "Dodaje kwaśnej nuty i słabego bodźca smakowego.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Słabo się rozpuszcza, więc niewiele z niego wycieka z przynęty; działa głównie jako pokarm.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; raczej do wyrównania profilu niż dla przywabiania.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "W większości zostaje w przynęcie i jest uwalniany dopiero, gdy przynęta się rozpada.",
+    "limitations[0]": "Słaby bodziec i kwaśny: nie jest głównym atraktorem.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Kwas glutaminowy to jego wytrawny bliźniak; oba słabo rozpuszczają się w postaci kwasowej."
+}
+
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "Kwas L-asparaginowy: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje kwaśnej nuty i słabego bodźca smakowego\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Zostaje w przynęcie; prawie nic nie wycieka.",
+    "watchOut": "• Słaby atraktor\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Kwas glutaminowy jest wytrawny; oba słabo się rozpuszczają."
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-alanina (kwas 3-aminopropanowy): pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna, około 500 g/l; słodka.",
+    "primaryFunctions[0]": "Dodaje umiarkowanego słodkiego bodźca smakowego.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; łączona z innymi słodkimi aminokwasami.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Umiarkowany bodziec; nie zastępuje L-alaniny.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-alanina to silniejszy bodziec; {{ingredient:beta_alanine}} to pokrewna, ale inna cząsteczka."
+}
+
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-alanina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje umiarkowanego słodkiego bodźca smakowego\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• To nie to samo co L-alanina\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "L-alanina jest zwykle silniejsza."
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "Kwas L-glutaminowy: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; w postaci kwasowej słabo rozpuszczalny, około 9 g/l; aminokwas umami.",
+    "primaryFunctions[0]": "Tam, gdzie się rozpuszcza, dodaje wytrawnego smaku (umami).",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Słabo się rozpuszcza, więc niewiele z niego wycieka z przynęty; działa głównie jako pokarm.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; gdy umami ma szybko wyciekać, użyj zamiast niego glutaminianu ({{ingredient:msg}}).",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "W większości zostaje w przynęcie i jest uwalniany dopiero, gdy przynęta się rozpada.",
+    "limitations[0]": "Postać kwasowa mało wycieka; lekko zakwasza przynętę.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "MSG to sól sodowa i rozpuszcza się prawie całkowicie; {{ingredient:glutamic_acid}} pozostaje w dużej mierze nierozpuszczony."
+}
+
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "Kwas L-glutaminowy: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Tam, gdzie się rozpuszcza, dodaje wytrawnego smaku (umami)\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Zostaje w przynęcie; prawie nic nie wycieka.",
+    "watchOut": "• Mało wycieka: MSG to postać, która wycieka\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "MSG łatwo się rozpuszcza; postać kwasowa prawie nie wycieka."
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glicyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna, około 250 g/l; słodka.",
+    "primaryFunctions[0]": "Działa jako mocny, tani słodki stymulator żerowania.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; częsta baza mieszanek aminokwasów.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Przedawkowanie nie daje dodatkowego efektu.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-alanina często uchodzi za silniejszą; {{ingredient:glycine}} jest tańsza i równie łatwo się rozpuszcza."
+}
+
+PLAIN["glycine"] = {
+    "whatIsIt": "Glicyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Działa jako mocny, tani słodki stymulator żerowania\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Więcej nie znaczy lepiej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Alanina jest często silniejsza; glicyna tańsza."
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-arginina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; dobrze rozpuszczalna, około 150 g/l; lekko gorzka i zasadowa.",
+    "primaryFunctions[0]": "Działa jako jeden z lepszych bodźców smakowych dla karpia.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; często w parze ze słodkimi aminokwasami.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Jej zasadowy odczyn lekko podnosi pH, co osłabia kwaśne konserwanty.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-lizynę stosuje się głównie, by uzupełnić lukę pokarmową; {{ingredient:l_arginine}} wybiera się raczej dla smaku."
+}
+
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-arginina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Działa jako jeden z lepszych bodźców smakowych dla karpia\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Może osłabiać kwaśne konserwanty\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Lizyna służy głównie wartości odżywczej; arginina raczej smakowi."
+}
