@@ -9301,3 +9301,580 @@ PLAIN["l_arginine"] = {
     "watchOut": "• Kann saure Konservierungsmittel schwächen\n• Zählt nicht als Protein",
     "comparedWith[0].text": "Lysin dient vor allem der Ernährung; Arginin eher dem Geschmack."
 }
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-Serin: eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich, etwa 250 g/l; süß.",
+    "primaryFunctions[0]": "Bringt einen mäßigen süßen Geschmacksreiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; mit Glycin und Alanin kombiniert.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Nur ein mäßiger Reiz.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Glycin ist günstiger und ähnlich in der Wirkung; {{ingredient:l_serine}} bringt Abwechslung in eine Mischung."
+}
+
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-Serin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen mäßigen süßen Geschmacksreiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Ein mäßiger Lockstoff\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Glycin ist günstiger und ähnlich."
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-Cystein (als Hydrochlorid): eine einzelne freie Aminosäure als reines kristallines Pulver; gut löslich; es riecht schwefelig.",
+    "primaryFunctions[0]": "Bringt einen schwefeligen, fleischigen Geschmack, auf den Karpfen ansprechen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; wegen des Geruchs niedrig dosieren.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Sein Hydrochlorid ist sauer, und an der Luft oxidiert es zu Cystin.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Cystin ist die unlösliche, oxidierte Form, die nichts auslaugt; {{ingredient:l_cysteine}} löst sich und riecht."
+}
+
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-Cystein: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen schwefeligen, fleischigen Geschmack, auf den Karpfen ansprechen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Überdosiert starker Schwefelgeruch\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Cystin ist die unlösliche Form; Cystein laugt aus."
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-Cystin: eine einzelne freie Aminosäure als reines kristallines Pulver; praktisch unlöslich, etwa 0,1 g/l; fast geschmacklos.",
+    "primaryFunctions[0]": "Bringt schwefelhaltige Aminosäure für die Ernährung, ohne Geschmack.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie löst sich schlecht, daher laugt wenig davon aus dem Köder aus; sie wirkt vor allem als Nahrung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; sie laugt nichts aus.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Bleibt größtenteils im Köder und wird erst frei, wenn der Köder zerfällt.",
+    "limitations[0]": "Keine Auslaugung und keine Lockwirkung.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Cystein löst sich und gibt die Schwefelnote; {{ingredient:l_cystine}} bleibt im Köder."
+}
+
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-Cystin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt schwefelhaltige Aminosäure für die Ernährung, ohne Geschmack\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Bleibt im Köder; kaum etwas laugt aus.",
+    "watchOut": "• Keine Lockwirkung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Cystein löst sich und riecht; Cystin tut beides nicht."
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-Glutamin: eine einzelne freie Aminosäure als reines kristallines Pulver; mäßig löslich, etwa 40 g/l; leicht herzhaft.",
+    "primaryFunctions[0]": "Bringt einen leicht herzhaften Geschmack und Nährwert.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; beachten, dass es sich in einem gekochten, gelagerten Köder langsam in Glutamat umwandelt.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "In gelagerten, feuchten Ködern nicht stabil.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Glutaminsäure ist die Säureform; {{ingredient:l_glutamine}} ist löslicher und wandelt sich mit Hitze und Zeit teilweise in Glutamat um."
+}
+
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-Glutamin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen leicht herzhaften Geschmack und Nährwert\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Verändert sich in gelagerten Ködern\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Glutamin wandelt sich mit der Zeit teilweise in Glutamat um."
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-Histidin: eine einzelne freie Aminosäure als reines kristallines Pulver; mäßig löslich, etwa 45 g/l; gibt die herzhafte Note von Thunfisch und anderen dunkelfleischigen Fischen.",
+    "primaryFunctions[0]": "Bringt die herzhafte, fischige Note dunkelfleischiger Fische.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; passt zu Fisch- und Thunfischködern.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Allein nur ein mäßiger Reiz.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Taurin ist eine Sulfonsäure, die viele Fische stark wahrnehmen; {{ingredient:l_histidine}} gibt die Note dunkler Fische."
+}
+
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-Histidin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt die herzhafte, fischige Note dunkelfleischiger Fische\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Allein ein mäßiger Lockstoff\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Taurin ist ein anderer Reiz; Histidin schmeckt nach dunklem Fisch."
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-Lysin (als Hydrochlorid): eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich; leicht bitter.",
+    "primaryFunctions[0]": "Schließt die Lysinlücke von Weizen- und Maismischungen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; wo Getreidemehle überwiegen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Bringt wenig Lockwirkung.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Methionin schließt die Lücke an schwefelhaltigen Aminosäuren bei Pflanzenmehlen; {{ingredient:l_lysine}} die Lysinlücke bei Getreide."
+}
+
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-Lysin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt die Lysinlücke von Weizen- und Maismischungen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Vor allem für die Ernährung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Methionin schließt eine andere Lücke."
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-Methionin: eine einzelne freie Aminosäure als reines kristallines Pulver; mäßig löslich, etwa 55 g/l; es hat eine Schwefelnote.",
+    "primaryFunctions[0]": "Schließt die Methioninlücke von Mischungen auf Basis von Pflanzenmehlen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; nützlich mit Soja- und Erbsenproteinen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "In höheren Dosen ein Schwefelgeruch.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Lysin schließt die Getreidelücke; {{ingredient:l_methionine}} die Lücke der Hülsenfruchtmehle."
+}
+
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-Methionin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt die Methioninlücke von Mischungen auf Basis von Pflanzenmehlen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Überdosiert Schwefelgeruch\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Lysin schließt eine andere Lücke."
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-Ornithin (als Hydrochlorid): eine einzelne freie Aminosäure als reines kristallines Pulver; sehr gut löslich; mild im Geschmack.",
+    "primaryFunctions[0]": "Bringt eine lösliche Aminosäure mit wenig bekannter Wirkung auf Karpfen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; eher ein Versuch als erwiesen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Wenig Belege für eine Lockwirkung.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Arginin ist der bekanntere Reiz; {{ingredient:l_ornithine}} ist mit ihm verwandt, beim Karpfen aber wenig untersucht."
+}
+
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-Ornithin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt eine lösliche Aminosäure mit wenig bekannter Wirkung auf Karpfen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Wenig Belege für eine Lockwirkung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Arginin ist die bekanntere Wahl."
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-Prolin: eine einzelne freie Aminosäure als reines kristallines Pulver; äußerst gut löslich; süß.",
+    "primaryFunctions[0]": "Wirkt als einer der stärksten Aminosäurereize für Karpfen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; ein Favorit in süßen und fischigen Aminosäuremischungen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Teuer: dort einsetzen, wo die Auslaugung am meisten zählt.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Beide sind süße, starke Reize; {{ingredient:l_proline}} löst sich noch leichter."
+}
+
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-Prolin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Wirkt als einer der stärksten Aminosäurereize für Karpfen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Teuer pro kg\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Beide sind stark und süß."
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-Threonin: eine einzelne freie Aminosäure als reines kristallines Pulver; löslich, etwa 90 g/l; leicht süß.",
+    "primaryFunctions[0]": "Bringt einen mäßigen Geschmacksreiz und schließt eine Nährstofflücke.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; nützlich in getreidereichen Mischungen.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "Ein mäßiger Reiz.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Serin ist süßer; {{ingredient:l_threonine}} wird ebenso für die Ernährung wie für den Geschmack gewählt."
+}
+
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-Threonin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen mäßigen Geschmacksreiz und schließt eine Nährstofflücke\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Ein mäßiger Lockstoff\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Serin ist süßer."
+}
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-Tryptophan: eine einzelne freie Aminosäure als reines kristallines Pulver; schwer löslich, etwa 11 g/l; bitter.",
+    "primaryFunctions[0]": "Schließt eine Tryptophanlücke für die Ernährung.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie löst sich schlecht, daher laugt wenig davon aus dem Köder aus; sie wirkt vor allem als Nahrung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; für die Ernährung, nicht zur Lockwirkung.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Bleibt größtenteils im Köder und wird erst frei, wenn der Köder zerfällt.",
+    "limitations[0]": "Bitter und als Lockstoff schwach.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Lysin ist die übliche erste Lücke von Getreidemischungen; {{ingredient:l_tryptophan}} zählt in Mischungen auf Maisbasis."
+}
+
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-Tryptophan: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt eine Tryptophanlücke für die Ernährung\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Bleibt im Köder; kaum etwas laugt aus.",
+    "watchOut": "• Bitter: nur für die Ernährung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Lysin ist meist die erste Lücke."
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-Tyrosin: eine einzelne freie Aminosäure als reines kristallines Pulver; praktisch unlöslich, etwa 0,5 g/l; fast geschmacklos.",
+    "primaryFunctions[0]": "Bringt aromatische Aminosäure, nur für die Ernährung.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie löst sich schlecht, daher laugt wenig davon aus dem Köder aus; sie wirkt vor allem als Nahrung.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; sie laugt nichts aus.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Bleibt größtenteils im Köder und wird erst frei, wenn der Köder zerfällt.",
+    "limitations[0]": "Keine Auslaugung und keine Lockwirkung.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Phenylalanin löst sich ein wenig; {{ingredient:l_tyrosine}} praktisch gar nicht."
+}
+
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-Tyrosin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt aromatische Aminosäure, nur für die Ernährung\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Bleibt im Köder; kaum etwas laugt aus.",
+    "watchOut": "• Keine Lockwirkung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Phenylalanin löst sich ein wenig; Tyrosin gar nicht."
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-Valin: eine einzelne freie Aminosäure als reines kristallines Pulver; löslich, etwa 88 g/l; bittersüß.",
+    "primaryFunctions[0]": "Bringt einen mäßigen bittersüßen Reiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Es löst sich leicht und laugt daher aus dem Köder in das umgebende Wasser aus, wo Karpfen es mit Lippen und Barteln schmecken.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; die löslichste der verzweigtkettigen Aminosäuren.",
+    "doughEffects.summary": "Löst sich im Ei oder wird als feines Pulver mitgetragen; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt mit dem löslichen Anteil in den ersten Stunden im Wasser aus.",
+    "limitations[0]": "In höheren Dosen eine bittere Note.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Leucin löst sich viel schlechter und schmeckt bitterer; {{ingredient:l_valine}} laugt besser aus."
+}
+
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-Valin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen mäßigen bittersüßen Reiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt in den ersten Stunden aus dem Köder aus.",
+    "watchOut": "• Überdosiert bitter\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Leucin löst sich schlechter und ist bitterer."
+}
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-Asparagin: eine einzelne freie Aminosäure als reines kristallines Pulver; wenig löslich, etwa 25 g/l; mild im Geschmack.",
+    "primaryFunctions[0]": "Bringt einen milden Nährstoff mit schwacher Geschmackswirkung.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie ist nur wenig löslich und laugt daher langsam aus: Was sich löst, gelangt ins Wasser um den Köder, wo Karpfen es mit Lippen und Barteln schmecken, der Rest bleibt im Köder.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; vor allem für die Ernährung.",
+    "doughEffects.summary": "Bleibt im Teig größtenteils als feines Pulver ungelöst; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt am ersten Tag im Wasser langsam aus; ein Teil bleibt, bis der Köder zerfällt.",
+    "limitations[0]": "Schwache Geschmackswirkung: kein Lockstoff.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Asparaginsäure ist ihr saurer Verwandter; {{ingredient:l_asparagine}} ist milder und etwas löslicher."
+}
+
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-Asparagin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Bringt einen milden Nährstoff mit schwacher Geschmackswirkung\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt am ersten Tag langsam aus.",
+    "watchOut": "• Schwacher Lockstoff\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Asparaginsäure ist sauer; Asparagin ist milder."
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-Isoleucin: eine einzelne freie Aminosäure als reines kristallines Pulver; wenig löslich, etwa 40 g/l; bitter.",
+    "primaryFunctions[0]": "Schließt eine Lücke an verzweigtkettigen Aminosäuren; ein schwacher Reiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie ist nur wenig löslich und laugt daher langsam aus: Was sich löst, gelangt ins Wasser um den Köder, wo Karpfen es mit Lippen und Barteln schmecken, der Rest bleibt im Köder.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; wegen ihrer Bitterkeit niedrig dosieren.",
+    "doughEffects.summary": "Bleibt im Teig größtenteils als feines Pulver ungelöst; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt am ersten Tag im Wasser langsam aus; ein Teil bleibt, bis der Köder zerfällt.",
+    "limitations[0]": "Bitter: ein schwacher Reiz.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Valin ist löslicher und bittersüß; {{ingredient:l_isoleucine}} ist bitterer."
+}
+
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-Isoleucin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt eine Lücke an verzweigtkettigen Aminosäuren; ein schwacher Reiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt am ersten Tag langsam aus.",
+    "watchOut": "• Bitter: niedrig dosieren\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Valin ist weniger bitter."
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-Leucin: eine einzelne freie Aminosäure als reines kristallines Pulver; wenig löslich, etwa 24 g/l; bitter.",
+    "primaryFunctions[0]": "Schließt eine Lücke an verzweigtkettigen Aminosäuren; ein schwacher Reiz für Karpfen.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie ist nur wenig löslich und laugt daher langsam aus: Was sich löst, gelangt ins Wasser um den Köder, wo Karpfen es mit Lippen und Barteln schmecken, der Rest bleibt im Köder.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; vor allem für die Ernährung.",
+    "doughEffects.summary": "Bleibt im Teig größtenteils als feines Pulver ungelöst; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt am ersten Tag im Wasser langsam aus; ein Teil bleibt, bis der Köder zerfällt.",
+    "limitations[0]": "Bitter und als Lockstoff schwach.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "Beide sind bittere verzweigtkettige Aminosäuren; {{ingredient:l_leucine}} ist die weniger lösliche."
+}
+
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-Leucin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt eine Lücke an verzweigtkettigen Aminosäuren; ein schwacher Reiz für Karpfen\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt am ersten Tag langsam aus.",
+    "watchOut": "• Bitter: vor allem für die Ernährung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Beide sind bitter; Leucin löst sich schlechter."
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-Phenylalanin: eine einzelne freie Aminosäure als reines kristallines Pulver; wenig löslich, etwa 28 g/l; bitter.",
+    "primaryFunctions[0]": "Schließt eine Lücke an aromatischen Aminosäuren; ein schwacher Reiz.",
+    "primaryFunctions[1]": "Vervollständigt das Aminosäureprofil des Köders.",
+    "mechanisms[0].summary": "Sie ist nur wenig löslich und laugt daher langsam aus: Was sich löst, gelangt ins Wasser um den Köder, wo Karpfen es mit Lippen und Barteln schmecken, der Rest bleibt im Köder.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung; vor allem für die Ernährung.",
+    "doughEffects.summary": "Bleibt im Teig größtenteils als feines Pulver ungelöst; in diesen Dosen kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Übersteht normales Kochen; ein wenig kann mit Zuckern bräunen (Maillard-Reaktion).",
+    "finishedBaitEffects.summary": "Laugt am ersten Tag im Wasser langsam aus; ein Teil bleibt, bis der Köder zerfällt.",
+    "limitations[0]": "Bitter; als Lockstoff schwach.",
+    "limitations[1]": "Im Katalog nicht als Protein gezählt: Freie Aminosäuren werden getrennt vom Gesamtprotein geführt.",
+    "comparisons[0].summary": "L-Tyrosin ist praktisch unlöslich; {{ingredient:l_phenylalanine}} löst sich ein wenig und ist seine Vorstufe."
+}
+
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-Phenylalanin: eine einzelne reine Aminosäure als Pulver.",
+    "whyUseIt": "• Schließt eine Lücke an aromatischen Aminosäuren; ein schwacher Reiz\n• Rundet die Aminosäuren der Mischung ab\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Laugt am ersten Tag langsam aus.",
+    "watchOut": "• Bitter: vor allem für die Ernährung\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Tyrosin löst sich kaum."
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Entöltes Lecithinpulver: etwa 95 Prozent Phospholipide und verwandte fettartige Stoffe, ein natürlicher Emulgator.",
+    "primaryFunctions[0]": "Verteilt Öle und ölige Aromen gleichmäßig im Teig.",
+    "primaryFunctions[1]": "Hilft Ölen, in feinen Tröpfchen statt als Film aus dem Köder auszulaugen.",
+    "mechanisms[0].summary": "Phospholipide haben einen wasserliebenden Kopf und fettliebende Schwänze; sie sitzen an der Öl-Wasser-Grenzfläche und halten Öltröpfchen verteilt, statt dass sie sich sammeln.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung, unter die Pulver gemischt oder vorher im Öl verteilt.",
+    "doughEffects.summary": "Öle werden gleichmäßiger aufgenommen, und der Teig fühlt sich weniger schmierig an.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Öl und ölige Aromen werden im Wasser gleichmäßiger abgegeben.",
+    "limitations[0]": "Zählt in der Analyse als Fett (etwa 95 Prozent).",
+    "limitations[1]": "Über etwa 1 Prozent kann es den Köder weich machen und bitter schmecken.",
+    "comparisons[0].summary": "Flüssiges Lecithin enthält noch sein Sojaöl; das entölte {{ingredient:lecithin_powder}} lässt sich leichter in eine Trockenmischung dosieren."
+}
+
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Ein trockener Emulgator aus Lecithin, dem fettartigen Anteil der Sojabohne.",
+    "whyUseIt": "• Verteilt Öle gleichmäßig im Teig\n• Hilft Ölen, in feinen Tröpfchen auszulaugen\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Der Teig nimmt Öl gleichmäßiger auf und fühlt sich weniger schmierig an.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Öle und Aromen kommen gleichmäßiger aus dem Köder.",
+    "watchOut": "• Zählt als Fett\n• Zu viel macht den Köder weich und bitter",
+    "comparedWith[0].text": "Flüssiges Lecithin enthält noch sein Öl; das Pulver mischt sich leichter unter trockene Zutaten."
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Entöltes Sojalecithin-Granulat: etwa 95 Prozent Phospholipide aus Sojabohnen, ein natürlicher Emulgator.",
+    "primaryFunctions[0]": "Emulgiert Öle und Aromen im Teig.",
+    "primaryFunctions[1]": "Verbessert die Verteilung von Öl im Wasser um den Köder.",
+    "mechanisms[0].summary": "Phospholipide haben einen wasserliebenden Kopf und fettliebende Schwänze; sie sitzen an der Öl-Wasser-Grenzfläche und halten Öltröpfchen verteilt, statt dass sie sich sammeln.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung; Granulat löst man am leichtesten zuerst in den Eiern oder in warmem Öl.",
+    "doughEffects.summary": "Verteilt Öl gleichmäßig; der Teig fühlt sich glatter an.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Ölige Lockstoffe werden in einem feinen, gleichmäßigen Strom abgegeben.",
+    "limitations[0]": "Zählt als Fett (etwa 95 Prozent).",
+    "limitations[1]": "Trocken eingemischtes Granulat kann Pünktchen hinterlassen; zuerst auflösen.",
+    "comparisons[0].summary": "Dieselbe Art Produkt; {{ingredient:soy_lecithin_powder}} nennt Soja als Quelle und kommt als Granulat, das sich langsamer löst als ein feines Pulver."
+}
+
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Entöltes Sojalecithin-Granulat, ein natürlicher Emulgator.",
+    "whyUseIt": "• Verteilt Öle und Aromen gleichmäßig\n• Hilft dem Öl, aus dem Köder auszulaugen\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Öl mischt sich gleichmäßig ein, und der Teig fühlt sich glatter an.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Öle kommen in einem feinen, gleichmäßigen Strom aus dem Köder.",
+    "watchOut": "• Zählt als Fett\n• Das Granulat zuerst auflösen",
+    "comparedWith[0].text": "Dieselbe Art Produkt wie Lecithinpulver, aber als Granulat."
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- und Diglyceride von Speisefettsäuren (E471): ein Emulgatorpulver auf Fettbasis, etwa 95 Prozent fettartige Stoffe.",
+    "primaryFunctions[0]": "Verteilt Fette und ölige Aromen in der Masse.",
+    "primaryFunctions[1]": "Macht die Krume weicher und verzögert das Altbackenwerden stärkereicher Köder.",
+    "mechanisms[0].summary": "Die Partialglyceride richten sich an Fett-Wasser-Grenzflächen aus und halten Fett fein verteilt.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung, in der Ölphase geschmolzen.",
+    "doughEffects.summary": "Fett wird gleichmäßiger gehalten; der Teig rollt weniger schmierig.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Gleichmäßigere Ölabgabe und eine etwas weichere Struktur.",
+    "limitations[0]": "Zählt als Fett (etwa 95 Prozent).",
+    "limitations[1]": "In fettarmen Ködern wenig Wirkung.",
+    "comparisons[0].summary": "GMS ist das reinere Monoglycerid; das gemischte {{ingredient:mono_diglycerides_emulsifier}} ist pro Gramm etwas schwächer."
+}
+
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Ein gängiger Lebensmittelemulgator (E471) aus Fetten.",
+    "whyUseIt": "• Verteilt Fett gleichmäßig in der Masse\n• Hält stärkereiche Köder weicher\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Hält das Fett gleichmäßig.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Gleichmäßigere Ölabgabe.",
+    "watchOut": "• Zählt als Fett\n• In fettarmen Ködern wenig sinnvoll",
+    "comparedWith[0].text": "GMS ist die reinere, etwas stärkere Form."
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polysorbat 20 (E432): ein wasserlöslicher flüssiger Emulgator, der Aromakonzentrate in Wasser verteilt.",
+    "primaryFunctions[0]": "Verteilt ölige Aromen und ätherische Öle in wässrigen Flüssigkeiten und Soaks.",
+    "primaryFunctions[1]": "Hilft einem Aroma, als Wolke aus dem Köder ins Wasser zu gehen.",
+    "mechanisms[0].summary": "Sein großer wasserliebender Kopf und ein kurzer Laurinsäure-Schwanz machen ihn zu einem stark hydrophilen Emulgator, der kleine Öltröpfchen umhüllt und im Wasser hält.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,05 bis 0,5 Prozent der Trockenmischung (0,5 bis 5 ml pro kg) gezählt; vor dem Wasser mit dem Aroma mischen.",
+    "doughEffects.summary": "Kein Einfluss auf die Bindung; das Aroma verteilt sich gleichmäßig.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Eine trübere, schnellere Abgabe des Aromas ins Wasser.",
+    "limitations[0]": "Überdosiert schmeckt es seifig und schäumt.",
+    "limitations[1]": "Lässt Aromen schneller auslaugen, der Köder verliert sie also früher.",
+    "comparisons[0].summary": "Polysorbat 80 passt zu schwereren Ölen; {{ingredient:polysorbate_20_emulsifier}} passt zu leichten Aromaölen und ätherischen Ölen."
+}
+
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Ein flüssiger Emulgator, mit dem sich ölige Aromen mit Wasser mischen.",
+    "whyUseIt": "• Löst Aromaöle in Wasser und Soaks\n• Lässt das Aroma als Wolke aus dem Köder gehen\n• 0,5–5 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Kein Einfluss auf den Teig; das Aroma verteilt sich gleichmäßig.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Das Aroma geht schneller als Wolke aus dem Köder.",
+    "watchOut": "• Zu viel schmeckt seifig\n• Das Aroma ist früher aufgebraucht",
+    "comparedWith[0].text": "Polysorbat 80 passt zu schwereren Ölen, 20 zu leichten Aromaölen."
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polysorbat 80 (E433): ein wasserlöslicher flüssiger Emulgator, der Fette und Aromen in Wasser verteilt.",
+    "primaryFunctions[0]": "Verteilt Fischöle und Aromen in wässrigen Glugs und Flüssigkeiten.",
+    "primaryFunctions[1]": "Macht aus Ölfilmen eine feine Wolke um den Köder.",
+    "mechanisms[0].summary": "Sein Ölsäure-Schwanz verankert sich in Öltröpfchen, während sein Polyoxyethylen-Kopf sie im Wasser hält; das ergibt eine stabile Öl-in-Wasser-Emulsion.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,05 bis 0,5 Prozent der Trockenmischung (0,5 bis 5 ml pro kg) gezählt; ins Öl mischen, bevor das Öl auf Wasser trifft.",
+    "doughEffects.summary": "Kein Einfluss auf die Bindung; Öle verteilen sich gleichmäßig.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil.",
+    "finishedBaitEffects.summary": "Öle werden als milchige Wolke statt als Oberflächenfilm abgegeben.",
+    "limitations[0]": "Überdosiert schmeckt es seifig.",
+    "limitations[1]": "Beschleunigt den Ölverlust des Köders.",
+    "comparisons[0].summary": "Flüssiges Lecithin ist ein natürlicher, sanfterer Emulgator; {{ingredient:polysorbate_80_emulsifier}} verteilt Öl in Wasser viel stärker."
+}
+
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Ein flüssiger Emulgator, der Öle ins Wasser mischt.",
+    "whyUseIt": "• Mischt Fischöle in wässrige Glugs\n• Öl geht als Wolke ab, statt aufzuschwimmen\n• 0,5–5 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Kein Einfluss auf den Teig.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Öl verlässt den Köder als milchige Wolke.",
+    "watchOut": "• Zu viel schmeckt seifig\n• Öl verlässt den Köder früher",
+    "comparedWith[0].text": "Lecithin ist sanfter; Polysorbat 80 mischt Öl viel stärker ins Wasser."
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Betain-Hydrochlorid: die saure Salzform von Betain.",
+    "primaryFunctions[0]": "Regt das Fressen an wie Betain.",
+    "primaryFunctions[1]": "Senkt den pH-Wert des Köders leicht.",
+    "mechanisms[0].summary": "Betain (Trimethylglycin) ist sehr gut löslich und für viele Fischarten als Fressstimulator gut belegt; es wird schnell aus dem Köder ausgelaugt und wirkt auch in kaltem Wasser.",
+    "mechanisms[1].summary": "Gelöst setzt es Salzsäure frei und säuert daher den Köder an, was schwachsauren Konservierungsmitteln helfen kann.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich leicht; ein stark saurer Teig stockt etwas weniger fest.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Schnelle Geschmacks-Auslaugung mit schärferer Note als reines Betain.",
+    "limitations[0]": "Sauer: In hohen Dosen kann es die Eibindung schwächen.",
+    "limitations[1]": "Hygroskopisch; verschlossen lagern.",
+    "comparisons[0].summary": "Reines Betain ist neutral; {{ingredient:betaine_hcl}} bringt auch Säure mit und liefert pro Gramm etwas weniger Betain."
+}
+
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "Die saure Form von Betain.",
+    "whyUseIt": "• Ein Fressreiz\n• Macht den Köder leicht sauer\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; ein sehr saurer Teig stockt etwas weicher.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Schnell auslaugender Geschmack mit schärferer Kante.",
+    "watchOut": "• Zu viel macht eigebundene Köder weicher\n• Verschlossen lagern",
+    "comparedWith[0].text": "Reines Betain ist nicht sauer und pro Gramm etwas stärker."
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta Stim: eine Reizstoffmischung einer Marke auf Betainbasis; die genaue Zusammensetzung hängt vom Produkt ab.",
+    "primaryFunctions[0]": "Regt mit Betain und ergänzenden Reizstoffen das Fressen an.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden Geschmack, auch in kaltem Wasser.",
+    "mechanisms[0].summary": "Betain (Trimethylglycin) ist sehr gut löslich und für viele Fischarten als Fressstimulator gut belegt; es wird schnell aus dem Köder ausgelaugt und wirkt auch in kaltem Wasser.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Gewicht dosiert.",
+    "doughEffects.summary": "Löst sich; kann den Teig leicht erweichen.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Schnelle Geschmacks-Auslaugung.",
+    "limitations[0]": "Die Zusammensetzung legt der Hersteller fest, und sie kann sich ändern.",
+    "limitations[1]": "Hygroskopisch; verschlossen lagern.",
+    "comparisons[0].summary": "Reines Betain ist ein bekannter Wirkstoff; {{ingredient:beta_stim}} ist eine Mischung, deren Partner der Hersteller bestimmt."
+}
+
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Eine Fressreiz-Mischung einer Marke auf Betainbasis.",
+    "whyUseIt": "• Ein Fressreiz auf Betainbasis\n• Laugt schnell aus, auch im Winter\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig kann etwas weicher werden.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Der Geschmack laugt schnell aus.",
+    "watchOut": "• Die Rezeptur gehört dem Hersteller\n• Verschlossen lagern",
+    "comparedWith[0].text": "Reines Betain ist der bekannte Einzelstoff."
+}

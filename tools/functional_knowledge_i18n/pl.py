@@ -9275,3 +9275,580 @@ PLAIN["l_arginine"] = {
     "watchOut": "• Może osłabiać kwaśne konserwanty\n• Nie liczy się jako białko",
     "comparedWith[0].text": "Lizyna służy głównie wartości odżywczej; arginina raczej smakowi."
 }
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-seryna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna, około 250 g/l; słodka.",
+    "primaryFunctions[0]": "Dodaje umiarkowanego słodkiego bodźca smakowego.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; łączona z glicyną i alaniną.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Tylko umiarkowany bodziec.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Glicyna jest tańsza i działa podobnie; {{ingredient:l_serine}} urozmaica mieszankę."
+}
+
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-seryna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje umiarkowanego słodkiego bodźca smakowego\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Umiarkowany atraktor\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Glicyna jest tańsza i podobna."
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-cysteina (jako chlorowodorek): pojedynczy wolny aminokwas jako czysty krystaliczny proszek; dobrze rozpuszczalna; pachnie siarką.",
+    "primaryFunctions[0]": "Dodaje siarkowego, mięsnego smaku, na który karpie reagują.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; dozuj nisko z powodu zapachu.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Jej chlorowodorek jest kwaśny, a na powietrzu utlenia się do cystyny.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-cystyna to nierozpuszczalna, utleniona postać, z której nic nie wycieka; {{ingredient:l_cysteine}} rozpuszcza się i pachnie."
+}
+
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-cysteina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje siarkowego, mięsnego smaku, na który karpie reagują\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Przedawkowana mocno pachnie siarką\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Cystyna to postać nierozpuszczalna; cysteina wycieka."
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-cystyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; praktycznie nierozpuszczalna, około 0,1 g/l; prawie bez smaku.",
+    "primaryFunctions[0]": "Dodaje aminokwasu siarkowego dla wartości odżywczej, bez smaku.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Słabo się rozpuszcza, więc niewiele z niego wycieka z przynęty; działa głównie jako pokarm.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; nic z niej nie wycieka.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "W większości zostaje w przynęcie i jest uwalniany dopiero, gdy przynęta się rozpada.",
+    "limitations[0]": "Brak wyciekania i przywabiania.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-cysteina rozpuszcza się i daje nutę siarki; {{ingredient:l_cystine}} zostaje w przynęcie."
+}
+
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-cystyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje aminokwasu siarkowego dla wartości odżywczej, bez smaku\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Zostaje w przynęcie; prawie nic nie wycieka.",
+    "watchOut": "• Brak działania przywabiającego\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Cysteina się rozpuszcza i pachnie; cystyna ani jedno, ani drugie."
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-glutamina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; umiarkowanie rozpuszczalna, około 40 g/l; lekko wytrawna.",
+    "primaryFunctions[0]": "Dodaje lekko wytrawnego smaku i wartości odżywczej.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; pamiętaj, że w ugotowanej, przechowywanej przynęcie powoli zmienia się w glutaminian.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Niestabilna w przechowywanych, wilgotnych przynętach.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Kwas glutaminowy to postać kwasowa; {{ingredient:l_glutamine}} lepiej się rozpuszcza i z ciepłem i czasem częściowo zmienia się w glutaminian."
+}
+
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-glutamina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje lekko wytrawnego smaku i wartości odżywczej\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Zmienia się w przechowywanych przynętach\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Glutamina z czasem częściowo zmienia się w glutaminian."
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-histydyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; umiarkowanie rozpuszczalna, około 45 g/l; daje wytrawną nutę tuńczyka i innych ryb o ciemnym mięsie.",
+    "primaryFunctions[0]": "Dodaje wytrawnej, rybnej nuty ryb o ciemnym mięsie.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; pasuje do przynęt rybnych i z tuńczykiem.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Sama w sobie tylko umiarkowany bodziec.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Tauryna to kwas sulfonowy, który wiele ryb silnie wyczuwa; {{ingredient:l_histidine}} daje nutę ciemnych ryb."
+}
+
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-histydyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje wytrawnej, rybnej nuty ryb o ciemnym mięsie\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Sama jest umiarkowanym atraktorem\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Tauryna to inny bodziec; histydyna smakuje ciemną rybą."
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-lizyna (jako chlorowodorek): pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna; lekko gorzka.",
+    "primaryFunctions[0]": "Uzupełnia lukę lizynową mieszanek z pszenicą i kukurydzą.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; tam, gdzie przeważają mąki zbożowe.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Daje mało przywabiania.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-metionina uzupełnia lukę aminokwasów siarkowych mączek roślinnych; {{ingredient:l_lysine}} lukę lizynową zbóż."
+}
+
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-lizyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę lizynową mieszanek z pszenicą i kukurydzą\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Głównie dla wartości odżywczej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Metionina uzupełnia inną lukę."
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-metionina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; umiarkowanie rozpuszczalna, około 55 g/l; ma nutę siarki.",
+    "primaryFunctions[0]": "Uzupełnia lukę metioninową mieszanek opartych na mączkach roślinnych.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; przydatna przy białkach sojowych i grochowych.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "W wyższych dawkach zapach siarki.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-lizyna uzupełnia lukę zbóż; {{ingredient:l_methionine}} lukę mączek z roślin strączkowych."
+}
+
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-metionina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę metioninową mieszanek opartych na mączkach roślinnych\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Przedawkowana pachnie siarką\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Lizyna uzupełnia inną lukę."
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-ornityna (jako chlorowodorek): pojedynczy wolny aminokwas jako czysty krystaliczny proszek; bardzo dobrze rozpuszczalna; łagodna w smaku.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalnego aminokwasu o słabo poznanym działaniu na karpie.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; raczej eksperyment niż rzecz sprawdzona.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Mało dowodów na przywabianie.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-arginina to lepiej znany bodziec; {{ingredient:l_ornithine}} jest z nią spokrewniona, ale u karpia słabo zbadana."
+}
+
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-ornityna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje rozpuszczalnego aminokwasu o słabo poznanym działaniu na karpie\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Mało dowodów, że przywabia\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Arginina to lepiej znany wybór."
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-prolina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; niezwykle dobrze rozpuszczalna; słodka.",
+    "primaryFunctions[0]": "Działa jako jeden z najsilniejszych aminokwasowych bodźców dla karpia.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; ulubieniec słodkich i rybnych mieszanek aminokwasów.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Droga: stosuj tam, gdzie wyciekanie liczy się najbardziej.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Obie to słodkie, silne bodźce; {{ingredient:l_proline}} rozpuszcza się jeszcze łatwiej."
+}
+
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-prolina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Działa jako jeden z najsilniejszych aminokwasowych bodźców dla karpia\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Droga w przeliczeniu na kg\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Obie są silne i słodkie."
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-treonina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; rozpuszczalna, około 90 g/l; lekko słodka.",
+    "primaryFunctions[0]": "Dodaje umiarkowanego bodźca smakowego i uzupełnia lukę pokarmową.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; przydatna w mieszankach bogatych w zboża.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "Umiarkowany bodziec.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-seryna jest słodsza; {{ingredient:l_threonine}} wybiera się tak samo dla wartości odżywczej, jak dla smaku."
+}
+
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-treonina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje umiarkowanego bodźca smakowego i uzupełnia lukę pokarmową\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Umiarkowany atraktor\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Seryna jest słodsza."
+}
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-tryptofan: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalny, około 11 g/l; gorzki.",
+    "primaryFunctions[0]": "Uzupełnia lukę tryptofanową dla wartości odżywczej.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Słabo się rozpuszcza, więc niewiele z niego wycieka z przynęty; działa głównie jako pokarm.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; dla wartości odżywczej, nie dla przywabiania.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "W większości zostaje w przynęcie i jest uwalniany dopiero, gdy przynęta się rozpada.",
+    "limitations[0]": "Gorzki i słaby jako atraktor.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-lizyna to zwykle pierwsza luka mieszanek zbożowych; {{ingredient:l_tryptophan}} liczy się w mieszankach na bazie kukurydzy."
+}
+
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-tryptofan: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę tryptofanową dla wartości odżywczej\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Zostaje w przynęcie; prawie nic nie wycieka.",
+    "watchOut": "• Gorzki: tylko dla wartości odżywczej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Lizyna to zwykle pierwsza luka."
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-tyrozyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; praktycznie nierozpuszczalna, około 0,5 g/l; prawie bez smaku.",
+    "primaryFunctions[0]": "Dodaje aminokwasu aromatycznego, tylko dla wartości odżywczej.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Słabo się rozpuszcza, więc niewiele z niego wycieka z przynęty; działa głównie jako pokarm.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; nic z niej nie wycieka.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "W większości zostaje w przynęcie i jest uwalniany dopiero, gdy przynęta się rozpada.",
+    "limitations[0]": "Brak wyciekania i przywabiania.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-fenyloalanina trochę się rozpuszcza; {{ingredient:l_tyrosine}} praktycznie wcale."
+}
+
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-tyrozyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje aminokwasu aromatycznego, tylko dla wartości odżywczej\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Zostaje w przynęcie; prawie nic nie wycieka.",
+    "watchOut": "• Brak działania przywabiającego\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Fenyloalanina trochę się rozpuszcza; tyrozyna wcale."
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-walina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; rozpuszczalna, około 88 g/l; gorzkosłodka.",
+    "primaryFunctions[0]": "Dodaje umiarkowanego gorzkosłodkiego bodźca.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Łatwo się rozpuszcza, więc wycieka z przynęty do otaczającej wody, gdzie karpie wyczuwają ją wargami i wąsikami.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; najlepiej rozpuszczalny z aminokwasów rozgałęzionych.",
+    "doughEffects.summary": "Rozpuszcza się w jajach lub jest niesiona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka razem z frakcją rozpuszczalną w pierwszych godzinach w wodzie.",
+    "limitations[0]": "W wyższych dawkach gorzka nuta.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-leucyna rozpuszcza się znacznie gorzej i jest bardziej gorzka; {{ingredient:l_valine}} lepiej wycieka."
+}
+
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-walina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje umiarkowanego gorzkosłodkiego bodźca\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wycieka z przynęty w pierwszych godzinach.",
+    "watchOut": "• Przedawkowana gorzka\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Leucyna gorzej się rozpuszcza i jest bardziej gorzka."
+}
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-asparagina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalna, około 25 g/l; łagodna w smaku.",
+    "primaryFunctions[0]": "Dodaje łagodnego składnika odżywczego o słabym działaniu smakowym.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Jest tylko słabo rozpuszczalna, więc wycieka powoli: to, co się rozpuści, trafia do wody wokół przynęty, gdzie karpie wyczuwają to wargami i wąsikami, a reszta zostaje w przynęcie.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; głównie dla wartości odżywczej.",
+    "doughEffects.summary": "W cieście pozostaje w większości nierozpuszczona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka powoli przez pierwszy dzień w wodzie; część zostaje, aż przynęta się rozpadnie.",
+    "limitations[0]": "Słabe działanie smakowe: to nie atraktor.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Kwas asparaginowy to jej kwaśny krewny; {{ingredient:l_asparagine}} jest łagodniejsza i nieco lepiej rozpuszczalna."
+}
+
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-asparagina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Dodaje łagodnego składnika odżywczego o słabym działaniu smakowym\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Powoli wycieka przez pierwszy dzień.",
+    "watchOut": "• Słaby atraktor\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Kwas asparaginowy jest kwaśny; asparagina łagodniejsza."
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-izoleucyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalna, około 40 g/l; gorzka.",
+    "primaryFunctions[0]": "Uzupełnia lukę aminokwasów rozgałęzionych; słaby bodziec.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Jest tylko słabo rozpuszczalna, więc wycieka powoli: to, co się rozpuści, trafia do wody wokół przynęty, gdzie karpie wyczuwają to wargami i wąsikami, a reszta zostaje w przynęcie.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; dozuj nisko z powodu goryczy.",
+    "doughEffects.summary": "W cieście pozostaje w większości nierozpuszczona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka powoli przez pierwszy dzień w wodzie; część zostaje, aż przynęta się rozpadnie.",
+    "limitations[0]": "Gorzka: słaby bodziec.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-walina lepiej się rozpuszcza i jest gorzkosłodka; {{ingredient:l_isoleucine}} jest bardziej gorzka."
+}
+
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-izoleucyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę aminokwasów rozgałęzionych; słaby bodziec\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Powoli wycieka przez pierwszy dzień.",
+    "watchOut": "• Gorzka: dozuj nisko\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Walina jest mniej gorzka."
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-leucyna: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalna, około 24 g/l; gorzka.",
+    "primaryFunctions[0]": "Uzupełnia lukę aminokwasów rozgałęzionych; słaby bodziec dla karpia.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Jest tylko słabo rozpuszczalna, więc wycieka powoli: to, co się rozpuści, trafia do wody wokół przynęty, gdzie karpie wyczuwają to wargami i wąsikami, a reszta zostaje w przynęcie.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; głównie dla wartości odżywczej.",
+    "doughEffects.summary": "W cieście pozostaje w większości nierozpuszczona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka powoli przez pierwszy dzień w wodzie; część zostaje, aż przynęta się rozpadnie.",
+    "limitations[0]": "Gorzki i słaby jako atraktor.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "Obie to gorzkie aminokwasy rozgałęzione; {{ingredient:l_leucine}} słabiej się rozpuszcza."
+}
+
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-leucyna: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę aminokwasów rozgałęzionych; słaby bodziec dla karpia\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Powoli wycieka przez pierwszy dzień.",
+    "watchOut": "• Gorzka: głównie dla wartości odżywczej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Obie są gorzkie; leucyna gorzej się rozpuszcza."
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-fenyloalanina: pojedynczy wolny aminokwas jako czysty krystaliczny proszek; słabo rozpuszczalna, około 28 g/l; gorzka.",
+    "primaryFunctions[0]": "Uzupełnia lukę aminokwasów aromatycznych; słaby bodziec.",
+    "primaryFunctions[1]": "Uzupełnia profil aminokwasowy przynęty.",
+    "mechanisms[0].summary": "Jest tylko słabo rozpuszczalna, więc wycieka powoli: to, co się rozpuści, trafia do wody wokół przynęty, gdzie karpie wyczuwają to wargami i wąsikami, a reszta zostaje w przynęcie.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki; głównie dla wartości odżywczej.",
+    "doughEffects.summary": "W cieście pozostaje w większości nierozpuszczona jako drobny proszek; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi zwykłe gotowanie; odrobina może brązowieć z cukrami (reakcja Maillarda).",
+    "finishedBaitEffects.summary": "Wycieka powoli przez pierwszy dzień w wodzie; część zostaje, aż przynęta się rozpadnie.",
+    "limitations[0]": "Gorzka; słaba jako atraktor.",
+    "limitations[1]": "W katalogu nie liczy się jako białko: wolne aminokwasy ujmuje się osobno od białka ogółem.",
+    "comparisons[0].summary": "L-tyrozyna jest praktycznie nierozpuszczalna; {{ingredient:l_phenylalanine}} trochę się rozpuszcza i jest jej prekursorem."
+}
+
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-fenyloalanina: jeden czysty aminokwas w proszku.",
+    "whyUseIt": "• Uzupełnia lukę aminokwasów aromatycznych; słaby bodziec\n• Uzupełnia aminokwasy mieszanki\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Powoli wycieka przez pierwszy dzień.",
+    "watchOut": "• Gorzka: głównie dla wartości odżywczej\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Tyrozyna prawie się nie rozpuszcza."
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Odolejona lecytyna w proszku: około 95 procent fosfolipidów i pokrewnych substancji tłuszczowych, naturalny emulgator.",
+    "primaryFunctions[0]": "Równomiernie rozprowadza oleje i oleiste aromaty w cieście.",
+    "primaryFunctions[1]": "Pomaga olejom wyciekać z przynęty drobnymi kropelkami zamiast filmem.",
+    "mechanisms[0].summary": "Fosfolipidy mają hydrofilową główkę i lipofilowe ogonki; osadzają się na granicy oleju i wody i utrzymują kropelki oleju rozproszone, zamiast pozwolić im się zbierać.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki, wmieszane w proszki lub wcześniej rozprowadzone w oleju.",
+    "doughEffects.summary": "Oleje wchłaniają się równiej, a ciasto jest mniej tłuste w dotyku.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Olej i oleiste aromaty równiej uwalniają się w wodzie.",
+    "limitations[0]": "W analizie liczy się jako tłuszcz (około 95 procent).",
+    "limitations[1]": "Powyżej około 1 procent może zmiękczać przynętę i smakować gorzko.",
+    "comparisons[0].summary": "Płynna lecytyna zawiera jeszcze olej sojowy; odolejoną {{ingredient:lecithin_powder}} łatwiej dozować do suchej mieszanki."
+}
+
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Suchy emulgator z lecytyny, tłuszczowej części soi.",
+    "whyUseIt": "• Równo rozprowadza oleje w cieście\n• Pomaga olejom wyciekać drobnymi kropelkami\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Ciasto równiej przyjmuje olej i jest mniej tłuste.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Oleje i aromaty równiej uwalniają się z przynęty.",
+    "watchOut": "• Liczy się jako tłuszcz\n• Za dużo zmiękcza przynętę i daje gorycz",
+    "comparedWith[0].text": "Płynna lecytyna ma jeszcze olej; proszek łatwiej wmieszać w suche składniki."
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Odolejona lecytyna sojowa w granulkach: około 95 procent fosfolipidów z soi, naturalny emulgator.",
+    "primaryFunctions[0]": "Emulguje oleje i aromaty w cieście.",
+    "primaryFunctions[1]": "Poprawia rozprowadzanie oleju w wodzie wokół przynęty.",
+    "mechanisms[0].summary": "Fosfolipidy mają hydrofilową główkę i lipofilowe ogonki; osadzają się na granicy oleju i wody i utrzymują kropelki oleju rozproszone, zamiast pozwolić im się zbierać.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki; granulki najłatwiej najpierw rozpuścić w jajach lub ciepłym oleju.",
+    "doughEffects.summary": "Równo rozprowadza olej; ciasto jest gładsze w dotyku.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Oleiste atraktory uwalniają się drobnym, równym strumieniem.",
+    "limitations[0]": "Liczy się jako tłuszcz (około 95 procent).",
+    "limitations[1]": "Granulki wmieszane na sucho mogą zostawić drobiny; najpierw je rozpuść.",
+    "comparisons[0].summary": "Ten sam rodzaj produktu; {{ingredient:soy_lecithin_powder}} wskazuje soję jako źródło i ma postać granulek, które rozpuszczają się wolniej niż drobny proszek."
+}
+
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Odolejona lecytyna sojowa w granulkach, naturalny emulgator.",
+    "whyUseIt": "• Równo rozprowadza oleje i aromaty\n• Pomaga olejowi wyciekać z przynęty\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Olej równo się wmieszuje, a ciasto jest gładsze.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Oleje uwalniają się z przynęty drobnym, równym strumieniem.",
+    "watchOut": "• Liczy się jako tłuszcz\n• Najpierw rozpuść granulki",
+    "comparedWith[0].text": "Ten sam rodzaj produktu co lecytyna w proszku, ale w granulkach."
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- i diglicerydy kwasów tłuszczowych (E471): emulgator w proszku na bazie tłuszczu, około 95 procent substancji tłuszczowych.",
+    "primaryFunctions[0]": "Rozprowadza tłuszcze i oleiste aromaty w masie.",
+    "primaryFunctions[1]": "Zmiękcza miąższ i opóźnia czerstwienie przynęt bogatych w skrobię.",
+    "mechanisms[0].summary": "Częściowe glicerydy ustawiają się na granicy tłuszczu i wody i utrzymują tłuszcz w drobnym rozproszeniu.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki, roztopione w fazie olejowej.",
+    "doughEffects.summary": "Tłuszcz jest trzymany równiej; ciasto kula się mniej tłusto.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Równiejsze uwalnianie oleju i nieco miększa struktura.",
+    "limitations[0]": "Liczy się jako tłuszcz (około 95 procent).",
+    "limitations[1]": "W chudych przynętach słabe działanie.",
+    "comparisons[0].summary": "GMS to czystszy monoglicerydowy emulgator; mieszane {{ingredient:mono_diglycerides_emulsifier}} są na gram nieco słabsze."
+}
+
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Popularny emulgator spożywczy (E471) z tłuszczów.",
+    "whyUseIt": "• Równo rozprowadza tłuszcz w masie\n• Utrzymuje miękkość przynęt skrobiowych\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Trzyma tłuszcz równomiernie.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Równiejsze uwalnianie oleju.",
+    "watchOut": "• Liczy się jako tłuszcz\n• W chudych przynętach mało sensu",
+    "comparedWith[0].text": "GMS to czystsza, nieco mocniejsza postać."
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 20 (E432): rozpuszczalny w wodzie płynny emulgator, który rozprasza koncentraty aromatów w wodzie.",
+    "primaryFunctions[0]": "Rozprasza oleiste aromaty i olejki eteryczne w płynach na bazie wody i zalewach.",
+    "primaryFunctions[1]": "Pomaga aromatowi wychodzić z przynęty chmurą do wody.",
+    "mechanisms[0].summary": "Duża hydrofilowa główka i krótki ogonek laurynowy czynią z niego silnie hydrofilowy emulgator, który otula małe kropelki oleju i utrzymuje je w wodzie.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,05 do 0,5 procent suchej mieszanki (0,5 do 5 ml na kg); przed dodaniem wody wymieszaj go z aromatem.",
+    "doughEffects.summary": "Nie wpływa na wiązanie; aromat rozprowadza się równomiernie.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Bardziej mętne, szybsze uwalnianie aromatu do wody.",
+    "limitations[0]": "Przedawkowanie daje mydlany smak i pienienie.",
+    "limitations[1]": "Aromaty szybciej wyciekają, więc przynęta wcześniej je traci.",
+    "comparisons[0].summary": "Polisorbat 80 pasuje do cięższych olejów; {{ingredient:polysorbate_20_emulsifier}} do lekkich olejków aromatycznych i eterycznych."
+}
+
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Płynny emulgator, dzięki któremu oleiste aromaty mieszają się z wodą.",
+    "whyUseIt": "• Rozpuszcza olejki aromatyczne w wodzie i zalewach\n• Aromat wychodzi z przynęty chmurą\n• Stosuj 0,5–5 ml na kg suchej mieszanki",
+    "inTheDough": "Nie wpływa na ciasto; aromat równo się rozprowadza.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Aromat szybciej wychodzi z przynęty chmurą.",
+    "watchOut": "• Za dużo smakuje mydlanie\n• Aromat szybciej się kończy",
+    "comparedWith[0].text": "Polisorbat 80 pasuje do cięższych olejów, 20 do lekkich olejków aromatycznych."
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 80 (E433): rozpuszczalny w wodzie płynny emulgator, który rozprasza tłuszcze i aromaty w wodzie.",
+    "primaryFunctions[0]": "Rozprasza oleje rybne i aromaty w glugach i płynach na bazie wody.",
+    "primaryFunctions[1]": "Zamienia film olejowy w delikatną chmurę wokół przynęty.",
+    "mechanisms[0].summary": "Ogonek z kwasu oleinowego kotwiczy się w kropelkach oleju, a główka polioksyetylenowa utrzymuje je w wodzie, dając trwałą emulsję olej w wodzie.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,05 do 0,5 procent suchej mieszanki (0,5 do 5 ml na kg); wmieszaj go w olej, zanim olej zetknie się z wodą.",
+    "doughEffects.summary": "Nie wpływa na wiązanie; oleje równo się rozprowadzają.",
+    "cookingEffects.summary": "Stabilna w temperaturze wrzenia.",
+    "finishedBaitEffects.summary": "Oleje uwalniają się jako mleczna chmura zamiast filmu na powierzchni.",
+    "limitations[0]": "Przedawkowanie daje mydlany smak.",
+    "limitations[1]": "Przyspiesza utratę oleju z przynęty.",
+    "comparisons[0].summary": "Płynna lecytyna to naturalny, łagodniejszy emulgator; {{ingredient:polysorbate_80_emulsifier}} znacznie mocniej rozprasza olej w wodzie."
+}
+
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Płynny emulgator, który miesza oleje z wodą.",
+    "whyUseIt": "• Miesza oleje rybne z glugami na bazie wody\n• Olej wychodzi chmurą zamiast wypływać\n• Stosuj 0,5–5 ml na kg suchej mieszanki",
+    "inTheDough": "Nie wpływa na ciasto.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Olej opuszcza przynętę jako mleczna chmura.",
+    "watchOut": "• Za dużo smakuje mydlanie\n• Olej szybciej opuszcza przynętę",
+    "comparedWith[0].text": "Lecytyna jest łagodniejsza; polisorbat 80 znacznie mocniej miesza olej z wodą."
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Chlorowodorek betainy: kwaśna postać soli betainy.",
+    "primaryFunctions[0]": "Pobudza żerowanie jak betaina.",
+    "primaryFunctions[1]": "Lekko obniża pH przynęty.",
+    "mechanisms[0].summary": "Betaina (trimetyloglicyna) jest bardzo dobrze rozpuszczalna i jest dobrze udokumentowanym stymulatorem żerowania wielu ryb; szybko wycieka z przynęty i działa także w zimnej wodzie.",
+    "mechanisms[1].summary": "Po rozpuszczeniu uwalnia kwas solny, więc zakwasza przynętę, co może wspomóc konserwanty słabych kwasów.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki.",
+    "doughEffects.summary": "Łatwo się rozpuszcza; mocno kwaśne ciasto ścina się nieco słabiej.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Szybkie wyciekanie smaku z ostrzejszą nutą niż przy zwykłej betainie.",
+    "limitations[0]": "Kwaśny: w dużych dawkach może osłabić wiązanie jaj.",
+    "limitations[1]": "Higroskopijny; przechowuj szczelnie.",
+    "comparisons[0].summary": "Zwykła betaina jest obojętna; {{ingredient:betaine_hcl}} wnosi też kwas i daje na gram nieco mniej betainy."
+}
+
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "Kwaśna postać betainy.",
+    "whyUseIt": "• Stymulator żerowania\n• Lekko zakwasza przynętę\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; bardzo kwaśne ciasto ścina się nieco miękcej.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Szybko wyciekający smak z ostrzejszą nutą.",
+    "watchOut": "• Za dużo zmiękcza przynęty wiązane jajami\n• Przechowuj szczelnie",
+    "comparedWith[0].text": "Zwykła betaina nie jest kwaśna i jest na gram nieco mocniejsza."
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta stim: markowa mieszanka stymulatorów smaku na bazie betainy; dokładny skład zależy od produktu.",
+    "primaryFunctions[0]": "Pobudza żerowanie betainą i towarzyszącymi stymulatorami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego smaku, także w zimnej wodzie.",
+    "mechanisms[0].summary": "Betaina (trimetyloglicyna) jest bardzo dobrze rozpuszczalna i jest dobrze udokumentowanym stymulatorem żerowania wielu ryb; szybko wycieka z przynęty i działa także w zimnej wodzie.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dozowane wagowo.",
+    "doughEffects.summary": "Rozpuszcza się; może lekko zmiękczyć ciasto.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Szybkie wyciekanie smaku.",
+    "limitations[0]": "Skład ustala producent i może go zmienić.",
+    "limitations[1]": "Higroskopijny; przechowuj szczelnie.",
+    "comparisons[0].summary": "Zwykła betaina to jeden znany składnik czynny; {{ingredient:beta_stim}} to mieszanka, której pozostałe składniki ustala producent."
+}
+
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Markowa mieszanka stymulatorów żerowania na bazie betainy.",
+    "whyUseIt": "• Stymulator żerowania na bazie betainy\n• Szybko wycieka, także zimą\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto może trochę zmięknąć.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Smak szybko wycieka.",
+    "watchOut": "• Receptura należy do producenta\n• Przechowuj szczelnie",
+    "comparedWith[0].text": "Zwykła betaina to znany pojedynczy składnik."
+}
