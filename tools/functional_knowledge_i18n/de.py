@@ -9878,3 +9878,532 @@ PLAIN["beta_stim"] = {
     "watchOut": "• Die Rezeptur gehört dem Hersteller\n• Verschlossen lagern",
     "comparedWith[0].text": "Reines Betain ist der bekannte Einzelstoff."
 }
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (Dimethylpropiothetin): eine Schwefelverbindung aus Meeresalgen, als sehr gut lösliches Fressreiz-Pulver verkauft.",
+    "primaryFunctions[0]": "Wirkt schon in kleinen Dosen als starker Fressreiz.",
+    "primaryFunctions[1]": "Bringt eine marine, schwefelige Note.",
+    "mechanisms[0].summary": "Wie Betain ist es eine methylierte, sehr gut lösliche Verbindung; Versuche in der Aquakultur berichten bei mehreren Fischarten von stärkeren Fressreaktionen, für Karpfen in Ködern stammen die Belege aber vor allem aus der Praxis.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Schnell auslaugendes, marin riechendes Geschmackssignal.",
+    "limitations[0]": "Die Belege für Karpfen stammen vor allem aus der Praxis; Versprechen mit Vorsicht sehen.",
+    "limitations[1]": "Überdosiert ein starker Geruch.",
+    "comparisons[0].summary": "Betain ist der gut untersuchte Klassiker; {{ingredient:dmpt}} wird niedriger dosiert und riecht stärker."
+}
+
+PLAIN["dmpt"] = {
+    "whatIsIt": "Ein schwefelhaltiger Fressreiz aus Meeresalgen.",
+    "whyUseIt": "• Ein starker Fressreiz in kleinen Dosen\n• Bringt eine marine Note\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Schnell auslaugender mariner Geschmack.",
+    "watchOut": "• Belege für Karpfen stammen vor allem aus Anglererfahrung\n• Riecht überdosiert stark",
+    "comparedWith[0].text": "Betain ist die besser untersuchte Wahl."
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Eine fertige flüssige Konservierungsmischung für haltbare Köder, meist Feuchthalte-Glykole mit Sorbat und einer Säure; die genaue Zusammensetzung hängt vom Produkt ab.",
+    "primaryFunctions[0]": "Bringt Feuchthaltemittel, Schimmelhemmer und Säuerungsmittel in einer abgemessenen Flüssigkeit.",
+    "primaryFunctions[1]": "Vereinfacht die Herstellung haltbarer Köder.",
+    "mechanisms[0].summary": "Es verbindet mehrere Hürden: Die Glykole senken die Wasseraktivität, die Säure senkt den pH-Wert und aktiviert so das mitgeführte schwachsaure Konservierungsmittel.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,5 bis 2 Prozent der Trockenmischung (5 bis 20 ml pro kg) gezählt oder nach Etikett; kein weiteres Konservierungsmittel zugeben, ohne das Etikett zu prüfen.",
+    "doughEffects.summary": "Macht den Teig wegen des Glykols etwas weicher.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Verschlossene Köder halten bei richtiger Dosis und Lagerung monatelang.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt; die Dosis auf dem Etikett entscheidet.",
+    "limitations[1]": "Gleicht zu kurz gekochte oder feucht gelagerte Köder nicht aus.",
+    "comparisons[0].summary": "Kaliumsorbat ist ein einzelner Wirkstoff; das {{ingredient:liquid_bait_preservative}} bringt mehrere Hürden in einem, seine Zusammensetzung bestimmt aber der Hersteller."
+}
+
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Ein fertig gemischtes flüssiges Konservierungsmittel für haltbare Köder.",
+    "whyUseIt": "• Konservierung in einem\n• Leicht zu dosieren\n• 5–20 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig etwas weicher.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Verschlossene Köder halten monatelang.",
+    "watchOut": "• Dem Etikett folgen: Produkte unterscheiden sich\n• Köder trotzdem trocken und verschlossen lagern",
+    "comparedWith[0].text": "Kaliumsorbat ist ein einzelner Stoff; diese Flüssigkeit verbindet mehrere."
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Eine Konservierungsflüssigkeit für im Glas gelagerte Hakenköder, meist auf Glykolbasis mit einem Schimmelhemmer; die Zusammensetzung hängt vom Produkt ab.",
+    "primaryFunctions[0]": "Hält Hakenköder im Glas weich und schimmelfrei.",
+    "primaryFunctions[1]": "Kann als Soak dienen, der auch Aroma trägt.",
+    "mechanisms[0].summary": "Darin eingelegte oder gelagerte Köder nehmen Glykol auf, das ihre Wasseraktivität senkt, während die mitgeführte Säure und das Konservierungsmittel Schimmel und Hefen zurückhalten.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,5 bis 3 Prozent der Trockenmischung (5 bis 30 ml pro kg) gezählt oder zum Bedecken fertiger Hakenköder im Glas.",
+    "doughEffects.summary": "Macht die Masse etwas weicher.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Hakenköder im Glas bleiben lange weich und schimmelfrei.",
+    "limitations[0]": "Die Zusammensetzung unterscheidet sich von Produkt zu Produkt; dem Etikett folgen.",
+    "limitations[1]": "Köder, die lange darin liegen, werden weicher und schmecken süßer.",
+    "comparisons[0].summary": "Das {{ingredient:liquid_bait_preservative}} ist für ganze Boilie-Chargen gedacht; {{ingredient:hookbait_preservative_liquids}} für ein paar Hakenköder im Glas."
+}
+
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Eine Konservierungsflüssigkeit für Hakenköder im Glas.",
+    "whyUseIt": "• Hält Hakenköder im Glas weich und schimmelfrei\n• Dient auch als Soak\n• 5–30 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht die Masse etwas weicher.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Hakenköder halten sich lange im Glas.",
+    "watchOut": "• Produkte unterscheiden sich: dem Etikett folgen\n• Lange Lagerung macht Köder weich",
+    "comparedWith[0].text": "Das flüssige Köder-Konservierungsmittel ist für ganze Chargen; dies für ein paar Hakenköder."
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Taurin: eine schwefelhaltige Aminosulfonsäure, die viele Fische stark wahrnehmen; ein freies, lösliches Pulver.",
+    "primaryFunctions[0]": "Bringt einen Geschmacksreiz, den Fische schon in geringer Menge wahrnehmen.",
+    "primaryFunctions[1]": "Passt zu Fisch- und Muschelködern.",
+    "mechanisms[0].summary": "Taurin ist im Fleisch von Fischen und Schalentieren reichlich vorhanden; es löst sich, laugt aus und gibt ein meeresartiges Geschmackssignal.",
+    "practicalUses.summary": "0,1 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Sehr hitzestabil.",
+    "finishedBaitEffects.summary": "Gleichmäßige Auslaugung eines marinen Geschmackssignals.",
+    "limitations[0]": "Die Reaktionen unterscheiden sich je nach Art; die Belege für Karpfen sind uneinheitlich.",
+    "limitations[1]": "Bringt keinen Proteinwert.",
+    "comparisons[0].summary": "Betain ist der breitere, süßere Reiz; {{ingredient:taurine}} gibt eine marine Note."
+}
+
+PLAIN["taurine"] = {
+    "whatIsIt": "Eine schwefelhaltige Aminoverbindung aus Fisch und Schalentieren.",
+    "whyUseIt": "• Ein mariner Geschmacksreiz\n• Passt zu Fisch- und Muschelködern\n• 0,1–1 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Beim Kochen sehr stabil.",
+    "finishedBait": "Gleichmäßige marine Geschmacks-Auslaugung.",
+    "watchOut": "• Die Belege für Karpfen sind uneinheitlich\n• Zählt nicht als Protein",
+    "comparedWith[0].text": "Betain ist süßer und breiter in der Wirkung."
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Dinatriuminosinat (E631): das Natriumsalz des Inosinmonophosphats, ein Umami-Geschmacksverstärker.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "Guanylat ist pro Gramm stärker; beide werden meist zusammen als {{ingredient:nucleotides}} verkauft."
+}
+
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Ein Umami-Verstärker (E631).",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "Guanylat ist stärker; beide werden oft zusammen verwendet."
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Dinatriumguanylat (E627): das Natriumsalz des Guanosinmonophosphats, ein starker Umami-Geschmacksverstärker.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "Inosinat ist das mildere, fischtypische Nukleotid; {{ingredient:disodium_guanylate_e627}} ist stärker."
+}
+
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Ein starker Umami-Verstärker (E627).",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "Inosinat ist milder und typisch für Fisch."
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Inosinmonophosphat (IMP): das Umami-Nukleotid, das sich nach dem Tod im Fischfleisch bildet.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "GMP ist pro Gramm stärker; {{ingredient:inosine_monophosphate_imp}} ist das, das natürlich in Fisch vorkommt."
+}
+
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "Das herzhafte Nukleotid des Fischfleisches.",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "GMP ist stärker; IMP ist das aus dem Fisch."
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Guanosinmonophosphat (GMP): ein starkes Umami-Nukleotid, typisch für Pilze und Hefe.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "IMP ist das fischtypische Nukleotid; {{ingredient:guanosine_monophosphate_gmp}} ist stärker."
+}
+
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Ein starkes herzhaftes Nukleotid.",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "IMP ist milder und typisch für Fisch."
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nukleotide: eine Mischung der 5'-Ribonukleotide IMP und GMP, ein Umami-Verstärker.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "MSG liefert Glutamat; {{ingredient:nucleotides}} vervielfachen seine Wirkung."
+}
+
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Eine Mischung der beiden herzhaften Nukleotide.",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "MSG gibt den herzhaften Geschmack; Nukleotide verstärken ihn."
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Hefenukleotide: ein Nukleotidkonzentrat aus Hefe-RNA.",
+    "primaryFunctions[0]": "Verstärkt den herzhaften Geschmack (Umami) zusammen mit freien Aminosäuren.",
+    "primaryFunctions[1]": "Bringt ein schnell auslaugendes, herzhaftes Signal.",
+    "mechanisms[0].summary": "Nukleotide wie IMP und GMP geben Umami-Geschmack und verstärken den Geschmack von Glutamat und anderen freien Aminosäuren stark; mehrere Fischarten sprechen auf IMP als Fressreiz an.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, zusammen mit Aminosäuren oder einer herzhaften Basis.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Bei Kochtemperatur für die Dauer des Kochens stabil.",
+    "finishedBaitEffects.summary": "Ein herzhafter Geschmack, der schnell auslaugt.",
+    "limitations[0]": "Wirkt am besten mit Glutamat oder Aminosäuren; allein wenig Wirkung.",
+    "limitations[1]": "Teuer; kleine Dosen genügen.",
+    "comparisons[0].summary": "RNA-Hefeextrakt bringt auch Peptide und Aminosäuren; {{ingredient:yeast_nucleotides}} sind der konzentrierte Nukleotidanteil."
+}
+
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Herzhafte Nukleotide aus Hefe.",
+    "whyUseIt": "• Verstärkt den herzhaften Geschmack\n• Wirkt mit Aminosäuren\n• 0,05–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Herzhafter Geschmack, der schnell auslaugt.",
+    "watchOut": "• Braucht Aminosäuren oder MSG, um zu wirken\n• Wenig genügt",
+    "comparedWith[0].text": "RNA-Hefeextrakt ist weniger konzentriert, aber voller."
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Geflügelmehl: ausgeschmolzenes Mehl aus Geflügel-Nebenprodukten mit etwa 65 Prozent Protein und 12 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt herzhaftes tierisches Protein zu mäßigen Kosten.",
+    "primaryFunctions[1]": "Ersetzt in nicht marinen Ködern einen Teil des Fischmehls.",
+    "mechanisms[0].summary": "Das Ausschmelzen gart und trocknet das Protein; es ist daher unlöslich und wirkt als herzhafte Proteinmasse.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; sein Fett macht den Teig leicht schmierig.",
+    "cookingEffects.summary": "Kaum Veränderung; sein Protein ist bereits gegart.",
+    "finishedBaitEffects.summary": "Herzhafte Köder mittlerer Härte.",
+    "limitations[0]": "Die Qualität schwankt mit Rohware und Ausschmelzen.",
+    "limitations[1]": "Sein Fett kann ranzig werden; kühl und verschlossen lagern.",
+    "comparisons[0].summary": "Fleischknochenmehl hat weniger Protein und viel mehr Asche; {{ingredient:poultry_meal}} ist das reichere Protein."
+}
+
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Getrocknetes, ausgeschmolzenes Geflügelmehl.",
+    "whyUseIt": "• Herzhaftes tierisches Protein\n• Eine Proteinwahl ohne Fisch\n• 2–15 % der Trockenmischung verwenden",
+    "inTheDough": "Der Teig wird etwas schmierig.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Herzhafte, mittelfeste Köder.",
+    "watchOut": "• Die Qualität schwankt\n• Kühl und verschlossen lagern",
+    "comparedWith[0].text": "Fleischknochenmehl hat weniger Protein und mehr Knochen."
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Fleischknochenmehl: ausgeschmolzenes Fleisch und Knochen mit etwa 50 Prozent Protein und 10 Prozent Fett, reich an Asche und Calcium.",
+    "primaryFunctions[0]": "Bringt herzhaftes Protein und Mineralien.",
+    "primaryFunctions[1]": "Bringt Dichte.",
+    "mechanisms[0].summary": "Ein großer Teil ist Knochenmineral, das Gewicht und Calcium bringt, aber keine Bindung.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Körnig; nimmt Flüssigkeit langsam auf.",
+    "cookingEffects.summary": "Beim Kochen ändert sich wenig.",
+    "finishedBaitEffects.summary": "Dichte, herzhafte Köder.",
+    "limitations[0]": "Viel Asche senkt das verdauliche Protein.",
+    "limitations[1]": "Verwendung und Handel sind in manchen Ländern beschränkt; die örtlichen Regeln prüfen.",
+    "comparisons[0].summary": "Geflügelmehl ist proteinreicher und aschärmer; {{ingredient:meat_and_bone_meal}} bringt mehr Mineralien."
+}
+
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Ausgeschmolzenes Fleischknochenmehl.",
+    "whyUseIt": "• Herzhaftes Protein mit Mineralien\n• Bringt Gewicht\n• 2–15 % der Trockenmischung verwenden",
+    "inTheDough": "Fühlt sich körnig an.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Dichte, herzhafte Köder.",
+    "watchOut": "• Viel Knochen, weniger echtes Protein\n• In manchen Ländern beschränkt",
+    "comparedWith[0].text": "Geflügelmehl hat mehr Protein und weniger Knochen."
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Enzymbehandelte Leber: mit Proteasen behandeltes Leberpulver; etwa 65 Prozent Protein und 10 Prozent Fett, löslicher als einfache Leber.",
+    "primaryFunctions[0]": "Bringt herzhafte Leber-Lockwirkung mit schnellerer Abgabe als einfache Leber.",
+    "primaryFunctions[1]": "Erhöht das Protein.",
+    "mechanisms[0].summary": "Eine teilweise Proteasebehandlung setzt Peptide und Aminosäuren frei; daher löst sich mehr davon als aus einfacher Leber, während ein Teil noch stockt.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich teilweise; der Teig wird etwas klebrig.",
+    "cookingEffects.summary": "Ein Teil stockt; einiges geht ins Wasser.",
+    "finishedBaitEffects.summary": "Herzhafte Köder, die schneller auslaugen als mit einfacher Leber.",
+    "limitations[0]": "Das Fett oxidiert: kühl und verschlossen lagern.",
+    "limitations[1]": "Die Stärke der Behandlung unterscheidet sich von Produkt zu Produkt.",
+    "comparisons[0].summary": "Einfaches Leberpulver gibt langsam ab; {{ingredient:enzyme_treated_liver}} liegt zwischen ihm und einem vollen Hydrolysat."
+}
+
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Durch Enzyme teilweise aufgespaltenes Leberpulver.",
+    "whyUseIt": "• Herzhafte Leber-Lockwirkung\n• Laugt schneller aus als einfache Leber\n• 2–10 % der Trockenmischung verwenden",
+    "inTheDough": "Etwas klebrig.",
+    "duringCooking": "Stockt teilweise, wird teilweise ausgewaschen.",
+    "finishedBait": "Herzhafte Köder mit schnellerer Auslaugung.",
+    "watchOut": "• Kühl und verschlossen lagern\n• Produkte unterscheiden sich",
+    "comparedWith[0].text": "Einfaches Leberpulver laugt langsamer aus."
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Muschelschalenpulver: gemahlene Meeresmuscheln, überwiegend Calciumcarbonat; dicht und körnig.",
+    "primaryFunctions[0]": "Lässt Hakenköder sinken und am Grund liegen.",
+    "primaryFunctions[1]": "Gleicht den Auftrieb von Pop-up-Zutaten aus.",
+    "mechanisms[0].summary": "Gemahlene Schale ist dichtes Calciumcarbonat, das Gewicht und eine körnige Struktur bringt.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Bringt Gewicht und macht den Teig etwas trockener; es bindet nicht.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Schwerere Hakenköder, die schneller sinken und fest am Grund liegen.",
+    "limitations[0]": "Es neutralisiert Säuren und schwächt damit saure Konservierungsmittel.",
+    "limitations[1]": "Kein Nährwert; nur für Hakenköder und in kleinen Dosen.",
+    "comparisons[0].summary": "Feines Calciumcarbonat ist glatt; {{ingredient:shell_powder}} ist körnig."
+}
+
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Gemahlene Meeresmuscheln.",
+    "whyUseIt": "• Lässt Hakenköder sinken\n• Gleicht Pop-up-Köder aus\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig schwerer und etwas trockener.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Schwerere Köder, die sinken und liegen bleiben.",
+    "watchOut": "• Körnige Struktur\n• Kein Nährwert",
+    "comparedWith[0].text": "Feines Calciumcarbonat ist glatter."
+}
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Feines Calciumcarbonat: mikronisiertes Calciumcarbonat; ein dichter, weißer Mineralfüllstoff.",
+    "primaryFunctions[0]": "Lässt Hakenköder sinken und am Grund liegen.",
+    "primaryFunctions[1]": "Gleicht den Auftrieb von Pop-up-Zutaten aus.",
+    "mechanisms[0].summary": "Mikronisiertes Calciumcarbonat ist dicht und beim pH-Wert des Köders unlöslich; in einem sauren Köder neutralisiert es Säure.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Bringt Gewicht und macht den Teig etwas trockener; es bindet nicht.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Schwerere Hakenköder, die schneller sinken und fest am Grund liegen.",
+    "limitations[0]": "Es neutralisiert Säuren und schwächt damit saure Konservierungsmittel.",
+    "limitations[1]": "Kein Nährwert; nur für Hakenköder und in kleinen Dosen.",
+    "comparisons[0].summary": "Muschelschalenpulver ist gröber; {{ingredient:fine_calcium_carbonate}} ist glatt und hellt die Masse auf."
+}
+
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Ein feines, weißes Mineralpulver.",
+    "whyUseIt": "• Lässt Hakenköder sinken\n• Gleicht Pop-up-Köder aus\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig schwerer und etwas trockener.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Schwerere Köder, die sinken und liegen bleiben.",
+    "watchOut": "• Hebt saure Konservierungsmittel auf\n• Kein Nährwert",
+    "comparedWith[0].text": "Muschelschalenpulver ist körnig."
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Leuchtpigment: ein photolumineszierendes Pigment, das nach Lichteinwirkung nachleuchtet.",
+    "primaryFunctions[0]": "Lässt Hakenköder bei wenig Licht nachleuchten.",
+    "primaryFunctions[1]": "Hebt Hakenköder vom Futter ab.",
+    "mechanisms[0].summary": "Es speichert Energie aus Licht und gibt sie langsam als Leuchten ab; es ist dicht (etwa 1,3 g/ml).",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Für eine gleichmäßige Verteilung mit den Pulvern mischen; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Hakenköder mit Nachleuchten bei wenig Licht.",
+    "limitations[0]": "Dicht: Es verringert den Auftrieb von Pop-ups.",
+    "limitations[1]": "Nur fürs Auge: kein Nährwert und kein Geschmack.",
+    "comparisons[0].summary": "UV-Pulver reflektiert das Licht, das darauf fällt; {{ingredient:glow_pigment}} leuchtet weiter, wenn das Licht fort ist."
+}
+
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Ein im Dunkeln leuchtendes Pigment.",
+    "whyUseIt": "• Nachleuchten bei wenig Licht\n• Hakenköder fallen auf\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Mit den Pulvern mischen.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Hakenköder mit Nachleuchten bei wenig Licht.",
+    "watchOut": "• Schwer: schwächt den Pop-up-Auftrieb\n• Nur Optik: kein Nährwert",
+    "comparedWith[0].text": "UV-Pulver reflektiert nur Licht."
+}
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Tapiokamehl: Maniokmehl, das fast reine Stärke ist, mit leichter, elastischer Festigkeit.",
+    "primaryFunctions[0]": "Bindet nach dem Kochen mit leichter, elastischer Festigkeit.",
+    "primaryFunctions[1]": "Trägt die Mischung als neutrale, glutenfreie Basis.",
+    "mechanisms[0].summary": "Maniokstärke verkleistert bei recht niedriger Temperatur und bildet ein klares, dehnbares Gel.",
+    "practicalUses.summary": "3 bis 50 Prozent der Trockenmischung als Träger.",
+    "doughEffects.summary": "Rollt glatt; der rohe Teig ist leicht rutschig.",
+    "cookingEffects.summary": "Stockt beim Kochen elastisch und leicht durchscheinend.",
+    "finishedBaitEffects.summary": "Federnde, mäßig feste Köder.",
+    "limitations[0]": "Kein Protein: nur ein Träger.",
+    "limitations[1]": "Große Anteile ergeben zähe, gummiartige Köder.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} ist die raffinierte Stärke, in kleinerer Dosis als Bindemittel verwendet; das Mehl dient als Masse."
+}
+
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Maniokmehl, fast reine Stärke.",
+    "whyUseIt": "• Leichte, federnde Festigkeit nach dem Kochen\n• Neutrale, glutenfreie Masse",
+    "inTheDough": "Rollt glatt; fühlt sich etwas rutschig an.",
+    "duringCooking": "Stockt beim Kochen federnd.",
+    "finishedBait": "Federnde, recht feste Köder.",
+    "watchOut": "• Kein Protein\n• Zu viel macht Köder zäh",
+    "comparedWith[0].text": "Tapiokastärke ist das raffinierte Bindemittel; das Mehl ist Masse."
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Gemahlener Weizenkeim; etwa 26 Prozent Protein und 9 Prozent Fett, reich an Vitamin E.",
+    "primaryFunctions[0]": "Bringt Protein, Vitamin E und einen süßen, nussigen Geschmack.",
+    "primaryFunctions[1]": "Reichert Getreide- und Vogelfuttermischungen an.",
+    "mechanisms[0].summary": "Der Keim enthält gut ausgewogenes Protein, mehrfach ungesättigtes Öl und Vitamin E; Öl und Enzyme lassen ihn schnell ranzig werden.",
+    "practicalUses.summary": "3 bis 15 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Nimmt mäßig Flüssigkeit auf; der Teig ist leicht ölig.",
+    "cookingEffects.summary": "Wird mit dem Ei mäßig fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit süßer, nussiger Auslaugung.",
+    "limitations[0]": "Wird innerhalb von Wochen ranzig: kühl lagern und frisch verwenden.",
+    "limitations[1]": "Bindet schwach.",
+    "comparisons[0].summary": "{{ingredient:wheat_bran}} ist überwiegend Faser; der Keim ist der nahrhafte, ölige Teil des Korns."
+}
+
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Gemahlener Weizenkeim: Protein, Öl und Vitamin E.",
+    "whyUseIt": "• Protein, Vitamin E und ein nussiger Geschmack\n• Reichert Getreide- und Vogelfutterköder an",
+    "inTheDough": "Nimmt etwas Flüssigkeit auf; der Teig fühlt sich etwas ölig an.",
+    "duringCooking": "Wird mit dem Ei mäßig fest.",
+    "finishedBait": "Recht feste Köder mit süßer, nussiger Auslaugung.",
+    "watchOut": "• Wird in Wochen ranzig: kühl lagern\n• Bindet schwach",
+    "comparedWith[0].text": "Kleie ist überwiegend Faser; der Keim ist der nahrhafte Teil."
+}
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Weichfresserfutter auf Basis getrockneter Insekten statt Zwieback; etwa 25 Prozent Protein und 12 Prozent Fett, herzhaft. Die Zusammensetzung unterscheidet sich von Produkt zu Produkt.",
+    "primaryFunctions[0]": "Bringt herzhaftes Insektenprotein und Fett.",
+    "primaryFunctions[1]": "Gibt ein natürliches Futtersignal, anders als süße Zwiebackfutter.",
+    "mechanisms[0].summary": "Getrocknete Insekten wie Mehlwürmer oder Fliegenlarven mit einer Zwieback- oder Saatenbasis; Insektenprotein und Fett mit Chitin aus dem Außenskelett.",
+    "practicalUses.summary": "5 bis 25 Prozent der Trockenmischung in Vogelfutter- und herzhaften Ködern.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf; der Teig ist leicht grob und bindet schwach.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; der herzhafte Geruch trägt.",
+    "finishedBaitEffects.summary": "Mittelfeste Köder mit herzhafter Auslaugung.",
+    "limitations[0]": "Die Produkte unterscheiden sich stark; das Etikett entscheidet.",
+    "limitations[1]": "Das Insektenfett wird alt: verschlossen lagern.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} ist süßer Zwieback; das Insektenfutter ist herzhaft und proteinreicher."
+}
+
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Vogelfutter mit getrockneten Insekten, etwa 25 Prozent Protein.",
+    "whyUseIt": "• Herzhaftes Insektenprotein und Fett\n• Ein natürliches Futtersignal",
+    "inTheDough": "Nimmt Flüssigkeit auf; der Teig ist etwas grob.",
+    "duringCooking": "Wird mit dem Ei fest.",
+    "finishedBait": "Mittelfeste Köder mit herzhafter Auslaugung.",
+    "watchOut": "• Produkte unterscheiden sich: das Etikett lesen\n• Verschlossen lagern",
+    "comparedWith[0].text": "Eierzwieback ist süß; dies ist herzhaft und proteinreicher."
+}
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Zitronensäure (E330): eine kristalline Fruchtsäure, die sich leicht löst und scharf sauer schmeckt.",
+    "primaryFunctions[0]": "Senkt den pH-Wert eines Köders, damit schwachsaure Konservierungsmittel besser wirken.",
+    "primaryFunctions[1]": "Schärft fruchtige Aromen.",
+    "mechanisms[0].summary": "Als dreiprotonige Säure (pKa-Werte etwa 3,1, 4,8 und 6,4) senkt sie den pH-Wert der flüssigen Phase und verschiebt Sorbat und Benzoat in ihre wirksame undissoziierte Form.",
+    "mechanisms[1].summary": "Sie bindet Metallionen wie Eisen und Kupfer, die das Ranzigwerden von Fett beschleunigen.",
+    "practicalUses.summary": "0,1 bis 0,5 Prozent der Trockenmischung, in den Flüssigkeiten gelöst; üblich in Fruchtködern und Haltbarkeitssystemen.",
+    "doughEffects.summary": "Löst sich vollständig; ein stark saurer Teig kann sich etwas weicher anfühlen, weil Eiproteine bei niedrigem pH-Wert weniger binden.",
+    "cookingEffects.summary": "Hitzestabil; übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Ein frischerer, spritzigerer Geschmack in Fruchtködern und besser wirkende Konservierungsmittel.",
+    "limitations[0]": "Zu viel macht den Köder harsch und sauer.",
+    "limitations[1]": "Ein niedriger pH-Wert schwächt die Festigkeit eigebundener Köder.",
+    "comparisons[0].summary": "Ascorbinsäure ist eine schwächere Säure und vor allem ein Antioxidans; {{ingredient:citric_acid}} ist die bessere Wahl, um den pH-Wert zu senken."
+}
+
+PLAIN["citric_acid"] = {
+    "whatIsIt": "Die saure Säure der Zitrone, als Pulver.",
+    "whyUseIt": "• Lässt Konservierungsmittel besser wirken\n• Schärft Fruchtaromen\n• 0,1–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich vollständig. Ein sehr saurer Teig kann etwas weicher sein.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Fruchtköder schmecken frischer.",
+    "watchOut": "• Zu viel schmeckt harsch\n• Sehr saure Köder stocken etwas weniger fest",
+    "comparedWith[0].text": "Vitamin C ist als Säure schwächer und schützt vor allem Fette; um einen Köder sauer zu machen, Zitronensäure nehmen."
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Rosmarinextrakt: ein Antioxidans-Konzentrat aus Carnosolsäure und Carnosol in einem flüssigen Ölträger.",
+    "primaryFunctions[0]": "Schützt Öle und fetthaltige Mehle vor dem Ranzigwerden.",
+    "primaryFunctions[1]": "Ergänzt Tocopherole in ölreichen Ködern.",
+    "mechanisms[0].summary": "Seine phenolischen Diterpene fangen die freien Radikale ab, die die Fettoxidation antreiben, und binden Metallionen.",
+    "practicalUses.summary": "Bei den nassen Zutaten mit 0,05 bis 0,3 Prozent der Trockenmischung (0,5 bis 3 ml pro kg) gezählt, ins Öl gerührt.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Hitzestabil; nützlich für gekochte oder gebackene Köder.",
+    "finishedBaitEffects.summary": "Öle bleiben länger frisch; in hohen Dosen eine leichte Kräuternote.",
+    "limitations[0]": "Überdosiert bringt es einen kräuterigen, bitteren Geschmack.",
+    "limitations[1]": "Die Stärke hängt vom Carnosolsäuregehalt des Produkts ab.",
+    "comparisons[0].summary": "Tocopherole sind die geschmacksneutrale Wahl; {{ingredient:rosemary_extract}} ist sehr hitzestabil, kann aber eine Kräuternote bringen."
+}
+
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Ein Rosmarinkonzentrat, das Fette schützt.",
+    "whyUseIt": "• Bremst ranziges Öl\n• Wirkt gut mit Vitamin E\n• 0,5–3 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Übersteht Hitze gut.",
+    "finishedBait": "Öle bleiben länger frisch.",
+    "watchOut": "• Zu viel schmeckt nach Kräutern\n• Produkte unterscheiden sich in der Stärke",
+    "comparedWith[0].text": "Vitamin E ist geschmacksneutral; Rosmarin kann eine Kräuternote bringen."
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Ethylmaltol: ein kristalliner Aromastoff mit kräftigem Zuckerwatte- und Karamellgeruch, als süßer Geschmacksverstärker verwendet.",
+    "primaryFunctions[0]": "Bringt und rundet ein süßes Karamell-Bonbon-Aroma ab.",
+    "primaryFunctions[1]": "Verstärkt Frucht- und Sahnearomen schon in sehr kleinen Dosen.",
+    "mechanisms[0].summary": "Es ist ein starker Aromastoff, den Menschen als süß wahrnehmen; er verstärkt süße Aromen, ohne Zucker zuzufügen.",
+    "practicalUses.summary": "0,02 bis 0,2 Prozent der Trockenmischung, in den Flüssigkeiten gelöst.",
+    "doughEffects.summary": "Kein Einfluss auf die Verarbeitung.",
+    "cookingEffects.summary": "Recht hitzestabil; etwas Aroma geht mit dem Dampf verloren.",
+    "finishedBaitEffects.summary": "Ein süßes, bonbonartiges Aroma.",
+    "limitations[0]": "Überdosiert gibt es eine pappig-süße Note nach gebranntem Zucker.",
+    "limitations[1]": "Löst sich in kaltem Wasser nur mäßig; in warmer Flüssigkeit oder im Aroma lösen.",
+    "comparisons[0].summary": "Sucralose bringt süßen Geschmack; {{ingredient:ethyl_maltol}} bringt süßen Duft."
+}
+
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Ein süß nach Zuckerwatte riechender Geschmacksverstärker.",
+    "whyUseIt": "• Bringt einen süßen Karamellduft\n• Verstärkt Frucht- und Sahnearomen\n• 0,02–0,2 % der Trockenmischung verwenden",
+    "inTheDough": "Keine Veränderung des Teigs.",
+    "duringCooking": "Etwas Duft verkocht.",
+    "finishedBait": "Ein süßer, bonbonartiger Duft.",
+    "watchOut": "• Zu viel riecht verbrannt und pappig\n• In warmer Flüssigkeit lösen",
+    "comparedWith[0].text": "Sucralose süßt den Geschmack; Ethylmaltol süßt den Duft."
+}

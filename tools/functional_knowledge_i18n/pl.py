@@ -9852,3 +9852,532 @@ PLAIN["beta_stim"] = {
     "watchOut": "• Receptura należy do producenta\n• Przechowuj szczelnie",
     "comparedWith[0].text": "Zwykła betaina to znany pojedynczy składnik."
 }
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (dimetylopropiotetyna): związek siarki z glonów morskich, sprzedawany jako bardzo dobrze rozpuszczalny proszek stymulujący żerowanie.",
+    "primaryFunctions[0]": "Już w małych dawkach działa jako silny stymulator żerowania.",
+    "primaryFunctions[1]": "Dodaje morskiej, siarkowej nuty.",
+    "mechanisms[0].summary": "Podobnie jak betaina to metylowany, bardzo dobrze rozpuszczalny związek; badania w akwakulturze wskazują na silniejsze reakcje żerowe kilku gatunków ryb, ale dowody dla karpia w przynętach pochodzą głównie z praktyki.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Szybko wyciekający sygnał smakowy o morskim zapachu.",
+    "limitations[0]": "Dowody dla karpia pochodzą głównie z praktyki; do zapewnień podchodź ostrożnie.",
+    "limitations[1]": "Przedawkowany mocno pachnie.",
+    "comparisons[0].summary": "Betaina to dobrze zbadany klasyk; {{ingredient:dmpt}} dozuje się niżej i mocniej pachnie."
+}
+
+PLAIN["dmpt"] = {
+    "whatIsIt": "Siarkowy stymulator żerowania z glonów morskich.",
+    "whyUseIt": "• Silny stymulator żerowania w małych dawkach\n• Dodaje morskiej nuty\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Szybko wyciekający morski smak.",
+    "watchOut": "• Dowody dla karpia to głównie doświadczenie wędkarzy\n• Przedawkowany mocno pachnie",
+    "comparedWith[0].text": "Betaina to lepiej zbadany wybór."
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Gotowa płynna mieszanka konserwująca do przynęt o długiej trwałości, zwykle glikole-humektanty z sorbinianem i kwasem; dokładny skład zależy od produktu.",
+    "primaryFunctions[0]": "Daje humektant, inhibitor pleśni i zakwaszacz w jednym odmierzonym płynie.",
+    "primaryFunctions[1]": "Ułatwia robienie przynęt o długiej trwałości.",
+    "mechanisms[0].summary": "Łączy kilka barier: glikole obniżają aktywność wody, a kwas obniża pH i w ten sposób aktywuje zawarty w niej konserwant słabego kwasu.",
+    "practicalUses.summary": "Liczona razem ze składnikami mokrymi, 0,5 do 2 procent suchej mieszanki (5 do 20 ml na kg) lub według etykiety; nie dodawaj innego konserwantu bez sprawdzenia etykiety.",
+    "doughEffects.summary": "Przez zawartość glikolu lekko zmiękcza ciasto.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Przy właściwej dawce i przechowywaniu szczelnie zamknięte przynęty wytrzymują miesiącami.",
+    "limitations[0]": "Skład różni się między produktami; decyduje dawka z etykiety.",
+    "limitations[1]": "Nie nadrobi niedogotowanych ani wilgotno przechowywanych przynęt.",
+    "comparisons[0].summary": "Sorbinian potasu to jeden składnik czynny; {{ingredient:liquid_bait_preservative}} łączy kilka barier, ale jej skład ustala producent."
+}
+
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Gotowy płynny konserwant do przynęt o długiej trwałości.",
+    "whyUseIt": "• Konserwacja w jednym\n• Łatwy do dozowania\n• Stosuj 5–20 ml na kg suchej mieszanki",
+    "inTheDough": "Nieco zmiękcza ciasto.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Szczelnie zamknięte przynęty wytrzymują miesiącami.",
+    "watchOut": "• Kieruj się etykietą: produkty się różnią\n• I tak przechowuj przynęty sucho i szczelnie",
+    "comparedWith[0].text": "Sorbinian potasu to jeden składnik; ten płyn łączy kilka."
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Płyn konserwujący do przynęt haczykowych przechowywanych w słoiku, zwykle na bazie glikolu z inhibitorem pleśni; skład zależy od produktu.",
+    "primaryFunctions[0]": "Utrzymuje przynęty haczykowe w słoiku miękkie i wolne od pleśni.",
+    "primaryFunctions[1]": "Może służyć jako zalewa, która niesie też aromat.",
+    "mechanisms[0].summary": "Przynęty w nim moczone lub przechowywane chłoną glikol, który obniża aktywność wody, a zawarty w nim kwas i konserwant hamują pleśnie i drożdże.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,5 do 3 procent suchej mieszanki (5 do 30 ml na kg) albo do zalania gotowych przynęt haczykowych w słoiku.",
+    "doughEffects.summary": "Lekko zmiękcza masę.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Przynęty haczykowe w słoiku długo pozostają miękkie i bez pleśni.",
+    "limitations[0]": "Skład różni się między produktami; kieruj się etykietą.",
+    "limitations[1]": "Przynęty długo w nim trzymane miękną i robią się słodsze w smaku.",
+    "comparisons[0].summary": "{{ingredient:liquid_bait_preservative}} jest przeznaczony do całych partii kulek; {{ingredient:hookbait_preservative_liquids}} do kilku przynęt haczykowych w słoiku."
+}
+
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Płyn konserwujący do przynęt haczykowych w słoiku.",
+    "whyUseIt": "• Utrzymuje przynęty w słoiku miękkie i bez pleśni\n• Służy też jako zalewa\n• Stosuj 5–30 ml na kg suchej mieszanki",
+    "inTheDough": "Nieco zmiękcza masę.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty haczykowe długo wytrzymują w słoiku.",
+    "watchOut": "• Produkty się różnią: kieruj się etykietą\n• Długie przechowywanie zmiękcza przynęty",
+    "comparedWith[0].text": "Płynny konserwant do przynęt jest do całych partii; ten do kilku przynęt haczykowych."
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Tauryna: zawierający siarkę kwas aminosulfonowy, który wiele ryb silnie wyczuwa; wolny, rozpuszczalny proszek.",
+    "primaryFunctions[0]": "Dodaje bodźca smakowego, który ryby wyczuwają już w małych ilościach.",
+    "primaryFunctions[1]": "Pasuje do przynęt rybnych i z owoców morza.",
+    "mechanisms[0].summary": "Tauryny jest dużo w mięsie ryb i owoców morza; rozpuszcza się, wycieka i daje morski sygnał smakowy.",
+    "practicalUses.summary": "0,1 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Bardzo odporna na ciepło.",
+    "finishedBaitEffects.summary": "Równomierne wyciekanie morskiego sygnału smakowego.",
+    "limitations[0]": "Reakcje różnią się między gatunkami; dowody dla karpia są niejednoznaczne.",
+    "limitations[1]": "Nie dodaje wartości białkowej.",
+    "comparisons[0].summary": "Betaina to szerszy, słodszy bodziec; {{ingredient:taurine}} daje morską nutę."
+}
+
+PLAIN["taurine"] = {
+    "whatIsIt": "Siarkowy związek aminowy występujący w rybach i owocach morza.",
+    "whyUseIt": "• Morski sygnał smakowy\n• Pasuje do przynęt rybnych i z owoców morza\n• Stosuj 0,1–1 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Bardzo stabilna podczas gotowania.",
+    "finishedBait": "Równomierne morskie wyciekanie smaku.",
+    "watchOut": "• Dowody dla karpia są niejednoznaczne\n• Nie liczy się jako białko",
+    "comparedWith[0].text": "Betaina jest słodsza i działa szerzej."
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Inozynian disodowy (E631): sól sodowa monofosforanu inozyny, wzmacniacz smaku umami.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "Guanylan jest na gram mocniejszy; oba sprzedaje się zwykle razem jako {{ingredient:nucleotides}}."
+}
+
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Wzmacniacz umami (E631).",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "Guanylan jest mocniejszy; często stosuje się je razem."
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Guanylan disodowy (E627): sól sodowa monofosforanu guanozyny, silny wzmacniacz smaku umami.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "Inozynian to łagodniejszy, typowy dla ryb nukleotyd; {{ingredient:disodium_guanylate_e627}} jest mocniejszy."
+}
+
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Silny wzmacniacz umami (E627).",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "Inozynian jest łagodniejszy i typowy dla ryb."
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Monofosforan inozyny (IMP): nukleotyd umami, który powstaje w mięsie ryb po śmierci.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "GMP jest na gram mocniejszy; {{ingredient:inosine_monophosphate_imp}} występuje naturalnie w rybach."
+}
+
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "Wytrawny nukleotyd mięsa ryb.",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "GMP jest mocniejszy; IMP to ten z ryb."
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Monofosforan guanozyny (GMP): silny nukleotyd umami, typowy dla grzybów i drożdży.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "IMP to nukleotyd typowy dla ryb; {{ingredient:guanosine_monophosphate_gmp}} jest mocniejszy."
+}
+
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Silny wytrawny nukleotyd.",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "IMP jest łagodniejszy i typowy dla ryb."
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nukleotydy: mieszanka 5'-rybonukleotydów IMP i GMP, wzmacniacz umami.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "MSG dostarcza glutaminianu; {{ingredient:nucleotides}} zwielokrotniają jego działanie."
+}
+
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Mieszanka dwóch wytrawnych nukleotydów.",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "MSG daje wytrawny smak; nukleotydy go wzmacniają."
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Nukleotydy drożdżowe: koncentrat nukleotydów z RNA drożdży.",
+    "primaryFunctions[0]": "Wzmacnia wytrawny smak (umami) razem z wolnymi aminokwasami.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, wytrawnego sygnału.",
+    "mechanisms[0].summary": "Nukleotydy, takie jak IMP i GMP, dają smak umami i silnie wzmacniają smak glutaminianu i innych wolnych aminokwasów; kilka gatunków ryb reaguje na IMP jak na stymulator żerowania.",
+    "practicalUses.summary": "0,05 do 0,5 procent suchej mieszanki, razem z aminokwasami lub wytrawną bazą.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "W temperaturze wrzenia stabilny przez czas gotowania.",
+    "finishedBaitEffects.summary": "Wytrawny smak, który szybko wycieka.",
+    "limitations[0]": "Działa najlepiej z glutaminianem lub aminokwasami; sam słabo.",
+    "limitations[1]": "Drogi; wystarczą małe dawki.",
+    "comparisons[0].summary": "Ekstrakt drożdżowy RNA wnosi też peptydy i aminokwasy; {{ingredient:yeast_nucleotides}} to skoncentrowana część nukleotydowa."
+}
+
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Wytrawne nukleotydy z drożdży.",
+    "whyUseIt": "• Wzmacnia wytrawny smak\n• Działa z aminokwasami\n• Stosuj 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak, który szybko wycieka.",
+    "watchOut": "• Potrzebuje aminokwasów lub MSG, by zadziałać\n• Wystarczy niewiele",
+    "comparedWith[0].text": "Ekstrakt drożdżowy RNA jest mniej skoncentrowany, ale pełniejszy."
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Mączka drobiowa: wytapiana mączka z produktów ubocznych drobiu, około 65 procent białka i 12 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje wytrawnego białka zwierzęcego przy umiarkowanym koszcie.",
+    "primaryFunctions[1]": "W przynętach niemorskich zastępuje część mączki rybnej.",
+    "mechanisms[0].summary": "Wytapianie gotuje i suszy białko, więc jest nierozpuszczalne i działa jako wytrawne białko objętościowe.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłonie umiarkowanie płyn; jej tłuszcz czyni ciasto lekko tłustym.",
+    "cookingEffects.summary": "Niewiele się zmienia; jej białko jest już ugotowane.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty o średniej twardości.",
+    "limitations[0]": "Jakość zależy od surowca i wytapiania.",
+    "limitations[1]": "Jej tłuszcz może zjełczeć; przechowuj w chłodzie i szczelnie.",
+    "comparisons[0].summary": "Mączka mięsno-kostna ma mniej białka i znacznie więcej popiołu; {{ingredient:poultry_meal}} to bogatsze białko."
+}
+
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Suszona, wytapiana mączka drobiowa.",
+    "whyUseIt": "• Wytrawne białko zwierzęce\n• Białko bez ryby\n• Stosuj 2–15 % suchej mieszanki",
+    "inTheDough": "Ciasto robi się nieco tłuste.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Wytrawne przynęty o średniej twardości.",
+    "watchOut": "• Jakość bywa różna\n• Przechowuj w chłodzie i szczelnie",
+    "comparedWith[0].text": "Mączka mięsno-kostna ma mniej białka i więcej kości."
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Mączka mięsno-kostna: wytapiane mięso i kości, około 50 procent białka i 10 procent tłuszczu, bogata w popiół i wapń.",
+    "primaryFunctions[0]": "Dodaje wytrawnego białka i minerałów.",
+    "primaryFunctions[1]": "Dodaje ciężaru.",
+    "mechanisms[0].summary": "Duża część to minerał kostny, który dodaje wagi i wapnia, ale nie wiąże.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki.",
+    "doughEffects.summary": "Ziarnista; wolno chłonie płyn.",
+    "cookingEffects.summary": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBaitEffects.summary": "Zbite, wytrawne przynęty.",
+    "limitations[0]": "Dużo popiołu obniża ilość strawnego białka.",
+    "limitations[1]": "W niektórych krajach jej stosowanie i obrót są ograniczone; sprawdź miejscowe przepisy.",
+    "comparisons[0].summary": "Mączka drobiowa ma więcej białka i mniej popiołu; {{ingredient:meat_and_bone_meal}} wnosi więcej minerałów."
+}
+
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Wytapiana mączka mięsno-kostna.",
+    "whyUseIt": "• Wytrawne białko z minerałami\n• Dodaje wagi\n• Stosuj 2–15 % suchej mieszanki",
+    "inTheDough": "Jest ziarnista w dotyku.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Zbite, wytrawne przynęty.",
+    "watchOut": "• Dużo kości, mniej prawdziwego białka\n• W niektórych krajach ograniczona",
+    "comparedWith[0].text": "Mączka drobiowa ma więcej białka i mniej kości."
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Wątroba po obróbce enzymatycznej: wątroba w proszku potraktowana proteazami; około 65 procent białka i 10 procent tłuszczu, lepiej rozpuszczalna niż zwykła wątroba.",
+    "primaryFunctions[0]": "Dodaje wytrawnego przywabiania wątrobowego z szybszym uwalnianiem niż zwykła wątroba.",
+    "primaryFunctions[1]": "Podnosi zawartość białka.",
+    "mechanisms[0].summary": "Częściowa obróbka proteazami uwalnia peptydy i aminokwasy, więc rozpuszcza się jej więcej niż zwykłej wątroby, a część nadal się ścina.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Częściowo się rozpuszcza; ciasto robi się nieco lepkie.",
+    "cookingEffects.summary": "Część się ścina; trochę przechodzi do wody.",
+    "finishedBaitEffects.summary": "Wytrawne przynęty, z których wycieka szybciej niż przy zwykłej wątrobie.",
+    "limitations[0]": "Tłuszcz się utlenia: przechowuj w chłodzie i szczelnie.",
+    "limitations[1]": "Siła obróbki różni się między produktami.",
+    "comparisons[0].summary": "Zwykła wątroba w proszku uwalnia składniki powoli; {{ingredient:enzyme_treated_liver}} plasuje się między nią a pełnym hydrolizatem."
+}
+
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Wątroba w proszku częściowo rozłożona enzymami.",
+    "whyUseIt": "• Wytrawne przywabianie wątrobowe\n• Wycieka szybciej niż zwykła wątroba\n• Stosuj 2–10 % suchej mieszanki",
+    "inTheDough": "Nieco lepkie.",
+    "duringCooking": "Częściowo się ścina, częściowo wypłukuje.",
+    "finishedBait": "Wytrawne przynęty o szybszym wyciekaniu.",
+    "watchOut": "• Przechowuj w chłodzie i szczelnie\n• Produkty się różnią",
+    "comparedWith[0].text": "Zwykła wątroba w proszku wycieka wolniej."
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Proszek z muszli: mielone muszle morskie, głównie węglan wapnia; ciężki i ziarnisty.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe toną i leżą na dnie.",
+    "primaryFunctions[1]": "Równoważy wyporność składników pop-up.",
+    "mechanisms[0].summary": "Mielone muszle to ciężki węglan wapnia, który dodaje wagi i ziarnistej struktury.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Dodaje wagi i lekko wysusza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Cięższe przynęty haczykowe, które szybciej toną i pewnie leżą na dnie.",
+    "limitations[0]": "Zobojętnia kwasy, co osłabia kwaśne konserwanty.",
+    "limitations[1]": "Brak wartości odżywczej; tylko do przynęt haczykowych i w małych dawkach.",
+    "comparisons[0].summary": "Drobny węglan wapnia jest gładki; {{ingredient:shell_powder}} jest ziarnisty."
+}
+
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Mielone muszle morskie.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe toną\n• Równoważy przynęty pop-up\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto cięższym i nieco suchszym.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Cięższe przynęty, które toną i zostają na miejscu.",
+    "watchOut": "• Ziarnista struktura\n• Brak wartości odżywczej",
+    "comparedWith[0].text": "Drobny węglan wapnia jest gładszy."
+}
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Drobny węglan wapnia: mikronizowany węglan wapnia; ciężki, biały wypełniacz mineralny.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe toną i leżą na dnie.",
+    "primaryFunctions[1]": "Równoważy wyporność składników pop-up.",
+    "mechanisms[0].summary": "Mikronizowany węglan wapnia jest ciężki i przy pH przynęty nierozpuszczalny; w kwaśnej przynęcie zobojętnia kwas.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Dodaje wagi i lekko wysusza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Cięższe przynęty haczykowe, które szybciej toną i pewnie leżą na dnie.",
+    "limitations[0]": "Zobojętnia kwasy, co osłabia kwaśne konserwanty.",
+    "limitations[1]": "Brak wartości odżywczej; tylko do przynęt haczykowych i w małych dawkach.",
+    "comparisons[0].summary": "Proszek z muszli jest grubszy; {{ingredient:fine_calcium_carbonate}} jest gładki i rozjaśnia masę."
+}
+
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Drobny, biały proszek mineralny.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe toną\n• Równoważy przynęty pop-up\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto cięższym i nieco suchszym.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Cięższe przynęty, które toną i zostają na miejscu.",
+    "watchOut": "• Znosi działanie kwaśnych konserwantów\n• Brak wartości odżywczej",
+    "comparedWith[0].text": "Proszek z muszli jest ziarnisty."
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Pigment świecący: pigment fotoluminescencyjny, który świeci po naświetleniu.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe poświatują w słabym świetle.",
+    "primaryFunctions[1]": "Wyróżnia przynęty haczykowe spośród zanęty.",
+    "mechanisms[0].summary": "Magazynuje energię światła i powoli uwalnia ją jako poświatę; jest ciężki (około 1,3 g/ml).",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki.",
+    "doughEffects.summary": "Dla równego rozłożenia wymieszaj z proszkami; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Przynęty haczykowe z poświatą w słabym świetle.",
+    "limitations[0]": "Ciężki: zmniejsza wyporność pop-upów.",
+    "limitations[1]": "Tylko dla oka: bez wartości odżywczej i bez smaku.",
+    "comparisons[0].summary": "Proszek UV odbija padające na niego światło; {{ingredient:glow_pigment}} świeci dalej, gdy światła już nie ma."
+}
+
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Pigment świecący w ciemności.",
+    "whyUseIt": "• Poświata w słabym świetle\n• Przynęty haczykowe się wyróżniają\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty haczykowe z poświatą w słabym świetle.",
+    "watchOut": "• Ciężki: osłabia wyporność pop-upów\n• Tylko wygląd: brak wartości odżywczej",
+    "comparedWith[0].text": "Proszek UV tylko odbija światło."
+}
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Mąka z tapioki: mąka z manioku będąca niemal czystą skrobią, o lekkim, elastycznym ścięciu.",
+    "primaryFunctions[0]": "Po ugotowaniu wiąże lekkim, elastycznym ścięciem.",
+    "primaryFunctions[1]": "Niesie mieszankę jako neutralna, bezglutenowa baza.",
+    "mechanisms[0].summary": "Skrobia z manioku kleikuje w dość niskiej temperaturze i tworzy przejrzysty, rozciągliwy żel.",
+    "practicalUses.summary": "3 do 50 procent suchej mieszanki jako nośnik.",
+    "doughEffects.summary": "Gładko się kula; surowe ciasto jest lekko śliskie.",
+    "cookingEffects.summary": "Podczas gotowania ścina się elastycznie i lekko przejrzyście.",
+    "finishedBaitEffects.summary": "Sprężyste, umiarkowanie twarde przynęty.",
+    "limitations[0]": "Bez białka: tylko nośnik.",
+    "limitations[1]": "Duże udziały dają gumowate, ciągnące się przynęty.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} to oczyszczona skrobia, stosowana w mniejszej dawce jako spoiwo; mąka służy jako masa."
+}
+
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Mąka z manioku, niemal czysta skrobia.",
+    "whyUseIt": "• Lekkie, sprężyste ścięcie po ugotowaniu\n• Neutralna, bezglutenowa masa",
+    "inTheDough": "Gładko się kula; jest nieco śliska.",
+    "duringCooking": "Podczas gotowania ścina się sprężyście.",
+    "finishedBait": "Sprężyste, dość twarde przynęty.",
+    "watchOut": "• Bez białka\n• Za dużo daje ciągnące się przynęty",
+    "comparedWith[0].text": "Skrobia z tapioki to oczyszczone spoiwo; mąka to masa."
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Mielone zarodki pszenne; około 26 procent białka i 9 procent tłuszczu, bogate w witaminę E.",
+    "primaryFunctions[0]": "Dodają białka, witaminy E i słodkiego, orzechowego smaku.",
+    "primaryFunctions[1]": "Wzbogacają mixy zbożowe i ptasie.",
+    "mechanisms[0].summary": "Zarodek zawiera dobrze zbilansowane białko, wielonienasycony olej i witaminę E; olej i enzymy sprawiają, że szybko jełczeje.",
+    "practicalUses.summary": "3 do 15 procent suchej mieszanki.",
+    "doughEffects.summary": "Chłoną umiarkowanie płyn; ciasto jest lekko oleiste.",
+    "cookingEffects.summary": "Z jajem twardnieją umiarkowanie.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "limitations[0]": "Jełczeją w ciągu tygodni: przechowuj w chłodzie i zużywaj świeże.",
+    "limitations[1]": "Słabo wiążą.",
+    "comparisons[0].summary": "{{ingredient:wheat_bran}} to głównie włókno; zarodek to pożywna, oleista część ziarna."
+}
+
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Mielone zarodki pszenne: białko, olej i witamina E.",
+    "whyUseIt": "• Białko, witamina E i orzechowy smak\n• Wzbogacają przynęty zbożowe i ptasie",
+    "inTheDough": "Chłoną trochę płynu; ciasto jest nieco oleiste.",
+    "duringCooking": "Z jajem twardnieją umiarkowanie.",
+    "finishedBait": "Dość twarde przynęty o słodkim, orzechowym wyciekaniu.",
+    "watchOut": "• Jełczeją w ciągu tygodni: przechowuj w chłodzie\n• Słabo wiążą",
+    "comparedWith[0].text": "Otręby to głównie włókno; zarodek to pożywna część."
+}
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Pokarm dla ptaków owadożernych oparty na suszonych owadach zamiast sucharów; około 25 procent białka i 12 procent tłuszczu, wytrawny. Skład różni się między produktami.",
+    "primaryFunctions[0]": "Dodaje wytrawnego białka owadziego i tłuszczu.",
+    "primaryFunctions[1]": "Daje naturalny sygnał pokarmowy, inny niż słodkie pokarmy sucharowe.",
+    "mechanisms[0].summary": "Suszone owady, takie jak mącznik czy larwy much, na bazie sucharów lub nasion; białko i tłuszcz owadów z chityną z pancerzyków.",
+    "practicalUses.summary": "5 do 25 procent suchej mieszanki w przynętach ptasich i wytrawnych.",
+    "doughEffects.summary": "Chłonie płyn; ciasto jest lekko grube i słabo wiąże.",
+    "cookingEffects.summary": "Twardnieje z jajem; wytrawny zapach się niesie.",
+    "finishedBaitEffects.summary": "Średnio twarde przynęty o wytrawnym wyciekaniu.",
+    "limitations[0]": "Produkty bardzo się różnią; decyduje etykieta.",
+    "limitations[1]": "Tłuszcz owadów się starzeje: przechowuj szczelnie.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} to słodki suchar; pokarm owadzi jest wytrawny i bogatszy w białko."
+}
+
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Pokarm dla ptaków z suszonymi owadami, około 25 procent białka.",
+    "whyUseIt": "• Wytrawne białko owadzie i tłuszcz\n• Naturalny sygnał pokarmowy",
+    "inTheDough": "Chłonie płyn; ciasto jest nieco grube.",
+    "duringCooking": "Tężeje z jajkiem.",
+    "finishedBait": "Średnio twarde przynęty o wytrawnym wyciekaniu.",
+    "watchOut": "• Produkty się różnią: czytaj etykietę\n• Przechowuj szczelnie",
+    "comparedWith[0].text": "Biszkopt jajeczny jest słodki; ten jest wytrawny i bogatszy w białko."
+}
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Kwas cytrynowy (E330): krystaliczny kwas owocowy, który łatwo się rozpuszcza i ma ostro kwaśny smak.",
+    "primaryFunctions[0]": "Obniża pH przynęty, by konserwanty słabych kwasów lepiej działały.",
+    "primaryFunctions[1]": "Wyostrza aromaty owocowe.",
+    "mechanisms[0].summary": "Jako kwas trójprotonowy (wartości pKa około 3,1, 4,8 i 6,4) obniża pH fazy płynnej, co przesuwa sorbinian i benzoesan do ich czynnej, niezdysocjowanej postaci.",
+    "mechanisms[1].summary": "Wiąże jony metali, takich jak żelazo i miedź, które przyspieszają jełczenie tłuszczu.",
+    "practicalUses.summary": "0,1 do 0,5 procent suchej mieszanki, rozpuszczone w płynach; częsty w przynętach owocowych i systemach długiej trwałości.",
+    "doughEffects.summary": "Rozpuszcza się całkowicie; mocno kwaśne ciasto może być nieco miększe, bo białka jaja przy niskim pH słabiej wiążą.",
+    "cookingEffects.summary": "Odporny na ciepło; znosi gotowanie.",
+    "finishedBaitEffects.summary": "Świeższy, ostrzejszy smak przynęt owocowych i skuteczniejsze konserwanty.",
+    "limitations[0]": "Za dużo czyni przynętę ostrą w smaku i kwaśną.",
+    "limitations[1]": "Niskie pH osłabia ścięcie przynęt wiązanych jajami.",
+    "comparisons[0].summary": "Kwas askorbinowy jest słabszym kwasem i głównie przeciwutleniaczem; {{ingredient:citric_acid}} to lepszy wybór do obniżenia pH."
+}
+
+PLAIN["citric_acid"] = {
+    "whatIsIt": "Kwaśny składnik cytryn, w proszku.",
+    "whyUseIt": "• Konserwanty lepiej działają\n• Wyostrza aromaty owocowe\n• Stosuj 0,1–0,5 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się całkowicie. Bardzo kwaśne ciasto może być nieco miększe.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty owocowe smakują świeżej.",
+    "watchOut": "• Za dużo smakuje ostro\n• Bardzo kwaśne przynęty ścinają się nieco słabiej",
+    "comparedWith[0].text": "Witamina C jest słabszym kwasem i głównie chroni tłuszcze; by zakwasić przynętę, użyj kwasu cytrynowego."
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Ekstrakt z rozmarynu: koncentrat przeciwutleniacza z kwasu karnozowego i karnozolu w płynnym nośniku olejowym.",
+    "primaryFunctions[0]": "Chroni oleje i tłuste mączki przed jełczeniem.",
+    "primaryFunctions[1]": "Uzupełnia tokoferole w przynętach bogatych w olej.",
+    "mechanisms[0].summary": "Jego fenolowe diterpeny wychwytują wolne rodniki napędzające utlenianie tłuszczu i wiążą jony metali.",
+    "practicalUses.summary": "Liczony razem ze składnikami mokrymi, 0,05 do 0,3 procent suchej mieszanki (0,5 do 3 ml na kg), wmieszany w olej.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Odporny na ciepło; przydatny w przynętach gotowanych lub pieczonych.",
+    "finishedBaitEffects.summary": "Oleje dłużej pozostają świeże; w dużych dawkach lekka nuta ziołowa.",
+    "limitations[0]": "Przedawkowanie dodaje ziołowego, gorzkiego smaku.",
+    "limitations[1]": "Siła zależy od zawartości kwasu karnozowego w produkcie.",
+    "comparisons[0].summary": "Tokoferole to wybór o neutralnym smaku; {{ingredient:rosemary_extract}} jest bardzo odporny na ciepło, ale może dodać ziołowej nuty."
+}
+
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Koncentrat z rozmarynu, który chroni tłuszcze.",
+    "whyUseIt": "• Spowalnia jełczenie oleju\n• Dobrze działa z witaminą E\n• Stosuj 0,5–3 ml na kg suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Dobrze znosi ciepło.",
+    "finishedBait": "Oleje dłużej pozostają świeże.",
+    "watchOut": "• Za dużo smakuje ziołowo\n• Produkty różnią się siłą",
+    "comparedWith[0].text": "Witamina E ma neutralny smak; rozmaryn może dodać ziołowej nuty."
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Etylomaltol: krystaliczny związek aromatyczny o mocnym zapachu waty cukrowej i karmelu, stosowany jako słodki wzmacniacz smaku.",
+    "primaryFunctions[0]": "Dodaje i zaokrągla słodki aromat karmelowych cukierków.",
+    "primaryFunctions[1]": "Wzmacnia aromaty owocowe i śmietankowe już w bardzo małych dawkach.",
+    "mechanisms[0].summary": "To silny związek aromatyczny, który ludzie odbierają jako słodki; wzmacnia słodkie aromaty bez dodawania cukru.",
+    "practicalUses.summary": "0,02 do 0,2 procent suchej mieszanki, rozpuszczone w płynach.",
+    "doughEffects.summary": "Nie wpływa na pracę z ciastem.",
+    "cookingEffects.summary": "Dość odporny na ciepło; część aromatu ulatuje z parą.",
+    "finishedBaitEffects.summary": "Słodki, cukierkowy aromat.",
+    "limitations[0]": "Przedawkowanie daje mdłą nutę przypalonego cukru.",
+    "limitations[1]": "W zimnej wodzie rozpuszcza się tylko umiarkowanie; rozpuść go w ciepłym płynie lub w aromacie.",
+    "comparisons[0].summary": "Sukraloza dodaje słodkiego smaku; {{ingredient:ethyl_maltol}} dodaje słodkiego zapachu."
+}
+
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Słodki wzmacniacz smaku pachnący watą cukrową.",
+    "whyUseIt": "• Dodaje słodkiego zapachu karmelu\n• Wzmacnia aromaty owocowe i śmietankowe\n• Stosuj 0,02–0,2 % suchej mieszanki",
+    "inTheDough": "Nie zmienia ciasta.",
+    "duringCooking": "Część zapachu ulatuje.",
+    "finishedBait": "Słodki, cukierkowy zapach.",
+    "watchOut": "• Za dużo pachnie przypalonym i mdło\n• Rozpuść go w ciepłym płynie",
+    "comparedWith[0].text": "Sukraloza słodzi smak; etylomaltol słodzi zapach."
+}
