@@ -10407,3 +10407,195 @@ PLAIN["ethyl_maltol"] = {
     "watchOut": "• Zu viel riecht verbrannt und pappig\n• In warmer Flüssigkeit lösen",
     "comparedWith[0].text": "Sucralose süßt den Geschmack; Ethylmaltol süßt den Duft."
 }
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Beschwerungsmittel für Hakenköder: ein inertes Mineralpulver (lose etwa 1,4 g/ml), das Hakenköder sinken und am Grund liegen lässt.",
+    "primaryFunctions[0]": "Lässt Hakenköder sinken und am Grund liegen.",
+    "primaryFunctions[1]": "Gleicht den Auftrieb von Pop-up-Zutaten aus.",
+    "mechanisms[0].summary": "Ein dichtes, unlösliches Mineral hebt die Dichte des Köders über die von Wasser.",
+    "practicalUses.summary": "1 bis 10 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Bringt Gewicht und macht den Teig etwas trockener; es bindet nicht.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Schwerere Hakenköder, die schneller sinken und fest am Grund liegen.",
+    "limitations[0]": "Die Zusammensetzung hängt vom Produkt ab.",
+    "limitations[1]": "Kein Nährwert; nur für Hakenköder und in kleinen Dosen.",
+    "comparisons[0].summary": "Muschelschalenmehl bringt zusätzlich Calcium und Körnung; {{ingredient:dense_hookbait_weighting_agent}} ist dichter."
+}
+
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Ein schweres Mineralpulver für Hakenköder.",
+    "whyUseIt": "• Lässt Hakenköder sinken\n• Gleicht Pop-up-Köder aus\n• 1–10 % der Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig schwerer und etwas trockener.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Schwerere Köder, die sinken und liegen bleiben.",
+    "watchOut": "• Die Produkte sind verschieden\n• Kein Nährwert",
+    "comparedWith[0].text": "Muschelschalenmehl ist leichter und körnig."
+}
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "UV-reflektierendes Pulver: ein Pigmentpulver, das ultraviolettes Licht zurückwirft.",
+    "primaryFunctions[0]": "Lässt Hakenköder unter UV-Licht hell leuchten.",
+    "primaryFunctions[1]": "Hebt Hakenköder vom Futter ab.",
+    "mechanisms[0].summary": "Es wirft ultraviolettes Licht zurück, das viele Fische sehen, Menschen aber nicht.",
+    "practicalUses.summary": "0,05 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Für eine gleichmäßige Verteilung mit den Pulvern mischen; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Hakenköder, die unter UV-Licht hell erscheinen.",
+    "limitations[0]": "Der Nutzen hängt von Sichttiefe und Licht ab.",
+    "limitations[1]": "Nur fürs Auge: kein Nährwert und kein Geschmack.",
+    "comparisons[0].summary": "Nachleuchtpigment leuchtet, nachdem es belichtet wurde; {{ingredient:uv_reflective_powders}} werfen UV-Licht zurück, solange Licht da ist."
+}
+
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Ein Pulver, das unter UV-Licht leuchtet.",
+    "whyUseIt": "• Heller Auftritt unter UV-Licht\n• Hakenköder fallen auf\n• 0,05–1 % der Trockenmischung",
+    "inTheDough": "Mit den Pulvern mischen.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Hakenköder, die unter UV-Licht hell erscheinen.",
+    "watchOut": "• Der Nutzen hängt von den Bedingungen ab\n• Nur Optik: kein Nährwert",
+    "comparedWith[0].text": "Nachleuchtpigment leuchtet im Dunkeln."
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Perlglimmerpulver: ein perlmuttartiges Glimmerpigment für einen schimmernden Überzug.",
+    "primaryFunctions[0]": "Gibt Hakenködern einen Perlmuttschimmer.",
+    "primaryFunctions[1]": "Hebt Hakenköder vom Futter ab.",
+    "mechanisms[0].summary": "Dünne, mit Metalloxiden beschichtete Glimmerplättchen werfen das Licht in Schichten zurück und erzeugen einen Perlmuttglanz.",
+    "practicalUses.summary": "0,05 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Für eine gleichmäßige Verteilung mit den Pulvern mischen; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Hakenköder mit Perlmuttschimmer.",
+    "limitations[0]": "Etwas dicht: bei Pop-ups ein wenig weniger Auftrieb.",
+    "limitations[1]": "Nur fürs Auge: kein Nährwert und kein Geschmack.",
+    "comparisons[0].summary": "Glitzer gibt einzelne Funkelpunkte; {{ingredient:pearl_mica_powder}} einen gleichmäßigen Glanz."
+}
+
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Ein schimmerndes Glimmerpulver.",
+    "whyUseIt": "• Perlmuttschimmer\n• Hakenköder fallen auf\n• 0,05–1 % der Trockenmischung",
+    "inTheDough": "Mit den Pulvern mischen.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Hakenköder mit Perlmuttschimmer.",
+    "watchOut": "• Etwas schwer\n• Nur Optik: kein Nährwert",
+    "comparedWith[0].text": "Glitzer funkelt punktuell."
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Mikroglitzer: feine, essbare Glitzerflocken für Funkeln.",
+    "primaryFunctions[0]": "Lässt Hakenköder funkeln.",
+    "primaryFunctions[1]": "Hebt Hakenköder vom Futter ab.",
+    "mechanisms[0].summary": "Flache Flocken werfen das Licht wie kleine Spiegel zurück, wenn sich der Köder dreht.",
+    "practicalUses.summary": "0,05 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Für eine gleichmäßige Verteilung mit den Pulvern mischen; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Funkelnde Hakenköder.",
+    "limitations[0]": "Nur essbaren Glitzer verwenden.",
+    "limitations[1]": "Nur fürs Auge: kein Nährwert und kein Geschmack.",
+    "comparisons[0].summary": "Perlglimmer gibt einen gleichmäßigen Glanz; {{ingredient:micro_glitter}} einzelne Funkelpunkte."
+}
+
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Feiner, essbarer Glitzer.",
+    "whyUseIt": "• Funkeln\n• Hakenköder fallen auf\n• 0,05–1 % der Trockenmischung",
+    "inTheDough": "Mit den Pulvern mischen.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Funkelnde Hakenköder.",
+    "watchOut": "• Nur essbarer Glitzer\n• Nur Optik: kein Nährwert",
+    "comparedWith[0].text": "Glimmer gibt einen gleichmäßigen Glanz."
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Fluofarbstoffe: kräftige fluoreszierende Farbstoffe für weithin sichtbare Hakenköder.",
+    "primaryFunctions[0]": "Gibt Hakenködern eine leuchtende Fluofarbe.",
+    "primaryFunctions[1]": "Hebt Hakenköder vom Futter ab.",
+    "mechanisms[0].summary": "Fluoreszierende Farbstoffe nehmen Licht auf und geben es mit größerer Wellenlänge wieder ab, deshalb leuchten sie bei Tageslicht kräftig.",
+    "practicalUses.summary": "0,05 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Für eine gleichmäßige Verteilung mit den Pulvern mischen; kein Einfluss auf die Bindung.",
+    "cookingEffects.summary": "Langes Kochen lässt manche Farbstoffe matter werden.",
+    "finishedBaitEffects.summary": "Hakenköder in leuchtender Fluofarbe.",
+    "limitations[0]": "Bleicht im Sonnenlicht aus.",
+    "limitations[1]": "Nur fürs Auge: kein Nährwert und kein Geschmack.",
+    "comparisons[0].summary": "Die Mischung kommt in einem fertigen Farbton; {{ingredient:fluoro_dyes}} sind Einzeltöne zum Selbstmischen."
+}
+
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Leuchtende fluoreszierende Farbstoffe.",
+    "whyUseIt": "• Leuchtende Fluofarbe\n• Hakenköder fallen auf\n• 0,05–1 % der Trockenmischung",
+    "inTheDough": "Mit den Pulvern mischen.",
+    "duringCooking": "Langes Kochen macht die Farbe matter.",
+    "finishedBait": "Hakenköder in leuchtender Fluofarbe.",
+    "watchOut": "• Bleicht im Sonnenlicht aus\n• Nur Optik: kein Nährwert",
+    "comparedWith[0].text": "Die Mischung ist fertig abgetönt."
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Eiproteinhydrolysat: enzymatisch aufgespaltenes Eiklar mit etwa 80 Prozent Protein, als lösliche Peptide verkauft.",
+    "primaryFunctions[0]": "Bringt lösliche Eipeptide, die schnell auslaugen.",
+    "primaryFunctions[1]": "Erhöht den Proteingehalt, ohne den Köder fester zu machen.",
+    "mechanisms[0].summary": "Die Enzyme zerlegen die Eiproteine in kurze Peptide, die sich lösen und bei Hitze nicht mehr stocken; es laugt also aus, bindet aber nicht.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas klebrig.",
+    "cookingEffects.summary": "Stockt nicht: anders als Eiklar macht es den Köder nicht fester.",
+    "finishedBaitEffects.summary": "Schneller Auslaug von Peptiden; der Köder bleibt weicher als mit Eiklar.",
+    "limitations[0]": "Bindet nicht: genug stockendes Protein in der Mischung lassen.",
+    "limitations[1]": "Hygroskopisch; verschlossen lagern.",
+    "comparisons[0].summary": "Eialbumin stockt beim Kochen hart; {{ingredient:egg_protein_hydrolysate}} laugt stattdessen aus."
+}
+
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Eiklar, in lösliche Stücke zerlegt.",
+    "whyUseIt": "• Schnell auslaugende Eipeptide\n• Protein ohne zusätzliche Härte\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Löst sich und macht den Teig etwas klebrig.",
+    "duringCooking": "Stockt beim Kochen nicht.",
+    "finishedBait": "Stark auslaugende, weichere Köder.",
+    "watchOut": "• Es bindet nicht\n• Verschlossen lagern",
+    "comparedWith[0].text": "Eialbumin stockt hart; dieses laugt aus."
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Titandioxid: ein weißes Mineralpigment für helle, deckende Hakenköder; in der EU seit 2022 nicht mehr in Lebensmitteln zugelassen (früher E171).",
+    "primaryFunctions[0]": "Macht Hakenköder strahlend weiß und deckend.",
+    "primaryFunctions[1]": "Hellt andere Farben zu Pastelltönen auf.",
+    "mechanisms[0].summary": "Seine feinen Teilchen streuen das Licht sehr stark und überdecken die Eigenfarbe der Mischung.",
+    "practicalUses.summary": "0,05 bis 0,5 Prozent der Trockenmischung, nur für Hakenköder; dosieren, bis der Farbton erreicht ist.",
+    "doughEffects.summary": "Färbt den Teig weiß; für eine gleichmäßige Farbe mit den Pulvern vermischen.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Strahlend weiße, deckende Hakenköder.",
+    "limitations[0]": "In der EU seit 2022 nicht mehr als Lebensmittelzusatzstoff zugelassen, weil ein Verdacht auf Genotoxizität nicht ausgeräumt werden konnte; vor der Verwendung die Vorschriften prüfen.",
+    "limitations[1]": "Inert und unlöslich: kein Nährwert.",
+    "comparisons[0].summary": "Perlglimmer bringt Schimmer; {{ingredient:titanium_dioxide}} gibt ein flaches, deckendes Weiß."
+}
+
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Ein weißes Mineralpigment.",
+    "whyUseIt": "• Strahlend weiße Hakenköder\n• Hellt andere Farben auf\n• 0,05–0,5 % der Trockenmischung",
+    "inTheDough": "Färbt den Teig weiß.",
+    "duringCooking": "Verändert sich beim Kochen nicht.",
+    "finishedBait": "Strahlend weiße, deckende Hakenköder.",
+    "watchOut": "• In der EU seit 2022 in Lebensmitteln verboten: Vorschriften prüfen\n• Kein Nährwert",
+    "comparedWith[0].text": "Perlglimmer schimmert; Titandioxid ist flach weiß."
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Entöltes, fein gemahlenes Kokosfleisch; etwa 18 Prozent Protein, 12 Prozent Fett und 14 Prozent Ballaststoffe.",
+    "primaryFunctions[0]": "Saugt stark Flüssigkeit auf.",
+    "primaryFunctions[1]": "Bringt eine milde, süße Kokosnote und Ballaststoffe.",
+    "mechanisms[0].summary": "Kokosfasern nehmen ein Mehrfaches ihres Gewichts an Flüssigkeit auf und machen den Teig trockener und fester.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Sehr durstig: der Teig zieht schnell an; Flüssigkeit nach und nach zugeben.",
+    "cookingEffects.summary": "Bleibt saugfähig; der Köder wird mäßig fest.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit mildem Kokos-Auslaug.",
+    "limitations[0]": "Saugt viel Flüssigkeit auf; die Eier anpassen.",
+    "limitations[1]": "Bindet schwach.",
+    "comparisons[0].summary": "{{ingredient:grated_dry_coconut_flakes}} behalten ihr Fett und geben Biss; das Mehl ist mager und saugfähig."
+}
+
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Entöltes, fein gemahlenes Kokosfleisch.",
+    "whyUseIt": "• Saugt stark Flüssigkeit auf\n• Milde Kokosnote und Ballaststoffe",
+    "inTheDough": "Sehr durstig: Flüssigkeit nach und nach zugeben.",
+    "duringCooking": "Wird mäßig fest.",
+    "finishedBait": "Recht feste Köder mit mildem Kokos-Auslaug.",
+    "watchOut": "• Die Flüssigkeit anpassen\n• Bindet schwach",
+    "comparedWith[0].text": "Kokosraspel behalten ihr Fett und geben Biss."
+}

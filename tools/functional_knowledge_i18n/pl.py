@@ -10381,3 +10381,195 @@ PLAIN["ethyl_maltol"] = {
     "watchOut": "• Za dużo pachnie przypalonym i mdło\n• Rozpuść go w ciepłym płynie",
     "comparedWith[0].text": "Sukraloza słodzi smak; etylomaltol słodzi zapach."
 }
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Obciążnik do przynęt haczykowych: obojętny proszek mineralny (luzem około 1,4 g/ml), dzięki któremu przynęty haczykowe toną i leżą na dnie.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe toną i leżą na dnie.",
+    "primaryFunctions[1]": "Równoważy wyporność składników pop-up.",
+    "mechanisms[0].summary": "Gęsty, nierozpuszczalny minerał podnosi gęstość przynęty powyżej gęstości wody.",
+    "practicalUses.summary": "1 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Dodaje wagi i lekko wysusza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Cięższe przynęty haczykowe, które szybciej toną i pewnie leżą na dnie.",
+    "limitations[0]": "Skład zależy od produktu.",
+    "limitations[1]": "Brak wartości odżywczej; tylko do przynęt haczykowych i w małych dawkach.",
+    "comparisons[0].summary": "Mączka z muszli dodaje też wapnia i ziarnistości; {{ingredient:dense_hookbait_weighting_agent}} jest gęstszy."
+}
+
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Ciężki proszek mineralny do przynęt haczykowych.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe toną\n• Równoważy przynęty pop-up\n• Stosuj 1–10 % suchej mieszanki",
+    "inTheDough": "Czyni ciasto cięższym i nieco suchszym.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Cięższe przynęty, które toną i zostają na miejscu.",
+    "watchOut": "• Produkty się różnią\n• Brak wartości odżywczej",
+    "comparedWith[0].text": "Mączka z muszli jest lżejsza i ziarnista."
+}
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "Proszek odbijający UV: proszek pigmentowy, który odbija światło ultrafioletowe.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe jasno świecą w UV.",
+    "primaryFunctions[1]": "Wyróżnia przynęty haczykowe spośród zanęty.",
+    "mechanisms[0].summary": "Odbija światło ultrafioletowe, które widzi wiele ryb, ale nie człowiek.",
+    "practicalUses.summary": "Od 0,05 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Dla równego rozłożenia wymieszaj z proszkami; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Przynęty haczykowe jasne w świetle UV.",
+    "limitations[0]": "Korzyść zależy od przejrzystości wody i światła.",
+    "limitations[1]": "Tylko dla oka: bez wartości odżywczej i bez smaku.",
+    "comparisons[0].summary": "Pigment świecący świeci po naświetleniu; {{ingredient:uv_reflective_powders}} odbijają UV, dopóki jest światło."
+}
+
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Proszek, który świeci w świetle UV.",
+    "whyUseIt": "• Jasny wygląd w UV\n• Przynęty haczykowe się wyróżniają\n• 0,05–1 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty haczykowe jasne w świetle UV.",
+    "watchOut": "• Korzyść zależy od warunków\n• Tylko wygląd: brak wartości odżywczej",
+    "comparedWith[0].text": "Pigment świecący świeci w ciemności."
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Perłowy proszek mikowy: perłowy pigment z miki na mieniące się wykończenie.",
+    "primaryFunctions[0]": "Nadaje przynętom haczykowym perłowy połysk.",
+    "primaryFunctions[1]": "Wyróżnia przynęty haczykowe spośród zanęty.",
+    "mechanisms[0].summary": "Cienkie płytki miki pokryte tlenkami metali odbijają światło warstwami i dają perłowy połysk.",
+    "practicalUses.summary": "Od 0,05 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Dla równego rozłożenia wymieszaj z proszkami; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Przynęty haczykowe z perłowym połyskiem.",
+    "limitations[0]": "Nieco gęsty: pop-upy mają trochę mniejszą wyporność.",
+    "limitations[1]": "Tylko dla oka: bez wartości odżywczej i bez smaku.",
+    "comparisons[0].summary": "Brokat daje pojedyncze iskierki; {{ingredient:pearl_mica_powder}} równy połysk."
+}
+
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Mieniący się proszek z miki.",
+    "whyUseIt": "• Perłowy połysk\n• Przynęty haczykowe się wyróżniają\n• 0,05–1 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty haczykowe z perłowym połyskiem.",
+    "watchOut": "• Trochę ciężki\n• Tylko wygląd: brak wartości odżywczej",
+    "comparedWith[0].text": "Brokat błyszczy punktowo."
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Mikrobrokat: drobne, jadalne płatki brokatu dające iskrzenie.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe iskrzą.",
+    "primaryFunctions[1]": "Wyróżnia przynęty haczykowe spośród zanęty.",
+    "mechanisms[0].summary": "Płaskie płatki odbijają światło jak małe lusterka, gdy przynęta się obraca.",
+    "practicalUses.summary": "Od 0,05 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Dla równego rozłożenia wymieszaj z proszkami; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Iskrzące przynęty haczykowe.",
+    "limitations[0]": "Używać tylko jadalnego brokatu.",
+    "limitations[1]": "Tylko dla oka: bez wartości odżywczej i bez smaku.",
+    "comparisons[0].summary": "Perłowa mika daje równy połysk; {{ingredient:micro_glitter}} pojedyncze iskierki."
+}
+
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Drobny, jadalny brokat.",
+    "whyUseIt": "• Iskrzenie\n• Przynęty haczykowe się wyróżniają\n• 0,05–1 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Iskrzące przynęty haczykowe.",
+    "watchOut": "• Tylko jadalny brokat\n• Tylko wygląd: brak wartości odżywczej",
+    "comparedWith[0].text": "Mika daje równy połysk."
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Barwniki fluo: jaskrawe barwniki fluorescencyjne do dobrze widocznych przynęt haczykowych.",
+    "primaryFunctions[0]": "Nadaje przynętom haczykowym jaskrawy kolor fluo.",
+    "primaryFunctions[1]": "Wyróżnia przynęty haczykowe spośród zanęty.",
+    "mechanisms[0].summary": "Barwniki fluorescencyjne pochłaniają światło i oddają je o dłuższej fali, dlatego w świetle dziennym jaskrawo świecą.",
+    "practicalUses.summary": "Od 0,05 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Dla równego rozłożenia wymieszaj z proszkami; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Długie gotowanie matowi niektóre barwniki.",
+    "finishedBaitEffects.summary": "Przynęty haczykowe w jaskrawym kolorze fluo.",
+    "limitations[0]": "Blednie w słońcu.",
+    "limitations[1]": "Tylko dla oka: bez wartości odżywczej i bez smaku.",
+    "comparisons[0].summary": "Mieszanka ma gotowy odcień; {{ingredient:fluoro_dyes}} to pojedyncze odcienie do samodzielnego mieszania."
+}
+
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Jaskrawe barwniki fluorescencyjne.",
+    "whyUseIt": "• Jaskrawy kolor fluo\n• Przynęty haczykowe się wyróżniają\n• 0,05–1 % suchej mieszanki",
+    "inTheDough": "Wymieszaj z proszkami.",
+    "duringCooking": "Długie gotowanie matowi kolor.",
+    "finishedBait": "Przynęty haczykowe w jaskrawym kolorze fluo.",
+    "watchOut": "• Blednie w słońcu\n• Tylko wygląd: brak wartości odżywczej",
+    "comparedWith[0].text": "Mieszanka jest gotowa do użycia."
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizat białka jaja: enzymatycznie rozłożone białko jaja o około 80 procent białka, sprzedawane jako rozpuszczalne peptydy.",
+    "primaryFunctions[0]": "Dodaje rozpuszczalne peptydy jaja, które szybko wyciekają.",
+    "primaryFunctions[1]": "Podnosi zawartość białka bez utwardzania przynęty.",
+    "mechanisms[0].summary": "Enzymy tną białka jaja na krótkie peptydy, które się rozpuszczają i nie ścinają się już w cieple, więc wycieka, ale nie wiąże.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto lekko lepkim.",
+    "cookingEffects.summary": "Nic nie ścina: w przeciwieństwie do białka jaja nie utwardza przynęty.",
+    "finishedBaitEffects.summary": "Peptydy szybko wyciekają; przynęta jest bardziej miękka niż z białkiem jaja.",
+    "limitations[0]": "Nie wiąże: zostaw w mieszance dość ścinającego się białka.",
+    "limitations[1]": "Higroskopijny; przechowuj szczelnie.",
+    "comparisons[0].summary": "Albumina jaja ścina się twardo w gotowaniu; {{ingredient:egg_protein_hydrolysate}} zamiast tego wycieka."
+}
+
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Białko jaja rozłożone na rozpuszczalne kawałki.",
+    "whyUseIt": "• Szybko wyciekające peptydy jaja\n• Białko bez dodatkowej twardości\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i czyni ciasto trochę lepkim.",
+    "duringCooking": "Nie ścina się w gotowaniu.",
+    "finishedBait": "Mocno wyciekające, bardziej miękkie przynęty.",
+    "watchOut": "• Nie wiąże\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Albumina jaja ścina się twardo; to wycieka."
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Dwutlenek tytanu: biały pigment mineralny do jasnych, kryjących przynęt haczykowych; w UE od 2022 niedozwolony w żywności (dawniej E171).",
+    "primaryFunctions[0]": "Czyni przynęty haczykowe jaskrawo białymi i kryjącymi.",
+    "primaryFunctions[1]": "Rozjaśnia inne kolory do odcieni pastelowych.",
+    "mechanisms[0].summary": "Jego drobne cząstki bardzo silnie rozpraszają światło i zakrywają naturalny kolor mieszanki.",
+    "practicalUses.summary": "Od 0,05 do 0,5 procent suchej mieszanki, tylko do przynęt haczykowych; dozować do uzyskania odcienia.",
+    "doughEffects.summary": "Wybiela ciasto; dla równego koloru wymieszaj go z proszkami.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Jaskrawo białe, kryjące przynęty haczykowe.",
+    "limitations[0]": "W UE od 2022 niedopuszczony jako dodatek do żywności, bo nie dało się wykluczyć obaw o genotoksyczność; przed użyciem sprawdź przepisy.",
+    "limitations[1]": "Obojętny i nierozpuszczalny: brak wartości odżywczej.",
+    "comparisons[0].summary": "Perłowa mika dodaje połysku; {{ingredient:titanium_dioxide}} daje płaską, kryjącą biel."
+}
+
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Biały pigment mineralny.",
+    "whyUseIt": "• Jaskrawo białe przynęty haczykowe\n• Rozjaśnia inne kolory\n• 0,05–0,5 % suchej mieszanki",
+    "inTheDough": "Wybiela ciasto.",
+    "duringCooking": "Gotowanie jej nie zmienia.",
+    "finishedBait": "Jaskrawo białe, kryjące przynęty haczykowe.",
+    "watchOut": "• W UE od 2022 zakazany w żywności: sprawdź przepisy\n• Brak wartości odżywczej",
+    "comparedWith[0].text": "Perłowa mika się mieni; dwutlenek tytanu daje płaską biel."
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Odtłuszczony, drobno zmielony miąższ kokosa; około 18 procent białka, 12 procent tłuszczu i 14 procent błonnika.",
+    "primaryFunctions[0]": "Silnie chłonie płyn.",
+    "primaryFunctions[1]": "Dodaje łagodnej, słodkiej nuty kokosa i błonnika.",
+    "mechanisms[0].summary": "Włókno kokosa wchłania kilkakrotność swojej masy płynu, co wysusza i ujędrnia ciasto.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Bardzo chłonna: ciasto szybko gęstnieje; dodawaj płyn stopniowo.",
+    "cookingEffects.summary": "Pozostaje chłonna; przynęta twardnieje umiarkowanie.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty z łagodnym wyciekiem kokosa.",
+    "limitations[0]": "Chłonie dużo płynu; dostosuj liczbę jaj.",
+    "limitations[1]": "Słabo wiążą.",
+    "comparisons[0].summary": "{{ingredient:grated_dry_coconut_flakes}} zachowują tłuszcz i dodają sprężystości; mąka jest chuda i chłonna."
+}
+
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Odtłuszczony, drobno zmielony miąższ kokosa.",
+    "whyUseIt": "• Silnie chłonie płyn\n• Łagodna nuta kokosa i błonnik",
+    "inTheDough": "Bardzo chłonna: dodawaj płyn po trochu.",
+    "duringCooking": "Twardnieje umiarkowanie.",
+    "finishedBait": "Dość twarde przynęty z łagodnym wyciekiem kokosa.",
+    "watchOut": "• Dostosuj ilość płynu\n• Wiąże słabo",
+    "comparedWith[0].text": "Wiórki kokosowe zachowują tłuszcz i dodają sprężystości."
+}
