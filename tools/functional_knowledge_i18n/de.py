@@ -10599,3 +10599,375 @@ PLAIN["coconut_flour"] = {
     "watchOut": "• Die Flüssigkeit anpassen\n• Bindet schwach",
     "comparedWith[0].text": "Kokosraspel behalten ihr Fett und geben Biss."
 }
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Buttersäure (Butansäure): eine kurzkettige Fettsäure mit stechendem Geruch nach ranziger Butter und Käse, in winzigen Dosen als flüssiger Lockstoff verwendet.",
+    "primaryFunctions[0]": "Bringt eine kräftige Käse- und Ranzige-Butter-Note, die Karpfenangler als Lockstoff nutzen.",
+    "primaryFunctions[1]": "Hebt Milch- und Käsearomen.",
+    "mechanisms[0].summary": "Sie ist wasserlöslich und zugleich flüchtig, verteilt sich also vom Köder ins Wasser und trägt schon in sehr geringer Konzentration einen starken Geruch.",
+    "practicalUses.summary": "Bei den flüssigen Zutaten gezählt, mit 0,02 bis 0,2 Prozent der Trockenmischung (0,2 bis 2 ml pro kg), oft zusammen mit Käse- oder Sahnearomen.",
+    "doughEffects.summary": "Löst sich in den flüssigen Zutaten; in diesen Dosen keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Ein Teil geht beim Kochen mit dem Dampf verloren.",
+    "finishedBaitEffects.summary": "Ein stechender Käsegeruch mit gleichmäßigem Auslaug.",
+    "limitations[0]": "Konzentriert ätzend und kaum von Haut und Kleidung abzuwaschen: nur mit Handschuhen verarbeiten.",
+    "limitations[1]": "Überdosiert schreckt sie eher ab, als dass sie lockt.",
+    "comparisons[0].summary": "Ein Käse-Lockstoffpulver gibt einen runderen Milchgeschmack; {{ingredient:butyric_acid}} liefert die scharfe, stechende Kopfnote."
+}
+
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Eine stark riechende Säure mit Geruch nach Käse und ranziger Butter.",
+    "whyUseIt": "• Ein klassischer Käse-Lockstoff\n• Verstärkt Milcharomen\n• 0,2–2 ml pro kg Trockenmischung",
+    "inTheDough": "Wird mit den Flüssigkeiten eingemischt; der Teig ändert sich nicht.",
+    "duringCooking": "Etwas Duft verkocht.",
+    "finishedBait": "Die Köder riechen kräftig nach Käse.",
+    "watchOut": "• Handschuhe tragen: der Geruch haftet an allem\n• Wenige Tropfen reichen weit",
+    "comparedWith[0].text": "Käse-Lockstoffpulver schmecken runder; Buttersäure ist der scharfe Geruch."
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodextrin: eine sprühgetrocknete, teilweise abgebaute Stärke; kaum süß und schnell löslich.",
+    "primaryFunctions[0]": "Dient als Träger für Pulveraromen und Flüssigkeiten.",
+    "primaryFunctions[1]": "Bringt lösliche Masse, die sich aus dem Köder herauslöst.",
+    "mechanisms[0].summary": "Seine kurzen Glucoseketten lösen sich schnell; es verlässt den Köder also früh und öffnet ihn.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung; auch der übliche Träger von Pulveraromen.",
+    "doughEffects.summary": "Löst sich in der Flüssigkeit und macht den Teig etwas klebrig.",
+    "cookingEffects.summary": "Ein Teil löst sich ins Kochwasser.",
+    "finishedBaitEffects.summary": "Etwas schnellerer Zerfall und Auslaug.",
+    "limitations[0]": "Wenig Geschmack und außer Energie kaum Nährwert.",
+    "limitations[1]": "Hohe Dosen machen den Teig klebrig.",
+    "comparisons[0].summary": "Dextrose ist süß und ein Einfachzucker; {{ingredient:maltodextrin}} ist kaum süß und vor allem ein Träger."
+}
+
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Ein kaum süßes, schnell lösliches Stärkepulver.",
+    "whyUseIt": "• Trägt Pulveraromen\n• Hilft dem Köder beim Zerfallen\n• 1–8 % der Trockenmischung",
+    "inTheDough": "Löst sich und macht den Teig etwas klebrig.",
+    "duringCooking": "Ein Teil löst sich ins Kochwasser.",
+    "finishedBait": "Die Köder zerfallen und laugen etwas schneller aus.",
+    "watchOut": "• Kaum Eigengeschmack\n• Zu viel macht den Teig klebrig",
+    "comparedWith[0].text": "Dextrose ist süß; Maltodextrin kaum."
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Flüssiges Betain: in Wasser gelöstes Betain für Einlegen, Glugs und Pasten.",
+    "primaryFunctions[0]": "Bringt Betain ohne Trockenpulver in Einlegeflüssigkeiten und Pasten.",
+    "primaryFunctions[1]": "Wertet Hakenköder und Partikel als Glug auf.",
+    "mechanisms[0].summary": "Betain (Trimethylglycin) ist sehr gut löslich und für viele Fischarten als Fressstimulator gut belegt; es wird schnell aus dem Köder ausgelaugt und wirkt auch in kaltem Wasser.",
+    "practicalUses.summary": "Bei den flüssigen Zutaten gezählt, mit 0,5 bis 3 Prozent der Trockenmischung (5 bis 30 ml pro kg), oder zum Einlegen.",
+    "doughEffects.summary": "Bringt Wasser mit; andere Flüssigkeiten entsprechend verringern.",
+    "cookingEffects.summary": "Stabil; nach dem Kochen zum Einlegen verwendet, bleibt es nahe der Köderoberfläche.",
+    "finishedBaitEffects.summary": "Eine starke, schnelle Geschmacksabgabe, besonders aus eingelegten Hakenködern.",
+    "limitations[0]": "Sein Wasser zählt zur Teigflüssigkeit.",
+    "limitations[1]": "Die Stärke hängt von der Konzentration des Produkts ab.",
+    "comparisons[0].summary": "Das Pulver ist konzentrierter; {{ingredient:liquid_betaine}} ist zum Einlegen praktischer."
+}
+
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "In Wasser gelöstes Betain.",
+    "whyUseIt": "• Betain bequem zum Einlegen und für Pasten\n• Wertet Hakenköder auf\n• 5–30 ml pro kg Trockenmischung",
+    "inTheDough": "Bringt Wasser mit: etwas weniger andere Flüssigkeit nehmen.",
+    "duringCooking": "Übersteht das Kochen; beim Einlegen bleibt es an der Oberfläche.",
+    "finishedBait": "Schnelle, starke Geschmacksabgabe.",
+    "watchOut": "• Bringt Wasser in den Teig\n• Die Produkte sind verschieden stark",
+    "comparedWith[0].text": "Das Pulver ist pro Gramm stärker."
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "MSG (Mononatriumglutamat): das Natriumsalz der Glutaminsäure, ein sehr gut löslicher Umami-Geschmacksverstärker.",
+    "primaryFunctions[0]": "Bringt herzhaften (Umami-)Geschmack, der schnell auslaugt.",
+    "primaryFunctions[1]": "Verstärkt andere Aminosäuren und Nukleotide.",
+    "mechanisms[0].summary": "Freies Glutamat schmeckt nach Umami; Nukleotide wie IMP und GMP vervielfachen seine Wirkung.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich sofort; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Schneller herzhafter Auslaug.",
+    "limitations[0]": "Bringt Natrium; den Gesamtsalzgehalt im Blick behalten.",
+    "limitations[1]": "Allein ist es für Karpfen ein mäßiger Fressreiz.",
+    "comparisons[0].summary": "Glutaminsäure ist die schwer lösliche Säureform; {{ingredient:msg}} löst sich und laugt vollständig aus.",
+    "comparisons[1].summary": "Nukleotide verstärken MSG; am besten setzt man beide zusammen ein."
+}
+
+PLAIN["msg"] = {
+    "whatIsIt": "Der klassische herzhafte Geschmacksverstärker.",
+    "whyUseIt": "• Herzhafter Geschmack, der schnell auslaugt\n• Verstärkt Aminosäuren\n• 0,2–1 % der Trockenmischung",
+    "inTheDough": "Löst sich sofort.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Schneller herzhafter Auslaug.",
+    "watchOut": "• Bringt Salz mit\n• Am besten mit Nukleotiden oder Aminosäuren",
+    "comparedWith[0].text": "Glutaminsäure löst sich kaum; MSG laugt vollständig aus.",
+    "comparedWith[1].text": "Nukleotide vervielfachen die Wirkung von MSG."
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Blutmehl: ein dunkles, eisenreiches tierisches Protein mit etwa 88 Prozent Protein und 1 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt schon bei kleinen Anteilen stark an.",
+    "primaryFunctions[1]": "Färbt den Köder dunkel und bringt eine herzhafte, blutige Note.",
+    "mechanisms[0].summary": "Sein Protein besteht vor allem aus Hämoglobin und Serumproteinen, die beim Trocknen durch Hitze gestockt sind; es löst sich daher schlecht und wirkt als dichter Proteinfüllstoff.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung; meist am unteren Ende als Farb- und Proteinverstärker.",
+    "doughEffects.summary": "Schwer löslich; nimmt Flüssigkeit langsam auf und färbt den Teig dunkel.",
+    "cookingEffects.summary": "Wenig Veränderung: seine Proteine sind schon denaturiert und tragen kaum zum Stocken bei.",
+    "finishedBaitEffects.summary": "Dunkle, feste Köder mit herzhaftem Geruch; allein laugt es wenig aus.",
+    "limitations[0]": "Arm an Isoleucin: es sollte nicht das Hauptprotein sein.",
+    "limitations[1]": "Trocken lagern: es zieht Feuchtigkeit und verdirbt.",
+    "comparisons[0].summary": "Hämoglobinpulver ist der Anteil der roten Blutkörperchen, röter und besser löslich; {{ingredient:blood_meal}} ist dunkler und löst sich schlecht."
+}
+
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Getrocknetes Blut: sehr proteinreich und dunkel.",
+    "whyUseIt": "• Viel Protein in kleiner Menge\n• Färbt den Köder dunkel\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Nimmt Flüssigkeit langsam auf und färbt den Teig dunkel.",
+    "duringCooking": "Ändert sich beim Kochen kaum.",
+    "finishedBait": "Dunkle, feste Köder mit herzhaftem Geruch.",
+    "watchOut": "• Nicht zum Hauptprotein machen\n• Trocken lagern",
+    "comparedWith[0].text": "Hämoglobinpulver ist röter und löst sich besser."
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Hämoglobinpulver: sprühgetrocknete rote Blutkörperchen, ein tiefrotes, eisenreiches Protein mit etwa 90 Prozent Protein.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt und färbt den Köder rot.",
+    "primaryFunctions[1]": "Bringt einen blutroten, herzhaften Auslaug.",
+    "mechanisms[0].summary": "Schonend sprühgetrocknetes Hämoglobin bleibt zum Teil löslich; es färbt das Wasser um den Köder und laugt ein herzhaftes Signal aus.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich teilweise und färbt den Teig tiefrot.",
+    "cookingEffects.summary": "Der lösliche Anteil stockt beim Kochen und macht den Köder etwas fester.",
+    "finishedBaitEffects.summary": "Rote Köder mit herzhaftem Auslaug.",
+    "limitations[0]": "Unausgewogene Aminosäuren: mit anderen Proteinen kombinieren.",
+    "limitations[1]": "Zieht Feuchtigkeit; verschlossen lagern.",
+    "comparisons[0].summary": "Blutmehl ist dunkler und weniger löslich; {{ingredient:haemoglobin_powder}} ist röter und laugt stärker aus."
+}
+
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Getrocknete rote Blutkörperchen: sehr proteinreich und leuchtend rot.",
+    "whyUseIt": "• Viel Protein\n• Färbt Köder rot\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Färbt den Teig tiefrot.",
+    "duringCooking": "Macht den Köder etwas fester.",
+    "finishedBait": "Rote Köder mit herzhaftem Auslaug.",
+    "watchOut": "• Mit anderen Proteinen mischen\n• Verschlossen lagern",
+    "comparedWith[0].text": "Blutmehl ist dunkler und löst sich schlechter."
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Airball-Pulver: ultraleichte, expandierte Polymerkügelchen, zu Pulver gemahlen, für starken Auftrieb.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch expandierte Polymerkügelchen.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Die expandierten Kügelchen bestehen größtenteils aus Luft in dünnen Polymerwänden und nehmen fast kein Wasser auf.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Die hohlen Teilchen nehmen keine Flüssigkeit auf und machen die Paste leicht und trocken; sanft kneten, denn kräftiges Bearbeiten zerdrückt einen Teil davon.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Das Polymer und seine Hitzegrenzen hängen vom Produkt ab.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Kork ist natürlich und nimmt langsam Wasser auf; {{ingredient:airball_powder}} gibt stärkeren Auftrieb und bleibt trocken."
+}
+
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Sehr leichtes, expandiertes Kunststoffpulver.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch expandierte Polymerkügelchen\n• 2–10 % der Trockenmischung",
+    "inTheDough": "Leicht und trocken; sanft kneten, damit die Teilchen nicht zerdrückt werden.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Die Produkte sind verschieden\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Kork ist natürlich, aber schwächer."
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Glashohlkugeln: hohle Glas-Mikrokugeln (etwa 0,15 g/ml); sehr leicht und druckfest.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch hohle Glaskügelchen.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Dünne Glashüllen schließen Gas ein und werden beim Kneten und Rollen nicht zerdrückt.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Rieselfähig; die Paste wird leichter, ohne schwammig zu werden.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Eingeatmeter Staub reizt: nicht einatmen.",
+    "limitations[1]": "Kein Lebensmittelmaterial.",
+    "limitations[2]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Kunststoff-Mikrokugeln heben pro Gramm mehr; {{ingredient:glass_bubbles_microspheres}} halten Druck und Hitze besser aus."
+}
+
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Winzige hohle Glaskügelchen.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch hohle Glaskügelchen\n• 2–10 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Den Staub nicht einatmen\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Kunststoffkügelchen heben pro Gramm mehr."
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Phenolharz-Mikrohohlkugeln: hohle Mikrokugeln aus Phenolharz (etwa 0,12 g/ml); ein leichter, dunkler Auftriebsfüllstoff.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch hohle Phenolharzkügelchen.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Dünne Harzhüllen schließen Gas ein; die dunkle Farbe tönt helle Pasten.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Leicht und staubig; tönt die Paste braun.",
+    "cookingEffects.summary": "Vom Kochen unberührt.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Ein Industriefüllstoff, kein Lebensmittelmaterial.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Lebensmitteltaugliche Mikrohohlkugeln sind für den Kontakt mit Lebensmitteln gemacht; {{ingredient:phenolic_microballoons}} sind ein Industriefüllstoff."
+}
+
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Winzige hohle Harzkügelchen.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch hohle Phenolharzkügelchen\n• 2–8 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Industriematerial, nicht lebensmitteltauglich\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Lebensmitteltaugliche Mikrohohlkugeln sind für Lebensmittel gemacht."
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Lebensmitteltaugliche Mikrohohlkugeln: hohle Mikrokugeln in Lebensmittelqualität (etwa 0,14 g/ml) für auftreibende Hakenköder.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch lebensmitteltaugliche Hohlkügelchen.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Dünne Hüllen schließen Gas ein und senken die Dichte des Köders.",
+    "practicalUses.summary": "2 bis 8 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Leicht und staubig; die Paste wird leichter.",
+    "cookingEffects.summary": "Normales Kochen lässt es unberührt.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Zu viel macht die Paste schwach.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Phenolharz-Mikrohohlkugeln sind dunkler und nicht lebensmitteltauglich; {{ingredient:food_grade_microballoons}} sind für den Kontakt mit Lebensmitteln gemacht."
+}
+
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Winzige hohle Kügelchen in Lebensmittelqualität.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch lebensmitteltaugliche Hohlkügelchen\n• 2–8 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Zu viel schwächt die Paste\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Phenolharzkügelchen sind nicht lebensmitteltauglich."
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Korkmehl: feines Korkpulver (lose etwa 0,18 g/ml), ein natürliches Auftriebsmaterial, das sich in Hakenköderpaste einrollen lässt.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch natürlichen Kork.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Kork ist Rinde aus geschlossenen, luftgefüllten Zellen mit wachsartigen Wänden; er bleibt daher leicht und nimmt nur langsam Wasser auf.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Feines Korkmehl nimmt kaum Flüssigkeit auf und macht die Paste leichter; der Teig wird trockener und bröseliger, also Flüssigkeit langsam zugeben und zum Zusammenhalten auf Eialbumin oder Caseinat setzen.",
+    "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb, weil die umgebende Paste dann weniger Wasser aufnimmt.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Nimmt langsam Wasser auf: Pop-ups verlieren im Wasser über Tage an Auftrieb.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Korkgranulat ist gröber und gibt eine rauere Oberfläche; {{ingredient:cork_dust}} rollt sich glatt."
+}
+
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Feines Korkpulver.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch natürlichen Kork\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Macht die Paste leicht und etwas bröselig; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Verliert im Wasser langsam an Auftrieb\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Granulat ist gröber."
+}
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Kork-Mikrogranulat: sehr feines Korkgranulat von 0,2 bis 0,5 mm (lose etwa 0,20 g/ml) für eine glatte, auftreibende Paste.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch feinen Kork.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Zwischen Mehl und Granulat: das Mikrogranulat verteilt sich gleichmäßig, hebt gut und hinterlässt eine glattere Haut als grobes Granulat.",
+    "cookingEffects.summary": "Übersteht das Kochen; kurzes Kochen erhält den meisten Auftrieb.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Nimmt über Tage langsam Wasser auf.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Korkmehl ist noch feiner; {{ingredient:cork_microgranules}} geben etwas mehr Struktur."
+}
+
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Sehr feines Korkgranulat.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch feinen Kork\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Verteilt sich gleichmäßig und lässt eine glatte Haut.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Verliert im Wasser langsam an Auftrieb\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Korkmehl ist feiner."
+}
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Korkgranulat: kleine Korkkörner (lose etwa 0,22 g/ml); natürlicher Auftrieb mit grober Struktur.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch groben Kork.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Geschlossene, luftgefüllte Korkzellen halten das Granulat leicht.",
+    "practicalUses.summary": "3 bis 20 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Die groben Körner sitzen als sichtbare Krümel in der Paste; sie heben gut, öffnen aber die Oberfläche, daher in eine fest bindende Paste einrollen.",
+    "cookingEffects.summary": "Übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Grobe Körner können durch die Haut stoßen und Wasser eindringen lassen.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Korkmehl rollt sich glatter; {{ingredient:cork_granules}} hinterlässt eine grobe, narbige Oberfläche."
+}
+
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Kleine Korkkörner.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch groben Kork\n• 3–20 % der Trockenmischung",
+    "inTheDough": "Grobe Krümel, die gut heben, aber die Oberfläche öffnen.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Grob: kann die Haut schwächen\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Korkmehl rollt sich glatter."
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Korkkugeln zum Ummanteln: vorgeformte Korkkugeln (etwa 0,25 g/ml), die für exakt ausbalancierte Köder mit Paste ummantelt werden.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch einen Korkkern.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Ein fester Korkkern gibt einen festen, berechenbaren Auftrieb, den die Pasteschicht darum ausbalanciert.",
+    "practicalUses.summary": "5 bis 30 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Wird nicht eingemischt: die Paste um die Kugel legen.",
+    "cookingEffects.summary": "Übersteht das Kochen; die Pasteschicht stockt darum herum.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Die Pasteschicht muss gleichmäßig sein, sonst liegt der Köder schief.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Korkmehl verteilt den Auftrieb in der Paste; {{ingredient:cork_balls_paste_wrap}} bündeln ihn in der Mitte, was das Ausbalancieren erleichtert."
+}
+
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Kleine Korkkugeln zum Ummanteln mit Paste.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch einen Korkkern\n• 5–30 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Die Paste gleichmäßig darumlegen\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Korkmehl verteilt den Auftrieb in der Paste."
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Balsaholzmehl: gemahlenes Balsaholz, ein sehr leichtes natürliches Auftriebsmaterial.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch Balsaholz.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Balsa hat dünnwandige, luftgefüllte Zellen; es ist sehr leicht, aber offener als Kork, daher dringt Wasser schneller ein.",
+    "practicalUses.summary": "2 bis 15 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Saugt etwas Flüssigkeit auf; der Teig wird trockener.",
+    "cookingEffects.summary": "Nimmt beim Kochen etwas Wasser auf; kurz kochen.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Nimmt schneller Wasser auf als Kork: der Auftrieb lässt früher nach.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Kork widersteht Wasser besser; {{ingredient:balsa_wood_powder}} verliert nass früher an Auftrieb."
+}
+
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Gemahlenes Balsaholz.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch Balsaholz\n• 2–15 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Verliert schneller an Auftrieb als Kork\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Kork hält seinen Auftrieb länger."
+}

@@ -10573,3 +10573,375 @@ PLAIN["coconut_flour"] = {
     "watchOut": "• Dostosuj ilość płynu\n• Wiąże słabo",
     "comparedWith[0].text": "Wiórki kokosowe zachowują tłuszcz i dodają sprężystości."
 }
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Kwas masłowy (kwas butanowy): krótkołańcuchowy kwas tłuszczowy o ostrym zapachu zjełczałego masła i sera, stosowany w maleńkich dawkach jako płynny atraktor.",
+    "primaryFunctions[0]": "Dodaje mocnej nuty sera i zjełczałego masła, której karpiarze używają jako atraktora.",
+    "primaryFunctions[1]": "Podbija smaki mleczne i serowe.",
+    "mechanisms[0].summary": "Jest jednocześnie rozpuszczalny w wodzie i lotny, więc przechodzi z przynęty do wody i już w bardzo małym stężeniu niesie mocny zapach.",
+    "practicalUses.summary": "Liczony z mokrymi składnikami, od 0,02 do 0,2 procent suchej mieszanki (od 0,2 do 2 ml na kg), często z aromatami serowymi lub śmietankowymi.",
+    "doughEffects.summary": "Rozpuszcza się w mokrych składnikach; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Część ulatuje z parą podczas gotowania.",
+    "finishedBaitEffects.summary": "Ostry serowy zapach, który równomiernie wycieka.",
+    "limitations[0]": "W stężonej postaci żrący i bardzo trudny do zmycia ze skóry i ubrań: pracuj w rękawiczkach.",
+    "limitations[1]": "Przedawkowany raczej odstrasza, niż wabi.",
+    "comparisons[0].summary": "Serowy proszek stymulujący daje pełniejszy smak nabiału; {{ingredient:butyric_acid}} daje ostrą, przenikliwą nutę górną."
+}
+
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Mocno pachnący kwas o zapachu sera i zjełczałego masła.",
+    "whyUseIt": "• Klasyczny serowy atraktor\n• Wzmacnia smaki mleczne\n• 0,2–2 ml na kg suchej mieszanki",
+    "inTheDough": "Miesza się z płynami; ciasto się nie zmienia.",
+    "duringCooking": "Część zapachu ulatuje.",
+    "finishedBait": "Przynęty mocno pachną serem.",
+    "watchOut": "• Noś rękawiczki: zapach przywiera do wszystkiego\n• Kilka kropel wystarcza na długo",
+    "comparedWith[0].text": "Serowe proszki stymulujące smakują pełniej; kwas masłowy to ostry zapach."
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodekstryna: suszona rozpyłowo, częściowo rozłożona skrobia; ledwie słodka i szybko się rozpuszcza.",
+    "primaryFunctions[0]": "Jest nośnikiem aromatów w proszku i płynów.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnej masy, która wypłukuje się z przynęty.",
+    "mechanisms[0].summary": "Jej krótkie łańcuchy glukozy szybko się rozpuszczają, więc wcześnie opuszcza przynętę i ją otwiera.",
+    "practicalUses.summary": "Od 1 do 8 procent suchej mieszanki; także zwykły nośnik aromatów w proszku.",
+    "doughEffects.summary": "Rozpuszcza się w płynie i czyni ciasto lekko lepkim.",
+    "cookingEffects.summary": "Część rozpuszcza się do wody, w której gotujesz.",
+    "finishedBaitEffects.summary": "Przynęta nieco szybciej się rozpada i wycieka.",
+    "limitations[0]": "Mało smaku i poza energią niewielka wartość odżywcza.",
+    "limitations[1]": "Duże dawki czynią ciasto lepkim.",
+    "comparisons[0].summary": "Dekstroza jest słodka i jest cukrem prostym; {{ingredient:maltodextrin}} jest ledwie słodka i służy głównie jako nośnik."
+}
+
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Ledwie słodki, szybko rozpuszczalny proszek skrobiowy.",
+    "whyUseIt": "• Nośnik aromatów w proszku\n• Pomaga przynętom się rozpadać\n• 1–8 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i czyni ciasto trochę lepkim.",
+    "duringCooking": "Część rozpuszcza się w gotującej wodzie.",
+    "finishedBait": "Przynęty rozpadają się i wyciekają nieco szybciej.",
+    "watchOut": "• Mało własnego smaku\n• Za dużo czyni ciasto lepkim",
+    "comparedWith[0].text": "Dekstroza jest słodka; maltodekstryna prawie wcale."
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Betaina w płynie: betaina rozpuszczona w wodzie, do zalew, glugów i past.",
+    "primaryFunctions[0]": "Dodaje betainy do zalew i past bez suchego proszku.",
+    "primaryFunctions[1]": "Wzmacnia przynęty haczykowe i ziarna jako glug.",
+    "mechanisms[0].summary": "Betaina (trimetyloglicyna) jest bardzo dobrze rozpuszczalna i jest dobrze udokumentowanym stymulatorem żerowania wielu ryb; szybko wycieka z przynęty i działa także w zimnej wodzie.",
+    "practicalUses.summary": "Liczona z mokrymi składnikami, od 0,5 do 3 procent suchej mieszanki (od 5 do 30 ml na kg), albo jako zalewa.",
+    "doughEffects.summary": "Dodaje wody; odpowiednio zmniejsz inne płyny.",
+    "cookingEffects.summary": "Stabilna; jako zalewa po gotowaniu zostaje przy powierzchni przynęty.",
+    "finishedBaitEffects.summary": "Mocne, szybkie uwalnianie smaku, zwłaszcza z zalewanych przynęt haczykowych.",
+    "limitations[0]": "Jej woda liczy się do płynu w cieście.",
+    "limitations[1]": "Siła zależy od stężenia produktu.",
+    "comparisons[0].summary": "Proszek jest bardziej stężony; {{ingredient:liquid_betaine}} jest wygodniejsza do zalew."
+}
+
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "Betaina rozpuszczona w wodzie.",
+    "whyUseIt": "• Wygodna betaina do zalew i past\n• Wzmacnia przynęty haczykowe\n• 5–30 ml na kg suchej mieszanki",
+    "inTheDough": "Dodaje wody: użyj trochę mniej innego płynu.",
+    "duringCooking": "Przetrwa gotowanie; jako zalewa zostaje na powierzchni.",
+    "finishedBait": "Szybkie, mocne uwalnianie smaku.",
+    "watchOut": "• Dodaje wody do ciasta\n• Produkty różnią się mocą",
+    "comparedWith[0].text": "Proszek jest mocniejszy na gram."
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "MSG (glutaminian monosodowy): sól sodowa kwasu glutaminowego, bardzo dobrze rozpuszczalny wzmacniacz smaku umami.",
+    "primaryFunctions[0]": "Dodaje wytrawnego smaku (umami), który szybko wycieka.",
+    "primaryFunctions[1]": "Wzmacnia inne aminokwasy i nukleotydy.",
+    "mechanisms[0].summary": "Wolny glutaminian daje smak umami; nukleotydy takie jak IMP i GMP zwielokrotniają jego działanie.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się od razu; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "Znosi gotowanie.",
+    "finishedBaitEffects.summary": "Wytrawny smak szybko wycieka.",
+    "limitations[0]": "Dodaje sodu; pilnuj łącznej ilości soli.",
+    "limitations[1]": "Sam jest dla karpia umiarkowanym stymulatorem.",
+    "comparisons[0].summary": "Kwas glutaminowy to słabo rozpuszczalna forma kwasowa; {{ingredient:msg}} rozpuszcza się i wycieka w całości.",
+    "comparisons[1].summary": "Nukleotydy wzmacniają MSG; najlepiej stosować je razem."
+}
+
+PLAIN["msg"] = {
+    "whatIsIt": "Klasyczny wzmacniacz wytrawnego smaku.",
+    "whyUseIt": "• Wytrawny smak, który szybko wycieka\n• Wzmacnia aminokwasy\n• 0,2–1 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się od razu.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Wytrawny smak szybko wycieka.",
+    "watchOut": "• Dodaje soli\n• Najlepiej z nukleotydami lub aminokwasami",
+    "comparedWith[0].text": "Kwas glutaminowy prawie się nie rozpuszcza; MSG wycieka w całości.",
+    "comparedWith[1].text": "Nukleotydy zwielokrotniają działanie MSG."
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Mączka z krwi suszona rozpyłowo: ciemne, bogate w żelazo białko zwierzęce o około 88 procent białka i 1 procent tłuszczu.",
+    "primaryFunctions[0]": "Już małym dodatkiem mocno podnosi zawartość białka.",
+    "primaryFunctions[1]": "Przyciemnia przynętę i dodaje wytrawnej, krwistej nuty.",
+    "mechanisms[0].summary": "Jej białko to głównie hemoglobina i białka surowicy, ścięte cieplnie przy suszeniu, więc słabo się rozpuszcza i działa jak gęsty wypełniacz białkowy.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki; zwykle w dolnym zakresie jako wzmacniacz koloru i białka.",
+    "doughEffects.summary": "Słabo rozpuszczalna; powoli chłonie płyn i przyciemnia ciasto.",
+    "cookingEffects.summary": "Niewiele się zmienia: jej białka są już zdenaturowane, więc mało dodaje do ścięcia.",
+    "finishedBaitEffects.summary": "Ciemne, twarde przynęty o wytrawnym zapachu; sama mało wycieka.",
+    "limitations[0]": "Uboga w izoleucynę: nie powinna być głównym białkiem.",
+    "limitations[1]": "Przechowuj w suchym miejscu: chłonie wilgoć i się psuje.",
+    "comparisons[0].summary": "Proszek hemoglobinowy to frakcja krwinek czerwonych, bardziej czerwona i lepiej rozpuszczalna; {{ingredient:blood_meal}} jest ciemniejsza i słabo się rozpuszcza."
+}
+
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Suszona krew: bardzo dużo białka i ciemny kolor.",
+    "whyUseIt": "• Dużo białka w małej ilości\n• Przyciemnia przynętę\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Powoli chłonie płyn i barwi ciasto na ciemno.",
+    "duringCooking": "Podczas gotowania niewiele się zmieniają.",
+    "finishedBait": "Ciemne, twarde przynęty o wytrawnym zapachu.",
+    "watchOut": "• Nie rób z niej głównego białka\n• Trzymaj ją w suchym miejscu",
+    "comparedWith[0].text": "Proszek hemoglobinowy jest bardziej czerwony i lepiej się rozpuszcza."
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Proszek hemoglobinowy: suszone rozpyłowo czerwone krwinki, ciemnoczerwone, bogate w żelazo białko o około 90 procent białka.",
+    "primaryFunctions[0]": "Podnosi zawartość białka i barwi przynętę na czerwono.",
+    "primaryFunctions[1]": "Z przynęty wycieka krwistoczerwony, wytrawny sygnał.",
+    "mechanisms[0].summary": "Łagodnie suszona rozpyłowo hemoglobina zachowuje część rozpuszczalności, więc barwi wodę wokół przynęty i wysyła wytrawny sygnał.",
+    "practicalUses.summary": "2 do 15 procent suchej mieszanki.",
+    "doughEffects.summary": "Częściowo się rozpuszcza i barwi ciasto na ciemnoczerwono.",
+    "cookingEffects.summary": "Rozpuszczalna część ścina się w gotowaniu i lekko utwardza przynętę.",
+    "finishedBaitEffects.summary": "Czerwone przynęty, z których wycieka wytrawny smak.",
+    "limitations[0]": "Niezrównoważone aminokwasy: łącz z innymi białkami.",
+    "limitations[1]": "Chłonie wilgoć; przechowuj szczelnie zamknięty.",
+    "comparisons[0].summary": "Mączka z krwi jest ciemniejsza i słabiej rozpuszczalna; {{ingredient:haemoglobin_powder}} jest bardziej czerwony i mocniej wycieka."
+}
+
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Suszone czerwone krwinki: bardzo dużo białka i jaskrawoczerwony kolor.",
+    "whyUseIt": "• Dużo białka\n• Barwi przynęty na czerwono\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Barwi ciasto na ciemnoczerwono.",
+    "duringCooking": "Lekko utwardza przynętę.",
+    "finishedBait": "Czerwone przynęty, z których wycieka wytrawny smak.",
+    "watchOut": "• Mieszaj z innymi białkami\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Mączka z krwi jest ciemniejsza i słabiej się rozpuszcza."
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Proszek airball: ultralekkie, spienione kulki polimerowe zmielone na proszek, dające silną wyporność.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki spienionym kulkom polimerowym.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Spienione kulki to głównie powietrze w cienkich ściankach polimeru; prawie nie chłoną wody.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Puste w środku cząstki nie chłoną płynu i czynią pastę lekką i suchą; ugniataj delikatnie, bo mocne wyrabianie część z nich kruszy.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Polimer i jego granice temperatury zależą od produktu.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Korek jest naturalny i powoli nasiąka wodą; {{ingredient:airball_powder}} daje silniejszą wyporność i pozostaje suchy."
+}
+
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Bardzo lekki, spieniony proszek z tworzywa.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność ze spienionych kulek polimerowych\n• 2–10 % suchej mieszanki",
+    "inTheDough": "Lekki i suchy; ugniataj delikatnie, żeby cząstki się nie pokruszyły.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Produkty się różnią\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Korek jest naturalny, ale słabszy."
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Mikrosfery szklane: puste w środku mikrokulki ze szkła (około 0,15 g/ml); bardzo lekkie i odporne na nacisk.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki pustym szklanym kulkom.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Cienkie szklane ścianki zamykają gaz i nie kruszą się przy ugniataniu i kulaniu.",
+    "practicalUses.summary": "Od 2 do 10 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Sypkie; pasta robi się lżejsza, ale nie gąbczasta.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Wdychany pył podrażnia: nie wdychaj go.",
+    "limitations[1]": "To nie jest materiał spożywczy.",
+    "limitations[2]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Mikrosfery z tworzywa dają więcej wyporności na gram; {{ingredient:glass_bubbles_microspheres}} lepiej znoszą nacisk i ciepło."
+}
+
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Maleńkie puste kulki ze szkła.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z pustych szklanych kulek\n• 2–10 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Nie wdychaj pyłu\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Kulki z tworzywa dają więcej wyporności na gram."
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Mikrobalony fenolowe: puste mikrokulki z żywicy fenolowej (około 0,12 g/ml); lekki, ciemny wypełniacz dający wyporność.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom fenolowym.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Cienkie ścianki z żywicy zamykają gaz; ciemny kolor barwi jasne pasty.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Lekkie i pylące; barwią pastę na brązowo.",
+    "cookingEffects.summary": "Gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Wypełniacz przemysłowy, nie materiał spożywczy.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Spożywcze mikrobalony są przeznaczone do kontaktu z żywnością; {{ingredient:phenolic_microballoons}} to wypełniacz przemysłowy."
+}
+
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Maleńkie puste baloniki z żywicy.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z pustych kulek fenolowych\n• 2–8 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Materiał przemysłowy, nie spożywczy\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Spożywcze mikrobalony są zrobione do żywności."
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Spożywcze mikrobalony: puste mikrokulki o jakości spożywczej (około 0,14 g/ml) do pływających przynęt haczykowych.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom o jakości spożywczej.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Cienkie ścianki zamykają gaz i obniżają gęstość przynęty.",
+    "practicalUses.summary": "Od 2 do 8 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Lekkie i pylące; pasta robi się lżejsza.",
+    "cookingEffects.summary": "Zwykłe gotowanie go nie zmienia.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Za dużo osłabia pastę.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Mikrobalony fenolowe są ciemniejsze i nie są spożywcze; {{ingredient:food_grade_microballoons}} są przeznaczone do kontaktu z żywnością."
+}
+
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Maleńkie puste baloniki o jakości spożywczej.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z pustych kulek spożywczych\n• 2–8 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Za dużo osłabia pastę\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Baloniki fenolowe nie są spożywcze."
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Pył korkowy: drobny proszek z korka (luzem około 0,18 g/ml), naturalny materiał wypornościowy, który daje się wkulać w pastę na przynęty haczykowe.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki naturalnemu korkowi.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Korek to kora z zamkniętych, wypełnionych powietrzem komórek o woskowych ściankach, więc pozostaje lekki i tylko powoli nasiąka wodą.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Drobny pył korkowy prawie nie chłonie płynu i czyni pastę lżejszą; ciasto robi się suchsze i bardziej kruche, więc dodawaj płyn powoli i oprzyj spójność na albuminie jaja lub kazeinianie.",
+    "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności, bo otaczająca pasta chłonie wtedy mniej wody.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Powoli nasiąka wodą: pop-upy tracą wyporność po kilku dniach w wodzie.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Granulat korkowy jest grubszy i daje bardziej szorstką powierzchnię; {{ingredient:cork_dust}} kula się gładko."
+}
+
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Drobny proszek z korka.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z naturalnego korka\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Pasta jest lekka i trochę krucha; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Powoli traci wyporność w wodzie\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Granulat jest grubszy."
+}
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Mikrogranulat korkowy: bardzo drobny granulat korkowy od 0,2 do 0,5 mm (luzem około 0,20 g/ml) do gładkiej, pływającej pasty.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki drobnemu korkowi.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Coś pomiędzy pyłem a granulatem: mikrogranulat miesza się równo, dobrze unosi i daje gładszą skórkę niż gruby granulat.",
+    "cookingEffects.summary": "Przetrwa gotowanie; krótkie gotowanie zachowuje najwięcej wyporności.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Przez kilka dni powoli nasiąka wodą.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Pył korkowy jest jeszcze drobniejszy; {{ingredient:cork_microgranules}} dają trochę więcej struktury."
+}
+
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Bardzo drobny granulat korkowy.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z drobnego korka\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Miesza się równo i zostawia gładką skórkę.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Powoli traci wyporność w wodzie\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Pył korkowy jest drobniejszy."
+}
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Granulat korkowy: małe granulki korka (luzem około 0,22 g/ml); naturalna wyporność przy grubej strukturze.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki grubemu korkowi.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Zamknięte, wypełnione powietrzem komórki korka utrzymują granulat lekkim.",
+    "practicalUses.summary": "Od 3 do 20 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Grube granulki tkwią w paście jako widoczne okruchy; dobrze unoszą, ale otwierają powierzchnię, więc wkulaj je w pastę, która mocno wiąże.",
+    "cookingEffects.summary": "Przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Grube granulki mogą przebić skórkę i wpuścić wodę.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Pył korkowy kula się gładziej; {{ingredient:cork_granules}} zostawia szorstką, dziurkowaną powierzchnię."
+}
+
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Małe granulki korka.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z grubego korka\n• 3–20 % suchej mieszanki",
+    "inTheDough": "Grube okruchy, które dobrze unoszą, ale otwierają powierzchnię.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Grube: mogą osłabić skórkę\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Pył korkowy kula się gładziej."
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Kulki korkowe do oblepiania: gotowe kulki z korka (około 0,25 g/ml), oblepiane pastą na precyzyjnie wyważone przynęty.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki korkowemu rdzeniowi.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Lity korkowy rdzeń daje stałą, przewidywalną wyporność, którą równoważy warstwa pasty wokół niego.",
+    "practicalUses.summary": "Od 5 do 30 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Nie dodaje się go do ciasta: oblep kulkę pastą.",
+    "cookingEffects.summary": "Przetrwa gotowanie; warstwa pasty ścina się wokół niego.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Warstwa pasty musi być równa, inaczej przynęta ustawia się krzywo.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Pył korkowy rozkłada wyporność w całej paście; {{ingredient:cork_balls_paste_wrap}} skupiają ją w środku, co ułatwia wyważenie."
+}
+
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Małe kulki korkowe do oblepienia pastą.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z korkowego rdzenia\n• 5–30 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Oblepiaj pastą równo\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Pył korkowy rozkłada wyporność w całej paście."
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Mączka balsowa: zmielone drewno balsy, bardzo lekki naturalny materiał wypornościowy.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki drewnu balsy.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Balsa ma cienkościenne, wypełnione powietrzem komórki; jest bardzo lekka, ale bardziej otwarta niż korek, więc woda wnika szybciej.",
+    "practicalUses.summary": "Od 2 do 15 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Chłonie trochę płynu; ciasto robi się suchsze.",
+    "cookingEffects.summary": "W gotowaniu chłonie trochę wody; gotuj krótko.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Nasiąka wodą szybciej niż korek: wyporność słabnie wcześniej.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Korek lepiej opiera się wodzie; {{ingredient:balsa_wood_powder}} po zamoczeniu szybciej traci wyporność."
+}
+
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Zmielone drewno balsy.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z drewna balsy\n• 2–15 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Traci wyporność szybciej niż korek\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Korek dłużej zachowuje wyporność."
+}
