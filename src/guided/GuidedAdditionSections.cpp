@@ -288,7 +288,7 @@ QList<GuidedSuggestionRow> guidedAdditionSectionRows(const GuidedAdditionRequest
             row.kind = GuidedRowKind::Suggested;
             row.catalogIndex = index;
             row.source = int(section->source);
-            row.text = QStringLiteral("  %1 — %2").arg(ingredient.name.trimmed(), role);
+            row.text = QStringLiteral("  %1 — %2").arg(catalog.displayName(index).trimmed(), role);
             row.checked = i < section->checked.size() && section->checked.at(i);
             row.tooltip = Text::tr("Suggested because of: %1\nRole: %2\nA checked dry extra replaces part of the "
                                    "reference base; a liquid is added on top.")

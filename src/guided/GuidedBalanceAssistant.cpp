@@ -1,6 +1,7 @@
 #include "guided/GuidedBalanceAssistant.h"
 
 #include "analysis/findings/ExplanationFinding.h"
+#include "catalog/IngredientNameLocalizer.h"
 #include "guided/GuidedBalanceEngine.h"
 
 #include <QCryptographicHash>
@@ -193,7 +194,7 @@ GuidedBalanceSuggestion GuidedBalanceAssistant::suggestionFor(const QHash<QStrin
 GuidedBalanceSuggestion GuidedBalanceAssistant::buildSuggestions(
     GuidedBalanceSuggestionCache &cache, const GuidedBalanceFinding &finding, const GuidedBalanceResult &result,
     const GuidedBuilderContext &context, const QList<qint32> &selection, const IngredientCatalog &catalog,
-    const QSet<QString> &inStockIds, const QSet<QString> &alreadySuggested, const QDateTime &now)
+    const DisplayLanguage &language, const QSet<QString> &inStockIds, const QSet<QString> &alreadySuggested, const QDateTime &now)
 {
     GuidedBalanceSuggestion suggestion;
     suggestion.findingId = finding.id;
@@ -238,7 +239,7 @@ GuidedBalanceSuggestion GuidedBalanceAssistant::buildSuggestions(
         item.available = c.available;
         item.favourite = c.favourite;
         if (c.catalogIndex >= 0 && c.catalogIndex < catalog.size())
-            item.name = catalog.at(c.catalogIndex).name;
+            item.name = IngredientNameLocalizer::displayName(catalog.at(c.catalogIndex), language);
         const QStringList lines = GuidedCandidateEngine::recommendedBecause(item.name, c.reasonKeys).split(QLatin1Char('\n'));
         for (const QString &raw : lines) {
             const QString line = raw.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/GuidedBalance.h"
 #include "guided/GuidedBuilderContext.h"
 #include "guided/GuidedCandidateEngine.h"
@@ -69,13 +70,13 @@ class GuidedBalanceAssistant
     Q_DECLARE_TR_FUNCTIONS(GuidedBalanceAssistant)
 
 public:
-    /** The suggestions for `finding`, from `cache` or computed and stored there. */
+    /** The suggestions for `finding` (ingredients named in `language`), from `cache` or computed and stored there. */
     static GuidedBalanceSuggestion buildSuggestions(GuidedBalanceSuggestionCache &cache,
                                                     const GuidedBalanceFinding &finding,
                                                     const GuidedBalanceResult &result,
                                                     const GuidedBuilderContext &context,
                                                     const QList<qint32> &selection, const IngredientCatalog &catalog,
-                                                    const QSet<QString> &inStockIds,
+                                                    const DisplayLanguage &language, const QSet<QString> &inStockIds,
                                                     const QSet<QString> &alreadySuggested, const QDateTime &now);
     /** The "Recipe Balance" panel: at most ten findings, expanded ones with their suggestions. */
     static QString renderHtml(const GuidedBalanceResult &result,

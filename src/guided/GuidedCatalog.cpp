@@ -1,5 +1,7 @@
 #include "guided/GuidedCatalog.h"
 
+#include "catalog/IngredientNameLocalizer.h"
+
 #include "guided/GuidedBaseMixSlots.h"
 #include "guided/GuidedItemAmounts.h"
 #include "guided/GuidedMarineKinds.h"
@@ -90,4 +92,11 @@ GuidedCatalog GuidedCatalog::of(const IngredientCatalog *catalog, quint64 revisi
     if (catalog)
         result.texts = GuidedCatalogTexts::forCatalog(*catalog, revision);
     return result;
+}
+
+QString GuidedCatalog::displayName(qsizetype index, const QString &fallback) const
+{
+    if (index < 0 || index >= size())
+        return fallback;
+    return IngredientNameLocalizer::displayName(at(index), language);
 }

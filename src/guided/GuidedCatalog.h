@@ -98,6 +98,11 @@ struct GuidedCatalog
     bool isEmpty() const { return size() == 0; }
     const Ingredient &at(qsizetype index) const { return ingredients->at(index); }
     const QString &searchText(qsizetype index) const { return texts->searchText(index); }
+    /**
+     * The name row `index` is shown under in `language` (the rules match on the catalog
+     * name instead); `fallback` for an index outside the catalog.
+     */
+    QString displayName(qsizetype index, const QString &fallback = {}) const;
 };
 
 /**

@@ -144,8 +144,8 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
             if (record.fromIndex >= 0 && record.fromIndex < catalog.size() && record.toIndex >= 0
                 && record.toIndex < catalog.size() && manual.dryLines.at(i).catalogIndex == record.toIndex)
                 outcome.manualReplacementTexts.append(QStringLiteral("%1 → %2 — %3 g")
-                                                          .arg(catalog.at(record.fromIndex).name,
-                                                               catalog.at(record.toIndex).name,
+                                                          .arg(catalog.displayName(record.fromIndex),
+                                                               catalog.displayName(record.toIndex),
                                                                guidedAmountText(manual.dryLines.at(i).amount)));
             break;
         }
@@ -175,7 +175,8 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
             continue;
         version.items.append(lineFor(catalog.at(line.catalogIndex), line.amount));
         outcome.referenceLiquidTexts.append(
-            QStringLiteral("%1 — %2 ml").arg(line.name, guidedAmountText(line.amount)));
+            QStringLiteral("%1 — %2 ml").arg(catalog.displayName(line.catalogIndex, line.name),
+                                             guidedAmountText(line.amount)));
     }
 
     // Checked additions are planned as controlled extras around the reference recipe; the
@@ -229,7 +230,8 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
             continue;
         lineKeys.insert(identityKey(ingredient));
         version.items.append(lineFor(ingredient, item.amount));
-        outcome.liquidExtraTexts.append(QStringLiteral("%1 — %2 ml").arg(ingredient.name, guidedAmountText(item.amount)));
+        outcome.liquidExtraTexts.append(
+            QStringLiteral("%1 — %2 ml").arg(catalog.displayName(item.catalogIndex), guidedAmountText(item.amount)));
     }
     QList<GuidedExtraDry> dryExtras;
     for (const GuidedAdditivePlanItem &item : extras.dryItems) {
@@ -237,7 +239,7 @@ void fillFromReferencePlan(const GuidedCreationRequest &request, const GuidedCat
             && item.amount > 0.1) {
             dryExtras.append({item.catalogIndex, item.amount});
             outcome.dryExtraTexts.append(QStringLiteral("%1 — %2 g")
-                                             .arg(catalog.at(item.catalogIndex).name, guidedAmountText(item.amount)));
+                                             .arg(catalog.displayName(item.catalogIndex), guidedAmountText(item.amount)));
         }
     }
     guidedBalanceReferenceExtraDry(version.items, donorPositions, dryExtras, catalog, request.type);

@@ -166,7 +166,7 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
         if (!usable || !validIndex(catalog, record.fromIndex) || !validIndex(catalog, record.toIndex))
             continue;
         replacementLines.append(QStringLiteral("%1 → %2 — %3 g")
-                                    .arg(catalog.at(record.fromIndex).name, catalog.at(record.toIndex).name,
+                                    .arg(catalog.displayName(record.fromIndex), catalog.displayName(record.toIndex),
                                          guidedFormatOneDecimal(record.amount)));
         const auto role = GuidedReplacementRole(record.role);
         if (role == GuidedReplacementRole::MarineProteinAnchor || role == GuidedReplacementRole::PopupBase
@@ -206,7 +206,8 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
                 selectedTexts.append(text);
             massByReplacement[row.replacementIndex] += row.replaceAmount;
             if (!nameByReplacement.contains(row.replacementIndex))
-                nameByReplacement.insert(row.replacementIndex, row.replacementName);
+                nameByReplacement.insert(row.replacementIndex,
+                                         catalog.displayName(row.replacementIndex, row.replacementName));
             if (validIndex(catalog, row.replacementIndex)
                 && guidedIsLt94Fishmeal(catalog.at(row.replacementIndex), catalog.searchText(row.replacementIndex)))
                 lt94Mass += row.replaceAmount;
@@ -215,7 +216,7 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
         if (!row.checked || !validIndex(catalog, row.catalogIndex))
             continue;
         if (row.kind == ReferenceLiquidKind) {
-            liquidLines.append(QStringLiteral("%1 — %2 ml").arg(catalog.at(row.catalogIndex).name,
+            liquidLines.append(QStringLiteral("%1 — %2 ml").arg(catalog.displayName(row.catalogIndex),
                                                                guidedFormatOneDecimal(row.amount)));
         } else if (row.kind == SuggestedKind) {
             const int source = row.source < 0 ? 0 : row.source;
@@ -224,7 +225,7 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
             if (source >= 3 && source <= 5)
                 ++economyDrivenExtras;
             extraLines.append(QStringLiteral("%1 — %2").arg(
-                catalog.at(row.catalogIndex).name,
+                catalog.displayName(row.catalogIndex),
                 isLiquidExtra(catalog, row.catalogIndex) ? Text::tr("liquid") : Text::tr("dry")));
         }
     }

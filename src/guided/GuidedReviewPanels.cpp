@@ -94,8 +94,9 @@ bool guidedToggleBalanceFinding(GuidedReviewBalanceState &state, const QString &
 }
 
 QString guidedReviewBalanceHtml(GuidedReviewBalanceState &state, const GuidedBuilderContext &context,
-                                const IngredientCatalog &catalog, const QList<qint32> &selection,
-                                const QSet<QString> &ownedKeys, const QDateTime &now)
+                                const IngredientCatalog &catalog, const DisplayLanguage &language,
+                                const QList<qint32> &selection, const QSet<QString> &ownedKeys,
+                                const QDateTime &now)
 {
     const GuidedBalanceResult result = GuidedBalanceEngine::evaluate(context, catalog, selection);
     const QByteArray fingerprint = context.fingerprint();
@@ -117,7 +118,7 @@ QString guidedReviewBalanceHtml(GuidedReviewBalanceState &state, const GuidedBui
             continue;
         }
         const GuidedBalanceSuggestion suggestion = GuidedBalanceAssistant::buildSuggestions(
-            GuidedBalanceAssistant::suggestionCache(), *finding, result, context, selection, catalog, ownedKeys,
+            GuidedBalanceAssistant::suggestionCache(), *finding, result, context, selection, catalog, language, ownedKeys,
             alreadySuggested, now);
         for (const GuidedBalanceSuggestedIngredient &ingredient : suggestion.ingredients)
             alreadySuggested.insert(ingredient.ingredientId);

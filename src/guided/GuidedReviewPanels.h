@@ -57,5 +57,6 @@ bool guidedToggleBalanceFinding(GuidedReviewBalanceState &state, const QString &
  * mark of another state survives; expanded ids that name no finding are dropped.
  */
 QString guidedReviewBalanceHtml(GuidedReviewBalanceState &state, const GuidedBuilderContext &context,
-                                const IngredientCatalog &catalog, const QList<qint32> &selection,
-                                const QSet<QString> &ownedKeys, const QDateTime &now);
+                                const IngredientCatalog &catalog, const DisplayLanguage &language,
+                                const QList<qint32> &selection, const QSet<QString> &ownedKeys,
+                                const QDateTime &now);

@@ -293,10 +293,11 @@ QList<GuidedSuggestionRow> guidedSuggestionGroupRows(const GuidedGroupRequest &r
             GuidedSuggestionRow row;
             row.kind = GuidedRowKind::Suggested;
             row.catalogIndex = index;
+            const QString shownName = catalog.displayName(index, item.entry.name);
             row.text = QStringLiteral("  %1 — %2")
-                           .arg(item.entry.name, guidedSuggestIngredient(ingredient, text, request.type, request.primary));
+                           .arg(shownName, guidedSuggestIngredient(ingredient, text, request.type, request.primary));
             const QStringList reasonKeys = pool.candidateReasons.value(index);
-            row.tooltip = GuidedCandidateEngine::recommendedBecause(item.entry.name, reasonKeys);
+            row.tooltip = GuidedCandidateEngine::recommendedBecause(shownName, reasonKeys);
             if (row.tooltip.contains(QLatin1Char('\n'))) {
                 for (const QString &key : guidedUniqueTexts(reasonKeys, 5))
                     row.details.append(GuidedCandidateEngine::reasonText(key));

@@ -1,5 +1,7 @@
 #include "guided/GuidedSuggestionKeywords.h"
 
+#include "catalog/IngredientNameLocalizer.h"
+
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedSupportTexts.h"
@@ -352,9 +354,9 @@ QStringList labGuidedCollectSuggestions(const QString &primary, const QString &s
                       + labGuidedFunctionalLayerSuggestions(layers));
 }
 
-QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog, const QString &primary,
-                                               const QString &secondary, const QString &budget, int recipeType,
-                                               int limit)
+QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog, const DisplayLanguage &language,
+                                               const QString &primary, const QString &secondary,
+                                               const QString &budget, int recipeType, int limit)
 {
     if (!catalog || catalog->isEmpty())
         return {};
@@ -363,12 +365,13 @@ QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog,
         return {};
     QStringList names;
     for (const GuidedKeywordMatch &match : labGuidedMatchIngredientsByKeywords(catalog, keywords, limit))
-        names << match.name;
+        names << IngredientNameLocalizer::displayName(catalog->at(match.catalogIndex), language);
     return names;
 }
 
-QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const QString &primary,
-                                         const QString &secondary, const QString &budget, int recipeType)
+QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const DisplayLanguage &language,
+                                         const QString &primary, const QString &secondary, const QString &budget,
+                                         int recipeType)
 {
     auto esc = [](const QString &text) { return text.toHtmlEscaped(); };
     QString html = QStringLiteral("<h3>") + esc(GuidedText::tr("Suggested Ingredient Direction")) + QStringLiteral("</h3>");
@@ -383,7 +386,8 @@ QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const
         html += QStringLiteral("<p>") + esc(GuidedText::tr("Choose a primary strategy to see suggestions."))
                 + QStringLiteral("</p>");
     } else {
-        const QStringList names = labGuidedStrategyCatalogMatchNames(catalog, primary, secondary, budget, recipeType, 12);
+        const QStringList names = labGuidedStrategyCatalogMatchNames(catalog, language, primary, secondary, budget,
+                                                                     recipeType, 12);
         html += QStringLiteral("<p><b>") + esc(GuidedText::tr("Catalog matches:")) + QStringLiteral("</b></p>");
         if (names.isEmpty()) {
             html += QStringLiteral("<p>") + esc(GuidedText::tr("No matching catalog ingredients found for this strategy."))

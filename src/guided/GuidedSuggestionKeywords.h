@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
 #include <QString>
@@ -36,10 +37,17 @@ int labGuidedBaseKeywordScore(const QString &searchText);
 QStringList labGuidedCollectSuggestions(const QString &primary, const QString &secondary, const QString &budget,
                                         int recipeType, const QString &usagePurpose, const QStringList &categories,
                                         const QStringList &layers);
-/** Names of the catalog ingredients best matching the strategy keywords, at most `limit`. */
-QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog, const QString &primary,
-                                               const QString &secondary, const QString &budget, int recipeType,
-                                               int limit);
-/** The "Suggested Ingredient Direction" block: recommended roles and up to twelve catalog matches, escaped. */
-QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const QString &primary,
-                                         const QString &secondary, const QString &budget, int recipeType);
+/**
+ * Names, in `language`, of the catalog ingredients best matching the strategy
+ * keywords, at most `limit`.
+ */
+QStringList labGuidedStrategyCatalogMatchNames(const IngredientCatalog *catalog, const DisplayLanguage &language,
+                                               const QString &primary, const QString &secondary,
+                                               const QString &budget, int recipeType, int limit);
+/**
+ * The "Suggested Ingredient Direction" block: recommended roles and up to twelve
+ * catalog matches named in `language`, escaped.
+ */
+QString labGuidedSuggestionDirectionHtml(const IngredientCatalog *catalog, const DisplayLanguage &language,
+                                         const QString &primary, const QString &secondary, const QString &budget,
+                                         int recipeType);

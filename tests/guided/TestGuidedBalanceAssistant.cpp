@@ -77,7 +77,7 @@ private slots:
         result.findings << f;
         GuidedBalanceSuggestionCache cache;
         const GuidedBalanceSuggestion s = GuidedBalanceAssistant::buildSuggestions(
-            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {}, kNow);
+            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {}, {}, kNow);
         QCOMPARE(s.recommendedCategories, (QStringList{QStringLiteral("Fishmeal Sources"),
                                                        QStringLiteral("Liquid Yeast Attractors"),
                                                        QStringLiteral("CSL / Liquid Foods")}));
@@ -88,11 +88,11 @@ private slots:
         QCOMPARE(proposed, (QStringList{QStringLiteral("fm"), QStringLiteral("ys")}));
         QVERIFY(!s.fromCache);
         const GuidedBalanceSuggestion again = GuidedBalanceAssistant::buildSuggestions(
-            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {}, kNow);
+            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {}, {}, kNow);
         QVERIFY(again.fromCache);
         // An ingredient proposed for an earlier finding is not proposed again.
         const GuidedBalanceSuggestion next = GuidedBalanceAssistant::buildSuggestions(
-            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {QStringLiteral("fm")}, kNow);
+            cache, f, result, GuidedBuilderContext(), {}, catalog, {}, {}, {QStringLiteral("fm")}, kNow);
         QVERIFY(!next.fromCache);
         QCOMPARE(next.ingredients.size(), 1);
 

@@ -174,16 +174,16 @@ void TestGuidedReviewPanels::balanceCacheFollowsTheContext()
     GuidedBalanceAssistant::suggestionCache().insert(stale, {});
     GuidedReviewBalanceState state;
     state.expandedFindingIds = {QStringLiteral("no_such_finding")};
-    const QString html = guidedReviewBalanceHtml(state, context(1), m_catalog, {}, {}, now);
+    const QString html = guidedReviewBalanceHtml(state, context(1), m_catalog, {}, {}, {}, now);
     QVERIFY(!html.isEmpty());
     QVERIFY(!GuidedBalanceAssistant::suggestionCache().contains(stale));
     QVERIFY(state.expandedFindingIds.isEmpty());
     // The same context keeps the cache ...
     GuidedBalanceAssistant::suggestionCache().insert(stale, {});
-    guidedReviewBalanceHtml(state, context(1), m_catalog, {}, {}, now);
+    guidedReviewBalanceHtml(state, context(1), m_catalog, {}, {}, {}, now);
     QVERIFY(GuidedBalanceAssistant::suggestionCache().contains(stale));
     // ... another availability signature (stock or flags changed) clears it.
-    guidedReviewBalanceHtml(state, context(2), m_catalog, {}, {}, now);
+    guidedReviewBalanceHtml(state, context(2), m_catalog, {}, {}, {}, now);
     QVERIFY(!GuidedBalanceAssistant::suggestionCache().contains(stale));
 }
 

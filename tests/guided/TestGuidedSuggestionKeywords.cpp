@@ -133,13 +133,13 @@ private slots:
             ingredient.name = QStringLiteral("Fishmeal <%1> & co").arg(i, 2, 10, QLatin1Char('0'));
             catalog << ingredient;
         }
-        const QString html = labGuidedSuggestionDirectionHtml(&catalog, QStringLiteral("Balanced"), QString(), QString(), 0);
+        const QString html = labGuidedSuggestionDirectionHtml(&catalog, {}, QStringLiteral("Balanced"), QString(), QString(), 0);
         QCOMPARE(html.count(QStringLiteral("<li>")), 12);
         QVERIFY(html.contains(QStringLiteral("Fishmeal &lt;00&gt; &amp; co")));
         QVERIFY(html.contains(QStringLiteral("Suggested Ingredient Direction")));
-        const QString none = labGuidedSuggestionDirectionHtml(nullptr, QStringLiteral("No target"), QString(), QString(), 0);
+        const QString none = labGuidedSuggestionDirectionHtml(nullptr, {}, QStringLiteral("No target"), QString(), QString(), 0);
         QVERIFY(none.contains(QStringLiteral("Catalog not available.")));
-        QVERIFY(labGuidedSuggestionDirectionHtml(&catalog, QStringLiteral("No target"), QString(), QString(), 0)
+        QVERIFY(labGuidedSuggestionDirectionHtml(&catalog, {}, QStringLiteral("No target"), QString(), QString(), 0)
                     .contains(QStringLiteral("Choose a primary strategy to see suggestions.")));
     }
 };

@@ -19,8 +19,15 @@ public:
     quint64 revision = 0;
     QList<GuidedCreationRequest> guidedCalls;
     QList<std::tuple<QString, int, QString>> freeCalls;
+    /** The session's interface language the builder names ingredients in. */
+    DisplayLanguage language;
 
-    GuidedCatalog guidedCatalog() const override { return GuidedCatalog::of(ingredients, revision); }
+    GuidedCatalog guidedCatalog() const override
+    {
+        GuidedCatalog catalog = GuidedCatalog::of(ingredients, revision);
+        catalog.language = language;
+        return catalog;
+    }
     quint64 guidedCatalogRevision() const override { return revision; }
     QSet<QString> guidedInStockIds() const override { return {}; }
     double guidedEggLiquidMl() const override { return 55.0; }

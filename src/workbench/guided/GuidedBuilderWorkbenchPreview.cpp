@@ -1,5 +1,7 @@
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 
+#include "catalog/IngredientNameLocalizer.h"
+
 #include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCandidateRunner.h"
@@ -131,9 +133,12 @@ void GuidedBuilderWorkbench::refreshPreviewKeeping(bool keepUserChecks)
     // The direction matches the whole catalog against the strategy words: redo it only when they change.
     const QStringList directionKey{primary(), secondary(), budget(), QString::number(m_type),
                                    QString::number(m_host.guidedCatalogRevision()),
-                                   QString::number(quintptr(catalog.texts.get()))};
+                                   QString::number(quintptr(catalog.texts.get())),
+                                   IngredientNameLocalizer::namesLanguage(catalog.language),
+                                   QString::number(int(catalog.language.englishNames))};
     if (directionKey != m_directionKey || m_host.guidedCatalogRevision() == 0) {
-        m_directionHtml = labGuidedSuggestionDirectionHtml(catalog.ingredients, primary(), secondary(), budget(), m_type);
+        m_directionHtml = labGuidedSuggestionDirectionHtml(catalog.ingredients, catalog.language, primary(), secondary(),
+                                                           budget(), m_type);
         m_directionKey = directionKey;
     }
     m_directionShownHtml = notesHtml + m_directionHtml;
@@ -172,16 +177,19 @@ void GuidedBuilderWorkbench::buildReferenceRows(const GuidedCatalog &catalog, bo
             continue;
         ++shownBaseLines;
         // The row names the original ingredient and its substitute when the user replaced it.
-        QString name = line.name;
-        if (i < original.dryLines.size() && original.dryLines.at(i).catalogIndex != line.catalogIndex)
-            name = QStringLiteral("%1 → %2").arg(original.dryLines.at(i).name, line.name);
+        const QString shownName = catalog.displayName(line.catalogIndex);
+        QString name = shownName;
+        if (i < original.dryLines.size() && original.dryLines.at(i).catalogIndex != line.catalogIndex) {
+            const GuidedReferencePlanLine &replaced = original.dryLines.at(i);
+            name = QStringLiteral("%1 → %2").arg(catalog.displayName(replaced.catalogIndex, replaced.name), shownName);
+        }
         GuidedBuilderRow row;
         row.kind = GuidedRowKind::ReferenceBase;
         row.text = QStringLiteral("%1 — %2 g/kg").arg(name, guidedAmountText(line.amount));
         row.catalogIndex = line.catalogIndex;
         row.amount = line.amount;
         row.tooltip = GuidedText::tr("%1\nGroup: %2\nRole: %3\nPart of reference base recipe.")
-                          .arg(line.name, GuidedText::tr("Reference Base Recipe"),
+                          .arg(shownName, GuidedText::tr("Reference Base Recipe"),
                                guidedSuggestIngredient(catalog.at(line.catalogIndex),
                                                        catalog.searchText(line.catalogIndex), m_type, primary()));
         m_rows.append(row);
@@ -199,7 +207,7 @@ void GuidedBuilderWorkbench::buildReferenceRows(const GuidedCatalog &catalog, bo
             continue;
         GuidedBuilderRow row;
         row.kind = GuidedRowKind::ReferenceLiquid;
-        row.text = QStringLiteral("%1 — %2 ml/kg").arg(line.name, guidedAmountText(line.amount));
+        row.text = QStringLiteral("%1 — %2 ml/kg").arg(catalog.displayName(line.catalogIndex), guidedAmountText(line.amount));
         // Optional: the reference recipe is complete without them.
         row.checkable = true;
         row.catalogIndex = line.catalogIndex;
@@ -228,7 +236,11 @@ void GuidedBuilderWorkbench::buildBudgetRows(const GuidedCatalog &catalog, bool 
         const GuidedBudgetSubstitutionOffer &offer = offers.at(i);
         GuidedBuilderRow row;
         row.kind = GuidedRowKind::Budget;
-        row.text = QStringLiteral("  ") + guidedBudgetSubstitutionLabel(offer);
+        // The offer keeps the catalog names the rules match on; the row shows the names of the interface.
+        GuidedBudgetSubstitutionOffer shown = offer;
+        shown.fromName = catalog.displayName(offer.fromIndex, offer.fromName);
+        shown.toName = catalog.displayName(offer.toIndex, offer.toName);
+        row.text = QStringLiteral("  ") + guidedBudgetSubstitutionLabel(shown);
         row.checkable = true;
         row.checked = checks.checked.value(i);
         row.tooltip = GuidedText::tr("%1\nMode: %2\nSelected rows are applied as base replacements during create.")

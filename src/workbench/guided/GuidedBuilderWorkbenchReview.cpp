@@ -125,7 +125,7 @@ void GuidedBuilderWorkbench::refreshReview()
         const QSet<QString> stock = m_host.guidedInStockIds();
         const QDateTime now = QDateTime::currentDateTime();
         input.balanceHtml = guidedReviewBalanceHtml(m_balanceState, currentContext(catalog, stock, now),
-                                                    *catalog.ingredients, selection, stock, now);
+                                                    *catalog.ingredients, catalog.language, selection, stock, now);
     }
     m_reviewHtml = guidedReviewPageHtml(input);
     m_reviewKeepsScroll = true;

@@ -1,10 +1,14 @@
 #include "workbench/guided/GuidedBuilderWorkbench.h"
 
+#include "catalog/IngredientNameLocalizer.h"
 #include "support/BuiltInKnowledge.h"
 #include "support/FakeGuidedBuilderHost.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +29,19 @@ int countRows(const GuidedBuilderWorkbench &workbench, GuidedRowKind kind, bool 
     for (const GuidedBuilderRow &row : workbench.rows())
         count += int(row.kind == kind && (!checkedOnly || row.checked));
     return count;
+}
+
+/** The items of the bulleted lists in `html`, unescaped. */
+QStringList listItems(const QString &html)
+{
+    QStringList items;
+    static const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"));
+    for (auto it = item.globalMatch(html); it.hasNext();) {
+        QString text = it.next().captured(1);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        items.append(text);
+    }
+    return items;
 }
 
 } // namespace
@@ -53,6 +70,8 @@ private slots:
     void styleChangeReplacesTheUsersBoxes();
     void boilieClearsThePopupCategories();
     void explanationRowOpensAndCloses();
+    void ingredientNamesFollowTheLanguage_data();
+    void ingredientNamesFollowTheLanguage();
 
 private:
     IngredientCatalog m_catalog;
@@ -77,6 +96,7 @@ void TestGuidedBuilderWorkbench::init()
 void TestGuidedBuilderWorkbench::cleanup()
 {
     m_workbench.reset();
+    m_host.language = {};
 }
 
 void TestGuidedBuilderWorkbench::startState()
@@ -309,6 +329,73 @@ void TestGuidedBuilderWorkbench::explanationRowOpensAndCloses()
     // The workbench's own rows: a header is no explanation row.
     QVERIFY(!m_workbench->toggleExplanation(0));
     QVERIFY(!m_workbench->toggleExplanation(-1));
+}
+
+
+void TestGuidedBuilderWorkbench::ingredientNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("French") << "fr";
+    QTest::addRow("German") << "de";
+}
+
+void TestGuidedBuilderWorkbench::ingredientNamesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    m_host.language = displayLanguageOf(language);
+    m_workbench = std::make_unique<GuidedBuilderWorkbench>(m_host);
+    const auto localName = [&](int index) {
+        return IngredientNameLocalizer::displayName(m_catalog.at(index), m_host.language);
+    };
+    // Economy offers substitutions and a checked optional liquid joins the review's list.
+    m_workbench->setBudgetIndex(int(m_workbench->budgetOptions().indexOf(QStringLiteral("Economy"))));
+    const int liquid = firstRow(*m_workbench, GuidedRowKind::ReferenceLiquid);
+    QVERIFY(liquid >= 0);
+    QVERIFY(m_workbench->setRowChecked(liquid, true));
+    m_workbench->setPage(3);
+
+    int translated = 0;
+    QStringList shownLiquids;
+    for (const GuidedBuilderRow &row : m_workbench->rows()) {
+        if (row.catalogIndex < 0 || row.catalogIndex >= m_catalog.size())
+            continue;
+        const int index = row.catalogIndex;
+        if (row.kind == GuidedRowKind::ReferenceBase || row.kind == GuidedRowKind::ReferenceLiquid
+            || row.kind == GuidedRowKind::Suggested) {
+            QVERIFY2(row.text.trimmed().startsWith(localName(index)), qPrintable(row.text));
+            translated += int(localName(index) != m_catalog.at(index).name);
+        } else if (row.kind == GuidedRowKind::Budget) {
+            QVERIFY2(row.text.contains(localName(row.budget.fromIndex)), qPrintable(row.text));
+            QVERIFY2(row.text.contains(localName(row.budget.toIndex)), qPrintable(row.text));
+        }
+        if (row.kind == GuidedRowKind::ReferenceLiquid && row.checked)
+            shownLiquids.append(localName(index));
+    }
+    // The reference recipe holds ingredients whose names the language translates.
+    QVERIFY(translated > 0);
+
+    QStringList localNames;
+    QStringList englishNames;
+    for (const Ingredient &ingredient : m_catalog) {
+        localNames.append(IngredientNameLocalizer::displayName(ingredient, m_host.language));
+        englishNames.append(ingredient.name);
+    }
+    const QStringList matches = listItems(m_workbench->directionHtml());
+    QVERIFY(!matches.isEmpty());
+    bool anyTranslatedMatch = false;
+    for (const QString &match : matches) {
+        QVERIFY2(localNames.contains(match), qPrintable(match));
+        anyTranslatedMatch = anyTranslatedMatch || !englishNames.contains(match);
+    }
+    QVERIFY(anyTranslatedMatch);
+
+    const QStringList reviewItems = listItems(m_workbench->reviewHtml());
+    QVERIFY(!shownLiquids.isEmpty());
+    for (const QString &name : std::as_const(shownLiquids)) {
+        const bool listed = std::any_of(reviewItems.cbegin(), reviewItems.cend(),
+                                        [&name](const QString &item) { return item.startsWith(name + QStringLiteral(" — ")); });
+        QVERIFY2(listed, qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestGuidedBuilderWorkbench)
