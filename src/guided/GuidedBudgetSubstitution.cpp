@@ -1,5 +1,6 @@
 #include "guided/GuidedBudgetSubstitution.h"
 
+#include "core/DisplayNumber.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedKeywords.h"
 #include "guided/GuidedLog.h"
@@ -565,8 +566,8 @@ QString guidedBudgetFormatGrams(double grams)
     const double x = std::isfinite(grams) ? grams : 0.0;
     const double n = std::round(x);
     if (std::abs(x - n) < 0.05)
-        return QString::number(n == 0.0 ? 0.0 : n, 'f', 0);
-    return QString::number(std::round(x * 10.0) / 10.0, 'f', 1);
+        return displayNumber(n == 0.0 ? 0.0 : n, 0);
+    return displayNumber(std::round(x * 10.0) / 10.0, 1);
 }
 
 QString guidedBudgetSubModeId(int mode)

@@ -2,6 +2,7 @@
 
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "core/BaitType.h"
+#include "core/DisplayNumber.h"
 #include "guided/GuidedStyleBlueprints.h"
 #include "guided/GuidedSupportTexts.h"
 #include "guided/GuidedTexts.h"
@@ -29,8 +30,8 @@ QString guidedAmountText(double amount)
         return QStringLiteral("0");
     const double rounded = std::round(amount);
     if (std::abs(amount - rounded) < 0.05)
-        return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 0);
-    return QString::number(std::round(amount * 10.0) / 10.0, 'f', 1);
+        return displayNumber(rounded == 0.0 ? 0.0 : rounded, 0);
+    return displayNumber(std::round(amount * 10.0) / 10.0, 1);
 }
 
 QString guidedStyleDisplayName(int type, const QString &styleText, const QString &displayName)
@@ -99,7 +100,7 @@ QString guidedCreationNotes(const GuidedCreationNoteInput &in)
     lines << GuidedText::tr("Optional reference liquids:");
     appendDashedItems(lines, in.referenceLiquids, GuidedText::tr("None selected"));
     lines << QString();
-    lines << GuidedText::tr("Hydration:") << GuidedText::tr("Eggs per kg: %1").arg(QString::number(in.eggsPerKg, 'f', 1))
+    lines << GuidedText::tr("Hydration:") << GuidedText::tr("Eggs per kg: %1").arg(displayNumber(in.eggsPerKg, 1))
           << GuidedText::tr("Extra water: %1 ml/kg").arg(guidedAmountText(in.extraWaterMlPerKg)) << QString();
     lines << GuidedText::tr("Dry base:")
           << GuidedText::tr("Reference dry total: %1 g/kg").arg(guidedAmountText(in.referenceDryTotal));

@@ -1,5 +1,7 @@
 #include "guided/GuidedKeywords.h"
 
+#include "core/DisplayNumber.h"
+
 #include <cmath>
 
 const QStringList &guidedWholeWordKeywords()
@@ -125,6 +127,6 @@ QString guidedFormatAmount(double amount)
 {
     const double rounded = std::round(amount);
     if (std::abs(amount - rounded) < 1e-6)
-        return QString::number(rounded == 0.0 ? 0.0 : rounded, 'f', 0);
-    return QString::number(amount, 'f', 1);
+        return displayNumber(rounded == 0.0 ? 0.0 : rounded, 0);
+    return displayNumber(amount, 1);
 }

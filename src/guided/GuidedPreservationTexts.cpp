@@ -1,6 +1,7 @@
 #include "guided/GuidedPreservationTexts.h"
 
 #include "analysis/preservation/PreservationTargetPlan.h"
+#include "core/DisplayNumber.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/RecipeUsagePurpose.h"
 #include "guided/GuidedKeywords.h"
@@ -14,14 +15,14 @@ namespace {
 QString whole(double value)
 {
     const double r = std::round(value);
-    return QString::number(r == 0.0 ? 0.0 : r, 'f', 0);
+    return displayNumber(r == 0.0 ? 0.0 : r, 0);
 }
 
 QString compact(double value)
 {
     if (std::abs(value - std::round(value)) < 1e-6)
         return whole(value);
-    return QString::number(value, 'f', 1);
+    return displayNumber(value, 1);
 }
 
 QString esc(const QString &text)

@@ -1,6 +1,7 @@
 #include "guided/GuidedReplacementPanel.h"
 
 #include "catalog/IngredientNameLocalizer.h"
+#include "core/DisplayNumber.h"
 #include "guided/GuidedLog.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ struct Text
 QString oneDecimal(double value)
 {
     const double tenths = std::isfinite(value) ? std::round(value * 10.0) / 10.0 : 0.0;
-    return QString::number(tenths == 0.0 ? 0.0 : tenths, 'f', 1);
+    return displayNumber(tenths == 0.0 ? 0.0 : tenths, 1);
 }
 
 QString selectLineText()

@@ -1,6 +1,7 @@
 #include "guided/GuidedReviewPage.h"
 
 #include "analysis/eggs/EggSystem.h"
+#include "core/DisplayNumber.h"
 #include "guided/GuidedDialogRules.h"
 #include "guided/GuidedIngredientTests.h"
 #include "guided/GuidedKeywords.h"
@@ -41,7 +42,7 @@ QString esc(const QString &text)
 
 QString roundedInt(double value)
 {
-    return QString::number(std::isfinite(value) ? qint64(std::round(value)) : 0);
+    return displayNumber(std::isfinite(value) ? double(qint64(std::round(value))) : 0.0, 0);
 }
 
 bool validIndex(const GuidedCatalog &catalog, int index)
@@ -364,9 +365,9 @@ ReferenceBlock referenceSection(const GuidedReviewInput &input, const GuidedRefe
 QString guidedFormatOneDecimal(double value)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("0.0");
+        return displayNumber(0.0, 1);
     const double tenths = std::round(value * 10.0) / 10.0;
-    return QString::number(tenths == 0.0 ? 0.0 : tenths, 'f', 1);
+    return displayNumber(tenths == 0.0 ? 0.0 : tenths, 1);
 }
 
 double guidedStyleTemplateDryTotal(const GuidedReferenceStyle &style)

@@ -1,5 +1,6 @@
 #include "guided/GuidedReviewPanels.h"
 
+#include "core/DisplayNumber.h"
 #include "core/InventoryIngredientRow.h"
 #include "guided/GuidedBalanceEngine.h"
 #include "guided/GuidedKeywords.h"
@@ -26,7 +27,7 @@ bool missing(const PreservationSupportPlan &plan, const char *note)
 
 QString wholeNumber(double value)
 {
-    return QString::number(std::llround(value));
+    return displayNumber(double(std::llround(value)), 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "analysis/preservation/PreservationSystem.h"
 #include "analysis/catalogprep/PreservationWords.h"
+#include "core/DisplayNumber.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/OptimizationSuggestion.h"
@@ -245,7 +246,7 @@ void PreservationSupport::replacementTexts(PreservationSupportPlan &plan, const 
     if (plan.eggsReduced > kNoAmount) {
         const bool whole = std::abs(plan.eggsReduced - std::round(plan.eggsReduced)) <= 1e-6;
         plan.notes.append(tr("Liquid eggs reduced by %1 eggs/kg to keep the liquid phase balanced.")
-                              .arg(QString::number(plan.eggsReduced, 'f', whole ? 0 : 1)));
+                              .arg(displayNumber(plan.eggsReduced, whole ? 0 : 1)));
     }
     if (plan.netLiquidIncrease > kNoAmount)
         plan.notes.append(tr("Not enough free water or liquid egg contribution to fully replace Propylene Glycol; "

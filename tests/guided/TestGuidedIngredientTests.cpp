@@ -140,13 +140,14 @@ private slots:
         QCOMPARE(guidedFormatAmount(amount), text);
     }
 
-    void formatAmountIgnoresTheLocale()
+    // The amounts are shown in the builder's rows: they are written as the interface language writes numbers.
+    void formatAmountFollowsTheLocale()
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const QString text = guidedFormatAmount(12.5);
         QLocale::setDefault(before);
-        QCOMPARE(text, QStringLiteral("12.5"));
+        QCOMPARE(text, QStringLiteral("12,5"));
     }
 
     // Short keywords that misfire inside other words match as whole words.

@@ -4,6 +4,7 @@
 #include "support/BuiltInKnowledge.h"
 #include "support/FakeGuidedBuilderHost.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +73,8 @@ private slots:
     void explanationRowOpensAndCloses();
     void ingredientNamesFollowTheLanguage_data();
     void ingredientNamesFollowTheLanguage();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
 
 private:
     IngredientCatalog m_catalog;
@@ -97,6 +100,7 @@ void TestGuidedBuilderWorkbench::cleanup()
 {
     m_workbench.reset();
     m_host.language = {};
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestGuidedBuilderWorkbench::startState()
@@ -397,6 +401,50 @@ void TestGuidedBuilderWorkbench::ingredientNamesFollowTheLanguage()
         QVERIFY2(listed, qPrintable(name));
     }
 }
+
+void TestGuidedBuilderWorkbench::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("French") << "fr" << QLocale(QLocale::French, QLocale::France);
+    QTest::addRow("German") << "de" << QLocale(QLocale::German, QLocale::Germany);
+    QTest::addRow("Polish") << "pl" << QLocale(QLocale::Polish, QLocale::Poland);
+}
+
+void TestGuidedBuilderWorkbench::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    // The interface language puts its locale in force as the application does when it starts.
+    QLocale::setDefault(locale);
+    m_host.language = displayLanguageOf(language);
+    m_workbench = std::make_unique<GuidedBuilderWorkbench>(m_host);
+    m_workbench->setBudgetIndex(int(m_workbench->budgetOptions().indexOf(QStringLiteral("Economy"))));
+    m_workbench->setPreservationProfile(int(GuidedBuilderWorkbench::preservationOptions().size()) - 1);
+    const int liquid = firstRow(*m_workbench, GuidedRowKind::ReferenceLiquid);
+    QVERIFY(liquid >= 0);
+    QVERIFY(m_workbench->setRowChecked(liquid, true));
+    m_workbench->setPage(3);
+
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    // One or two digits after the point: a decimal (a German "1.000" groups digits).
+    static const QRegularExpression pointDecimal(QStringLiteral("\\d\\.\\d{1,2}(?!\\d)"));
+    const QString decimal = QRegularExpression::escape(locale.decimalPoint());
+    const QRegularExpression localDecimal(QStringLiteral("\\d%1\\d").arg(decimal));
+    QStringList texts{QString(m_workbench->reviewHtml()).remove(tag)};
+    for (const QList<GuidedBuilderRow> *rows : {&m_workbench->rows(), &m_workbench->preservationRows()})
+        for (const GuidedBuilderRow &row : *rows)
+            texts.append(row.text);
+    bool anyDecimal = false;
+    for (const QString &text : std::as_const(texts)) {
+        const QRegularExpressionMatch point = pointDecimal.match(text);
+        QVERIFY2(!point.hasMatch(), qPrintable(text.mid(std::max(0, int(point.capturedStart()) - 60), 120)));
+        anyDecimal = anyDecimal || text.contains(localDecimal);
+    }
+    // The review's totals carry a decimal, so the check above has numbers to judge.
+    QVERIFY(anyDecimal);
+}
+
 
 QTEST_GUILESS_MAIN(TestGuidedBuilderWorkbench)
 #include "TestGuidedBuilderWorkbench.moc"
