@@ -2,6 +2,7 @@
 
 #include "advisor/RecommendationMutationApply.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
+#include "core/DisplayNumber.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -27,8 +28,8 @@ QString previewGramsText(double grams)
 {
     const double whole = std::round(grams);
     if (std::abs(grams - whole) <= 1e-6)
-        return QString::number(qint64(whole));
-    return QString::number(grams, 'f', 1);
+        return displayNumber(whole == 0.0 ? 0.0 : whole, 0);
+    return displayNumber(grams, 1);
 }
 
 GuidedImprovementPreviewDialog::GuidedImprovementPreviewDialog(QWidget *parent)
@@ -99,9 +100,8 @@ void GuidedImprovementPreviewDialog::setPreview(const RecipeSuggestedImprovement
         const double change = plan.predictedDelta;
         lines << QString() << GuidedText::tr("Predicted change") + QLatin1Char(':')
               << QStringLiteral("%1 → %2 (%3%4)")
-                     .arg(QString::number(plan.baselineTargetValue, 'f', 2),
-                          QString::number(plan.expectedTargetValue, 'f', 2), change >= 0.0 ? QStringLiteral("+") : QString(),
-                          QString::number(change, 'f', 2));
+                     .arg(displayNumber(plan.baselineTargetValue, 2), displayNumber(plan.expectedTargetValue, 2),
+                          change >= 0.0 ? QStringLiteral("+") : QString(), displayNumber(change, 2));
     }
     if (plan.confidence > 0.0) {
         lines << QString()

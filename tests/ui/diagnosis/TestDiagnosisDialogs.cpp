@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -179,6 +180,25 @@ private slots:
         dialog.setPreview(presentation, plan);
         QVERIFY(!dialog.bodyText().contains(QStringLiteral("Confidence")));
         QVERIFY2(dialog.bodyText().contains(QStringLiteral("+7 g Wheat Gluten")), qPrintable(dialog.bodyText()));
+    }
+
+    void previewNumbersFollowTheLanguage()
+    {
+        // The interface language puts its locale in force as the application does when it starts.
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        RecommendationMutationPlan plan = planOf(12.34, 1000.0);
+        plan.hasBaseline = true;
+        plan.baselineTargetValue = 0.5;
+        plan.predictedDelta = 0.25;
+        plan.expectedTargetValue = 0.75;
+        GuidedImprovementPreviewDialog dialog;
+        dialog.setPreview(RecipeSuggestedImprovementPresentation{}, plan);
+        const QStringList lines = dialog.bodyText().split('\n');
+        QLocale::setDefault(previous);
+        QCOMPARE(lines.at(4), QStringLiteral("+12,3 g Wheat Gluten"));
+        QCOMPARE(lines.at(7), QStringLiteral("For this recipe (1.000 g dry):"));
+        QCOMPARE(lines.at(12), QStringLiteral("0,50 → 0,75 (+0,25)"));
     }
 
     void previewOutcome()
