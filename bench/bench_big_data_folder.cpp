@@ -95,6 +95,18 @@ void lotFileRead(benchmark::State &state, int scale)
     }
 }
 
+// What start-up does before the window: the lots read, the usages only checked (read after the window shows).
+void lotFileReadAtStart(benchmark::State &state, int scale)
+{
+    const QByteArray &bytes = atScale(scale).files.lots;
+    for (auto _ : state) {
+        InventoryService inventory;
+        if (!inventory.restoreFromLotFileBytes(bytes, kLotAndPriceFileLimits.maxJsonDepth))
+            state.SkipWithError("lot file not read as text");
+        benchmark::DoNotOptimize(inventory.lotStore().lots.size());
+    }
+}
+
 // The road a file the text reader declines takes: the whole document parsed, then read.
 void lotFileReadDocument(benchmark::State &state, int scale)
 {
@@ -243,6 +255,7 @@ int main(int argc, char **argv)
         {"BM_InventoryRead", inventoryRead},
         {"BM_InventoryWrite", inventoryWrite},
         {"BM_LotFileRead", lotFileRead},
+        {"BM_LotFileReadAtStart", lotFileReadAtStart},
         {"BM_LotFileReadDocument", lotFileReadDocument},
         {"BM_LotFileReadRepairWrite", lotFileReadRepairWrite},
         {"BM_LotFileWrite", lotFileWrite},

@@ -1,10 +1,14 @@
 #include "inventory/InventoryLotFileText.h"
 
+#include "inventory/InventoryLog.h"
+#include "inventory/InventoryLotStoreJson.h"
 #include "inventory/InventoryLotUsageJson.h"
 #include "inventory/JsonTextScanner.h"
 #include "inventory/JsonTextWriter.h"
 #include "platform/CheckedNumber.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -122,6 +126,38 @@ bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Rec
         hint = index + 1;
         const Field<Record> &field = table.sorted[size_t(index)];
         if (!field.read(scanner, state, record, field.slot))
+            return false;
+    }
+    return scanner.ok();
+}
+
+/**
+ * Reads past an array of records, checking it as strictly as reading it does
+ * (but for a key given twice, which the reading itself refuses), without
+ * making a record: the keys are expected in the table's order.
+ */
+template<typename Record, size_t N>
+bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &table)
+{
+    if (!scanner.beginArray())
+        return false;
+    while (scanner.nextElement()) {
+        if (scanner.peek() != '{') {
+            if (!scanner.skipValue())
+                return false;
+            continue;
+        }
+        scanner.beginObject();
+        int hint = 0;
+        QByteArrayView key;
+        while (scanner.nextKey(&key, hint < int(N) ? table.sorted[size_t(hint)].key : nullptr,
+                               hint < int(N) ? table.lengths[size_t(hint)] : 0)) {
+            if (const int index = table.find(key, hint); index >= 0)
+                hint = index + 1;
+            if (!scanner.skipValue())
+                return false;
+        }
+        if (!scanner.ok())
             return false;
     }
     return scanner.ok();
@@ -551,7 +587,8 @@ QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<Inve
     JsonTextWriter writer(estimate);
     writer.beginObject();
     writer.key("consumptions");
-    writeArray(writer, store.consumptions, [](JsonTextWriter &w, const Usage &u) { writeRecord(w, kUsageFields, u); });
+    writeArray(writer, store.consumptions.all(),
+               [](JsonTextWriter &w, const Usage &u) { writeRecord(w, kUsageFields, u); });
     writer.key("inventoryTransactions");
     writeArray(writer, ledger, [](JsonTextWriter &w, const Entry &e) { writeRecord(w, kEntryFields, e); });
     writer.key("itemStates");
@@ -567,7 +604,41 @@ QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<Inve
     return writer.take();
 }
 
+namespace {
+
+/** The usages array `text` holds, as the whole file's reader (or, where it declines, the document's) reads it, repaired. */
+QList<InventoryLotUsage> readUsageArray(QByteArrayView text, int maxDepth)
+{
+    QList<InventoryLotUsage> usages;
+    JsonTextScanner s(text, maxDepth);
+    ReadState state;
+    if (!readBlankArray(s, usages, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); }) || !s.atEnd()) {
+        // Checked when the file was read, the array is well-formed JSON: what the
+        // text reader declines in it (a key given twice) the document reads.
+        usages.clear();
+        const QJsonArray array = QJsonDocument::fromJson(text.toByteArray()).array();
+        usages.reserve(array.size());
+        for (const QJsonValue &value : array) {
+            if (value.isObject())
+                usages.append(readLotUsageJson(value.toObject()));
+        }
+    }
+    InventoryLotStoreRepairReport report;
+    repairInventoryLotUsages(usages, report);
+    if (report.changed)
+        inventoryLotDiagEnabled(QStringLiteral("repair"), report.codes.join(QLatin1Char('|')));
+    return usages;
+}
+
+} // namespace
+
 bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out)
+{
+    return readInventoryLotFileText(text, maxDepth, out, nullptr);
+}
+
+bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out,
+                              const QByteArray *usagesLater)
 {
     if (!out)
         return false;
@@ -610,8 +681,22 @@ bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFil
                        return readRecord(s, state, kMovementFields, r);
                    });
         } else if (key == "consumptions") {
-            read = once(Usages)
-                   && readBlankArray(s, store.consumptions, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); });
+            if (!once(Usages))
+                return false;
+            if (usagesLater && s.peek() == '[') {
+                // Checked here, so that a broken file is refused now, and read when first asked for.
+                const qsizetype from = s.offset();
+                read = skipRecordArray(s, kUsageFields);
+                const qsizetype length = s.offset() - from;
+                store.consumptions = InventoryLotUsageList::deferred(
+                    [text = *usagesLater, from, length, depth = maxDepth - 1] {
+                        return readUsageArray(QByteArrayView(text).sliced(from, length), depth);
+                    });
+            } else {
+                QList<InventoryLotUsage> usages;
+                read = readBlankArray(s, usages, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); });
+                store.consumptions = std::move(usages);
+            }
         } else if (key == "inventoryTransactions") {
             read = once(Ledger) && (s.peek() == '[' || s.fail()) && readBlankArray(s, out->ledger, [&](Entry &r) {
                        return readRecord(s, state, kEntryFields, r);

@@ -38,3 +38,10 @@ QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<Inve
  * it declines; the document reader then decides.
  */
 bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out);
+/**
+ * The same, with the usages checked now but read (and repaired) when first
+ * asked for: `usagesLater` holds the bytes `text` views, and the usages keep a
+ * copy of it (shared, not copied) until they are read.
+ */
+bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFileContent *out,
+                              const QByteArray *usagesLater);

@@ -275,7 +275,7 @@ QJsonObject writeInventoryLotStoreJson(const InventoryLotStore &store)
         {QStringLiteral("itemStates"), writeArray(store.itemStates, writeItemState)},
         {QStringLiteral("lots"), writeArray(store.lots, writeInventoryLotJson)},
         {QStringLiteral("transactions"), writeArray(store.transactions, writeLotTransactionJson)},
-        {QStringLiteral("consumptions"), writeArray(store.consumptions, writeLotUsageJson)},
+        {QStringLiteral("consumptions"), writeArray(store.consumptions.all(), writeLotUsageJson)},
     };
 }
 
@@ -300,13 +300,27 @@ InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store)
     dropRepeatedIds(store->transactions, [](const InventoryLotTransaction &t) { return t.transactionId; },
                     QStringLiteral("drop_duplicate_transaction_id"), report);
 
+    // Usages still to be read are repaired by their reading.
+    if (!store->consumptions.isDeferred()) {
+        QList<InventoryLotUsage> usages = store->consumptions.all();
+        store->consumptions = InventoryLotUsageList();
+        repairInventoryLotUsages(usages, report);
+        store->consumptions = std::move(usages);
+    }
+    if (report.changed)
+        inventoryLotDiagEnabled(QStringLiteral("repair"), report.codes.join(QLatin1Char('|')));
+    return report;
+}
+
+void repairInventoryLotUsages(QList<InventoryLotUsage> &usages, InventoryLotStoreRepairReport &report)
+{
     QSet<QString> usageIds;
     QSet<QString> keys;
-    usageIds.reserve(store->consumptions.size());
-    keys.reserve(store->consumptions.size());
+    usageIds.reserve(usages.size());
+    keys.reserve(usages.size());
     QList<InventoryLotUsage> kept;
-    kept.reserve(store->consumptions.size());
-    for (InventoryLotUsage &usage : store->consumptions) {
+    kept.reserve(usages.size());
+    for (InventoryLotUsage &usage : usages) {
         if (!usage.usageId.isEmpty() && usageIds.contains(usage.usageId)) {
             report.changed = true;
             report.codes.append(QStringLiteral("drop_duplicate_usage_id"));
@@ -323,10 +337,7 @@ InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store)
             keys.insert(usage.idempotencyKey);
         kept.append(std::move(usage));
     }
-    store->consumptions = std::move(kept);
-    if (report.changed)
-        inventoryLotDiagEnabled(QStringLiteral("repair"), report.codes.join(QLatin1Char('|')));
-    return report;
+    usages = std::move(kept);
 }
 
 InventoryTransaction readInventoryTransactionJson(const QJsonObject &o)

@@ -41,6 +41,11 @@ struct InventoryLotStoreRepairReport
  * Item states are not repaired. Null store: nothing.
  */
 InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store);
+/**
+ * The usages' part of that repair: drops repeated usage ids and usage keys
+ * (the first stays; empty ones are never repeats), a code each into `report`.
+ */
+void repairInventoryLotUsages(QList<InventoryLotUsage> &usages, InventoryLotStoreRepairReport &report);
 
 /** One ledger entry; every key is always written. */
 InventoryTransaction readInventoryTransactionJson(const QJsonObject &object);

@@ -2,6 +2,7 @@
 
 #include "core/InventoryItem.h"
 #include "core/InventoryLotUsage.h"
+#include "inventory/InventoryLotUsageList.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -234,8 +235,8 @@ struct InventoryLotStore
     QList<InventoryLot> lots;
     /** Lot movements in the order they were made. */
     QList<InventoryLotTransaction> transactions;
-    /** Lot usages by production records. */
-    QList<InventoryLotUsage> consumptions;
+    /** Lot usages by production records; read from the lot file when first asked for (see the list's type). */
+    InventoryLotUsageList consumptions;
 
     /** The first item state of the ingredient, or null. */
     InventoryItemLotState *findItemState(int ingredientIndex);

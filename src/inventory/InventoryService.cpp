@@ -46,8 +46,18 @@ bool InventoryService::restoreFromLotFile(const QJsonObject &root)
 
 bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth)
 {
+    return restoreFromLotFileText(text, maxDepth, nullptr);
+}
+
+bool InventoryService::restoreFromLotFileBytes(const QByteArray &bytes, int maxDepth)
+{
+    return restoreFromLotFileText(bytes, maxDepth, &bytes);
+}
+
+bool InventoryService::restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater)
+{
     InventoryLotFileContent content;
-    if (!readInventoryLotFileText(text, maxDepth, &content))
+    if (!readInventoryLotFileText(text, maxDepth, &content, usagesLater))
         return false;
     repairInventoryLotStore(&content.store);
     m_lotStore = std::move(content.store);

@@ -40,6 +40,12 @@ public:
      * the caller then parses the document and calls `restoreFromLotFile`.
      */
     bool restoreFromLotFileText(QByteArrayView text, int maxDepth);
+    /**
+     * The same, with the usages checked now but read when first asked for (see
+     * `InventoryLotUsageList`): start-up shows nothing of them, and at a few
+     * years' use they are most of the file. `bytes` is kept until then.
+     */
+    bool restoreFromLotFileBytes(const QByteArray &bytes, int maxDepth);
     /** The lot file's object: the store's keys and the ledger under "inventoryTransactions". */
     QJsonObject lotFileObject() const;
     /**
@@ -49,6 +55,8 @@ public:
     std::function<QByteArray()> lotFileSnapshot() const;
 
 private:
+    bool restoreFromLotFileText(QByteArrayView text, int maxDepth, const QByteArray *usagesLater);
+
     InventoryLotStore m_lotStore;
     QList<InventoryTransaction> m_ledger;
 };

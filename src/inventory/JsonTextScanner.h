@@ -159,7 +159,7 @@ class JsonTextScanner
 {
 public:
     JsonTextScanner(QByteArrayView text, int maxDepth)
-        : m_p(reinterpret_cast<const uchar *>(text.data())), m_end(m_p + text.size()),
+        : m_begin(reinterpret_cast<const uchar *>(text.data())), m_p(m_begin), m_end(m_p + text.size()),
           m_maxDepth(std::clamp(maxDepth, 0, kMaxLevels))
     {
     }
@@ -197,6 +197,7 @@ public:
         if (expected && m_end - m_p > length && m_p[length] == '"' && std::memcmp(m_p, expected, size_t(length)) == 0) {
             m_p += length;
         } else {
+            skipPlainBlocks();
             while (m_p < m_end && *m_p != '"') {
                 // This file's keys are plain ASCII; anything else is for the document reader.
                 if (*m_p == '\\' || *m_p < 0x20 || *m_p >= 0x80)
@@ -349,6 +350,37 @@ public:
         return true;
     }
 
+    /** Reads past a number, checking it as `readNumber` does; only a long one or one with an exponent is converted. */
+    bool skipNumber()
+    {
+        skipSpace();
+        const uchar *start = m_p;
+        if (m_p < m_end && *m_p == '-')
+            ++m_p;
+        if (m_p == m_end)
+            return fail();
+        if (*m_p == '0') {
+            ++m_p;
+        } else if (*m_p >= '1' && *m_p <= '9') {
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        } else {
+            return fail();
+        }
+        if (m_p < m_end && *m_p == '.') {
+            ++m_p;
+            if (!digits())
+                return false;
+        }
+        // Without an exponent, a number of fewer than 300 digits is within a double's range.
+        if ((m_p < m_end && (*m_p == 'e' || *m_p == 'E')) || m_p - start >= 300) {
+            m_p = start;
+            double ignored = 0.0;
+            return readNumber(&ignored);
+        }
+        return true;
+    }
+
     bool readBool(bool *out)
     {
         if (literal("true")) {
@@ -386,10 +418,8 @@ public:
             return !m_failed;
         case '"':
             return skipString();
-        case '0': {
-            double ignored = 0.0;
-            return readNumber(&ignored);
-        }
+        case '0':
+            return skipNumber();
         case 't':
         case 'f': {
             bool ignored = false;
@@ -410,6 +440,8 @@ public:
     }
 
     bool ok() const { return !m_failed; }
+    /** The bytes read so far (after a `peek`, the offset of the next value). */
+    qsizetype offset() const { return m_p - m_begin; }
     bool fail()
     {
         m_failed = true;
@@ -598,6 +630,7 @@ private:
         }
     }
 
+    const uchar *m_begin;
     const uchar *m_p;
     const uchar *m_end;
     int m_maxDepth;

@@ -737,9 +737,10 @@ bool AppSession::restoreLotStore(const QJsonObject &root)
     return true;
 }
 
-bool AppSession::restoreLotStoreText(QByteArrayView text, int maxDepth)
+bool AppSession::restoreLotStoreText(const QByteArray &text, int maxDepth)
 {
-    if (!m_inventory.restoreFromLotFileText(text, maxDepth))
+    // The usages are read after the window shows (`loadProductionStoresInBackground`) or when first needed.
+    if (!m_inventory.restoreFromLotFileBytes(text, maxDepth))
         return false;
     ++m_inventoryRevision;
     return true;

@@ -484,7 +484,7 @@ public:
     void restoreInventoryAutosave(const QByteArray &content) override;
     void resetLotStore() override;
     bool restoreLotStore(const QJsonObject &root) override;
-    bool restoreLotStoreText(QByteArrayView text, int maxDepth) override;
+    bool restoreLotStoreText(const QByteArray &text, int maxDepth) override;
     QJsonObject lotStoreJson() const override { return m_inventory.lotFileObject(); }
     std::function<QByteArray()> lotStoreSnapshot() const override { return m_inventory.lotFileSnapshot(); }
     void restoreSupplierPriceStore(const QByteArray &content) override;

@@ -7,6 +7,7 @@
 #include "storage/StorageLog.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
@@ -34,6 +35,11 @@ void AppSession::readProductionStores(ProductionStoresRead &read, bool onDemand)
 
 void AppSession::loadProductionStoresInBackground()
 {
+    // The lot usages wait in the store for their first reader; a pool thread is
+    // that reader now. Every copy of the store shares the one reading, so a
+    // commit or save that comes first waits for it instead of reading again.
+    if (!m_inventory.lotStore().consumptions.isRead())
+        QThreadPool::globalInstance()->start([usages = m_inventory.lotStore().consumptions] { (void)usages.all(); });
     if (m_productionStoresState != ProductionStoresState::NotRead)
         return;
     m_productionStoresState = ProductionStoresState::Reading;

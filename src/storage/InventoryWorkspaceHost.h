@@ -57,9 +57,10 @@ public:
      * The same from the lot file's text in one pass, when the host reads text
      * (nested at most `maxDepth` levels). False and nothing changed when it
      * does not or declines the text: the caller then parses the document and
-     * calls `restoreLotStore`.
+     * calls `restoreLotStore`. The host may keep `text` (shared) to read the
+     * lot usages later.
      */
-    virtual bool restoreLotStoreText(QByteArrayView text, int maxDepth)
+    virtual bool restoreLotStoreText(const QByteArray &text, int maxDepth)
     {
         Q_UNUSED(text);
         Q_UNUSED(maxDepth);
