@@ -523,7 +523,7 @@ GuidedReferencePlan guidedApplyBudgetSubstitutions(const GuidedReferencePlan &pl
         }
         ++applied;
         if (notes)
-            notes->append(guidedBudgetSubstitutionLabel(record));
+            notes->append(guidedBudgetSubstitutionLabel(record, catalog));
     }
     for (const GuidedBudgetSubstitutionRecord &record : records) {
         if (record.lineKey.trimmed().isEmpty() || manualKeys.contains(record.lineKey) || matched.contains(record.lineKey))
@@ -559,6 +559,14 @@ QString guidedBudgetSubstitutionLabel(const GuidedBudgetSubstitutionRecord &reco
     return GuidedText::tr("%1 → keep %2 g + %3 %4 g")
         .arg(record.fromName, guidedBudgetFormatGrams(record.keepOriginalAmount), record.toName,
              guidedBudgetFormatGrams(record.replaceAmount));
+}
+
+QString guidedBudgetSubstitutionLabel(const GuidedBudgetSubstitutionRecord &record, const GuidedCatalog &catalog)
+{
+    GuidedBudgetSubstitutionRecord shown = record;
+    shown.fromName = catalog.displayName(record.fromIndex, record.fromName);
+    shown.toName = catalog.displayName(record.toIndex, record.toName);
+    return guidedBudgetSubstitutionLabel(shown);
 }
 
 QString guidedBudgetFormatGrams(double grams)

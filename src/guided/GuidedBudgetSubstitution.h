@@ -132,6 +132,11 @@ GuidedBudgetDefaultChecks guidedBudgetDefaultChecks(const QList<GuidedBudgetSubs
 
 /** "From → To — 30 g" or "From → keep 40 g + To 40 g". */
 QString guidedBudgetSubstitutionLabel(const GuidedBudgetSubstitutionRecord &record);
+/**
+ * The label with both ingredients named as `catalog` shows them in its language
+ * (the record keeps the catalog names the rules match on).
+ */
+QString guidedBudgetSubstitutionLabel(const GuidedBudgetSubstitutionRecord &record, const GuidedCatalog &catalog);
 /** A whole number within 0.05, else one decimal (halves away from zero); non-finite values as 0. */
 QString guidedBudgetFormatGrams(double grams);
 /** "FullReplace", "PartialSplit" or "Unknown". */

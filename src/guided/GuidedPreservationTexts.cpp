@@ -70,7 +70,7 @@ QString guidedPreservationBasisHtml(const PreservationLiquidBase &basis)
     return html + QStringLiteral("</p>");
 }
 
-QString guidedPreservationTargetHtml(int profile, const Recipe &recipe, double mlPerEgg)
+QString guidedPreservationTargetHtml(int profile, const QString &profileText, const Recipe &recipe, double mlPerEgg)
 {
     if (profile < 1 || profile > 3)
         return {};
@@ -79,7 +79,7 @@ QString guidedPreservationTargetHtml(int profile, const Recipe &recipe, double m
     if (!target.active)
         return {};
     return guidedPreservationBasisHtml(basis) + QStringLiteral("<p><b>") + esc(GuidedText::tr("Preservation target:"))
-           + QStringLiteral("</b><br>") + esc(GuidedText::tr("Target: %1").arg(target.label)) + QStringLiteral("<br>")
+           + QStringLiteral("</b><br>") + esc(GuidedText::tr("Target: %1").arg(profileText)) + QStringLiteral("<br>")
            + esc(GuidedText::tr("Propylene Glycol: target %1 ml/kg (%2% of liquid)")
                      .arg(whole(target.targetPropyleneGlycolMl), compact(target.propyleneGlycolFraction * 100.0)))
            + QStringLiteral("<br>")

@@ -23,8 +23,12 @@ enum class PreservationProfile : int { None = 0, ThreeMonths = 1, SixMonths = 2,
 
 /** "<p><b>Preservation:</b> label</p>": `currentText` for a non-zero profile, else "None". */
 QString guidedPreservationSummaryHtml(int profile, const QString &currentText);
-/** The liquid basis block followed by the target block; empty for None or a profile without a target. */
-QString guidedPreservationTargetHtml(int profile, const Recipe &recipe, double mlPerEgg);
+/**
+ * The liquid basis block followed by the target block naming the profile as
+ * `profileText` (the choice as the builder shows it); empty for None or a
+ * profile without a target.
+ */
+QString guidedPreservationTargetHtml(int profile, const QString &profileText, const Recipe &recipe, double mlPerEgg);
 /** The liquid basis block: components above 0.5 ml/kg and the total. */
 QString guidedPreservationBasisHtml(const PreservationLiquidBase &basis);
 /** The planned preservation ingredients, the planner's notes, the replacement plan and a hook-bait caution. */

@@ -107,14 +107,16 @@ private slots:
     {
         Recipe recipe;
         recipe.items = {line(QStringLiteral("CSL"), QStringLiteral("liquid"), 100.0)};
-        const QString html = guidedPreservationTargetHtml(3, recipe, 55.0);
+        // The profile is named as the builder's choice shows it, in the interface language.
+        const QString html = guidedPreservationTargetHtml(3, QStringLiteral("Conservation 12+ mois"), recipe, 55.0);
+        QVERIFY2(html.contains(QStringLiteral("Target: Conservation 12+ mois")), qPrintable(html));
         QVERIFY2(html.contains(QStringLiteral("(22.5% of liquid)")), qPrintable(html));
         QVERIFY(html.contains(QStringLiteral("Potassium sorbate: target 3 g/kg")));
         QVERIFY(html.contains(QStringLiteral("Salt: target 10 g/kg")));
         QVERIFY(html.contains(QStringLiteral("Functional liquids: 100 ml/kg")));
-        QVERIFY(guidedPreservationTargetHtml(0, recipe, 55.0).isEmpty());
-        QVERIFY(guidedPreservationTargetHtml(7, recipe, 55.0).isEmpty());
-        const QString two = guidedPreservationTargetHtml(2, recipe, 55.0);
+        QVERIFY(guidedPreservationTargetHtml(0, {}, recipe, 55.0).isEmpty());
+        QVERIFY(guidedPreservationTargetHtml(7, {}, recipe, 55.0).isEmpty());
+        const QString two = guidedPreservationTargetHtml(2, {}, recipe, 55.0);
         QVERIFY2(two.contains(QStringLiteral("(15% of liquid)")), qPrintable(two));
     }
 

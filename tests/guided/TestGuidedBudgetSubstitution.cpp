@@ -126,6 +126,15 @@ private slots:
         QCOMPARE(result.dryLines[2].alias, QStringLiteral("Budget substitute for Krill Meal"));
         QCOMPARE(notes.size(), 2);
         QCOMPARE(result.dryTotal, 110.0);
+
+        // The notes name the ingredients in the catalog's language; the plan keeps the catalog names.
+        GuidedCatalog french = guided;
+        french.language = displayLanguageOf(QStringLiteral("fr"));
+        const GuidedReferencePlan named =
+            guidedApplyBudgetSubstitutions(plan, {offers[0], offers[1]}, french, {}, &notes, &applied);
+        QCOMPARE(named.dryLines[0].name, QStringLiteral("Red Factor Birdfood"));
+        QCOMPARE(notes, (QStringList{QStringLiteral("Robin Red → Pâtée facteur rouge — 30 g"),
+                                     QStringLiteral("Farine de krill → keep 40 g + Farine de poisson LT94 40 g")}));
     }
 
     void applySkips_data()

@@ -236,11 +236,7 @@ void GuidedBuilderWorkbench::buildBudgetRows(const GuidedCatalog &catalog, bool 
         const GuidedBudgetSubstitutionOffer &offer = offers.at(i);
         GuidedBuilderRow row;
         row.kind = GuidedRowKind::Budget;
-        // The offer keeps the catalog names the rules match on; the row shows the names of the interface.
-        GuidedBudgetSubstitutionOffer shown = offer;
-        shown.fromName = catalog.displayName(offer.fromIndex, offer.fromName);
-        shown.toName = catalog.displayName(offer.toIndex, offer.toName);
-        row.text = QStringLiteral("  ") + guidedBudgetSubstitutionLabel(shown);
+        row.text = QStringLiteral("  ") + guidedBudgetSubstitutionLabel(offer, catalog);
         row.checkable = true;
         row.checked = checks.checked.value(i);
         row.tooltip = GuidedText::tr("%1\nMode: %2\nSelected rows are applied as base replacements during create.")

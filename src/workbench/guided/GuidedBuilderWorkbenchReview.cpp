@@ -108,7 +108,7 @@ void GuidedBuilderWorkbench::refreshReview()
         guidedFillLabVersion(previewRequest, catalog, scratch, false);
         preserved = guidedPreservationApply(scratch, m_type);
         mlPerEgg = scratch.mlPerEgg > 0.0 ? scratch.mlPerEgg : (request.eggLiquidMl > 0.0 ? request.eggLiquidMl : 55.0);
-        input.preservationHtml = guidedPreservationTargetHtml(profile, *preserved, mlPerEgg);
+        input.preservationHtml = guidedPreservationTargetHtml(profile, input.preservationText, *preserved, mlPerEgg);
         if (catalog.ingredients)
             input.preservationHtml +=
                 guidedPreservationPlanHtml(profile, *preserved, mlPerEgg, *catalog.ingredients, m_type);
