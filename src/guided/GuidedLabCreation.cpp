@@ -469,6 +469,9 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
     outcome.referenceId = plan.referenceId;
     outcome.referenceName = plan.displayName;
 
+    // The note's reference total is the one the review showed: what the reference filled in,
+    // before preservation support adds its lines to the dry mix.
+    double referenceDryTotal = 0.0;
     if (!catalog.isEmpty()) {
         QList<int> selection = workingSelection(request.selectedIndices, catalog);
         outcome.usedReferencePlan = request.addStarterAmounts && plan.valid && !plan.referenceId.isEmpty();
@@ -480,6 +483,7 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
             fillStructured(request, catalog, selection, version);
         }
         outcome.dryTotal = guidedVersionDryTotal(version, catalog);
+        referenceDryTotal = outcome.dryTotal;
         if (request.addStarterAmounts)
             guidedApplyEggSystem(version, request.type, request.eggSystem, outcome.dryTotal, catalog,
                                  request.eggLiquidMl);
@@ -531,7 +535,7 @@ GuidedCreationOutcome guidedFillLabVersion(const GuidedCreationRequest &request,
         note.budget = request.budget;
         note.referenceId = outcome.referenceId;
         note.baseDisplayName = outcome.referenceName;
-        note.referenceDryTotal = outcome.dryTotal;
+        note.referenceDryTotal = referenceDryTotal;
         note.manualReplacements = outcome.manualReplacementTexts;
         note.budgetSubstitutions = outcome.budgetSubstitutionTexts;
         note.referenceLiquids = outcome.referenceLiquidTexts;

@@ -5,6 +5,7 @@
 #include "guided/GuidedReferenceStyles.h"
 #include "support/BuiltInKnowledge.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -396,6 +397,15 @@ void TestGuidedLabCreation::preservationTargetAddsSupport()
              !outcome.preservationNotes.isEmpty());
     if (!withNote)
         QVERIFY(outcome.preservationNotes.isEmpty());
+    // The note names the reference's dry total, as the review did, whatever support was added.
+    const auto referenceTotal = [](const RecipeVersion &version) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("Reference dry total: ([^\\n]*)")).match(version.notes);
+        return match.hasMatch() ? match.captured(1) : QString();
+    };
+    QCOMPARE(referenceTotal(preserved), referenceTotal(plain));
+    if (withNote)
+        QVERIFY(!referenceTotal(preserved).isEmpty());
 }
 
 void TestGuidedLabCreation::freeExperimentRecipeIsBlank_data()
