@@ -17249,7 +17249,7 @@ Płyny wg założeń zastępczych: %5</translation>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="169"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation>Witaj &amp;&amp; Szybki start</translation>
+        <translation>Powitanie i szybki start</translation>
     </message>
     <message>
         <location filename="../src/app/ui/MainWindow.cpp" line="173"/>
@@ -44759,7 +44759,7 @@ Używane są ustawienia domyślne, które nie będą zapisywane w tej sesji.</tr
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="646"/>
         <source>Welcome &amp;&amp; Quick Start</source>
-        <translation>Witaj &amp;&amp; Szybki start</translation>
+        <translation>Powitanie i szybki start</translation>
     </message>
     <message>
         <location filename="../src/ui/settings/SettingsTab.cpp" line="647"/>
