@@ -307,79 +307,10 @@ public:
     }
 
     /** A number value; whole numbers written without a fraction or exponent read as the document reads them. */
-    bool readNumber(double *out)
-    {
-        skipSpace();
-        const uchar *start = m_p;
-        if (m_p < m_end && *m_p == '-')
-            ++m_p;
-        if (m_p == m_end)
-            return fail();
-        if (*m_p == '0') {
-            ++m_p;
-        } else if (*m_p >= '1' && *m_p <= '9') {
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        } else {
-            return fail();
-        }
-        bool whole = true;
-        if (m_p < m_end && *m_p == '.') {
-            whole = false;
-            ++m_p;
-            if (!digits())
-                return false;
-        }
-        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
-            whole = false;
-            ++m_p;
-            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
-                ++m_p;
-            if (!digits())
-                return false;
-        }
-        double value = 0.0;
-        const char *first = reinterpret_cast<const char *>(start);
-        const char *last = reinterpret_cast<const char *>(m_p);
-        const auto [end, ec] = std::from_chars(first, last, value);
-        // Out of range (1e999, 1e-400) the document reader refuses the file.
-        if (ec != std::errc() || end != last)
-            return fail();
-        // "-0" is the integer 0 to the document reader.
-        *out = whole && value == 0.0 ? 0.0 : value;
-        return true;
-    }
+    bool readNumber(double *out) { return number(out); }
 
     /** Reads past a number, checking it as `readNumber` does; only a long one or one with an exponent is converted. */
-    bool skipNumber()
-    {
-        skipSpace();
-        const uchar *start = m_p;
-        if (m_p < m_end && *m_p == '-')
-            ++m_p;
-        if (m_p == m_end)
-            return fail();
-        if (*m_p == '0') {
-            ++m_p;
-        } else if (*m_p >= '1' && *m_p <= '9') {
-            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
-                ++m_p;
-        } else {
-            return fail();
-        }
-        if (m_p < m_end && *m_p == '.') {
-            ++m_p;
-            if (!digits())
-                return false;
-        }
-        // Without an exponent, a number of fewer than 300 digits is within a double's range.
-        if ((m_p < m_end && (*m_p == 'e' || *m_p == 'E')) || m_p - start >= 300) {
-            m_p = start;
-            double ignored = 0.0;
-            return readNumber(&ignored);
-        }
-        return true;
-    }
+    bool skipNumber() { return number(nullptr); }
 
     bool readBool(bool *out)
     {
@@ -475,6 +406,56 @@ private:
             m_p += 4;
         while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
             ++m_p;
+    }
+
+    /** The number at the scanner into `out`; without `out` only checked, converted only when it could be out of range. */
+    bool number(double *out)
+    {
+        skipSpace();
+        const uchar *start = m_p;
+        if (m_p < m_end && *m_p == '-')
+            ++m_p;
+        if (m_p == m_end)
+            return fail();
+        if (*m_p == '0') {
+            ++m_p;
+        } else if (*m_p >= '1' && *m_p <= '9') {
+            while (m_p < m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+        } else {
+            return fail();
+        }
+        bool whole = true;
+        if (m_p < m_end && *m_p == '.') {
+            whole = false;
+            ++m_p;
+            if (!digits())
+                return false;
+        }
+        bool exponent = false;
+        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+            whole = false;
+            exponent = true;
+            ++m_p;
+            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (!digits())
+                return false;
+        }
+        // Without an exponent, a number of fewer than 300 digits is within a double's range.
+        if (!out && !exponent && m_p - start < 300)
+            return true;
+        double value = 0.0;
+        const char *first = reinterpret_cast<const char *>(start);
+        const char *last = reinterpret_cast<const char *>(m_p);
+        const auto [end, ec] = std::from_chars(first, last, value);
+        // Out of range (1e999, 1e-400) the document reader refuses the file.
+        if (ec != std::errc() || end != last)
+            return fail();
+        // "-0" is the integer 0 to the document reader.
+        if (out)
+            *out = whole && value == 0.0 ? 0.0 : value;
+        return true;
     }
 
     /**
