@@ -239,7 +239,7 @@ void BM_AnalyzeCached(benchmark::State &state)
 Recipe hookbaitRecipe(int lines, int baitType)
 {
     Recipe recipe = showcaseRecipeWithLines(g_builtIn, lines);
-    recipe.baitType = baitType == 2 ? QStringLiteral("popup") : QStringLiteral("wafter");
+    recipe.baitType = baitType == 2 ? BaitType::Popup : BaitType::Wafter;
     return recipe;
 }
 
