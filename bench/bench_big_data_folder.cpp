@@ -23,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -105,6 +107,50 @@ void lotFileReadAtStart(benchmark::State &state, int scale)
             state.SkipWithError("lot file not read as text");
         benchmark::DoNotOptimize(inventory.lotStore().lots.size());
     }
+}
+
+/** Bytes handed out by malloc in all arenas, mapped blocks included. */
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+}
+
+// The heap the lot store holds once read, the file's own bytes left out: whole (every
+// usage made), at the window (the lots; the file's text is kept besides for the usages),
+// and after the usages were read on the later road (the text let go).
+void lotStoreHeld(benchmark::State &state, int scale)
+{
+    const QByteArray bytes = atScale(scale).files.lots;
+    double whole = 0.0, atWindow = 0.0, afterUsages = 0.0;
+    for (auto _ : state) {
+        for (int road = 0; road < 2; ++road) {
+            malloc_trim(0);
+            const double before = heapInUse();
+            {
+                InventoryService inventory;
+                // The held text is the file's, shared: a copy counts it as the session's read does.
+                const QByteArray file(bytes.constData(), bytes.size());
+                const bool read = road == 0 ? inventory.restoreFromLotFileText(file, kLotAndPriceFileLimits.maxJsonDepth)
+                                            : inventory.restoreFromLotFileBytes(file, kLotAndPriceFileLimits.maxJsonDepth);
+                if (!read)
+                    state.SkipWithError("lot file not read as text");
+                malloc_trim(0);
+                (road == 0 ? whole : atWindow) = heapInUse() - before - double(bytes.size());
+                if (road == 1) {
+                    benchmark::DoNotOptimize(inventory.lotStore().consumptions.size());
+                    malloc_trim(0);
+                    afterUsages = heapInUse() - before - double(bytes.size());
+                }
+            }
+        }
+    }
+    const double usages = double(atScale(scale).content.lotStore.consumptions.size());
+    state.counters["fileMB"] = bytes.size() / 1e6;
+    state.counters["wholeMB"] = whole / 1e6;
+    state.counters["atWindowMB"] = atWindow / 1e6;
+    state.counters["readMB"] = afterUsages / 1e6;
+    state.counters["bytesPerUsage"] = (whole - atWindow) / usages;
 }
 
 // The road a file the text reader declines takes: the whole document parsed, then read.
@@ -259,6 +305,7 @@ int main(int argc, char **argv)
         {"BM_LotFileReadDocument", lotFileReadDocument},
         {"BM_LotFileReadRepairWrite", lotFileReadRepairWrite},
         {"BM_LotFileWrite", lotFileWrite},
+        {"BM_LotStoreHeld", lotStoreHeld},
         {"BM_ProductionLogRead", productionLogRead},
         {"BM_ProductionLogWrite", productionLogWrite},
         {"BM_BatchesRead", batchesRead},
