@@ -2,8 +2,9 @@
 // data folder of BenchDataFolder.h (1,000 recipe families × 3 versions × 25
 // lines, 300 items with 10,000 lots and 100,000 lot usages, 10,000 production
 // records, 10,000 batches at ×1) read and written by the program's own readers
-// and writers, the lot file read + repaired + written, and the production
-// intelligence over the whole log. The table after the run gives the ratio
+// and writers, the lot file read + repaired + written (and read as start-up
+// reads it, the usages left for later), the heap the lot store holds, and the
+// production intelligence over the whole log. The table after the run gives the ratio
 // between sizes: 2.0 per doubling is linear.
 //
 //   bench_big_data_folder                      ×1 and ×2
