@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -270,28 +269,4 @@ int CurrentPageStackedWidget::heightForWidth(int width) const
 {
     QWidget *page = currentWidget();
     return page ? page->heightForWidth(width) : QStackedWidget::heightForWidth(width);
-}
-
-InsightsLayoutHold::InsightsLayoutHold(QWidget *root)
-{
-    if (!root)
-        return;
-    QList<QLayout *> layouts = root->findChildren<QLayout *>();
-    if (QLayout *own = root->layout())
-        layouts.prepend(own);
-    m_held.reserve(layouts.size());
-    for (QLayout *layout : std::as_const(layouts)) {
-        if (!layout->isEnabled())
-            continue;
-        layout->setEnabled(false);
-        m_held.append(layout);
-    }
-}
-
-InsightsLayoutHold::~InsightsLayoutHold()
-{
-    for (const QPointer<QLayout> &layout : std::as_const(m_held)) {
-        if (layout)
-            layout->setEnabled(true);
-    }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
 #include <QStackedWidget>
 #include <QString>
 
@@ -9,7 +7,6 @@ class InsightScoreBar;
 class MetricStatusIndicator;
 class QBoxLayout;
 class QFrame;
-class QLayout;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -105,27 +102,4 @@ public:
     /** The visible page's height for a width; the stacked layout would take the tallest page. */
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
-};
-
-/**
- * Holds the layouts below a widget still while a refresh shows, hides and fills
- * many of its widgets at once. Showing a widget lays it out at once, and in a
- * visible grid every visible ancestor with it: a refresh that shows thirty cards
- * laid the whole grid out thirty times, with every wrapped text measured each
- * time. Held, the layouts only note what changed; let go, each runs once from the
- * layout request already posted to it, before the next paint, or as a hidden
- * widget appears.
- */
-class InsightsLayoutHold
-{
-public:
-    explicit InsightsLayoutHold(QWidget *root);
-    ~InsightsLayoutHold();
-
-    InsightsLayoutHold(const InsightsLayoutHold &) = delete;
-    InsightsLayoutHold &operator=(const InsightsLayoutHold &) = delete;
-
-private:
-    /** A refresh may delete widgets, and their layouts with them. */
-    QList<QPointer<QLayout>> m_held;
 };

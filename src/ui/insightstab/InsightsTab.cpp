@@ -11,7 +11,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "ui/insightstab/InsightsCardFactory.h"
+#include "ui/insightstab/InsightsLayoutHold.h"
 #include "workbench/insights/InsightsProfileSelectors.h"
 #include "workbench/insights/InsightsWorkbench.h"
 

@@ -6,7 +6,7 @@
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
-#include "ui/insightstab/InsightsCardFactory.h"
+#include "ui/insightstab/InsightsLayoutHold.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QBoxLayout>
