@@ -21,7 +21,9 @@
 #include <QEventLoop>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -175,26 +177,37 @@ void settle(int milliseconds)
     QCoreApplication::processEvents();
 }
 
+/** Answers the first show's boxes (the documents folder, the welcome) as a user who has read them: closed. */
+struct FirstShowBoxCloser
+{
+    QTimer timer;
+
+    FirstShowBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            // A message box without an escape button ignores a close.
+            if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        timer.start(50);
+    }
+};
+
 /**
  * A tab opened by a click: its first opening (range 1 = 0) or, the tab opened once
  * and another shown between, its showing again (range 1 = 1). The counters are the
  * CPU of the GUI thread and of the whole process until the tab has settled; the
  * wall time of the iteration includes the fixed settling time and means nothing.
+ * With range 2 = 0 the fade between the tabs is stopped as it starts (the snapshot
+ * of the page left is still taken): the difference to 1 is what the fade's frames cost.
  */
 void BM_TabOpened(benchmark::State &state)
 {
     const int tab = int(state.range(0));
     const bool again = state.range(1) != 0;
+    const bool fade = state.range(2) != 0;
     LoadedData data;
-    // The first show's boxes (the documents folder, the welcome) are answered as a user
-    // who has read them: closed.
-    QTimer boxCloser;
-    QObject::connect(&boxCloser, &QTimer::timeout, [] {
-        // A message box without an escape button ignores a close.
-        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            box->reject();
-    });
-    boxCloser.start(50);
+    FirstShowBoxCloser boxCloser;
     double guiMs = 0.0;
     double processMs = 0.0;
     int widgets = 0;
@@ -215,6 +228,8 @@ void BM_TabOpened(benchmark::State &state)
             window->tabs()->setCurrentIndex(other);
             settle(400);
         }
+        if (!fade)
+            QObject::connect(window, &MainWindow::tabFadeStarted, window, [window] { window->stopTabTransition(); });
         state.ResumeTiming();
         // Only a page already built is asked: asking builds it.
         const bool countRefreshes = again && tab == MainWindow::InsightsTab;
@@ -241,10 +256,72 @@ void BM_TabOpened(benchmark::State &state)
     state.counters["insightsRefreshes"] = insightsRefreshes;
 }
 BENCHMARK(BM_TabOpened)
-    ->ArgNames({"tab", "again"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, MainWindow::TabCount - 1, 1), {0, 1}})
+    ->ArgNames({"tab", "again", "fade"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, MainWindow::TabCount - 1, 1), {0, 1}, {1, 0}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+/**
+ * An amount typed into the shown recipe's first line and confirmed, as the user does
+ * after the window has settled on the recipes tab: how long until the window's thread
+ * is idle again ("idleMs": the edit's debounce, the analysis, the display and what
+ * they set off), and the CPU of that thread and of the whole process meanwhile. A
+ * 5 ms probe samples the thread's CPU; a slice in which the thread used more than
+ * 1 ms is busy, and the edit is idle from the end of the last busy slice.
+ */
+void BM_AmountEditUntilIdle(benchmark::State &state)
+{
+    LoadedData data;
+    FirstShowBoxCloser boxCloser;
+    auto *window = new MainWindow(&data.session, nullptr, nullptr);
+    window->prepareFirstShow();
+    window->finalShow();
+    window->tabs()->setCurrentIndex(MainWindow::RecipesTab);
+    settle(800);
+    // The boxes are gone; the closer's ticks would count as the window's own work.
+    boxCloser.timer.stop();
+    auto *table = window->recipesTab()->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
+    CallgrindWindow counted(1);
+    int step = 0;
+    double idleMs = 0.0;
+    double guiMs = 0.0;
+    double processMs = 0.0;
+    for (auto _ : state) {
+        ++step;
+        QElapsedTimer clock;
+        double lastBusyMs = 0.0;
+        double previousCpuMs = 0.0;
+        QTimer probe;
+        probe.setInterval(5);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const double now = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            if (now - previousCpuMs > 1.0)
+                lastBusyMs = double(clock.nsecsElapsed()) / 1.0e6;
+            previousCpuMs = now;
+        });
+        const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        clock.start();
+        counted.measure([&] {
+            // Alternating amounts, so every edit changes the stored value.
+            table->item(0, 1)->setText(QString::number(50 + step % 2));
+            lastBusyMs = double(clock.nsecsElapsed()) / 1.0e6;
+            previousCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            probe.start();
+            settle(1000);
+        });
+        probe.stop();
+        idleMs = lastBusyMs;
+        guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
+        processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0;
+    }
+    state.counters["idleMs"] = idleMs;
+    state.counters["guiCpuMs"] = guiMs;
+    state.counters["processCpuMs"] = processMs;
+    window->hide();
+    delete window;
+}
+BENCHMARK(BM_AmountEditUntilIdle)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 #if defined(__GLIBC__)
 /** Bytes handed out by malloc in all arenas, mapped blocks included. */
