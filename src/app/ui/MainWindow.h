@@ -441,7 +441,7 @@ private:
     int m_tabTransitionGeneration = 0;
     bool m_clickTransitionPending = false;
     QPropertyAnimation *m_tabFadeAnimation = nullptr;
-    QLabel *m_tabFadeOverlay = nullptr;
+    QWidget *m_tabFadeOverlay = nullptr;
     QLabel *m_saveFailureBanner = nullptr;
     DebounceTimer *m_recipesDownstreamDebounce = nullptr;
     std::unique_ptr<MainWindowPrompts> m_prompts;

@@ -15,14 +15,13 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/catalog/CatalogTab.h"
+#include "ui/common/TabCrossfade.h"
 #include "ui/settings/SettingsTab.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QCoreApplication>
-#include <QGraphicsOpacityEffect>
 #include <QUrl>
 #include <QHash>
-#include <QLabel>
 #include <QPropertyAnimation>
 #include <QTabBar>
 #include <QTabWidget>
@@ -328,28 +327,26 @@ void MainWindow::startTabFade(QWidget *target, const QPixmap &snapshot)
 {
     if (!m_tabs || !target || snapshot.isNull())
         return;
+    // The entered page is drawn once, into its picture; the fade's frames blend pictures.
+    const QPixmap entering = target->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+    if (entering.isNull())
+        return;
     QWidget *parent = target->parentWidget() ? target->parentWidget() : m_tabs;
     if (m_tabFadeOverlay)
         m_tabFadeOverlay->deleteLater();
-    auto *overlay = new QLabel(parent);
-    overlay->setPixmap(snapshot);
-    overlay->setScaledContents(true);
-    overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *overlay = new TabCrossfade(snapshot, entering, parent);
     overlay->setGeometry(target->geometry());
     overlay->show();
     overlay->raise();
     m_tabFadeOverlay = overlay;
-    auto *effect = new QGraphicsOpacityEffect(overlay);
-    effect->setOpacity(1.0);
-    overlay->setGraphicsEffect(effect);
 
     if (!m_tabFadeAnimation)
         m_tabFadeAnimation = new QPropertyAnimation(this);
     else
         disconnect(m_tabFadeAnimation, &QAbstractAnimation::finished, nullptr, nullptr);
     m_tabFadeAnimation->stop();
-    m_tabFadeAnimation->setTargetObject(effect);
-    m_tabFadeAnimation->setPropertyName("opacity");
+    m_tabFadeAnimation->setTargetObject(overlay);
+    m_tabFadeAnimation->setPropertyName("leavingOpacity");
     m_tabFadeAnimation->setDuration(kTabFadeMs);
     m_tabFadeAnimation->setStartValue(1.0);
     m_tabFadeAnimation->setEndValue(0.0);

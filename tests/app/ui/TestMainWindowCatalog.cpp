@@ -188,6 +188,7 @@ private slots:
     void refusedLinksWarn();
     void overtakenFadeIsDropped();
     void firstTurnSwitchDoesNotFade();
+    void fadePaintsTheEnteredPageOnce();
     void geometryTraceCountsOffScreenFrames_data();
     void geometryTraceCountsOffScreenFrames();
     void geometryTraceOnlyWithTheSwitch();
@@ -648,6 +649,52 @@ void TestMainWindowCatalog::firstTurnSwitchDoesNotFade()
     QCOMPARE(w->tabTransitionGeneration(), generation);
     QTest::qWait(50);
     QCOMPARE(fades.count(), 0);
+}
+
+namespace {
+
+/** Counts the paint events a widget receives. */
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void TestMainWindowCatalog::fadePaintsTheEnteredPageOnce()
+{
+    MainWindow *w = makeWindow();
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY(w->tabTransitionsEnabled());
+    // Both pages built and shown once, so what follows is the fade alone.
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    w->stopTabTransition();
+    w->tabs()->setCurrentIndex(MainWindow::CatalogTab);
+    w->stopTabTransition();
+    QTest::qWait(50);
+
+    QWidget *entered = w->tabs()->widget(MainWindow::SettingsTabIndex);
+    PaintCounter counter;
+    entered->installEventFilter(&counter);
+    QSignalSpy fades(w, &MainWindow::tabFadeStarted);
+    w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
+    QTRY_COMPARE(fades.count(), 1);
+    // The fade runs its frames over pictures of the two pages: the entered page is drawn
+    // for its picture and once more when the fade ends, not again for every frame.
+    QTest::qWait(400);
+    entered->removeEventFilter(&counter);
+    QVERIFY2(counter.paints <= 3, qPrintable(QString::number(counter.paints)));
 }
 
 void TestMainWindowCatalog::geometryTraceCountsOffScreenFrames_data()
