@@ -30,8 +30,9 @@ class BenchRecipesTabPicker
 {
 public:
     explicit BenchRecipesTabPicker(RecipeWorkspace workspace)
-        : m_tab(std::make_unique<RecipesTab>(&m_settings, nullptr))
+        : m_tab(std::make_unique<RecipesTab>(&m_workbench, &m_settings, nullptr))
     {
+        m_workbench.followSharedSnapshot();
         m_tab->workbench()->selection().setWorkspace(workspace);
         m_tab->setCatalogIngredients(&g_catalog);
         QList<InventoryIngredientRow> rows;
@@ -56,6 +57,8 @@ public:
 
 private:
     AppSettings m_settings;
+    /** Outlives the tab, as the window's does. */
+    RecipeWorkbench m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
 };
 

@@ -29,6 +29,8 @@ public:
     QTemporaryDir dir;
     AppSession session;
     AppSettings settings;
+    /** Outlives the tab, as the window's does. */
+    RecipeWorkbench workbench;
     std::unique_ptr<RecipesTab> tab;
 
     BenchRecipesTabRefresh()
@@ -36,7 +38,8 @@ public:
         session.setDataDirectory(dir.path());
         session.loadAll();
         settings.showPrebuiltRecipes = false;
-        tab = std::make_unique<RecipesTab>(&settings, nullptr);
+        workbench.followSharedSnapshot();
+        tab = std::make_unique<RecipesTab>(&workbench, &settings, nullptr);
         tab->setSession(&session);
         tab->setCatalogIngredients(&session.catalog());
         // The background advice would compete for the CPU; it is not what is timed here.

@@ -6,6 +6,7 @@
 #include "ui/compare/RecipeCompareTab.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTabWidget>
 
@@ -37,7 +38,11 @@ void MainWindow::connectRecipesRequests()
 
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
 {
-    m_recipesTab = new ::RecipesTab(&m_session->settings(), pageParent);
+    // The window owns the workbench, so it outlives the tab (the tabs go first).
+    auto *workbench = new RecipeWorkbench(this);
+    workbench->setObjectName(QStringLiteral("recipeWorkbench"));
+    workbench->followSharedSnapshot();
+    m_recipesTab = new ::RecipesTab(workbench, &m_session->settings(), pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());

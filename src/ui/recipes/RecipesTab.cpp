@@ -1,6 +1,5 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -9,22 +8,20 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-RecipesTab::RecipesTab(const AppSettings *settings, QWidget *parent)
+RecipesTab::RecipesTab(RecipeWorkbench *workbench, const AppSettings *settings, QWidget *parent)
     : QWidget(parent)
     , settings(settings)
+    , m_workbench(workbench)
 {
-    // 1. State: the lists last reflected the setting as it is now.
+    // 1. State: the lists last reflected the setting as it is now. The workbench is set
+    // before the widgets: they render its selection and batch weight while they are built.
     showPrebuiltRecipesApplied = settings ? settings->showPrebuiltRecipes : true;
-    // 2. The workbench first: the widgets render its selection and batch weight while they are built.
-    m_workbench = new RecipeWorkbench(this);
-    m_workbench->setObjectName(QStringLiteral("recipeWorkbench"));
-    m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
-    // 3. The tab's box: the header row over the splitter, nothing else.
+    // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
     tabLayout->addWidget(buildHeaderRow(), 0);
 
-    // 4.–7. The three panes, each born under the splitter or the editor panel that holds
+    // 3.–6. The three panes, each born under the splitter or the editor panel that holds
     // it: a finished subtree moved under a new parent is styled again widget by widget.
     workspaceSplitter = new QSplitter(Qt::Horizontal, this);
     editorPanel = new QWidget(workspaceSplitter);
@@ -33,7 +30,7 @@ RecipesTab::RecipesTab(const AppSettings *settings, QWidget *parent)
     buildIngredientsHost();
     buildAnalysisPanel();
 
-    // 8. The splitter and its responsive state, then the refresh timer.
+    // 7. The splitter and its responsive state, then the refresh timer.
     buildWorkspaceSplitter();
     tabLayout->addWidget(workspaceSplitter, 1);
     workspaceController = new RecipesWorkspaceController(this);
@@ -47,7 +44,6 @@ RecipesTab::RecipesTab(const AppSettings *settings, QWidget *parent)
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });
-    m_workbench->listenForSnapshotPublishes();
 
     // An applied impact result is an edit of the current version: the table,
     // the display and the inventory calculation state follow it.
@@ -64,19 +60,19 @@ RecipesTab::RecipesTab(const AppSettings *settings, QWidget *parent)
     // The layout controls, the stored layout and the deferred first sizing.
     connectLayoutControls();
 
-    // 10. The controls start in the state of an empty "My Recipes".
+    // 8. The controls start in the state of an empty "My Recipes".
     updateRecipeEditorForMode();
     updateHydrationControls();
     syncReadOnlyControls();
     updateLiquidJarAvailability();
 
-    // 10. The family life-cycle buttons and the default prompts.
+    // 9. The family life-cycle buttons and the default prompts.
     installDefaultPrompts();
     connectLifecycleButtons();
     connectEditControls();
     // The metric selector recolours the effect column from the cached analysis.
     connectContributionControls();
-    // 11. Every other button, list and panel to its handler.
+    // 10. Every other button, list and panel to its handler.
     connectWidgets();
 }
 
@@ -86,8 +82,7 @@ RecipesTab::~RecipesTab()
     disconnect(analysisBodyValueHook);
     disconnect(analysisBodyRangeHook);
     disconnect(analysisBodySliderHook);
-    // The workbench outlives this body; its advice must not reach a half-destroyed tab.
-    // Destroying it (with the children) waits for its running jobs.
+    // The workbench outlives the tab; its advice must not reach a half-destroyed or gone tab.
     disconnect(m_workbench, nullptr, this, nullptr);
 }
 

@@ -160,10 +160,11 @@ public:
     // Construction and session (RecipesTab.cpp)
 
     /**
-     * Builds the whole widget tree. `settings` (not owned) must outlive the tab;
-     * the tab reads `showPrebuiltRecipes` and the egg liquid from it.
+     * Builds the whole widget tree over `workbench`, which computes what it
+     * shows. Neither is owned: both must outlive the tab. The tab reads
+     * `showPrebuiltRecipes` and the egg liquid from `settings`.
      */
-    RecipesTab(const AppSettings *settings, QWidget *parent);
+    RecipesTab(RecipeWorkbench *workbench, const AppSettings *settings, QWidget *parent);
     ~RecipesTab() override;
 
     /**
@@ -173,7 +174,7 @@ public:
      */
     void setSession(AppSession *session);
     AppSession *session() const { return m_session; }
-    /** The workbench that computes what the tab shows and the recipe snapshots other tabs take (owned by the tab). */
+    /** The workbench that computes what the tab shows and the recipe snapshots other tabs take (not owned). */
     RecipeWorkbench *workbench() const { return m_workbench; }
 
     // ---------------------------------------------------------------------

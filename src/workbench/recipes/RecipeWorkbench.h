@@ -585,8 +585,12 @@ public:
      * queued to the workbench's thread; on its own thread it acts at once.
      */
     void handleSnapshotPublished(quint64 generation);
-    /** Makes `handleSnapshotPublished` the shared snapshot's publish listener until the workbench is destroyed. */
-    void listenForSnapshotPublishes();
+    /**
+     * Takes the shared snapshot's current generation and makes
+     * `handleSnapshotPublished` its publish listener until the workbench is
+     * destroyed: what the owner of the recipes tab's workbench does once.
+     */
+    void followSharedSnapshot();
 
     // ---------------------------------------------------------------------
     // Recipe snapshots for other tabs (RecipeWorkbenchSnapshots.cpp)

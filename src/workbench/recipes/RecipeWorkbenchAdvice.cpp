@@ -200,8 +200,9 @@ void RecipeWorkbench::handleSnapshotPublished(quint64 generation)
     QMetaObject::invokeMethod(this, [this, generation] { onSnapshotPublished(generation); }, Qt::QueuedConnection);
 }
 
-void RecipeWorkbench::listenForSnapshotPublishes()
+void RecipeWorkbench::followSharedSnapshot()
 {
+    setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     QPointer<RecipeWorkbench> self(this);
     SharedAnalysisDataSnapshot::setPublishListener([self](quint64 generation) {
         if (self)

@@ -9,7 +9,9 @@ void RecipesTabFixture::openSession()
 
 void RecipesTabFixture::openTab()
 {
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab.reset();
+    m_workbench = makeRecipesTabWorkbench();
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
     m_tab->setSession(m_session.get());
 }
 
@@ -24,6 +26,7 @@ void RecipesTabFixture::openShowcaseTab()
 void RecipesTabFixture::closeTab()
 {
     m_tab.reset();
+    m_workbench.reset();
     m_session.reset();
     m_dir.reset();
 }

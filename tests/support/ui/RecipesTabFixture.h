@@ -6,6 +6,7 @@
 #include "session/AppSession.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QList>
 #include <QTemporaryDir>
@@ -13,6 +14,17 @@
 #include <functional>
 
 #include <memory>
+
+/**
+ * A workbench for a recipes tab as the window builds one: it follows the
+ * shared snapshot. It must outlive the tab built over it.
+ */
+inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench()
+{
+    auto workbench = std::make_unique<RecipeWorkbench>();
+    workbench->followSharedSnapshot();
+    return workbench;
+}
 
 /**
  * The widget of type `T` named `objectName` in `tab`, as a user finds it on
@@ -45,7 +57,7 @@ protected:
     void openTab();
     /** openSession(), default settings, and a tab on them that reads the catalog of showcase(). */
     void openShowcaseTab();
-    /** Drops the tab, then the session, then the data folder. */
+    /** Drops the tab, then its workbench, then the session, then the data folder. */
     void closeTab();
 
     /** The session's families of `workspace`. */
@@ -82,5 +94,7 @@ protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<AppSession> m_session;
     AppSettings m_settings;
+    /** Outlives the tab, as the window's does. */
+    std::unique_ptr<RecipeWorkbench> m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
 };

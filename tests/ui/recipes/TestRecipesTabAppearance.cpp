@@ -14,6 +14,7 @@
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
+#include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QApplication>
@@ -235,7 +236,8 @@ private slots:
         AppSession session;
         session.setDataDirectory(dir.path());
         AppSettings settings;
-        RecipesTab tab(&settings, nullptr);
+        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench();
+        RecipesTab tab(workbench.get(), &settings, nullptr);
         tab.setSession(&session);
         session.installMyRecipeFamilies({hookbaitFamily(RecipeType(type))});
         tab.refreshRecipeList(0);

@@ -56,6 +56,8 @@ private slots:
 
 private:
     AppSettings m_settings;
+    /** Outlives the tab, as the window's does. */
+    std::unique_ptr<RecipeWorkbench> m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
     /** The tab's widget of type `T` named `objectName`. */
     template <typename T>
@@ -78,12 +80,15 @@ private:
 void TestRecipesTabConstruction::init()
 {
     setTooltipsEnabled(true);
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab.reset();
+    m_workbench = makeRecipesTabWorkbench();
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
 }
 
 void TestRecipesTabConstruction::cleanup()
 {
     m_tab.reset();
+    m_workbench.reset();
     setTooltipsEnabled(true);
 }
 
@@ -392,7 +397,8 @@ void TestRecipesTabConstruction::toolTipSwitchAtConstruction()
 {
     QFETCH(bool, enabled);
     setTooltipsEnabled(enabled);
-    RecipesTab tab(&m_settings, nullptr);
+    const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench();
+    RecipesTab tab(workbench.get(), &m_settings, nullptr);
     const auto *sheet = recipesTabPart<QPushButton>(tab, "recipeExportProductionSheetButton");
     const auto *lock = recipesTabPart<QPushButton>(tab, "versionLockButton");
     QCOMPARE(sheet->toolTip().isEmpty(), !enabled);

@@ -54,8 +54,8 @@ private:
     void type(int row, const QString &text) { part<QTableWidget>("recipeTable")->item(row, 1)->setText(text); }
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
-    /** A tab on `session` with the full catalog and background advice that returns at once. */
-    static std::unique_ptr<RecipesTab> makeTab(AppSettings *settings, AppSession *session);
+    /** A tab over `workbench` on `session` with the full catalog and background advice that returns at once. */
+    static std::unique_ptr<RecipesTab> makeTab(RecipeWorkbench *workbench, AppSettings *settings, AppSession *session);
 };
 
 void TestRecipesTabEndToEnd::initTestCase()
@@ -67,7 +67,8 @@ void TestRecipesTabEndToEnd::init()
 {
     openSession();
     m_settings = AppSettings();
-    m_tab = makeTab(&m_settings, m_session.get());
+    m_workbench = makeRecipesTabWorkbench();
+    m_tab = makeTab(m_workbench.get(), &m_settings, m_session.get());
 
     QVERIFY(listFirstShowcase());
     showFirst(*m_tab);
@@ -77,14 +78,16 @@ void TestRecipesTabEndToEnd::init()
 void TestRecipesTabEndToEnd::cleanup()
 {
     m_tab.reset();
+    m_workbench.reset();
     QThreadPool::globalInstance()->waitForDone();
     m_session.reset();
     m_dir.reset();
 }
 
-std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(AppSettings *settings, AppSession *session)
+std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(RecipeWorkbench *workbench, AppSettings *settings,
+                                                            AppSession *session)
 {
-    auto tab = std::make_unique<RecipesTab>(settings, nullptr);
+    auto tab = std::make_unique<RecipesTab>(workbench, settings, nullptr);
     tab->setSession(session);
     tab->setCatalogIngredients(&showcase().catalog);
     tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
@@ -136,7 +139,8 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
         AppSession referenceSession;
         referenceSession.setDataDirectory(m_dir->path());
         referenceSession.installMyRecipeFamilies(m_session->myRecipeFamilies());
-        std::unique_ptr<RecipesTab> reference = makeTab(&m_settings, &referenceSession);
+        const std::unique_ptr<RecipeWorkbench> referenceWorkbench = makeRecipesTabWorkbench();
+        std::unique_ptr<RecipesTab> reference = makeTab(referenceWorkbench.get(), &m_settings, &referenceSession);
         showFirst(*reference);
         reference->updateRecipeDisplay();
         const QStringList cardsExpected

@@ -438,8 +438,9 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         stop = true;
     });
+    // The tab goes first, as in the window; its workbench waits for the job when it goes.
     m_tab.reset();
-    // The job had returned before the tab was gone.
+    m_workbench.reset();
     QVERIFY(returned.load());
     releaser.join();
 }

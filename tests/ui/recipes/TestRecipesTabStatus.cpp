@@ -86,6 +86,8 @@ private:
     QTemporaryDir m_dataDir;
     std::unique_ptr<AppSession> m_session;
     AppSettings m_settings;
+    /** Outlives the tab, as the window's does. */
+    std::unique_ptr<RecipeWorkbench> m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
     /** The tab's widget of type `T` named `objectName`. */
     template <typename T>
@@ -110,7 +112,9 @@ void TestRecipesTabStatus::init()
 {
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab.reset();
+    m_workbench = makeRecipesTabWorkbench();
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
     m_tab->setSession(m_session.get());
     m_tab->workbench()->setCatalog(&m_session->catalog());
 }
@@ -118,6 +122,7 @@ void TestRecipesTabStatus::init()
 void TestRecipesTabStatus::cleanup()
 {
     m_tab.reset();
+    m_workbench.reset();
 }
 
 void TestRecipesTabStatus::show(const RecipeFamily &family)

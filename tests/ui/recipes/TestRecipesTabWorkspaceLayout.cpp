@@ -126,6 +126,8 @@ private:
 
     std::unique_ptr<TestSupport::TemporaryDataFolder> m_data;
     AppSettings m_settings;
+    /** Outlives the tab, as the window's does. */
+    std::unique_ptr<RecipeWorkbench> m_workbench;
     std::unique_ptr<RecipesTab> m_tab;
     /** The tab's widget of type `T` named `objectName`. */
     template <typename T>
@@ -153,12 +155,15 @@ void TestRecipesTabWorkspaceLayout::init()
 void TestRecipesTabWorkspaceLayout::cleanup()
 {
     m_tab.reset();
+    m_workbench.reset();
     m_data.reset();
 }
 
 void TestRecipesTabWorkspaceLayout::makeTab()
 {
-    m_tab = std::make_unique<RecipesTab>(&m_settings, nullptr);
+    m_tab.reset();
+    m_workbench = makeRecipesTabWorkbench();
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
     part<QSplitter>("recipesWorkspaceSplitter")->setHandleWidth(0);
 }
 
