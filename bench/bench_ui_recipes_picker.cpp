@@ -30,7 +30,7 @@ class BenchRecipesTabPicker
 {
 public:
     explicit BenchRecipesTabPicker(RecipeWorkspace workspace)
-        : m_tab(std::make_unique<RecipesTab>(&m_workbench, &m_settings, nullptr))
+        : m_tab(std::make_unique<RecipesTab>(&m_workbench, nullptr))
     {
         m_workbench.followSharedSnapshot();
         m_tab->workbench()->selection().setWorkspace(workspace);
@@ -58,7 +58,7 @@ public:
 private:
     AppSettings m_settings;
     /** Outlives the tab, as the window's does. */
-    RecipeWorkbench m_workbench;
+    RecipeWorkbench m_workbench{&m_settings};
     std::unique_ptr<RecipesTab> m_tab;
 };
 

@@ -30,7 +30,7 @@ public:
     AppSession session;
     AppSettings settings;
     /** Outlives the tab, as the window's does. */
-    RecipeWorkbench workbench;
+    RecipeWorkbench workbench{&settings};
     std::unique_ptr<RecipesTab> tab;
 
     BenchRecipesTabRefresh()
@@ -39,7 +39,7 @@ public:
         session.loadAll();
         settings.showPrebuiltRecipes = false;
         workbench.followSharedSnapshot();
-        tab = std::make_unique<RecipesTab>(&workbench, &settings, nullptr);
+        tab = std::make_unique<RecipesTab>(&workbench, nullptr);
         tab->setSession(&session);
         tab->setCatalogIngredients(&session.catalog());
         // The background advice would compete for the CPU; it is not what is timed here.

@@ -39,10 +39,10 @@ void MainWindow::connectRecipesRequests()
 ::RecipesTab *MainWindow::createRecipesTab(QWidget *pageParent)
 {
     // The window owns the workbench, so it outlives the tab (the tabs go first).
-    auto *workbench = new RecipeWorkbench(this);
+    auto *workbench = new RecipeWorkbench(&m_session->settings(), this);
     workbench->setObjectName(QStringLiteral("recipeWorkbench"));
     workbench->followSharedSnapshot();
-    m_recipesTab = new ::RecipesTab(workbench, &m_session->settings(), pageParent);
+    m_recipesTab = new ::RecipesTab(workbench, pageParent);
     m_recipesTab->setObjectName(QStringLiteral("recipesTab"));
     m_recipesTab->setSession(m_session);
     m_recipesTab->setIngredientIntelligence(&m_session->ingredientIntelligence());

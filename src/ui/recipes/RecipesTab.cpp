@@ -8,9 +8,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-RecipesTab::RecipesTab(RecipeWorkbench *workbench, const AppSettings *settings, QWidget *parent)
+RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , settings(settings)
+    , settings(&workbench->settings())
     , m_workbench(workbench)
 {
     // 1. State: the lists last reflected the setting as it is now. The workbench is set

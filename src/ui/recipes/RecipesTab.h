@@ -161,10 +161,10 @@ public:
 
     /**
      * Builds the whole widget tree over `workbench`, which computes what it
-     * shows. Neither is owned: both must outlive the tab. The tab reads
-     * `showPrebuiltRecipes` and the egg liquid from `settings`.
+     * shows (not owned, must outlive the tab). The tab reads
+     * `showPrebuiltRecipes` and the egg liquid from the workbench's settings.
      */
-    RecipesTab(RecipeWorkbench *workbench, const AppSettings *settings, QWidget *parent);
+    RecipesTab(RecipeWorkbench *workbench, QWidget *parent);
     ~RecipesTab() override;
 
     /**
@@ -1216,8 +1216,6 @@ private:
 
     /** The analysis stage through the cache levels; returns the insight used. */
     RecipeRefreshContext refreshContext() const;
-    /** Hands the editor's settings to the workbench before it is asked anything. */
-    void syncWorkbenchInputs() const;
     void showEmptyRecipeDisplay();
     void runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid);
     void showScoreAndConfidence(const RecipeDisplayState &state);

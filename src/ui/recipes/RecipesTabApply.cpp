@@ -256,7 +256,6 @@ void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &sugge
         return;
     }
     const Recipe recipe = *current;
-    syncWorkbenchInputs();
     // As when applying: the advice belongs to the analysed content.
     const RecommendationMutationPlan plan = m_workbench->planImprovement(suggestion, recipe);
     if (!plan.ready) {
@@ -287,7 +286,6 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     if (!recipe || activeVersionEditingBlocked())
         return;
     const Recipe before = *recipe;
-    syncWorkbenchInputs();
     // The advice belongs to the analysed content; a recipe edited since then makes the suggestion stale.
     const RecommendationMutationApplyResult result = m_workbench->applyImprovement(suggestion, before);
     if (!result.applied) {
@@ -342,10 +340,8 @@ void RecipesTab::updateGuidedImprovementBar()
 {
     if (!guidedImprovementBar)
         return;
-    if (m_workbench->improvementUndo().active) {
-        syncWorkbenchInputs();
+    if (m_workbench->improvementUndo().active)
         m_workbench->dropStaleImprovement(currentRecipe());
-    }
     const GuidedImprovementUndo &undo = m_workbench->improvementUndo();
     guidedImprovementBar->setVisible(undo.active);
     if (undo.active && guidedImprovementStatusLabel)
@@ -362,7 +358,6 @@ void RecipesTab::undoGuidedImprovement()
     if (!m_workbench->improvementUndo().active)
         return;
     const RecipeVersion *active = activeVersion();
-    syncWorkbenchInputs();
     const GuidedImprovementUndoCheck check =
         m_workbench->checkImprovementUndo(active, isViewingHistoricalVersion(), currentRecipe());
     const QString reason = GuidedImprovementUndo::clearReason(check);

@@ -125,8 +125,6 @@ void RecipesTab::recipeCellEdited(int row, int column)
     }
 
     const RecipeLine line = version->items.at(row);
-    if (percentMode)
-        syncWorkbenchInputs();
     const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, percentMode);
     if (!entry.accepted) {
         switch (entry.refusal) {
@@ -188,7 +186,6 @@ void RecipesTab::applyEggSourceMode(EggSourceMode mode, bool explicitSelection)
 {
     if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    syncWorkbenchInputs();
     if (!editAccepted(m_workbench->setEggSource(mode, explicitSelection)))
         return;
     runEditRefreshRoad(QStringLiteral("egg_mode"), QStringLiteral("egg_mode_immediate"));
@@ -227,7 +224,6 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return;
-    syncWorkbenchInputs();
     const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, m_workbench->settings(), false);
     if (!state.canApplyRemainingWater)
         return;
@@ -245,7 +241,6 @@ void RecipesTab::onEggSourceConfirmMixed()
 {
     if (m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    syncWorkbenchInputs();
     if (!editAccepted(m_workbench->confirmMixedEggSource()))
         return;
     updateRecipeDisplay();
@@ -305,7 +300,6 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     const double dry = totalDryMass();
     if (dry <= 0.0)
         return;
-    syncWorkbenchInputs();
     const WorkabilityState withoutExtra = m_workbench->workability(*recipe, m_workbench->settings(), 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     if (!editAccepted(m_workbench->setExtraWater(extra)))

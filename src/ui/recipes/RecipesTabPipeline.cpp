@@ -113,7 +113,6 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     // The workbench works on its own copy: `currentRecipe` rebuilds the kept object on every call.
     const Recipe copy = *current;
-    syncWorkbenchInputs();
     QJsonObject analyzeFields;
     QString sourceClass;
     if (GuiFreezeAudit::isEnabled()) {
@@ -236,11 +235,6 @@ RecipeRefreshContext RecipesTab::refreshContext() const
             inventoryChangesOf(copy, &context.inventoryStaleReason, &context.hasMissingIngredients);
     }
     return context;
-}
-
-void RecipesTab::syncWorkbenchInputs() const
-{
-    m_workbench->setSettings(settings ? *settings : AppSettings());
 }
 
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)

@@ -56,7 +56,6 @@ RecipeDisplayState RecipesTab::productionSheetDisplayState() const
     // prints what the screen shows once the user looks again; an up-to-date
     // state is handed back as it is.
     m_workbench->flushPendingRefresh();
-    syncWorkbenchInputs();
     return m_workbench->refresh(currentRecipe(), RefreshScheduledEdit, QStringLiteral("production_sheet"),
                                 refreshContext());
 }
@@ -176,7 +175,6 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.eggsTotal = recipe.eggsPerKg * scale;
     sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
-    syncWorkbenchInputs();
     sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(m_workbench->eggPreparation(recipe, scale, appSettings));
     sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                              "the ingredient list. Recommended reconstitution water is advisory and is not "

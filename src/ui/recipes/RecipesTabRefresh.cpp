@@ -42,7 +42,6 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
 
 QString RecipesTab::buildAnalysisCacheKey(const Recipe &recipe) const
 {
-    syncWorkbenchInputs();
     return m_workbench->analysisCacheKey(recipe);
 }
 

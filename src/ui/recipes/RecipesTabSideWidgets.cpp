@@ -28,7 +28,6 @@ void RecipesTab::refreshEggSourceUi()
         return;
     }
     const bool readOnly = activeVersionEditingBlocked();
-    syncWorkbenchInputs();
     eggSourceWidget->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
 }
 

@@ -13,36 +13,30 @@ bool RecipesTab::familyInSnapshots(const RecipeFamily &family) const
 
 RecipeVersionSnapshot RecipesTab::makeBatchRecipeSnapshot(const RecipeVersion &version)
 {
-    syncWorkbenchInputs();
     return m_workbench->makeBatchRecipeSnapshot(version);
 }
 
 QList<RecipeVersionSnapshot> RecipesTab::getBatchSnapshot()
 {
-    syncWorkbenchInputs();
     return m_workbench->getBatchSnapshot();
 }
 
 RecipeVersionSnapshot RecipesTab::batchSnapshotForVersion(int familyIndex, int versionIndex)
 {
-    syncWorkbenchInputs();
     return m_workbench->batchSnapshotForVersion(familyIndex, versionIndex);
 }
 
 QList<RecipeVersionSnapshot> RecipesTab::getCompareSnapshots()
 {
-    syncWorkbenchInputs();
     return m_workbench->getCompareSnapshots();
 }
 
 QList<Recipe> RecipesTab::getRecipes()
 {
-    syncWorkbenchInputs();
     return m_workbench->getRecipes();
 }
 
 QList<Recipe> RecipesTab::getRecipesForInsights()
 {
-    syncWorkbenchInputs();
     return m_workbench->getRecipesForInsights();
 }

@@ -124,10 +124,8 @@ void RecipesTab::updateNutritionDisplay()
     const Recipe *recipe = currentRecipe();
     const double mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
     DryNutritionResult result;
-    if (recipe) {
-        syncWorkbenchInputs();
+    if (recipe)
         result = m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::DryMix, 0.0);
-    }
     if (!recipe || !result.valid) {
         nutritionLabel->setText(QStringLiteral("-"));
         nutritionCoverageLabel->clear();
@@ -194,7 +192,6 @@ void RecipesTab::updateBaseMixTotalIndicator()
 
     AppSettings accountingSettings;
     accountingSettings.eggLiquidMl = settings ? settings->eggLiquidMl : accountingSettings.eggLiquidMl;
-    syncWorkbenchInputs();
     const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe, accountingSettings);
     const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
     const double percent = baseMix / 1000.0 * 100.0;
@@ -260,7 +257,6 @@ double RecipesTab::currentHydrationPercent() const
     if (!recipe)
         return 0.0;
     const AppSettings defaults;
-    syncWorkbenchInputs();
     const WorkabilityState state = m_workbench->workability(*recipe, settings ? *settings : defaults, -1.0);
     return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
 }

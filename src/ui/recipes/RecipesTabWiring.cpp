@@ -201,7 +201,6 @@ void RecipesTab::onSuggestionWhyRequested(const RecipeSuggestedImprovementPresen
     const Recipe recipe = *current;
     const RecipeDisplayState state = shownState();
     const RecipeCompositionInsight insight = state->insight;
-    syncWorkbenchInputs();
     const OptimizerDecisionExplanationReport report =
         m_workbench->explainImprovement(presentation.item, recipe, insight, state->revision);
 

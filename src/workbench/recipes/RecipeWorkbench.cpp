@@ -43,8 +43,10 @@ bool anyLineNamed(const Recipe &recipe, bool (*test)(const QString &))
 
 } // namespace
 
-RecipeWorkbench::RecipeWorkbench(QObject *parent)
+RecipeWorkbench::RecipeWorkbench(const AppSettings *settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
+    , m_seenSettings(this->settings())
     , m_refreshTimer(new DebounceTimer(this))
     , m_bindingWorker(runBindingAdviceWorker)
     , m_solHardWorker(runSolHardAdviceWorker)
@@ -105,12 +107,19 @@ RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, const AppSe
     return buildRecipeBatchTotals(input);
 }
 
-void RecipeWorkbench::setSettings(const AppSettings &settings)
+const AppSettings &RecipeWorkbench::settings() const
 {
-    // A job runs with the settings of its launch; its advice would not fit the new ones.
-    if (!sameSettings(m_settings, settings))
-        invalidateAdviceJobs();
-    m_settings = settings;
+    static const AppSettings defaults;
+    return m_settings ? *m_settings : defaults;
+}
+
+void RecipeWorkbench::followSettingsChange()
+{
+    // A job runs with the settings of its launch; its advice would not fit changed ones.
+    if (sameSettings(m_seenSettings, settings()))
+        return;
+    invalidateAdviceJobs();
+    m_seenSettings = settings();
 }
 
 void RecipeWorkbench::setCatalog(const QList<Ingredient> *catalog)
@@ -202,7 +211,7 @@ DisplayLanguage RecipeWorkbench::displayLanguage() const
 InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &context) const
 {
     InsightConfig config;
-    config.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    config.eggLiquidMl = settings().effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
     config.language = displayLanguage();
@@ -239,7 +248,7 @@ QString RecipeWorkbench::analysisCacheKey(const Recipe &recipe) const
     std::sort(parts.begin(), parts.end());
     return QStringLiteral("items=%1|eggs=%2|mlEgg=%3|water=%4|bait=%5|mass=%6|gen=%7|cat=%8")
         .arg(parts.join(QLatin1Char(';')), QString::number(recipe.eggsPerKg, 'f', 3),
-             QString::number(m_settings.effectiveEggLiquidMl(), 'f', 2),
+             QString::number(settings().effectiveEggLiquidMl(), 'f', 2),
              QString::number(recipe.extraWaterMlPerKg, 'f', 3), baitTypeWord(recipe.baitType),
              QString::number(int(recipe.massAccountingMode)), QString::number(m_snapshotGeneration),
              m_catalog ? QStringLiteral("1") : QStringLiteral("0"));
@@ -252,7 +261,7 @@ bool RecipeWorkbench::keptStateAnswers(const QString &key, RecipesRefreshFlags f
         return false;
     // The name and type are no part of the content key, but the views read them.
     return m_state->analysisKey == key && (flags & ~m_state->flags) == RecipesRefreshFlags()
-        && m_stateContext == context && sameSettings(m_stateSettings, m_settings) && m_stateCatalog == m_catalog
+        && m_stateContext == context && sameSettings(m_stateSettings, settings()) && m_stateCatalog == m_catalog
         && m_stateCatalogRevision == catalogRevision() && m_stateInventoryRevision == m_inventoryRevision;
 }
 
@@ -261,6 +270,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
 {
     flags &= RefreshDeferredMask;
     m_lastRefreshReused = false;
+    followSettingsChange();
     if (!recipe) {
         invalidateAdviceJobs();
         const bool changed = m_state->hasRecipe || !m_stateValid;
@@ -297,7 +307,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
         else
             d.nonDryMass_gPerKg += line.gramsPerKg;
     }
-    d.eggLiquid_mlPerKg = copy.eggsPerKg * m_settings.effectiveEggLiquidMl();
+    d.eggLiquid_mlPerKg = copy.eggsPerKg * settings().effectiveEggLiquidMl();
     d.hasComposition = !copy.items.isEmpty()
         && d.dryMass_gPerKg + d.nonDryMass_gPerKg + d.eggLiquid_mlPerKg + copy.extraWaterMlPerKg > 1e-9;
 
@@ -313,17 +323,17 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     d.confidence = RecipeConfidence::evaluate(copy, d.insight, config, nullptr);
 
     d.batchMoisture = MoistureModel::computeResult(
-        MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, m_settings, m_inventoryRows, m_catalog),
+        MoistureModel::scaleInputs(MoistureModel::computeInputs(copy, settings(), m_inventoryRows, m_catalog),
                                    context.batchScaleFactor),
         int(DryingProfile::AirDry));
-    d.workability = MoistureModel::computeWorkability(copy, m_settings, m_inventoryRows, m_catalog, -1.0);
+    d.workability = MoistureModel::computeWorkability(copy, settings(), m_inventoryRows, m_catalog, -1.0);
     d.hydrationBand = RecipeMath::classifyHydrationBand(d.workability.effectiveHydrationPct, d.baitKind);
     d.hydrationLabel = MoistureModel::workabilityLabel(d.hydrationBand, d.workability.humectantPresent);
 
     RecipesRefreshFlags held = flags;
     if (flags & RefreshQuickDiagnostics) {
         RecipeQuickReport::Inputs inputs;
-        inputs.settings = &m_settings;
+        inputs.settings = &settings();
         inputs.inventoryRows = &m_inventoryRows;
         inputs.catalog = m_catalog;
         inputs.lookup = &m_inventoryLookup;
@@ -395,7 +405,7 @@ RecipeDisplayState RecipeWorkbench::refresh(const Recipe *recipe, RecipesRefresh
     m_state = RecipeDisplayState(std::move(data));
     m_stateValid = true;
     m_stateContext = context;
-    m_stateSettings = m_settings;
+    m_stateSettings = settings();
     m_stateCatalog = m_catalog;
     m_stateCatalogRevision = catalogRevision();
     m_stateInventoryRevision = m_inventoryRevision;

@@ -81,14 +81,14 @@ struct DryLineTotal
 /**
  * The recipe workbench: what the recipes tab shows, computed without widgets.
  *
- * It holds the inputs of the analysis (settings, catalog, inventory rows,
- * knowledge generation), builds the analysis request from them and a recipe,
- * runs the display pipeline (analysis, moisture, hydration, confidence,
- * diagnosis rows, warnings, advice, quick report, buoyancy) into one
- * `RecipeDisplayState` and emits it. Edits are coalesced: requests that need
- * the analysis wait `kRefreshDelayMs` after the last one (a `DebounceTimer`,
- * so tests move a `ManualClock` instead of waiting) and are then announced
- * with `refreshDue`.
+ * It reads the settings it was built over and holds the other inputs of the
+ * analysis (catalog, inventory rows, knowledge generation), builds the
+ * analysis request from them and a recipe, runs the display pipeline
+ * (analysis, moisture, hydration, confidence, diagnosis rows, warnings,
+ * advice, quick report, buoyancy) into one `RecipeDisplayState` and emits it.
+ * Edits are coalesced: requests that need the analysis wait `kRefreshDelayMs`
+ * after the last one (a `DebounceTimer`, so tests move a `ManualClock` instead
+ * of waiting) and are then announced with `refreshDue`.
  *
  * The analysis cache of the analysis service is the only cache; the workbench
  * keeps just the last state, which a refresh with unchanged recipe, settings,
@@ -108,7 +108,12 @@ public:
     /** How long analysis requests wait for the next one, in milliseconds. */
     static constexpr int kRefreshDelayMs = 150;
 
-    explicit RecipeWorkbench(QObject *parent = nullptr);
+    /**
+     * A workbench over `settings`, which the analysis and the models read as
+     * they are at each call (not owned, must outlive the workbench; null: the
+     * defaults).
+     */
+    explicit RecipeWorkbench(const AppSettings *settings = nullptr, QObject *parent = nullptr);
     /** Cancels the running advice jobs and waits for them, so no worker outlives the inputs it copied. */
     ~RecipeWorkbench() override;
 
@@ -118,9 +123,11 @@ public:
     /** The session that owns the recipes and the catalog (not owned, may be null). */
     void setSession(AppSession *session);
     AppSession *session() const { return m_session; }
-    /** The settings the analysis and the models read (copied); a change cancels the advice jobs. */
-    void setSettings(const AppSettings &settings);
-    const AppSettings &settings() const { return m_settings; }
+    /**
+     * The settings the workbench was built over, as they are now. The next
+     * refresh, launch or finished job after a change cancels the advice jobs.
+     */
+    const AppSettings &settings() const;
     /** The catalog the analysis reads (not owned, may be null); another one cancels the advice jobs. */
     void setCatalog(const QList<Ingredient> *catalog);
     const QList<Ingredient> *catalog() const { return m_catalog; }
@@ -682,6 +689,8 @@ private:
                           const QString &target) const;
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;
     void onRefreshTimeout();
+    /** Cancels the advice jobs when the settings differ from those the workbench last saw. */
+    void followSettingsChange();
     void launchPendingAdvice(const RecipeRefreshContext &context);
     /** The jobs' warm-up, run again only for another catalog, revision or shared snapshot. */
     void warmAdviceDependencies(quint64 catalogRevision);
@@ -700,7 +709,9 @@ private:
     bool m_editorLoading = false;
     quint64 m_revision = 0;
     GuidedImprovementUndo m_improvementUndo;
-    AppSettings m_settings;
+    const AppSettings *m_settings = nullptr;
+    /** The settings as the last refresh, launch or finished job saw them. */
+    AppSettings m_seenSettings;
     const QList<Ingredient> *m_catalog = nullptr;
     const IngredientIntelligenceMap *m_intelligence = nullptr;
     QList<InventoryIngredientRow> m_inventoryRows;

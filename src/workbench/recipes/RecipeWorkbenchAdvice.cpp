@@ -38,6 +38,7 @@ void RecipeWorkbench::launchBindingAdvice(const Recipe &recipe, const RecipeComp
 {
     if (!m_catalog)
         return;
+    followSettingsChange();
     cancelBindingAdviceJob();
     m_bindingCancelFlag = std::make_shared<std::atomic_bool>(false);
     warmAdviceDependencies(config.catalogRevision);
@@ -68,6 +69,7 @@ void RecipeWorkbench::launchSolHardAdvice(const Recipe &recipe, const RecipeComp
 {
     if (!m_catalog)
         return;
+    followSettingsChange();
     cancelSolHardAdviceJob();
     m_solHardCancelFlag = std::make_shared<std::atomic_bool>(false);
     warmAdviceDependencies(config.catalogRevision);
@@ -161,6 +163,7 @@ void RecipeWorkbench::onBindingAdviceFinished()
 {
     if (m_bindingWatcher->future().resultCount() == 0)
         return;
+    followSettingsChange();
     const BindingAdviceAsyncResult result = m_bindingWatcher->future().resultAt(0);
     if (!resultBelongsToState(result, m_bindingGeneration))
         return;
@@ -178,6 +181,7 @@ void RecipeWorkbench::onSolHardAdviceFinished()
 {
     if (m_solHardWatcher->future().resultCount() == 0)
         return;
+    followSettingsChange();
     const SolHardAdviceAsyncResult result = m_solHardWatcher->future().resultAt(0);
     if (!resultBelongsToState(result, m_solHardGeneration))
         return;

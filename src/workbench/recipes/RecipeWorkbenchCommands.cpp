@@ -100,7 +100,7 @@ OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
 OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
 {
     return editVersion(m_selection.versionAddress(), true, [&](RecipeVersion &version) {
-        applyEggSourceMode(version, mode, explicitSelection, m_settings);
+        applyEggSourceMode(version, mode, explicitSelection, settings());
     });
 }
 
@@ -110,7 +110,7 @@ OperationStatus RecipeWorkbench::confirmMixedEggSource()
         version.eggSourceMode = EggSourceMode::Mixed;
         version.eggSourceExplicitlySelected = true;
         version.eggSourceModeSet = true;
-        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed, m_settings);
+        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed, settings());
     });
 }
 
@@ -119,9 +119,9 @@ EggSourceEditorState RecipeWorkbench::followShownEggSource(const Recipe &recipe,
     const RecipeVersionAddress address = m_selection.versionAddress();
     const RecipeVersion *shown = m_selection.versionAt(address);
     if (!shown)
-        return eggSourceState(recipe, m_settings, readOnly);
+        return eggSourceState(recipe, settings(), readOnly);
     RecipeVersion followed = *shown;
-    const EggSourceEditorState state = followEggSource(followed, recipe, m_settings, readOnly);
+    const EggSourceEditorState state = followEggSource(followed, recipe, settings(), readOnly);
     if (followed.eggSourceMode != shown->eggSourceMode
         || followed.eggSourceReviewRequired != shown->eggSourceReviewRequired)
         storeVersion(address, followed, RecipeStoreMode::Quiet);

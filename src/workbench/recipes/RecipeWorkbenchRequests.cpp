@@ -221,9 +221,9 @@ OptimizerDecisionExplanationReport RecipeWorkbench::explainImprovement(const Rec
     DecisionExplanationContext context;
     context.recipe = &recipe;
     context.insight = &insight;
-    context.settings = m_settings;
+    context.settings = settings();
     context.catalog = m_catalog;
-    context.options.eggLiquidMl = m_settings.effectiveEggLiquidMl();
+    context.options.eggLiquidMl = settings().effectiveEggLiquidMl();
     context.options.catalog = m_catalog;
     context.generation = qint64(revision);
     return OptimizerDecisionExplanation::explainRecipeImprovement(suggestion, context);

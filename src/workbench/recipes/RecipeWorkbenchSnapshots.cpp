@@ -42,7 +42,7 @@ bool RecipeWorkbench::familyIsBuiltInShowcase(const RecipeFamily &family)
 
 bool RecipeWorkbench::familyInSnapshots(const RecipeFamily &family) const
 {
-    return m_settings.showPrebuiltRecipes || !familyIsBuiltInShowcase(family);
+    return settings().showPrebuiltRecipes || !familyIsBuiltInShowcase(family);
 }
 
 RecipeVersionSnapshot RecipeWorkbench::versionSnapshotBase(const RecipeVersion &version) const
@@ -56,7 +56,7 @@ RecipeVersionSnapshot RecipeWorkbench::versionSnapshotBase(const RecipeVersion &
     snapshot.isLocked = version.isLocked;
     snapshot.eggsPerKg = version.eggsPerKg;
     // Production uses the kitchen's egg size, not the one the version was written with.
-    snapshot.mlPerEgg = m_settings.eggLiquidMl;
+    snapshot.mlPerEgg = settings().eggLiquidMl;
     snapshot.extraWaterMlPerKg = version.extraWaterMlPerKg;
     snapshot.batchScaleFactor = m_batchScaleFactor;
     snapshot.batchWeightKg = m_batchWeightKg;

@@ -10,8 +10,8 @@ void RecipesTabFixture::openSession()
 void RecipesTabFixture::openTab()
 {
     m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench();
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
+    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
     m_tab->setSession(m_session.get());
 }
 

@@ -16,12 +16,12 @@
 #include <memory>
 
 /**
- * A workbench for a recipes tab as the window builds one: it follows the
- * shared snapshot. It must outlive the tab built over it.
+ * A workbench over `settings` for a recipes tab as the window builds one: it
+ * follows the shared snapshot. It must outlive the tab built over it.
  */
-inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench()
+inline std::unique_ptr<RecipeWorkbench> makeRecipesTabWorkbench(const AppSettings *settings)
 {
-    auto workbench = std::make_unique<RecipeWorkbench>();
+    auto workbench = std::make_unique<RecipeWorkbench>(settings);
     workbench->followSharedSnapshot();
     return workbench;
 }

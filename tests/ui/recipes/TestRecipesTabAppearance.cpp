@@ -236,8 +236,8 @@ private slots:
         AppSession session;
         session.setDataDirectory(dir.path());
         AppSettings settings;
-        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench();
-        RecipesTab tab(workbench.get(), &settings, nullptr);
+        const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&settings);
+        RecipesTab tab(workbench.get(), nullptr);
         tab.setSession(&session);
         session.installMyRecipeFamilies({hookbaitFamily(RecipeType(type))});
         tab.refreshRecipeList(0);

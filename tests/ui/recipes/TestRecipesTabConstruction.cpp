@@ -81,8 +81,8 @@ void TestRecipesTabConstruction::init()
 {
     setTooltipsEnabled(true);
     m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench();
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
+    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
 }
 
 void TestRecipesTabConstruction::cleanup()
@@ -397,8 +397,8 @@ void TestRecipesTabConstruction::toolTipSwitchAtConstruction()
 {
     QFETCH(bool, enabled);
     setTooltipsEnabled(enabled);
-    const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench();
-    RecipesTab tab(workbench.get(), &m_settings, nullptr);
+    const std::unique_ptr<RecipeWorkbench> workbench = makeRecipesTabWorkbench(&m_settings);
+    RecipesTab tab(workbench.get(), nullptr);
     const auto *sheet = recipesTabPart<QPushButton>(tab, "recipeExportProductionSheetButton");
     const auto *lock = recipesTabPart<QPushButton>(tab, "versionLockButton");
     QCOMPARE(sheet->toolTip().isEmpty(), !enabled);

@@ -55,7 +55,7 @@ private:
     /** Selects the only family of `session` in `tab` and loads it. */
     static void showFirst(RecipesTab &tab);
     /** A tab over `workbench` on `session` with the full catalog and background advice that returns at once. */
-    static std::unique_ptr<RecipesTab> makeTab(RecipeWorkbench *workbench, AppSettings *settings, AppSession *session);
+    static std::unique_ptr<RecipesTab> makeTab(RecipeWorkbench *workbench, AppSession *session);
 };
 
 void TestRecipesTabEndToEnd::initTestCase()
@@ -67,8 +67,8 @@ void TestRecipesTabEndToEnd::init()
 {
     openSession();
     m_settings = AppSettings();
-    m_workbench = makeRecipesTabWorkbench();
-    m_tab = makeTab(m_workbench.get(), &m_settings, m_session.get());
+    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    m_tab = makeTab(m_workbench.get(), m_session.get());
 
     QVERIFY(listFirstShowcase());
     showFirst(*m_tab);
@@ -84,10 +84,9 @@ void TestRecipesTabEndToEnd::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(RecipeWorkbench *workbench, AppSettings *settings,
-                                                            AppSession *session)
+std::unique_ptr<RecipesTab> TestRecipesTabEndToEnd::makeTab(RecipeWorkbench *workbench, AppSession *session)
 {
-    auto tab = std::make_unique<RecipesTab>(workbench, settings, nullptr);
+    auto tab = std::make_unique<RecipesTab>(workbench, nullptr);
     tab->setSession(session);
     tab->setCatalogIngredients(&showcase().catalog);
     tab->workbench()->setBindingAdviceWorker([](BindingAdviceRequest) { return BindingAdviceAsyncResult(); });
@@ -139,8 +138,8 @@ void TestRecipesTabEndToEnd::typedAmountReachesTheAnalysis()
         AppSession referenceSession;
         referenceSession.setDataDirectory(m_dir->path());
         referenceSession.installMyRecipeFamilies(m_session->myRecipeFamilies());
-        const std::unique_ptr<RecipeWorkbench> referenceWorkbench = makeRecipesTabWorkbench();
-        std::unique_ptr<RecipesTab> reference = makeTab(referenceWorkbench.get(), &m_settings, &referenceSession);
+        const std::unique_ptr<RecipeWorkbench> referenceWorkbench = makeRecipesTabWorkbench(&m_settings);
+        std::unique_ptr<RecipesTab> reference = makeTab(referenceWorkbench.get(), &referenceSession);
         showFirst(*reference);
         reference->updateRecipeDisplay();
         const QStringList cardsExpected

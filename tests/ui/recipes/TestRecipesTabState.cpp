@@ -205,8 +205,8 @@ void TestRecipesTabState::noCurrentRecipe()
     QVERIFY(m_tab->currentRecipeId().isEmpty());
 
     // Without a session both lists read as empty.
-    const std::unique_ptr<RecipeWorkbench> detachedWorkbench = makeRecipesTabWorkbench();
-    RecipesTab detached(detachedWorkbench.get(), &m_settings, nullptr);
+    const std::unique_ptr<RecipeWorkbench> detachedWorkbench = makeRecipesTabWorkbench(&m_settings);
+    RecipesTab detached(detachedWorkbench.get(), nullptr);
     QVERIFY(detached.getMyRecipeFamilies().isEmpty());
     QVERIFY(detached.labRecipeFamilies().isEmpty());
     QCOMPARE(detached.familyIndexForRow(0), -1);

@@ -113,8 +113,8 @@ void TestRecipesTabStatus::init()
     m_settings = AppSettings();
     m_settings.showPrebuiltRecipes = false;
     m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench();
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
+    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
     m_tab->setSession(m_session.get());
     m_tab->workbench()->setCatalog(&m_session->catalog());
 }

@@ -162,8 +162,8 @@ void TestRecipesTabWorkspaceLayout::cleanup()
 void TestRecipesTabWorkspaceLayout::makeTab()
 {
     m_tab.reset();
-    m_workbench = makeRecipesTabWorkbench();
-    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), &m_settings, nullptr);
+    m_workbench = makeRecipesTabWorkbench(&m_settings);
+    m_tab = std::make_unique<RecipesTab>(m_workbench.get(), nullptr);
     part<QSplitter>("recipesWorkspaceSplitter")->setHandleWidth(0);
 }
 

@@ -88,6 +88,8 @@ private:
 
     ManualClock m_clock;
     QTemporaryDir m_dir;
+    /** The settings the workbench is built over. */
+    AppSettings m_settings;
     std::unique_ptr<RecipeWorkbench> m_workbench;
     /** The showcase, then the hand-built Lab boilie. */
     ExportedSheet m_sheets[2];
@@ -116,12 +118,10 @@ void TestRecipeProductionSheet::initTestCase()
     QVERIFY2(showcase().load() && SharedAnalysisDataSnapshot::publish(showcase().snapshot),
              qPrintable(showcase().error));
     Clock::setInstance(&m_clock);
-    m_workbench = std::make_unique<RecipeWorkbench>();
+    m_settings.currency = QStringLiteral("GBP");
+    m_workbench = std::make_unique<RecipeWorkbench>(&m_settings);
     m_workbench->setCatalog(&showcase().catalog);
     m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
-    AppSettings settings;
-    settings.currency = QStringLiteral("GBP");
-    m_workbench->setSettings(settings);
 
     QVERIFY(exportSheet(asEdited(showcaseEliteBalancedFishmeal()), &m_sheets[0]));
     QVERIFY(exportSheet(asEdited(handBuiltLabBoilie()), &m_sheets[1]));

@@ -174,6 +174,8 @@ private:
     RecipeDisplayState shownWithAdvice(const Recipe &recipe, quint64 revision);
 
     ManualClock m_clock;
+    /** The settings the workbench is built over; a case changes them in place. */
+    AppSettings m_settings;
     std::unique_ptr<RecipeWorkbench> m_workbench;
 };
 
@@ -186,7 +188,8 @@ void TestRecipeWorkbench::initTestCase()
 void TestRecipeWorkbench::init()
 {
     Clock::setInstance(&m_clock);
-    m_workbench = std::make_unique<RecipeWorkbench>();
+    m_settings = AppSettings();
+    m_workbench = std::make_unique<RecipeWorkbench>(&m_settings);
     m_workbench->setCatalog(&showcase().catalog);
     m_workbench->setSnapshotGeneration(SharedAnalysisDataSnapshot::currentGeneration());
     // The real workers are the advisor's to test; here a job ends at once and merges nothing.
@@ -337,12 +340,7 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     switch (change) {
     case 1: flags = RefreshAnalysis | RefreshScore; break;
     case 2: context.revision = 2; break;
-    case 3: {
-        AppSettings settings;
-        settings.eggLiquidMl = 48.0;
-        m_workbench->setSettings(settings);
-        break;
-    }
+    case 3: m_settings.eggLiquidMl = 48.0; break;
     case 4: flags = RefreshFull; break;
     case 5: m_workbench->forgetDisplayState(); break;
     case 6: m_workbench->setInventoryRows({}); break;
@@ -951,12 +949,7 @@ void TestRecipeWorkbench::staleResultIsDropped()
         (void)m_workbench->refresh(&recipe, RefreshAdvice, QStringLiteral("advice"), contextAt(1));
         break;
     case 5: m_workbench->invalidateAdviceJobs(); break;
-    case 6: {
-        AppSettings settings;
-        settings.eggLiquidMl = 48.0;
-        m_workbench->setSettings(settings);
-        break;
-    }
+    case 6: m_settings.eggLiquidMl = 48.0; break;
     case 7: m_workbench->setCatalog(&otherCatalog); break;
     case 8: (void)m_workbench->refresh(nullptr, RefreshFull, QStringLiteral("none"), contextAt(2)); break;
     case 9: m_workbench->handleSnapshotPublished(m_workbench->snapshotGeneration() + 1); break;
@@ -1069,11 +1062,9 @@ void TestRecipeWorkbench::snapshotsReadTheSession()
     row.name = QStringLiteral("Birdfood");
     row.tab = QStringLiteral("dry");
 
-    AppSettings settings;
-    settings.showPrebuiltRecipes = showcasesShown;
-    settings.eggLiquidMl = 48.0;
+    m_settings.showPrebuiltRecipes = showcasesShown;
+    m_settings.eggLiquidMl = 48.0;
     m_workbench->setSession(&session);
-    m_workbench->setSettings(settings);
     m_workbench->setInventoryRows({row});
     m_workbench->setBatchWeight(3.0);
 
