@@ -10971,3 +10971,364 @@ PLAIN["balsa_wood_powder"] = {
     "watchOut": "• Verliert schneller an Auftrieb als Kork\n• Kein Nährwert: nur für Hakenköder",
     "comparedWith[0].text": "Kork hält seinen Auftrieb länger."
 }
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Kunststoff-Mikrohohlkugeln: expandierte, hohle thermoplastische Mikrokugeln (etwa 0,03 bis 0,08 g/ml); extremer Auftrieb bei kleiner Dosis.",
+    "primaryFunctions[0]": "Lässt Hakenköder auftreiben oder langsam sinken.",
+    "primaryFunctions[1]": "Gibt Auftrieb durch hohle thermoplastische Kügelchen.",
+    "mechanisms[0].summary": "Ein Hakenköder schwimmt, wenn seine Gesamtdichte unter der von Wasser (1 g/ml) liegt; jedes Gramm eines sehr leichten Materials ersetzt schwerere Masse durch eingeschlossene Luft und senkt die Dichte des ganzen Köders.",
+    "mechanisms[1].summary": "Jedes Kügelchen ist eine dünne Kunststoffhülle um Gas; wenige Prozent senken die Dichte des Köders stark.",
+    "practicalUses.summary": "1 bis 6 Prozent der Trockenmischung. Die Katalogdichte ist eine Untergrenze: das echte Material ist leichter, daher den Auftrieb mit einem Testköder im Wasserglas beurteilen.",
+    "doughEffects.summary": "Sehr leicht und staubig; behutsam einmischen. Die Paste wird leicht und schwammig.",
+    "cookingEffects.summary": "Hitze kann thermoplastische Hüllen erweichen: kurz kochen und die Temperaturgrenze des Herstellers beachten.",
+    "finishedBaitEffects.summary": "Auftreibende oder langsam sinkende Hakenköder; das Material bringt weder Nährwert noch Lockwirkung.",
+    "limitations[0]": "Zu viel macht die Paste schwammig und schwach.",
+    "limitations[1]": "Inert: kein Nährwert und keine Lockwirkung; nur für Hakenköder.",
+    "comparisons[0].summary": "Glashohlkugeln sind schwerer, aber druckfest; {{ingredient:hollow_plastic_microspheres}} heben pro Gramm mehr."
+}
+
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Winzige hohle Kunststoffkügelchen.",
+    "whyUseIt": "• Lässt Hakenköder auftreiben\n• Auftrieb durch hohle thermoplastische Kügelchen\n• 1–6 % der Trockenmischung",
+    "inTheDough": "Die Paste wird leichter und etwas trockener; Flüssigkeit langsam zugeben.",
+    "duringCooking": "Kurz kochen, damit der meiste Auftrieb bleibt.",
+    "finishedBait": "Auftreibende oder langsam sinkende Hakenköder. Einen im Wasserglas testen.",
+    "watchOut": "• Zu viel macht die Paste schwach\n• Kein Nährwert: nur für Hakenköder",
+    "comparedWith[0].text": "Glashohlkugeln sind schwerer, aber robuster."
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: fermentierte malaysische Garnelenpaste, zu Blöcken gepresst und getrocknet; stechend und herzhaft. Im Lieferzustand etwa 30 Prozent Protein; gesalzen.",
+    "primaryFunctions[0]": "Bringt schon in sehr kleinem Anteil eine stechende, herzhafte Note fermentierter Garnelen.",
+    "primaryFunctions[1]": "Verstärkt Krebstier- und würzige Geschmacksprofile.",
+    "mechanisms[0].summary": "Gesalzene Garnelen fermentieren wochenlang; ihre eigenen Enzyme und Mikroben spalten das Protein in freie Aminosäuren, vor allem Glutamat, und bilden stark riechende Amine.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "Mit 0,5 bis 3 Prozent der Trockenmischung verwendet; vor dem Mischen zerbröseln und in den Eiern oder Flüssigkeiten verteilen, sonst bleiben Klumpen.",
+    "doughEffects.summary": "Verteilt sich in der Flüssigkeit und ändert den Teig in so kleinen Mengen kaum.",
+    "cookingEffects.summary": "Der Geruch wird beim Kochen etwas milder, bleibt aber kräftig.",
+    "finishedBaitEffects.summary": "Köder mit stechendem, herzhaftem Auslaug.",
+    "limitations[0]": "Sehr salzig und stechend: überdosiert wird der Köder scharf und unangenehm.",
+    "limitations[1]": "Klumpen geben Stellen mit zu viel Geschmack, wenn sie nicht vorher verteilt wird.",
+    "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} ist weicher und etwas weniger konzentriert; Belachan ist die trockenere, stärkere Blockform."
+}
+
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Fermentierte malaysische Garnelenpaste, stechend und herzhaft.",
+    "whyUseIt": "• Stechende, herzhafte Garnelennote\n• Wertet Krebstier- und würzige Köder auf",
+    "inTheDough": "Zuerst in die Eier einrühren; in kleinen Mengen ändert sie den Teig nicht.",
+    "duringCooking": "Der Geruch wird etwas milder, bleibt aber kräftig.",
+    "finishedBait": "Ein stechender, herzhafter Auslaug.",
+    "watchOut": "• Sehr salzig und kräftig: sparsam verwenden\n• Klumpen vor dem Mischen zerdrücken",
+    "comparedWith[0].text": "Fermentierte Garnelenpaste ist weicher und etwas milder."
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Fermentierte, gesalzene, gemahlene Garnelen in Pastenform; sehr stechend. Im Lieferzustand etwa 25 Prozent Protein; gesalzen.",
+    "primaryFunctions[0]": "Bringt schon in sehr kleinem Anteil eine stechende, herzhafte Note fermentierter Garnelen.",
+    "primaryFunctions[1]": "Verstärkt Krebstier- und würzige Geschmacksprofile.",
+    "mechanisms[0].summary": "Gesalzene Garnelen fermentieren wochenlang; ihre eigenen Enzyme und Mikroben spalten das Protein in freie Aminosäuren, vor allem Glutamat, und bilden stark riechende Amine.",
+    "mechanisms[1].summary": "Die Geschmacksrezeptoren des Karpfens sprechen stark auf freie Aminosäuren wie Alanin, Glycin und Prolin an und auf deren Mischungen mit Betain und Nukleotiden, genau das, was diese löslichen Anteile mitbringen.",
+    "practicalUses.summary": "Mit 0,5 bis 3 Prozent der Trockenmischung verwendet; vor dem Mischen zerbröseln und in den Eiern oder Flüssigkeiten verteilen, sonst bleiben Klumpen.",
+    "doughEffects.summary": "Verteilt sich in der Flüssigkeit und ändert den Teig in so kleinen Mengen kaum.",
+    "cookingEffects.summary": "Der Geruch wird beim Kochen etwas milder, bleibt aber kräftig.",
+    "finishedBaitEffects.summary": "Köder mit stechendem, herzhaftem Auslaug.",
+    "limitations[0]": "Sehr salzig und stechend: überdosiert wird der Köder scharf und unangenehm.",
+    "limitations[1]": "Klumpen geben Stellen mit zu viel Geschmack, wenn sie nicht vorher verteilt wird.",
+    "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} ist die getrocknete Blockform mit mehr Protein und stärkerem Geruch."
+}
+
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Fermentierte, gemahlene Garnelen in Pastenform.",
+    "whyUseIt": "• Stechende, herzhafte Garnelennote\n• Wertet Krebstier- und würzige Köder auf",
+    "inTheDough": "Zuerst in die Eier einrühren; in kleinen Mengen ändert sie den Teig nicht.",
+    "duringCooking": "Der Geruch wird etwas milder, bleibt aber kräftig.",
+    "finishedBait": "Ein stechender, herzhafter Auslaug.",
+    "watchOut": "• Sehr salzig und kräftig: sparsam verwenden\n• Klumpen vor dem Mischen zerdrücken",
+    "comparedWith[0].text": "Belachan ist die trockenere, stärkere Blockform."
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysiertes Molkenprotein; lösliche Peptide mit leichter Bitterkeit. Im Lieferzustand etwa 80 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Milchpeptide und Aminosäuren schnell ab, für Lockwirkung in kaltem Wasser.",
+    "primaryFunctions[1]": "Macht feste Milchproteinmischungen weicher und beschleunigt ihren Zerfall.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Milchprotein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; sie binden und stocken nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren und kleine Peptide sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 10 Prozent der Trockenmischung verwendet, oft zum Ausgleich caseinreicher Mischungen.",
+    "doughEffects.summary": "Löst sich und macht den Teig weicher; es bringt keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen ins Wasser aus.",
+    "finishedBaitEffects.summary": "Köder, die schnell ein milchig-herzhaftes Signal auslaugen und früher zerfallen.",
+    "limitations[0]": "In hohem Anteil bitter.",
+    "limitations[1]": "Zu viel macht die Köder weich und kurzlebig.",
+    "limitations[2]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} stockt und bindet noch; das Hydrolysat laugt nur aus."
+}
+
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Molkenprotein. Etwa 80 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller milchiger Auslaug, auch in kaltem Wasser\n• Macht harte Milchproteinmischungen weicher",
+    "inTheDough": "Löst sich und macht den Teig weicher; es bindet nicht.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Schneller Auslaug und schnellerer Zerfall.",
+    "watchOut": "• Bitter, wenn man viel nimmt\n• Zu viel gibt weiche Köder\n• Verschlossen lagern",
+    "comparedWith[0].text": "Molkenprotein bindet noch; das Hydrolysat laugt nur aus."
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysiertes Milchprotein; schnell lösliche Peptide. Im Lieferzustand etwa 78 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Milchpeptide und Aminosäuren schnell ab, für Lockwirkung in kaltem Wasser.",
+    "primaryFunctions[1]": "Macht feste Milchproteinmischungen weicher und beschleunigt ihren Zerfall.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Milchprotein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; sie binden und stocken nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren und kleine Peptide sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 10 Prozent der Trockenmischung verwendet, oft zum Ausgleich caseinreicher Mischungen.",
+    "doughEffects.summary": "Löst sich und macht den Teig weicher; es bringt keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen ins Wasser aus.",
+    "finishedBaitEffects.summary": "Köder, die schnell ein milchig-herzhaftes Signal auslaugen und früher zerfallen.",
+    "limitations[0]": "In hohem Anteil bitter.",
+    "limitations[1]": "Zu viel macht die Köder weich und kurzlebig.",
+    "limitations[2]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} stammt nur aus Casein und ist etwas herzhafter; beide werden gleich verwendet."
+}
+
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Milchprotein. Etwa 78 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller milchiger Auslaug, auch in kaltem Wasser\n• Macht harte Milchproteinmischungen weicher",
+    "inTheDough": "Löst sich und macht den Teig weicher; es bindet nicht.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Schneller Auslaug und schnellerer Zerfall.",
+    "watchOut": "• Bitter, wenn man viel nimmt\n• Zu viel gibt weiche Köder\n• Verschlossen lagern",
+    "comparedWith[0].text": "Caseinhydrolysat ist sehr ähnlich."
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysiertes Casein; lösliche Peptide und freie Aminosäuren. Im Lieferzustand etwa 80 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Milchpeptide und Aminosäuren schnell ab, für Lockwirkung in kaltem Wasser.",
+    "primaryFunctions[1]": "Macht feste Milchproteinmischungen weicher und beschleunigt ihren Zerfall.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Milchprotein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; sie binden und stocken nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren und kleine Peptide sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 10 Prozent der Trockenmischung verwendet, oft zum Ausgleich caseinreicher Mischungen.",
+    "doughEffects.summary": "Löst sich und macht den Teig weicher; es bringt keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen ins Wasser aus.",
+    "finishedBaitEffects.summary": "Köder, die schnell ein milchig-herzhaftes Signal auslaugen und früher zerfallen.",
+    "limitations[0]": "In hohem Anteil bitter.",
+    "limitations[1]": "Zu viel macht die Köder weich und kurzlebig.",
+    "limitations[2]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "comparisons[0].summary": "{{ingredient:casein}} baut Härte auf und laugt wenig aus; das Hydrolysat macht das Gegenteil."
+}
+
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Casein. Etwa 80 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller milchiger Auslaug, auch in kaltem Wasser\n• Macht harte Milchproteinmischungen weicher",
+    "inTheDough": "Löst sich und macht den Teig weicher; es bindet nicht.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Schneller Auslaug und schnellerer Zerfall.",
+    "watchOut": "• Bitter, wenn man viel nimmt\n• Zu viel gibt weiche Köder\n• Verschlossen lagern",
+    "comparedWith[0].text": "Casein macht Köder hart; das Hydrolysat lässt sie auslaugen."
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Kartoffelproteinkonzentrat mit gut ausgewogenen essenziellen Aminosäuren. Im Lieferzustand etwa 78 Prozent Protein und 2 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (78 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bindet den Teig gut.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Kartoffelprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Kartoffelglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} ist günstiger, aber knapp an Methionin; Kartoffelprotein hat das bessere Aminosäureprofil und bindet fester."
+}
+
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Kartoffelproteinkonzentrat mit gut ausgewogenem Aminosäureprofil. Etwa 78 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen",
+    "comparedWith[0].text": "Erbsenprotein ist günstiger; Kartoffelprotein ist ausgewogener und bindet stärker."
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Sojaproteinisolat mit etwa 90 Prozent Protein; neutral im Geschmack und wasserbindend. Im Lieferzustand etwa 90 Prozent Protein und 1 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (90 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bindet den Teig gut.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Sojaprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Sojaglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_concentrate}} enthält weniger Protein und mehr Ballaststoffe und bindet schwächer; das Isolat ist reiner und geliert besser."
+}
+
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Sojaproteinisolat; neutral im Geschmack und wasserbindend. Etwa 90 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen",
+    "comparedWith[0].text": "Das Konzentrat ist weniger rein und bindet schwächer."
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Mit Alkohol gewaschenes Sojaproteinkonzentrat mit 65 Prozent Protein. Im Lieferzustand etwa 65 Prozent Protein und 1 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (65 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bringt mäßige Bindung.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Sojaprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Sojaglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} ist reiner und bindet stärker."
+}
+
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Mit Alkohol gewaschenes Sojaproteinkonzentrat. Etwa 65 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen",
+    "comparedWith[0].text": "Sojaisolat ist reiner und bindet stärker."
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysiertes Weizengluten; lösliche, herzhafte Peptide, reich an Glutamin. Im Lieferzustand etwa 80 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Weizenpeptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:wheat_gluten}} ist das unveränderte Protein und das stärkste pflanzliche Bindemittel; das Hydrolysat hat jede Bindung verloren und laugt nur aus."
+}
+
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Weizengluten. Etwa 80 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, herzhafter Weizen-Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Weizengluten bindet stark; dieses laugt nur aus."
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolysiertes Erdnussprotein; lösliche, süß-nussige Peptide. Im Lieferzustand etwa 70 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche nussige Peptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:peanut_flour}} baut Körper auf und laugt langsam aus; das Hydrolysat laugt den nussigen Geschmack sofort aus."
+}
+
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Erdnussprotein; süß-nussig. Etwa 70 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, herzhaft-nussiger Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Erdnussmehl laugt langsam aus; dieses sofort."
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatisch hydrolysiertes Sojaprotein; lösliche, herzhafte Peptide. Im Lieferzustand etwa 80 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Sojapeptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} bindet und stockt; das Hydrolysat laugt nur aus."
+}
+
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Sojaprotein. Etwa 80 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, herzhafter Soja-Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Sojaisolat bindet; dieses laugt nur aus."
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolysiertes Erbsenprotein; lösliche pflanzliche Peptide. Im Lieferzustand etwa 78 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Erbsenpeptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} ist ähnlich und herzhafter."
+}
+
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Erbsenprotein. Etwa 78 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, herzhafter Erbsen-Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Sojaproteinhydrolysat ist ähnlich und herzhafter."
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolysiertes Kartoffelprotein; lösliche Peptide mit ausgewogenem Aminosäurespektrum. Im Lieferzustand etwa 75 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt lösliche Kartoffelpeptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_hydrolysate}} ist ähnlich; Kartoffelpeptide haben das ausgewogenere Aminosäureprofil."
+}
+
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Kartoffelprotein. Etwa 75 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, herzhafter Kartoffel-Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Erbsenhydrolysat ist ähnlich, aber weniger ausgewogen."
+}

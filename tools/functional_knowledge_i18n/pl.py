@@ -10945,3 +10945,364 @@ PLAIN["balsa_wood_powder"] = {
     "watchOut": "• Traci wyporność szybciej niż korek\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
     "comparedWith[0].text": "Korek dłużej zachowuje wyporność."
 }
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Puste mikrosfery z tworzywa: spienione, puste w środku mikrokulki termoplastyczne (około 0,03 do 0,08 g/ml); ogromna wyporność przy małej dawce.",
+    "primaryFunctions[0]": "Sprawia, że przynęty haczykowe pływają lub powoli toną.",
+    "primaryFunctions[1]": "Daje wyporność dzięki pustym kulkom termoplastycznym.",
+    "mechanisms[0].summary": "Przynęta haczykowa pływa, gdy jej średnia gęstość spada poniżej gęstości wody (1 g/ml); każdy gram bardzo lekkiego materiału zastępuje cięższą masę zamkniętym powietrzem i obniża gęstość całej przynęty.",
+    "mechanisms[1].summary": "Każda kulka to cienka powłoka z tworzywa wokół gazu; kilka procent mocno obniża gęstość przynęty.",
+    "practicalUses.summary": "Od 1 do 6 procent suchej mieszanki. Gęstość z katalogu to dolna granica: prawdziwy materiał jest lżejszy, więc oceń wyporność przynętą próbną w szklance wody.",
+    "doughEffects.summary": "Bardzo lekkie i pylące; mieszaj delikatnie. Pasta robi się lekka i gąbczasta.",
+    "cookingEffects.summary": "Ciepło może zmiękczyć termoplastyczne powłoki: gotuj krótko i sprawdź granicę temperatury podaną przez producenta.",
+    "finishedBaitEffects.summary": "Pływające lub powoli tonące przynęty haczykowe; materiał nie dodaje ani wartości odżywczej, ani wabienia.",
+    "limitations[0]": "Za dużo czyni pastę gąbczastą i słabą.",
+    "limitations[1]": "Obojętny: bez wartości odżywczej i bez wabienia; tylko do przynęt haczykowych.",
+    "comparisons[0].summary": "Mikrosfery szklane są cięższe, ale odporne na nacisk; {{ingredient:hollow_plastic_microspheres}} dają więcej wyporności na gram."
+}
+
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Maleńkie puste kulki z tworzywa.",
+    "whyUseIt": "• Sprawia, że przynęty haczykowe pływają\n• Wyporność z pustych kulek termoplastycznych\n• 1–6 % suchej mieszanki",
+    "inTheDough": "Pasta robi się lżejsza i trochę suchsza; dodawaj płyn powoli.",
+    "duringCooking": "Gotuj krótko, żeby zachować jak najwięcej wyporności.",
+    "finishedBait": "Pływające lub powoli tonące przynęty haczykowe. Sprawdź jedną w szklance wody.",
+    "watchOut": "• Za dużo osłabia pastę\n• Brak wartości odżywczej: tylko do przynęt haczykowych",
+    "comparedWith[0].text": "Kulki szklane są cięższe, ale wytrzymalsze."
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: fermentowana malezyjska pasta krewetkowa, prasowana w bloki i suszona; ostra w zapachu i wytrawna. W postaci handlowej około 30 procent białka; solona.",
+    "primaryFunctions[0]": "Już bardzo małym udziałem dodaje ostrej, wytrawnej nuty fermentowanych krewetek.",
+    "primaryFunctions[1]": "Wzmacnia profile skorupiakowe i korzenne.",
+    "mechanisms[0].summary": "Solone krewetki fermentują tygodniami; ich własne enzymy i drobnoustroje rozkładają białko na wolne aminokwasy, zwłaszcza glutaminian, i wytwarzają mocno pachnące aminy.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "Stosowana w ilości od 0,5 do 3 procent suchej mieszanki; przed mieszaniem pokrusz ją i rozprowadź w jajach lub płynach, inaczej zostaną grudki.",
+    "doughEffects.summary": "Rozprowadza się w płynie i w tak małych ilościach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Zapach w gotowaniu trochę łagodnieje, ale pozostaje mocny.",
+    "finishedBaitEffects.summary": "Przynęty z ostrym, wytrawnym wyciekiem.",
+    "limitations[0]": "Bardzo słona i ostra: przedawkowana czyni przynętę szorstką w smaku.",
+    "limitations[1]": "Grudki tworzą miejsca zbyt mocnego smaku, jeśli nie rozprowadzi się jej wcześniej.",
+    "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} jest miększa i nieco mniej stężona; belachan to suchsza, mocniejsza forma w bloku."
+}
+
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Fermentowana malezyjska pasta krewetkowa, ostra i wytrawna.",
+    "whyUseIt": "• Ostra, wytrawna nuta krewetek\n• Wzmacnia przynęty skorupiakowe i korzenne",
+    "inTheDough": "Najpierw wmieszaj ją w jajka; w małych ilościach nie zmienia ciasta.",
+    "duringCooking": "Zapach trochę łagodnieje, ale pozostaje mocny.",
+    "finishedBait": "Ostry, wytrawny wyciek.",
+    "watchOut": "• Bardzo słona i mocna: używaj mało\n• Rozbij grudki przed mieszaniem",
+    "comparedWith[0].text": "Fermentowana pasta krewetkowa jest miększa i nieco łagodniejsza."
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Fermentowane, solone, zmielone krewetki w postaci pasty; bardzo ostry zapach. W postaci handlowej około 25 procent białka; solona.",
+    "primaryFunctions[0]": "Już bardzo małym udziałem dodaje ostrej, wytrawnej nuty fermentowanych krewetek.",
+    "primaryFunctions[1]": "Wzmacnia profile skorupiakowe i korzenne.",
+    "mechanisms[0].summary": "Solone krewetki fermentują tygodniami; ich własne enzymy i drobnoustroje rozkładają białko na wolne aminokwasy, zwłaszcza glutaminian, i wytwarzają mocno pachnące aminy.",
+    "mechanisms[1].summary": "Receptory smaku karpia silnie reagują na wolne aminokwasy, takie jak alanina, glicyna i prolina, oraz na ich mieszaniny z betainą i nukleotydami, czyli właśnie na to, co niosą te frakcje rozpuszczalne.",
+    "practicalUses.summary": "Stosowana w ilości od 0,5 do 3 procent suchej mieszanki; przed mieszaniem pokrusz ją i rozprowadź w jajach lub płynach, inaczej zostaną grudki.",
+    "doughEffects.summary": "Rozprowadza się w płynie i w tak małych ilościach prawie nie zmienia ciasta.",
+    "cookingEffects.summary": "Zapach w gotowaniu trochę łagodnieje, ale pozostaje mocny.",
+    "finishedBaitEffects.summary": "Przynęty z ostrym, wytrawnym wyciekiem.",
+    "limitations[0]": "Bardzo słona i ostra: przedawkowana czyni przynętę szorstką w smaku.",
+    "limitations[1]": "Grudki tworzą miejsca zbyt mocnego smaku, jeśli nie rozprowadzi się jej wcześniej.",
+    "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} to suszona forma w bloku z większą ilością białka i mocniejszym zapachem."
+}
+
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Fermentowane zmielone krewetki w postaci pasty.",
+    "whyUseIt": "• Ostra, wytrawna nuta krewetek\n• Wzmacnia przynęty skorupiakowe i korzenne",
+    "inTheDough": "Najpierw wmieszaj ją w jajka; w małych ilościach nie zmienia ciasta.",
+    "duringCooking": "Zapach trochę łagodnieje, ale pozostaje mocny.",
+    "finishedBait": "Ostry, wytrawny wyciek.",
+    "watchOut": "• Bardzo słona i mocna: używaj mało\n• Rozbij grudki przed mieszaniem",
+    "comparedWith[0].text": "Belachan to suchsza, mocniejsza forma w bloku."
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatycznie hydrolizowane białko serwatkowe; rozpuszczalne peptydy o lekkiej goryczce. W postaci handlowej około 80 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia rozpuszczalne peptydy mleczne i aminokwasy, co wabi w zimnej wodzie.",
+    "primaryFunctions[1]": "Zmiękcza twarde mieszanki z białkami mleka i przyspiesza ich rozpad.",
+    "mechanisms[0].summary": "Enzymy tną białko mleka na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; nie wiążą już ani się nie ścinają.",
+    "mechanisms[1].summary": "Wolne aminokwasy i małe peptydy są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 10 procent suchej mieszanki, często dla zrównoważenia mieszanek bogatych w kazeinę.",
+    "doughEffects.summary": "Rozpuszcza się i zmiękcza ciasto; nie dodaje wiązania.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty, z których szybko wycieka mleczno-wytrawny sygnał i które wcześniej się rozpadają.",
+    "limitations[0]": "Gorzki przy dużym udziale.",
+    "limitations[1]": "Za dużo daje miękkie, krótkotrwałe przynęty.",
+    "limitations[2]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} nadal się ścina i wiąże; hydrolizat tylko wycieka."
+}
+
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Białko serwatkowe rozłożone przez enzymy. Około 80 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki mleczny wyciek, także w zimnej wodzie\n• Zmiękcza twarde mieszanki z białkami mleka",
+    "inTheDough": "Rozpuszcza się i zmiękcza ciasto; nie wiąże.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki wyciek i szybszy rozpad.",
+    "watchOut": "• Gorzki, jeśli dasz go dużo\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Białko serwatkowe nadal wiąże; hydrolizat tylko wycieka."
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Enzymatycznie hydrolizowane białko mleka; szybko rozpuszczalne peptydy. W postaci handlowej około 78 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia rozpuszczalne peptydy mleczne i aminokwasy, co wabi w zimnej wodzie.",
+    "primaryFunctions[1]": "Zmiękcza twarde mieszanki z białkami mleka i przyspiesza ich rozpad.",
+    "mechanisms[0].summary": "Enzymy tną białko mleka na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; nie wiążą już ani się nie ścinają.",
+    "mechanisms[1].summary": "Wolne aminokwasy i małe peptydy są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 10 procent suchej mieszanki, często dla zrównoważenia mieszanek bogatych w kazeinę.",
+    "doughEffects.summary": "Rozpuszcza się i zmiękcza ciasto; nie dodaje wiązania.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty, z których szybko wycieka mleczno-wytrawny sygnał i które wcześniej się rozpadają.",
+    "limitations[0]": "Gorzki przy dużym udziale.",
+    "limitations[1]": "Za dużo daje miękkie, krótkotrwałe przynęty.",
+    "limitations[2]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} pochodzi wyłącznie z kazeiny i jest nieco bardziej wytrawny; oba stosuje się tak samo."
+}
+
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Białko mleka rozłożone przez enzymy. Około 78 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki mleczny wyciek, także w zimnej wodzie\n• Zmiękcza twarde mieszanki z białkami mleka",
+    "inTheDough": "Rozpuszcza się i zmiękcza ciasto; nie wiąże.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki wyciek i szybszy rozpad.",
+    "watchOut": "• Gorzki, jeśli dasz go dużo\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Hydrolizat kazeiny jest bardzo podobny."
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatycznie hydrolizowana kazeina; rozpuszczalne peptydy i wolne aminokwasy. W postaci handlowej około 80 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia rozpuszczalne peptydy mleczne i aminokwasy, co wabi w zimnej wodzie.",
+    "primaryFunctions[1]": "Zmiękcza twarde mieszanki z białkami mleka i przyspiesza ich rozpad.",
+    "mechanisms[0].summary": "Enzymy tną białko mleka na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; nie wiążą już ani się nie ścinają.",
+    "mechanisms[1].summary": "Wolne aminokwasy i małe peptydy są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 10 procent suchej mieszanki, często dla zrównoważenia mieszanek bogatych w kazeinę.",
+    "doughEffects.summary": "Rozpuszcza się i zmiękcza ciasto; nie dodaje wiązania.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się do wody podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty, z których szybko wycieka mleczno-wytrawny sygnał i które wcześniej się rozpadają.",
+    "limitations[0]": "Gorzki przy dużym udziale.",
+    "limitations[1]": "Za dużo daje miękkie, krótkotrwałe przynęty.",
+    "limitations[2]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "comparisons[0].summary": "{{ingredient:casein}} buduje twardość i mało wycieka; hydrolizat działa odwrotnie."
+}
+
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Kazeina rozłożona przez enzymy. Około 80 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki mleczny wyciek, także w zimnej wodzie\n• Zmiękcza twarde mieszanki z białkami mleka",
+    "inTheDough": "Rozpuszcza się i zmiękcza ciasto; nie wiąże.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki wyciek i szybszy rozpad.",
+    "watchOut": "• Gorzki, jeśli dasz go dużo\n• Za dużo daje miękkie przynęty\n• Przechowuj szczelnie zamknięty",
+    "comparedWith[0].text": "Kazeina czyni przynęty twardymi; hydrolizat sprawia, że wyciekają."
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Koncentrat białka ziemniaczanego o dobrze zrównoważonych aminokwasach egzogennych. W postaci handlowej około 78 procent białka i 2 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (78 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i dobrze wiąże ciasto.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko ziemniaczane wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny ziemniaka rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} jest tańsze, ale ubogie w metioninę; białko ziemniaczane ma lepszy skład aminokwasów i wiąże mocniej."
+}
+
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Koncentrat białka ziemniaczanego o dobrze zrównoważonym składzie aminokwasów. Około 78 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu",
+    "comparedWith[0].text": "Białko grochowe jest tańsze; ziemniaczane jest lepiej zrównoważone i mocniej wiąże."
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Izolat białka sojowego o około 90 procent białka; neutralny w smaku i wiążący wodę. W postaci handlowej około 90 procent białka i 1 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (90 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i dobrze wiąże ciasto.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko sojowe wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny soi rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_concentrate}} ma mniej białka, więcej błonnika i słabiej wiąże; izolat jest czystszy i lepiej żeluje."
+}
+
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Izolat białka sojowego; neutralny w smaku i wiążący wodę. Około 90 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu",
+    "comparedWith[0].text": "Koncentrat jest mniej czysty i słabiej wiąże."
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat białka sojowego płukany alkoholem, o 65 procent białka. W postaci handlowej około 65 procent białka i 1 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (65 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i daje umiarkowane wiązanie.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko sojowe wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny soi rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} jest czystszy i mocniej wiąże."
+}
+
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Koncentrat białka sojowego płukany alkoholem. Około 65 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu",
+    "comparedWith[0].text": "Izolat sojowy jest czystszy i mocniej wiąże."
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatycznie hydrolizowany gluten pszenny; rozpuszczalne, wytrawne peptydy bogate w glutaminę. W postaci handlowej około 80 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty rozpuszczalne peptydy pszenne i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:wheat_gluten}} to nienaruszone białko i najsilniejsze roślinne spoiwo; hydrolizat stracił całe wiązanie i tylko wycieka."
+}
+
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Gluten pszenny rozłożony przez enzymy. Około 80 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, wytrawny wyciek pszenicy\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Gluten pszenny mocno wiąże; ten tylko wycieka."
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizowane białko arachidowe; rozpuszczalne, słodko-orzechowe peptydy. W postaci handlowej około 70 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty rozpuszczalne orzechowe peptydy i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:peanut_flour}} buduje strukturę i wycieka powoli; z hydrolizatu orzechowy smak wycieka od razu."
+}
+
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Białko arachidowe rozłożone przez enzymy; słodko-orzechowe. Około 70 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, wytrawny wyciek orzechowy\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Mąka arachidowa wycieka powoli; ten od razu."
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzymatycznie hydrolizowane białko sojowe; rozpuszczalne, wytrawne peptydy. W postaci handlowej około 80 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty rozpuszczalne peptydy sojowe i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} wiąże i się ścina; hydrolizat tylko wycieka."
+}
+
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Białko sojowe rozłożone przez enzymy. Około 80 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, wytrawny wyciek soi\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Izolat sojowy wiąże; ten tylko wycieka."
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizowane białko grochowe; rozpuszczalne peptydy roślinne. W postaci handlowej około 78 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty rozpuszczalne peptydy grochowe i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} jest podobny i bardziej wytrawny."
+}
+
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Białko grochowe rozłożone przez enzymy. Około 78 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, wytrawny wyciek grochu\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Hydrolizat białka sojowego jest podobny i bardziej wytrawny."
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizowane białko ziemniaczane; rozpuszczalne peptydy o zrównoważonym spektrum aminokwasów. W postaci handlowej około 75 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty rozpuszczalne peptydy ziemniaczane i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_hydrolysate}} jest podobny; peptydy ziemniaczane mają lepiej zrównoważony skład aminokwasów."
+}
+
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Białko ziemniaczane rozłożone przez enzymy. Około 75 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, wytrawny wyciek ziemniaczany\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Hydrolizat grochowy jest podobny, ale mniej zrównoważony."
+}
