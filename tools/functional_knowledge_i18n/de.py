@@ -11332,3 +11332,207 @@ PLAIN["potato_protein_hydrolysate"] = {
     "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
     "comparedWith[0].text": "Erbsenhydrolysat ist ähnlich, aber weniger ausgewogen."
 }
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolysiertes Reisprotein; milde lösliche Peptide. Im Lieferzustand etwa 75 Prozent Protein.",
+    "primaryFunctions[0]": "Gibt milde lösliche Reispeptide und freie Aminosäuren schnell aus dem Köder ab.",
+    "primaryFunctions[1]": "Verstärkt den herzhaften Geschmack ohne tierisches Protein.",
+    "mechanisms[0].summary": "Enzyme zerlegen das Protein in Peptide und freie Aminosäuren, die sich sofort lösen und durch Diffusion aus dem Köder austreten; das hydrolysierte Protein bindet nicht mehr.",
+    "mechanisms[1].summary": "Freie Aminosäuren wie Glutaminsäure, Alanin und Glycin sind für Karpfen Geschmacksreize.",
+    "practicalUses.summary": "Mit 1 bis 8 Prozent der Trockenmischung als löslicher Lockstoff verwendet.",
+    "doughEffects.summary": "Löst sich und macht den Teig etwas weicher; keine Bindung.",
+    "cookingEffects.summary": "Stockt nicht; ein Teil laugt beim Kochen aus.",
+    "finishedBaitEffects.summary": "Köder mit schnellem, herzhaftem Auslaug, der über Stunden nachlässt.",
+    "limitations[0]": "Zu viel macht den Köder weich.",
+    "limitations[1]": "Zieht Feuchtigkeit an: gut verschlossen aufbewahren.",
+    "limitations[2]": "In hohem Anteil bittere Noten.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} ist herzhafter; Reispeptide sind milder."
+}
+
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Durch Enzyme aufgespaltenes Reisprotein; mild. Etwa 75 Prozent Protein, bereits aufgespalten.",
+    "whyUseIt": "• Schneller, mild-herzhafter Reis-Auslaug\n• Geschmacksverstärkung ohne tierisches Protein",
+    "inTheDough": "Löst sich und macht den Teig etwas weicher.",
+    "duringCooking": "Stockt nicht; ein Teil wird ausgewaschen.",
+    "finishedBait": "Ein schneller, herzhafter Auslaug, der nachlässt.",
+    "watchOut": "• Zu viel macht den Köder weich\n• Verschlossen lagern\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Sojahydrolysat ist herzhafter."
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Erbsenproteinkonzentrat mit etwa 80 Prozent Protein. Im Lieferzustand etwa 80 Prozent Protein und 5 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (80 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bringt mäßige Bindung.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Erbsenprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Erbsenglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "limitations[2]": "Arm an Methionin; mit tierischem Protein kombinieren.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} ist reiner und etwas besser löslich; das Konzentrat ist günstiger."
+}
+
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Erbsenproteinkonzentrat. Etwa 80 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen\n• Arm an Methionin",
+    "comparedWith[0].text": "Das Isolat ist reiner, das Konzentrat günstiger."
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Erbsenproteinisolat mit etwa 85 Prozent Protein. Im Lieferzustand etwa 85 Prozent Protein und 3 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (85 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bringt mäßige Bindung.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Erbsenprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Erbsenglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "limitations[2]": "Arm an Methionin; mit tierischem Protein kombinieren.",
+    "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} ist dieselbe Art Produkt; beide verhalten sich gleich."
+}
+
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Erbsenproteinisolat. Etwa 85 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen\n• Arm an Methionin",
+    "comparedWith[0].text": "Gelberbsen-Proteinisolat verhält sich genauso."
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Proteinisolat aus gelben Erbsen, etwa 84 Prozent Protein. Im Lieferzustand etwa 84 Prozent Protein und 3 Prozent Fett.",
+    "primaryFunctions[0]": "Hebt den Proteingehalt (84 Prozent) bei wenig Stärke und Fett.",
+    "primaryFunctions[1]": "Bindet Wasser und bringt mäßige Bindung.",
+    "primaryFunctions[2]": "Eine günstigere, geschmacksneutrale Alternative zu Milchproteinen.",
+    "mechanisms[0].summary": "Raffiniertes Erbsenprotein nimmt ein Mehrfaches seines Gewichts an Wasser auf und quillt, was den Teig andickt.",
+    "mechanisms[1].summary": "Beim Erhitzen entfalten sich die Erbsenglobuline und stocken mit dem Ei; der Köder wird fester.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, um den Proteingehalt von Vogelfutter-, Nuss- und Getreidebasen zu heben.",
+    "doughEffects.summary": "Durstig: etwas mehr Flüssigkeit einplanen, sonst wird der Teig steif und bröselig.",
+    "cookingEffects.summary": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBaitEffects.summary": "Feste Köder mit fadem, leicht erdigem Geschmack und wenig eigenem Auslaug.",
+    "limitations[0]": "Fade: bringt selbst kaum Lockwirkung.",
+    "limitations[1]": "Nimmt viel Flüssigkeit auf; Eier oder Flüssigkeiten anpassen.",
+    "limitations[2]": "Arm an Methionin; mit tierischem Protein kombinieren.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} ist dieselbe Art Produkt."
+}
+
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Proteinisolat aus gelben Erbsen. Etwa 84 Prozent Protein.",
+    "whyUseIt": "• Viel Protein, wenig Stärke oder Fett\n• Bindet Wasser und den Teig\n• Günstiger als Milchproteine",
+    "inTheDough": "Durstig: etwas mehr Flüssigkeit zugeben, sonst wird der Teig steif.",
+    "duringCooking": "Stockt mit dem Ei und festigt den Köder.",
+    "finishedBait": "Feste Köder mit fadem, erdigem Geschmack.",
+    "watchOut": "• Schmeckt nach wenig\n• Die Flüssigkeit anpassen\n• Arm an Methionin",
+    "comparedWith[0].text": "Erbsenproteinisolat verhält sich genauso."
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Mit Bakterien fermentiertes Sojaschrot; teilweise vorverdaut und säuerlich. Im Lieferzustand etwa 48 Prozent Protein.",
+    "primaryFunctions[0]": "Liefert pflanzliches Protein, das leichter verdaulich ist als einfaches Sojaschrot.",
+    "primaryFunctions[1]": "Bringt eine säuerlich-herzhafte Fermentnote, die schneller auslaugt.",
+    "mechanisms[0].summary": "Die bakterielle Fermentation spaltet einen Teil des Proteins in Peptide und freie Aminosäuren und baut einen Großteil der Trypsinhemmer und unverdaulichen Zucker der rohen Sojabohne ab.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung in herzhaften und Fischmehlbasen verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit auf und gibt einen etwas weicheren Teig als einfaches Sojamehl.",
+    "cookingEffects.summary": "Wird mit dem Ei fest; die säuerliche Note wird beim Kochen milder.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit herzhaft-säuerlichem Auslaug.",
+    "limitations[0]": "Wie alles Soja arm an Methionin.",
+    "limitations[1]": "Der Fermentgeruch passt nicht zu jedem süßen Köder.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} ist einfach geröstetes Soja; das fermentierte Schrot ist verdaulicher, löslicher und herzhafter."
+}
+
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Fermentiertes Sojaschrot: säuerlich und leichter verdaulich. Etwa 48 Prozent Protein.",
+    "whyUseIt": "• Leichter verdaulich als einfaches Soja\n• Säuerlich-herzhafter Auslaug",
+    "inTheDough": "Gibt einen etwas weicheren Teig als Sojamehl.",
+    "duringCooking": "Wird mit dem Ei fest; die säuerliche Note wird milder.",
+    "finishedBait": "Feste Köder mit herzhaft-säuerlichem Auslaug.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Passt eher zu herzhaften als zu süßen Ködern",
+    "comparedWith[0].text": "Sojamehl ist einfach; dieses ist verdaulicher und herzhafter."
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Maisstärke: raffinierte Stärke aus Mais, nahezu frei von Protein und Fett.",
+    "primaryFunctions[0]": "Bindet stark, sobald sie beim Kochen verkleistert ist.",
+    "primaryFunctions[1]": "Strafft die Haut und macht den Köder beim Abkühlen fester.",
+    "primaryFunctions[2]": "Dickt Glugs und Paste schon in kleinen Dosen an.",
+    "mechanisms[0].summary": "Maisstärkekörner quellen und verkleistern bei etwa 62 bis 72 Grad Celsius, und beim Abkühlen erstarrt die Amylose zu einem festen Gel, das den Köder zusammenhält.",
+    "practicalUses.summary": "2 bis 10 Prozent der Trockenmischung als Bindemittel.",
+    "doughEffects.summary": "Im rohen Teig verhält sie sich wie ein feines, trockenes Pulver und bindet kaum, bis sie gekocht ist.",
+    "cookingEffects.summary": "Verkleistert beim Kochen und erstarrt fest, wenn der Köder abkühlt.",
+    "finishedBaitEffects.summary": "Feste Köder mit straffer Haut.",
+    "limitations[0]": "Wirkt erst nach dem Erhitzen: einen bröseligen rohen Teig rettet sie nicht.",
+    "limitations[1]": "Zu viel gibt eine harte, glasige Haut, die nur langsam abgibt.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} quillt stärker und gibt ein glatteres, elastischeres Gel; Maisstärke wird fester und undurchsichtig."
+}
+
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Reine Maisstärke.",
+    "whyUseIt": "• Bindet stark nach dem Kochen\n• Strafft die Haut\n• Dickt Glugs an",
+    "inTheDough": "Fühlt sich im rohen Teig wie trockenes Pulver an; sie bindet erst nach dem Kochen.",
+    "duringCooking": "Quillt beim Kochen und wird beim Abkühlen fest.",
+    "finishedBait": "Feste Köder mit straffer Haut.",
+    "watchOut": "• Rettet keinen bröseligen rohen Teig\n• Zu viel gibt eine harte Haut",
+    "comparedWith[0].text": "Kartoffelstärke wird glatter und elastischer; Maisstärke fester."
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Gedämpfter und getrockneter Hartweizengrieß; etwa 12 Prozent Protein. Seine Stärke ist bereits teilweise verkleistert.",
+    "primaryFunctions[0]": "Bindet den rohen Teig früher als einfacher Grieß.",
+    "primaryFunctions[1]": "Gibt Körper und eine feste Haut.",
+    "mechanisms[0].summary": "Das Dämpfen hat einen Teil der Stärke verkleistert; die Teilchen nehmen daher Wasser auf und binden schon im rohen Teig, das Kochen vollendet das Stocken.",
+    "practicalUses.summary": "Mit 3 bis 50 Prozent der Trockenmischung als Strukturträger verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit schneller auf als roher Grieß und hält den Teig früher zusammen.",
+    "cookingEffects.summary": "Stockt schnell; kürzeres Kochen reicht.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut.",
+    "limitations[0]": "Enthält Gluten.",
+    "limitations[1]": "Ein Strukturträger, kein Lockstoff.",
+    "comparisons[0].summary": "{{ingredient:semolina}} ist roh und grob, bindet später und stockt mehr beim Kochen; die vorgegarte Sorte bindet früher und stärker."
+}
+
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Grieß, der gedämpft und getrocknet wurde.",
+    "whyUseIt": "• Bindet den rohen Teig früher\n• Körper und eine feste Haut",
+    "inTheDough": "Nimmt Flüssigkeit schneller auf als roher Grieß und hält früher zusammen.",
+    "duringCooking": "Stockt schnell; kürzeres Kochen genügt.",
+    "finishedBait": "Feste Köder mit glatter Haut.",
+    "watchOut": "• Enthält Gluten\n• Kein Lockstoff",
+    "comparedWith[0].text": "Roher Grieß bindet später und stockt mehr beim Kochen."
+}
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Weizenkleie: die äußeren Schichten des Weizenkorns; etwa 10 Prozent Ballaststoffe, 15 Prozent Protein.",
+    "primaryFunctions[0]": "Lockert die Struktur und beschleunigt den Zerfall.",
+    "primaryFunctions[1]": "Bringt Ballaststoffe und eine kernige Getreidenote.",
+    "mechanisms[0].summary": "Kleieflocken sind größtenteils unlösliche Zellwandfasern; sie nehmen Wasser auf, binden aber nicht und lockern so das Teiggefüge auf.",
+    "practicalUses.summary": "Mit 2 bis 10 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig grob und kurz; bei höheren Anteilen kann er bröseln.",
+    "cookingEffects.summary": "Beim Kochen unverändert; der Köder bleibt offen.",
+    "finishedBaitEffects.summary": "Offene Köder, die schneller zerfallen.",
+    "limitations[0]": "Niedrig dosieren, sonst bröselt die Paste.",
+    "limitations[1]": "Bringt Fischen wenig Nährwert.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} lockert die Struktur ebenfalls, bindet aber besser und bringt mehr Energie."
+}
+
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "Die flockige äußere Schale des Weizenkorns.",
+    "whyUseIt": "• Lockert die Struktur\n• Bringt Ballaststoffe",
+    "inTheDough": "Macht den Teig grob; zu viel, und er bröselt.",
+    "duringCooking": "Bleibt beim Kochen, wie sie ist.",
+    "finishedBait": "Offene Köder, die schneller zerfallen.",
+    "watchOut": "• Niedrig dosieren\n• Wenig Nährwert",
+    "comparedWith[0].text": "Hafermehl lockert den Köder ebenfalls, hält aber besser zusammen."
+}

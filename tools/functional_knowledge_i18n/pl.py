@@ -11306,3 +11306,207 @@ PLAIN["potato_protein_hydrolysate"] = {
     "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
     "comparedWith[0].text": "Hydrolizat grochowy jest podobny, ale mniej zrównoważony."
 }
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hydrolizowane białko ryżowe; łagodne rozpuszczalne peptydy. W postaci handlowej około 75 procent białka.",
+    "primaryFunctions[0]": "Szybko uwalnia z przynęty łagodne rozpuszczalne peptydy ryżowe i wolne aminokwasy.",
+    "primaryFunctions[1]": "Wzmacnia wytrawny smak bez białka zwierzęcego.",
+    "mechanisms[0].summary": "Enzymy tną białko na peptydy i wolne aminokwasy, które od razu się rozpuszczają i opuszczają przynętę przez dyfuzję; hydrolizowane białko już nie wiąże.",
+    "mechanisms[1].summary": "Wolne aminokwasy, takie jak kwas glutaminowy, alanina i glicyna, są dla karpia bodźcami smakowymi.",
+    "practicalUses.summary": "Stosowany w ilości od 1 do 8 procent suchej mieszanki jako rozpuszczalny atraktor.",
+    "doughEffects.summary": "Rozpuszcza się i lekko zmiękcza ciasto; nie wiąże.",
+    "cookingEffects.summary": "Nie ścina się; część wypłukuje się podczas gotowania.",
+    "finishedBaitEffects.summary": "Przynęty z szybkim, wytrawnym wyciekiem, który słabnie w ciągu godzin.",
+    "limitations[0]": "Za dużo zmiękcza przynętę.",
+    "limitations[1]": "Przyciąga wilgoć: przechowuj szczelnie zamknięte.",
+    "limitations[2]": "Gorzkie nuty przy dużym udziale.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} jest bardziej wytrawny; peptydy ryżowe są łagodniejsze."
+}
+
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Białko ryżowe rozłożone przez enzymy; łagodne. Około 75 procent białka, już rozłożonego.",
+    "whyUseIt": "• Szybki, łagodnie wytrawny wyciek ryżu\n• Wzmocnienie smaku bez białka zwierzęcego",
+    "inTheDough": "Rozpuszcza się i trochę zmiękcza ciasto.",
+    "duringCooking": "Nie ścina się; część się wypłukuje.",
+    "finishedBait": "Szybki, wytrawny wyciek, który słabnie.",
+    "watchOut": "• Za dużo zmiękcza przynętę\n• Przechowuj szczelnie zamknięty\n• Gorzki w dużych ilościach",
+    "comparedWith[0].text": "Hydrolizat sojowy jest bardziej wytrawny."
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Koncentrat białka grochowego o około 80 procent białka. W postaci handlowej około 80 procent białka i 5 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (80 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i daje umiarkowane wiązanie.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko grochowe wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny grochu rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "limitations[2]": "Ubogie w metioninę; łącz z białkiem zwierzęcym.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} jest czystszy i nieco lepiej rozpuszczalny; koncentrat jest tańszy."
+}
+
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Koncentrat białka grochowego. Około 80 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu\n• Ubogie w metioninę",
+    "comparedWith[0].text": "Izolat jest czystszy, koncentrat tańszy."
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat białka grochowego o około 85 procent białka. W postaci handlowej około 85 procent białka i 3 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (85 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i daje umiarkowane wiązanie.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko grochowe wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny grochu rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "limitations[2]": "Ubogie w metioninę; łącz z białkiem zwierzęcym.",
+    "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} to ten sam rodzaj produktu; oba zachowują się tak samo."
+}
+
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Izolat białka grochowego. Około 85 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu\n• Ubogie w metioninę",
+    "comparedWith[0].text": "Izolat białka z żółtego grochu zachowuje się tak samo."
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat białka z żółtego grochu, około 84 procent białka. W postaci handlowej około 84 procent białka i 3 procent tłuszczu.",
+    "primaryFunctions[0]": "Podnosi zawartość białka (84 procent) przy małej ilości skrobi i tłuszczu.",
+    "primaryFunctions[1]": "Wiąże wodę i daje umiarkowane wiązanie.",
+    "primaryFunctions[2]": "Tańsza, neutralna w smaku alternatywa dla białek mleka.",
+    "mechanisms[0].summary": "Rafinowane białko grochowe wchłania kilkakrotność swojej masy wody i pęcznieje, zagęszczając ciasto.",
+    "mechanisms[1].summary": "Podczas ogrzewania globuliny grochu rozwijają się i ścinają razem z jajem, utwardzając przynętę.",
+    "practicalUses.summary": "Stosowane w ilości od 3 do 15 procent suchej mieszanki, by podnieść białko w bazach z karmy dla ptaków, orzechów i zbóż.",
+    "doughEffects.summary": "Chłonne: przewidź trochę więcej płynu, inaczej ciasto będzie sztywne i kruche.",
+    "cookingEffects.summary": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBaitEffects.summary": "Twarde przynęty o mdłym, lekko ziemistym smaku i małym własnym wycieku.",
+    "limitations[0]": "Mdłe: samo prawie nie wabi.",
+    "limitations[1]": "Chłonie dużo płynu; dostosuj jaja lub płyny.",
+    "limitations[2]": "Ubogie w metioninę; łącz z białkiem zwierzęcym.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} to ten sam rodzaj produktu."
+}
+
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Izolat białka z żółtego grochu. Około 84 procent białka.",
+    "whyUseIt": "• Dużo białka, mało skrobi i tłuszczu\n• Wiąże wodę i ciasto\n• Tańsze niż białka mleka",
+    "inTheDough": "Chłonne: dodaj trochę więcej płynu, inaczej ciasto zesztywnieje.",
+    "duringCooking": "Ścina się z jajem i utwardza przynętę.",
+    "finishedBait": "Twarde przynęty o mdłym, ziemistym smaku.",
+    "watchOut": "• Smakuje niewiele\n• Dostosuj ilość płynu\n• Ubogie w metioninę",
+    "comparedWith[0].text": "Izolat białka grochowego zachowuje się tak samo."
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Śruta sojowa fermentowana bakteriami; częściowo wstępnie strawiona i kwaskowata. W postaci handlowej około 48 procent białka.",
+    "primaryFunctions[0]": "Dostarcza białka roślinnego łatwiej strawnego niż zwykła śruta sojowa.",
+    "primaryFunctions[1]": "Dodaje kwaskowato-wytrawnej nuty fermentacji, która szybciej wycieka.",
+    "mechanisms[0].summary": "Fermentacja bakteryjna rozkłada część białka na peptydy i wolne aminokwasy oraz usuwa dużą część inhibitorów trypsyny i niestrawnych cukrów surowej soi.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 25 procent suchej mieszanki w bazach wytrawnych i z mączką rybną.",
+    "doughEffects.summary": "Chłonie płyn i daje nieco bardziej miękkie ciasto niż zwykła mąka sojowa.",
+    "cookingEffects.summary": "Twardnieje z jajem; kwaskowata nuta łagodnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty z wytrawnym, kwaskowatym wyciekiem.",
+    "limitations[0]": "Jak każda soja uboga w metioninę.",
+    "limitations[1]": "Zapach fermentacji nie każdemu pasuje do słodkich przynęt.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} to zwykła prażona soja; fermentowana śruta jest lepiej strawna, lepiej rozpuszczalna i bardziej wytrawna."
+}
+
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Fermentowana śruta sojowa: kwaskowata i łatwiej strawna. Około 48 procent białka.",
+    "whyUseIt": "• Łatwiej strawna niż zwykła soja\n• Kwaskowato-wytrawny wyciek",
+    "inTheDough": "Daje nieco bardziej miękkie ciasto niż mąka sojowa.",
+    "duringCooking": "Twardnieje z jajem; kwaskowatość łagodnieje.",
+    "finishedBait": "Twarde przynęty z wytrawnym, kwaskowatym wyciekiem.",
+    "watchOut": "• Łącz z białkiem zwierzęcym\n• Pasuje bardziej do wytrawnych niż słodkich przynęt",
+    "comparedWith[0].text": "Mąka sojowa jest zwykła; ta jest lepiej strawna i bardziej wytrawna."
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Skrobia kukurydziana: rafinowana skrobia z kukurydzy, prawie bez białka i tłuszczu.",
+    "primaryFunctions[0]": "Mocno wiąże, gdy skleikuje się w gotowaniu.",
+    "primaryFunctions[1]": "Napina skórkę i utwardza przynętę podczas stygnięcia.",
+    "primaryFunctions[2]": "Już w małych dawkach zagęszcza glugi i pastę.",
+    "mechanisms[0].summary": "Ziarna skrobi kukurydzianej pęcznieją i kleikują w około 62 do 72 stopni Celsjusza, a przy stygnięciu amyloza tężeje w twardy żel, który trzyma przynętę w całości.",
+    "practicalUses.summary": "2 do 10 procent suchej mieszanki jako spoiwo.",
+    "doughEffects.summary": "W surowym cieście zachowuje się jak drobny, suchy proszek i prawie nie wiąże przed gotowaniem.",
+    "cookingEffects.summary": "Kleikuje w gotowaniu i tężeje na twardo, gdy przynęta stygnie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z napiętą skórką.",
+    "limitations[0]": "Nie działa przed ogrzaniem: nie uratuje kruchego surowego ciasta.",
+    "limitations[1]": "Za dużo daje twardą, szklistą skórkę, która wolno uwalnia składniki.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} bardziej pęcznieje i daje gładszy, bardziej elastyczny żel; skrobia kukurydziana tężeje twardziej i nieprzejrzyście."
+}
+
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Czysta skrobia kukurydziana.",
+    "whyUseIt": "• Mocno wiąże po ugotowaniu\n• Napina skórkę\n• Zagęszcza glugi",
+    "inTheDough": "W surowym cieście jest jak suchy proszek; wiąże dopiero po ugotowaniu.",
+    "duringCooking": "Pęcznieje w gotowaniu i tężeje przy stygnięciu.",
+    "finishedBait": "Twarde przynęty z napiętą skórką.",
+    "watchOut": "• Nie naprawi kruchego surowego ciasta\n• Za dużo daje twardą skórkę",
+    "comparedWith[0].text": "Skrobia ziemniaczana daje gładszy, bardziej elastyczny żel; kukurydziana twardszy."
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Parowana i suszona semolina z pszenicy durum; około 12 procent białka. Jej skrobia jest już częściowo skleikowana.",
+    "primaryFunctions[0]": "Wiąże surowe ciasto wcześniej niż zwykła semolina.",
+    "primaryFunctions[1]": "Daje strukturę i twardą skórkę.",
+    "mechanisms[0].summary": "Parowanie skleikowało część skrobi, więc cząstki chłoną wodę i wiążą już w surowym cieście; gotowanie dopełnia ścinania.",
+    "practicalUses.summary": "Stosowana w ilości od 3 do 50 procent suchej mieszanki jako nośnik struktury.",
+    "doughEffects.summary": "Chłonie płyn szybciej niż surowa semolina i wcześniej trzyma ciasto w całości.",
+    "cookingEffects.summary": "Szybko się ścina; wystarczy krótsze gotowanie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką.",
+    "limitations[0]": "Zawiera gluten.",
+    "limitations[1]": "Nośnik struktury, nie atraktor.",
+    "comparisons[0].summary": "{{ingredient:semolina}} jest surowa i gruba, wiąże później i bardziej ścina się w gotowaniu; wersja parowana wiąże wcześniej i mocniej."
+}
+
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Semolina, którą uparowano i wysuszono.",
+    "whyUseIt": "• Wcześniej wiąże surowe ciasto\n• Struktura i twarda skórka",
+    "inTheDough": "Chłonie płyn szybciej niż surowa semolina i wcześniej się trzyma.",
+    "duringCooking": "Szybko się ścina; wystarczy krótsze gotowanie.",
+    "finishedBait": "Twarde przynęty z gładką skórką.",
+    "watchOut": "• Zawiera gluten\n• Nie jest atraktorem",
+    "comparedWith[0].text": "Surowa semolina wiąże później i bardziej ścina się w gotowaniu."
+}
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Otręby pszenne: zewnętrzne warstwy ziarna pszenicy; około 10 procent błonnika, 15 procent białka.",
+    "primaryFunctions[0]": "Rozluźnia strukturę i przyspiesza rozpad.",
+    "primaryFunctions[1]": "Dodaje błonnika i pełnej, zbożowej nuty.",
+    "mechanisms[0].summary": "Płatki otrąb to głównie nierozpuszczalne włókno ścian komórkowych; chłoną wodę, ale nie wiążą, więc rozluźniają strukturę ciasta.",
+    "practicalUses.summary": "Stosowane w ilości od 2 do 10 procent suchej mieszanki.",
+    "doughEffects.summary": "Czynią ciasto ziarnistym i kruchym; przy większym udziale może się kruszyć.",
+    "cookingEffects.summary": "Bez zmian w gotowaniu; przynęta pozostaje otwarta.",
+    "finishedBaitEffects.summary": "Otwarte przynęty, które szybciej się rozpadają.",
+    "limitations[0]": "Dawkuj nisko, inaczej pasta się kruszy.",
+    "limitations[1]": "Daje rybom niewiele wartości odżywczej.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} też rozluźnia strukturę, ale lepiej wiąże i daje więcej energii."
+}
+
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "Łuskowata zewnętrzna okrywa ziarna pszenicy.",
+    "whyUseIt": "• Rozluźniają strukturę\n• Dodają błonnika",
+    "inTheDough": "Czynią ciasto ziarnistym; przy nadmiarze się kruszy.",
+    "duringCooking": "W gotowaniu pozostają bez zmian.",
+    "finishedBait": "Otwarte przynęty, które szybciej się rozpadają.",
+    "watchOut": "• Dawkuj nisko\n• Mało wartości odżywczej",
+    "comparedWith[0].text": "Mąka owsiana też rozluźnia przynętę, ale lepiej się trzyma."
+}
