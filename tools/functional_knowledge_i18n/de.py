@@ -11536,3 +11536,151 @@ PLAIN["wheat_bran"] = {
     "watchOut": "• Niedrig dosieren\n• Wenig Nährwert",
     "comparedWith[0].text": "Hafermehl lockert den Köder ebenfalls, hält aber besser zusammen."
 }
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Getrocknetes Vollei, mit Eiklar angereichert für mehr Stockkraft; etwa 55 Prozent Protein und 30 Prozent Fett.",
+    "primaryFunctions[0]": "Bindet den Köder und lässt ihn fester stocken als Vollei allein.",
+    "primaryFunctions[1]": "Emulgiert Öle und bringt Eifett und Eiprotein.",
+    "mechanisms[0].summary": "Das zugesetzte Eiklar erhöht den Anteil an hitzestockendem Protein; das beim Kochen gebildete Gel wird dadurch fester als mit Vollei allein.",
+    "mechanisms[1].summary": "Der Eigelbanteil hält Öle im Teig.",
+    "practicalUses.summary": "Mit 3 bis 15 Prozent der Trockenmischung verwendet, vor dem Rollen in den Eiern angerührt.",
+    "doughEffects.summary": "Macht den Teig glatt und geschmeidig zusammenhaltend.",
+    "cookingEffects.summary": "Stockt beim Kochen fest.",
+    "finishedBaitEffects.summary": "Feste Köder mit glatter Haut.",
+    "limitations[0]": "Vor dem Rollen vollständig quellen lassen.",
+    "limitations[1]": "Das Fett wird alt: verschlossen lagern.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} hat mehr Fett und stockt weniger fest; die Eimischung stockt härter."
+}
+
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Getrocknetes Vollei mit zusätzlichem Eiklar.",
+    "whyUseIt": "• Stockt fester als Vollei\n• Bindet Öle, bringt Protein",
+    "inTheDough": "Zuerst in die Eier einrühren; der Teig wird glatt.",
+    "duringCooking": "Stockt fest.",
+    "finishedBait": "Feste Köder mit glatter Haut.",
+    "watchOut": "• Vollständig quellen lassen\n• Verschlossen lagern",
+    "comparedWith[0].text": "Volleipulver ist fetter und stockt weniger fest."
+}
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Gemahlene Flohsamenschalen: ein schleimbildender Ballaststoff, der quillt und Wasser bindet.",
+    "primaryFunctions[0]": "Bindet Wasser zu einem schleimigen Gel, das den Teig zusammenhält.",
+    "primaryFunctions[1]": "Bringt lösliche Ballaststoffe.",
+    "mechanisms[0].summary": "Der Schalenschleim, ein Arabinoxylan, nimmt ein Vielfaches seines Gewichts an Wasser auf und quillt zu einem klebrigen Gel.",
+    "practicalUses.summary": "Mit 0,5 bis 3 Prozent der Trockenmischung verwendet, mit zusätzlichem Wasser und einer Ruhezeit vor dem Rollen.",
+    "doughEffects.summary": "Quillt über mehrere Minuten und macht den Teig klebrig und zusammenhaltend.",
+    "cookingEffects.summary": "Das Gel hält beim Kochen.",
+    "finishedBaitEffects.summary": "Gut zusammenhaltende Köder, die Wasser halten.",
+    "limitations[0]": "Braucht zusätzliches Wasser und Zeit zum Quellen.",
+    "limitations[1]": "Zu viel macht den Teig schleimig.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} wirkt in kleineren Dosen und schneller; Flohsamen quellen langsam und brauchen mehr Wasser."
+}
+
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Gemahlene Flohsamenschalen, ein quellender Ballaststoff.",
+    "whyUseIt": "• Bindet Wasser zu einem klebrigen Gel\n• Lösliche Ballaststoffe",
+    "inTheDough": "Quillt über ein paar Minuten und macht den Teig klebrig. Extra Wasser zugeben und ruhen lassen.",
+    "duringCooking": "Das Gel hält beim Kochen.",
+    "finishedBait": "Köder, die zusammenhalten und feucht bleiben.",
+    "watchOut": "• Braucht extra Wasser und Ruhezeit\n• Zu viel wird schleimig",
+    "comparedWith[0].text": "Guarkernmehl wirkt schneller und in kleineren Dosen."
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Gemahlener ganzer Mohn; fettreich mit mildem, nussigem Geschmack. Im Lieferzustand etwa 18 Prozent Protein und 42 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt Saatöl, Energie und einen süßen, nussigen Geschmack.",
+    "primaryFunctions[1]": "Macht den Köder weicher und trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Gemahlene ganze Saat, kein Presskuchen: etwa 42 Prozent Öl bleiben darin und werden frei, wenn die Samenzellen aufbrechen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Nuss- und Saatenbasen verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und etwas ölig; bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit nussig-öligem Auslaug.",
+    "limitations[0]": "Das Öl wird mit der Zeit ranzig: frisch kaufen, kühl lagern.",
+    "limitations[1]": "Zu viel gibt weiche, schmierige Köder.",
+    "comparisons[0].summary": "{{ingredient:sesame_seed_meal}} ist ein Presskuchen mit viel weniger Öl und mehr Protein."
+}
+
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Gemahlener Mohn; fettreich und mild. Etwa 42 Prozent Fett.",
+    "whyUseIt": "• Saatöl und nussiger Geschmack\n• Weicherer Köder, trägt Aromen",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas ölig.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit nussigem Auslaug.",
+    "watchOut": "• Wird ranzig: kühl lagern\n• Zu viel gibt schmierige Köder",
+    "comparedWith[0].text": "Sesammehl hat weniger Öl und mehr Protein."
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Gemahlene geschälte Sonnenblumenkerne; fettreich, nussig und süß. Im Lieferzustand etwa 24 Prozent Protein und 50 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt Saatöl, Energie und einen süßen, nussigen Geschmack.",
+    "primaryFunctions[1]": "Macht den Köder weicher und trägt öllösliche Aromen.",
+    "mechanisms[0].summary": "Gemahlene ganze Saat, kein Presskuchen: etwa 50 Prozent Öl bleiben darin und werden frei, wenn die Samenzellen aufbrechen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Nuss- und Saatenbasen verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und etwas ölig; bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit nussig-öligem Auslaug.",
+    "limitations[0]": "Das Öl wird mit der Zeit ranzig: frisch kaufen, kühl lagern.",
+    "limitations[1]": "Zu viel gibt weiche, schmierige Köder.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} ist das entölte, schalenreiche Schrot: mager und faserig."
+}
+
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Gemahlene geschälte Sonnenblumenkerne; fettreich und süß. Etwa 50 Prozent Fett.",
+    "whyUseIt": "• Saatöl und nussiger Geschmack\n• Weicherer Köder, trägt Aromen",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas ölig.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit nussigem Auslaug.",
+    "watchOut": "• Wird ranzig: kühl lagern\n• Zu viel gibt schmierige Köder",
+    "comparedWith[0].text": "Sonnenblumenschrot ist mager und faserig."
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fructose (Fruchtzucker): ein Einfachzucker, süßer als Saccharose und sehr gut löslich.",
+    "primaryFunctions[0]": "Süßt pro Gramm stark.",
+    "primaryFunctions[1]": "Bringt löslichen Auslaug und Weichheit.",
+    "mechanisms[0].summary": "Der Zucker löst sich in der Teigflüssigkeit, bindet Wasser und macht das Protein-Stärke-Netz geschmeidig, was den Köder weicher macht; im Wasser wird er leicht ausgelaugt.",
+    "mechanisms[1].summary": "Sie ist ein reduzierender Zucker und bräunt beim Erhitzen leicht mit Protein.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung; für dieselbe Süße braucht man weniger als von Saccharose.",
+    "doughEffects.summary": "Löst sich sofort und macht den Teig weicher; stark hygroskopisch.",
+    "cookingEffects.summary": "Laugt teilweise ins Wasser aus und bräunt die Haut.",
+    "finishedBaitEffects.summary": "Süße, weiche Köder mit schnellem Auslaug.",
+    "limitations[0]": "Sehr hygroskopisch: Köder können klebrig werden.",
+    "limitations[1]": "Nährt Mikroben in feuchten Ködern.",
+    "comparisons[0].summary": "Saccharose ist weniger süß und weniger hygroskopisch; {{ingredient:fructose}} gibt mehr Süße, zieht aber mehr Feuchtigkeit."
+}
+
+PLAIN["fructose"] = {
+    "whatIsIt": "Fruchtzucker, süßer als normaler Zucker.",
+    "whyUseIt": "• Kräftige Süße\n• Löslicher Auslaug\n• 1–8 % der Trockenmischung",
+    "inTheDough": "Löst sich sofort; der Teig wird weicher.",
+    "duringCooking": "Ein Teil wäscht sich aus; die Haut bräunt.",
+    "finishedBait": "Süße, weiche Köder.",
+    "watchOut": "• Zieht Feuchtigkeit: Köder können klebrig werden\n• Nährt Schimmel in feuchten Ködern",
+    "comparedWith[0].text": "Normaler Zucker ist weniger süß und zieht weniger Feuchtigkeit."
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Saccharose: gewöhnlicher Rohr- oder Rübenzucker.",
+    "primaryFunctions[0]": "Süßt den Köder.",
+    "primaryFunctions[1]": "Bringt löslichen Auslaug und macht die Struktur weicher.",
+    "mechanisms[0].summary": "Der Zucker löst sich in der Teigflüssigkeit, bindet Wasser und macht das Protein-Stärke-Netz geschmeidig, was den Köder weicher macht; im Wasser wird er leicht ausgelaugt.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich in den Eiern und macht den Teig weicher; feiner Zucker löst sich schneller.",
+    "cookingEffects.summary": "Laugt teilweise ins Wasser aus; bei Kochtemperatur kaum Bräunung.",
+    "finishedBaitEffects.summary": "Süße, etwas weichere Köder.",
+    "limitations[0]": "Nährt Mikroben in feuchten, unkonservierten Ködern.",
+    "limitations[1]": "Hohe Dosen machen Köder weich und klebrig.",
+    "comparisons[0].summary": "Dextrose ist weniger süß und bräunt stärker; {{ingredient:sucrose}} ist der Maßstab für Süße.",
+    "comparisons[1].summary": "Melassepulver bringt zum Zucker noch einen dunklen, mineralischen Geschmack."
+}
+
+PLAIN["sucrose"] = {
+    "whatIsIt": "Gewöhnlicher Zucker.",
+    "whyUseIt": "• Süßt den Köder\n• Laugt im Wasser aus\n• 1–8 % der Trockenmischung",
+    "inTheDough": "Löst sich und macht den Teig weicher.",
+    "duringCooking": "Ein Teil wird beim Kochen ausgewaschen.",
+    "finishedBait": "Süße, etwas weichere Köder.",
+    "watchOut": "• Nährt Schimmel in feuchten Ködern\n• Zu viel macht Köder weich und klebrig",
+    "comparedWith[0].text": "Dextrose ist weniger süß und bräunt stärker.",
+    "comparedWith[1].text": "Melassepulver bringt einen dunklen, kräftigen Geschmack."
+}

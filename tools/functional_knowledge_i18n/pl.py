@@ -11510,3 +11510,151 @@ PLAIN["wheat_bran"] = {
     "watchOut": "• Dawkuj nisko\n• Mało wartości odżywczej",
     "comparedWith[0].text": "Mąka owsiana też rozluźnia przynętę, ale lepiej się trzyma."
 }
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Suszone całe jajo wzbogacone białkiem jaja dla większej siły ścinania; około 55 procent białka i 30 procent tłuszczu.",
+    "primaryFunctions[0]": "Wiąże przynętę i ścina ją mocniej niż samo całe jajo.",
+    "primaryFunctions[1]": "Emulguje oleje i dodaje tłuszczu oraz białka jaja.",
+    "mechanisms[0].summary": "Dodane białko jaja zwiększa udział białka ścinającego się w cieple, więc żel powstały w gotowaniu jest twardszy niż z samym całym jajem.",
+    "mechanisms[1].summary": "Część żółtkowa zatrzymuje oleje w cieście.",
+    "practicalUses.summary": "Stosowana w ilości od 3 do 15 procent suchej mieszanki, rozrobiona w jajach przed kulaniem.",
+    "doughEffects.summary": "Czyni ciasto gładkim i spójnym.",
+    "cookingEffects.summary": "W gotowaniu mocno się ścina.",
+    "finishedBaitEffects.summary": "Twarde przynęty z gładką skórką.",
+    "limitations[0]": "Przed kulaniem pozwól jej w pełni nasiąknąć.",
+    "limitations[1]": "Tłuszcz się starzeje: przechowuj szczelnie zamkniętą.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} ma więcej tłuszczu i ścina się słabiej; mieszanka jajeczna ścina się twardziej."
+}
+
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Suszone całe jajo z dodatkiem białka jaja.",
+    "whyUseIt": "• Ścina się mocniej niż całe jajo\n• Łączy oleje, dodaje białka",
+    "inTheDough": "Najpierw wmieszaj ją w jajka; ciasto robi się gładkie.",
+    "duringCooking": "Mocno się ścina.",
+    "finishedBait": "Twarde przynęty z gładką skórką.",
+    "watchOut": "• Pozwól jej w pełni nasiąknąć\n• Przechowuj szczelnie zamkniętą",
+    "comparedWith[0].text": "Proszek z całych jaj jest tłustszy i ścina się słabiej."
+}
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Mielona łuska babki płesznik: śluzowy błonnik, który pęcznieje i wiąże wodę.",
+    "primaryFunctions[0]": "Wiąże wodę w śliski żel, który trzyma ciasto w całości.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnego błonnika.",
+    "mechanisms[0].summary": "Śluz z łuski, arabinoksylan, wchłania wielokrotność swojej masy wody i pęcznieje w lepki żel.",
+    "practicalUses.summary": "Stosowana w ilości od 0,5 do 3 procent suchej mieszanki, z dodatkową wodą i odpoczynkiem przed kulaniem.",
+    "doughEffects.summary": "Pęcznieje przez kilka minut i czyni ciasto lepkim i spójnym.",
+    "cookingEffects.summary": "Żel wytrzymuje gotowanie.",
+    "finishedBaitEffects.summary": "Spójne przynęty, które trzymają wodę.",
+    "limitations[0]": "Potrzebuje dodatkowej wody i czasu na napęcznienie.",
+    "limitations[1]": "Za dużo czyni ciasto śluzowatym.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} działa w mniejszych dawkach i szybciej; babka płesznik pęcznieje powoli i potrzebuje więcej wody."
+}
+
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Mielona łuska nasion babki płesznik, pęczniejący błonnik.",
+    "whyUseIt": "• Wiąże wodę w lepki żel\n• Rozpuszczalny błonnik",
+    "inTheDough": "Pęcznieje przez kilka minut i czyni ciasto lepkim. Dodaj więcej wody i odstaw.",
+    "duringCooking": "Żel wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty, które trzymają się w całości i zachowują wilgoć.",
+    "watchOut": "• Potrzebuje więcej wody i odpoczynku\n• Za dużo robi się śluzowate",
+    "comparedWith[0].text": "Guma guar działa szybciej w mniejszych dawkach."
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Mielony cały mak; bogaty w tłuszcz, o łagodnym orzechowym smaku. W postaci handlowej około 18 procent białka i 42 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje oleju z nasion, energii i słodkiego, orzechowego smaku.",
+    "primaryFunctions[1]": "Zmiękcza przynętę i niesie aromaty rozpuszczalne w tłuszczu.",
+    "mechanisms[0].summary": "Mielone całe nasiona, nie makuch: zostaje w nich około 42 procent oleju, który uwalnia się, gdy komórki nasion pękają.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 20 procent suchej mieszanki w bazach orzechowych i z nasion.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko oleistym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty z orzechowo-oleistym wyciekiem.",
+    "limitations[0]": "Olej z czasem jełczeje: kupuj świeży, trzymaj w chłodzie.",
+    "limitations[1]": "Za dużo daje miękkie, tłuste przynęty.",
+    "comparisons[0].summary": "{{ingredient:sesame_seed_meal}} to makuch z dużo mniejszą ilością oleju i większą ilością białka."
+}
+
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Mielony mak; bogaty w tłuszcz i łagodny. Około 42 procent tłuszczu.",
+    "whyUseIt": "• Olej z nasion i orzechowy smak\n• Bardziej miękka przynęta, niesie aromaty",
+    "inTheDough": "Czyni ciasto treściwym i lekko oleistym.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty z orzechowym wyciekiem.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie\n• Za dużo daje tłuste przynęty",
+    "comparedWith[0].text": "Mączka sezamowa ma mniej oleju i więcej białka."
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Mielone łuskane ziarna słonecznika; bogate w tłuszcz, orzechowe i słodkie. W postaci handlowej około 24 procent białka i 50 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje oleju z nasion, energii i słodkiego, orzechowego smaku.",
+    "primaryFunctions[1]": "Zmiękcza przynętę i niesie aromaty rozpuszczalne w tłuszczu.",
+    "mechanisms[0].summary": "Mielone całe nasiona, nie makuch: zostaje w nich około 50 procent oleju, który uwalnia się, gdy komórki nasion pękają.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 20 procent suchej mieszanki w bazach orzechowych i z nasion.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko oleistym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty z orzechowo-oleistym wyciekiem.",
+    "limitations[0]": "Olej z czasem jełczeje: kupuj świeży, trzymaj w chłodzie.",
+    "limitations[1]": "Za dużo daje miękkie, tłuste przynęty.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} to odtłuszczona śruta z dużą ilością łuski: chuda i włóknista."
+}
+
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Mielone łuskane ziarna słonecznika; bogate w tłuszcz i słodkie. Około 50 procent tłuszczu.",
+    "whyUseIt": "• Olej z nasion i orzechowy smak\n• Bardziej miękka przynęta, niesie aromaty",
+    "inTheDough": "Czyni ciasto treściwym i lekko oleistym.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty z orzechowym wyciekiem.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie\n• Za dużo daje tłuste przynęty",
+    "comparedWith[0].text": "Śruta słonecznikowa jest chuda i włóknista."
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fruktoza (cukier owocowy): cukier prosty, słodszy od sacharozy i bardzo dobrze rozpuszczalny.",
+    "primaryFunctions[0]": "Mocno słodzi w przeliczeniu na gram.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnego składnika, który wycieka, i miękkości.",
+    "mechanisms[0].summary": "Cukier rozpuszcza się w płynie ciasta, wiąże wodę i uplastycznia sieć białkowo-skrobiową, co zmiękcza przynętę, a w wodzie łatwo wycieka.",
+    "mechanisms[1].summary": "Jest cukrem redukującym i łatwo brązowieje z białkiem podczas ogrzewania.",
+    "practicalUses.summary": "Od 1 do 8 procent suchej mieszanki; dla tej samej słodyczy potrzeba jej mniej niż sacharozy.",
+    "doughEffects.summary": "Rozpuszcza się od razu i zmiękcza ciasto; silnie higroskopijna.",
+    "cookingEffects.summary": "Częściowo wypłukuje się do wody i przyrumienia skórkę.",
+    "finishedBaitEffects.summary": "Słodkie, miękkie przynęty, z których szybko wycieka słodycz.",
+    "limitations[0]": "Bardzo higroskopijna: przynęty mogą się kleić.",
+    "limitations[1]": "Karmi drobnoustroje w wilgotnych przynętach.",
+    "comparisons[0].summary": "Sacharoza jest mniej słodka i mniej higroskopijna; {{ingredient:fructose}} daje więcej słodyczy, ale ściąga więcej wilgoci."
+}
+
+PLAIN["fructose"] = {
+    "whatIsIt": "Cukier owocowy, słodszy od zwykłego cukru.",
+    "whyUseIt": "• Mocna słodycz\n• Rozpuszczalna słodycz, która wycieka\n• 1–8 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się od razu; ciasto robi się miększe.",
+    "duringCooking": "Część się wypłukuje; skórka się rumieni.",
+    "finishedBait": "Słodkie, miękkie przynęty.",
+    "watchOut": "• Ściąga wilgoć: przynęty mogą się kleić\n• Karmi pleśń w wilgotnych przynętach",
+    "comparedWith[0].text": "Zwykły cukier jest mniej słodki i ściąga mniej wilgoci."
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Sacharoza: zwykły cukier trzcinowy lub buraczany.",
+    "primaryFunctions[0]": "Słodzi przynętę.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnej słodyczy, która wycieka, i zmiękcza strukturę.",
+    "mechanisms[0].summary": "Cukier rozpuszcza się w płynie ciasta, wiąże wodę i uplastycznia sieć białkowo-skrobiową, co zmiękcza przynętę, a w wodzie łatwo wycieka.",
+    "practicalUses.summary": "Od 1 do 8 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się w jajach i zmiękcza ciasto; drobny cukier rozpuszcza się szybciej.",
+    "cookingEffects.summary": "Częściowo wypłukuje się do wody; w temperaturze wrzenia mało brązowieje.",
+    "finishedBaitEffects.summary": "Słodkie, nieco bardziej miękkie przynęty.",
+    "limitations[0]": "Karmi drobnoustroje w wilgotnych, niekonserwowanych przynętach.",
+    "limitations[1]": "Duże dawki czynią przynęty miękkimi i lepkimi.",
+    "comparisons[0].summary": "Dekstroza jest mniej słodka i mocniej brązowieje; {{ingredient:sucrose}} to wzorzec słodyczy.",
+    "comparisons[1].summary": "Melasa w proszku dodaje do cukru ciemny, mineralny smak."
+}
+
+PLAIN["sucrose"] = {
+    "whatIsIt": "Zwykły cukier.",
+    "whyUseIt": "• Słodzi przynętę\n• Wycieka w wodzie\n• 1–8 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i zmiękcza ciasto.",
+    "duringCooking": "Część wypłukuje się podczas gotowania.",
+    "finishedBait": "Słodkie, nieco bardziej miękkie przynęty.",
+    "watchOut": "• Karmi pleśń w wilgotnych przynętach\n• Za dużo czyni przynęty miękkimi i lepkimi",
+    "comparedWith[0].text": "Dekstroza jest mniej słodka i mocniej brązowieje.",
+    "comparedWith[1].text": "Melasa w proszku dodaje ciemnego, pełnego smaku."
+}
