@@ -11684,3 +11684,157 @@ PLAIN["sucrose"] = {
     "comparedWith[0].text": "Dextrose ist weniger süß und bräunt stärker.",
     "comparedWith[1].text": "Melassepulver bringt einen dunklen, kräftigen Geschmack."
 }
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melassepulver: getrocknete Rohrzuckermelasse auf einem Träger; süß, dunkel, löslich und mineralstoffreich, etwa 4 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt einen dunklen, süß-herzhaften Auslaug.",
+    "primaryFunctions[1]": "Bringt Mineralstoffe und Farbe.",
+    "mechanisms[0].summary": "Seine Zucker, Mineralstoffe und Farbstoffe lösen sich schnell und laugen aus dem Köder aus.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung.",
+    "doughEffects.summary": "Löst sich und färbt den Teig dunkel; es zieht Feuchtigkeit.",
+    "cookingEffects.summary": "Laugt teilweise ins Wasser aus; färbt die Haut dunkler.",
+    "finishedBaitEffects.summary": "Ein dunkler, süßer Auslaug.",
+    "limitations[0]": "Sehr hygroskopisch: verschlossen lagern, sonst verklumpt es.",
+    "limitations[1]": "Nährt Mikroben in feuchten Ködern.",
+    "comparisons[0].summary": "Flüssige Melasse bringt denselben Geschmack mit Wasser; {{ingredient:molasses_powder}} hält die Mischung trocken."
+}
+
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Getrocknete Melasse: dunkel, süß und mineralstoffreich.",
+    "whyUseIt": "• Dunkler, süßer Auslaug\n• Bringt Mineralstoffe und Farbe\n• 1–8 % der Trockenmischung",
+    "inTheDough": "Färbt den Teig dunkel und zieht Feuchtigkeit.",
+    "duringCooking": "Ein Teil wäscht sich aus; die Haut wird dunkler.",
+    "finishedBait": "Ein dunkler, süßer Auslaug.",
+    "watchOut": "• Verschlossen lagern, sonst verklumpt es\n• Nährt Schimmel in feuchten Ködern",
+    "comparedWith[0].text": "Flüssige Melasse schmeckt gleich, bringt aber Wasser mit."
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Fein gemahlene blanchierte Mandeln; süß, gehaltvoll und fettreich. Im Lieferzustand etwa 21 Prozent Protein und 50 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen süßen Mandelgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 50 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßem Mandel-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} ist mit Haut gemahlen und gröber."
+}
+
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Fein gemahlene blanchierte Mandeln. Etwa 50 Prozent Fett.",
+    "whyUseIt": "• Süßer Mandelgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit süßem Mandel-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Gemahlene Mandeln mit Haut sind gröber."
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Gemahlene ganze Mandeln mit Haut; grob und fettreich. Im Lieferzustand etwa 21 Prozent Protein und 50 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen süßen Mandelgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 50 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach, und die groben Teilchen lockern die Struktur.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßem Mandel-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} ist blanchiert und feiner und gibt einen glatteren Teig."
+}
+
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Gemahlene ganze Mandeln mit Haut. Etwa 50 Prozent Fett.",
+    "whyUseIt": "• Süßer Mandelgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit süßem Mandel-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Mandelmehl ist feiner und glatter."
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Gemahlene geröstete Haselnüsse; süßes, röstiges Nussmehl. Im Lieferzustand etwa 15 Prozent Protein und 60 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen röstigen Haselnussgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 60 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit röstigem Haselnuss-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} ist öliger und leicht bitter; Haselnuss ist süßer."
+}
+
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Gemahlene geröstete Haselnüsse. Etwa 60 Prozent Fett.",
+    "whyUseIt": "• Röstiger Haselnussgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit röstigem Haselnuss-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Walnuss ist öliger und etwas bitter."
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Gemahlene Walnüsse; leicht bitteres, sehr fettreiches Nussmehl. Im Lieferzustand etwa 15 Prozent Protein und 65 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen vollen Walnussgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 65 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit vollem Walnuss-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:hazelnut_meal}} ist süßer; Walnussöl ist reicher an mehrfach ungesättigten Fettsäuren und wird schneller ranzig."
+}
+
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Gemahlene Walnüsse; sehr fettreich und leicht bitter. Etwa 65 Prozent Fett.",
+    "whyUseIt": "• Voller Walnussgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit vollem Walnuss-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Haselnuss ist süßer und hält sich besser."
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Gemahlene Paranüsse; sehr fettreich und reich an Methionin und Selen. Im Lieferzustand etwa 14 Prozent Protein und 66 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen cremigen Nussgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 66 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit cremigem Nuss-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} hat ähnlich viel Fett; die Paranuss ist cremiger und bringt mehr Methionin."
+}
+
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Gemahlene Paranüsse; sehr fettreich. Etwa 66 Prozent Fett.",
+    "whyUseIt": "• Cremiger Nussgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit cremigem Nuss-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Walnuss ist ähnlich; die Paranuss ist cremiger."
+}

@@ -11658,3 +11658,157 @@ PLAIN["sucrose"] = {
     "comparedWith[0].text": "Dekstroza jest mniej słodka i mocniej brązowieje.",
     "comparedWith[1].text": "Melasa w proszku dodaje ciemnego, pełnego smaku."
 }
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melasa w proszku: suszona melasa trzcinowa na nośniku; słodka, ciemna, rozpuszczalna i bogata w minerały, około 4 procent białka.",
+    "primaryFunctions[0]": "Dodaje ciemnego, słodko-wytrawnego smaku, który wycieka z przynęty.",
+    "primaryFunctions[1]": "Wnosi minerały i kolor.",
+    "mechanisms[0].summary": "Jej cukry, minerały i barwniki szybko się rozpuszczają i wyciekają z przynęty.",
+    "practicalUses.summary": "Od 1 do 8 procent suchej mieszanki.",
+    "doughEffects.summary": "Rozpuszcza się i przyciemnia ciasto; ściąga wilgoć.",
+    "cookingEffects.summary": "Częściowo wypłukuje się do wody; przyciemnia skórkę.",
+    "finishedBaitEffects.summary": "Ciemna, słodka nuta, która wycieka z przynęty.",
+    "limitations[0]": "Bardzo higroskopijna: przechowuj szczelnie zamkniętą, inaczej się zbryla.",
+    "limitations[1]": "Karmi drobnoustroje w wilgotnych przynętach.",
+    "comparisons[0].summary": "Płynna melasa daje ten sam smak razem z wodą; {{ingredient:molasses_powder}} pozostawia mieszankę suchą."
+}
+
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Suszona melasa: ciemna, słodka i bogata w minerały.",
+    "whyUseIt": "• Ciemna, słodka nuta, która wycieka\n• Dodaje minerałów i koloru\n• 1–8 % suchej mieszanki",
+    "inTheDough": "Przyciemnia ciasto i ściąga wilgoć.",
+    "duringCooking": "Część się wypłukuje; skórka ciemnieje.",
+    "finishedBait": "Ciemna, słodka nuta, która wycieka z przynęty.",
+    "watchOut": "• Przechowuj szczelnie zamkniętą, inaczej się zbryla\n• Karmi pleśń w wilgotnych przynętach",
+    "comparedWith[0].text": "Płynna melasa smakuje tak samo, ale dodaje wody."
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Drobno zmielone blanszowane migdały; słodkie, treściwe i bogate w tłuszcz. W postaci handlowej około 21 procent białka i 50 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku migdałów i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnosi energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasuje do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W zmielonych jądrach tkwi około 50 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko tłustym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty ze słodkim wyciekiem migdałowym.",
+    "limitations[0]": "Z czasem jełczeje: kupuj świeżą, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Droga w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} jest mielona ze skórką i grubsza."
+}
+
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Drobno zmielone blanszowane migdały. Około 50 procent tłuszczu.",
+    "whyUseIt": "• Słodki smak migdałów i olej orzechowy\n• Energia i treściwa struktura\n• Pasuje do przynęt orzechowych i słodkich",
+    "inTheDough": "Czyni ciasto treściwym i trochę tłustym; wiąże słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty ze słodkim wyciekiem migdałowym.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
+    "comparedWith[0].text": "Mielone migdały ze skórką są grubsze."
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Mielone całe migdały ze skórką; grube i bogate w tłuszcz. W postaci handlowej około 21 procent białka i 50 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje słodkiego smaku migdałów i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnosi energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasuje do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W zmielonych jądrach tkwi około 50 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko tłustym; wiąże słabo, a grube cząstki rozluźniają strukturę.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty ze słodkim wyciekiem migdałowym.",
+    "limitations[0]": "Z czasem jełczeje: kupuj świeżą, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Droga w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} jest blanszowana i drobniejsza, daje gładsze ciasto."
+}
+
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Mielone całe migdały ze skórką. Około 50 procent tłuszczu.",
+    "whyUseIt": "• Słodki smak migdałów i olej orzechowy\n• Energia i treściwa struktura\n• Pasuje do przynęt orzechowych i słodkich",
+    "inTheDough": "Czyni ciasto treściwym i trochę tłustym; wiąże słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty ze słodkim wyciekiem migdałowym.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
+    "comparedWith[0].text": "Mąka migdałowa jest drobniejsza i gładsza."
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Mielone prażone orzechy laskowe; słodka mączka orzechowa o prażonej nucie. W postaci handlowej około 15 procent białka i 60 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje prażonego smaku orzechów laskowych i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnosi energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasuje do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W zmielonych jądrach tkwi około 60 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko tłustym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty z prażonym wyciekiem orzechów laskowych.",
+    "limitations[0]": "Z czasem jełczeje: kupuj świeżą, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Droga w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} jest bardziej oleista i lekko gorzka; laskowa jest słodsza."
+}
+
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Mielone prażone orzechy laskowe. Około 60 procent tłuszczu.",
+    "whyUseIt": "• Prażony smak orzechów laskowych i olej orzechowy\n• Energia i treściwa struktura\n• Pasuje do przynęt orzechowych i słodkich",
+    "inTheDough": "Czyni ciasto treściwym i trochę tłustym; wiąże słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty z prażonym wyciekiem orzechów laskowych.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
+    "comparedWith[0].text": "Orzech włoski jest bardziej oleisty i trochę gorzki."
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Mielone orzechy włoskie; lekko gorzka, bardzo tłusta mączka orzechowa. W postaci handlowej około 15 procent białka i 65 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje pełnego smaku orzecha włoskiego i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnosi energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasuje do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W zmielonych jądrach tkwi około 65 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko tłustym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty z pełnym wyciekiem orzecha włoskiego.",
+    "limitations[0]": "Z czasem jełczeje: kupuj świeżą, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Droga w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:hazelnut_meal}} jest słodsza; olej z orzecha włoskiego ma więcej tłuszczów wielonienasyconych i szybciej jełczeje."
+}
+
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Mielone orzechy włoskie; bardzo tłuste i lekko gorzkie. Około 65 procent tłuszczu.",
+    "whyUseIt": "• Pełny smak orzecha włoskiego i olej orzechowy\n• Energia i treściwa struktura\n• Pasuje do przynęt orzechowych i słodkich",
+    "inTheDough": "Czyni ciasto treściwym i trochę tłustym; wiąże słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty z pełnym wyciekiem orzecha włoskiego.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
+    "comparedWith[0].text": "Orzech laskowy jest słodszy i dłużej się przechowuje."
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Mielone orzechy brazylijskie; bardzo tłuste, bogate w metioninę i selen. W postaci handlowej około 14 procent białka i 66 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje kremowego smaku orzechowego i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnosi energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasuje do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W zmielonych jądrach tkwi około 66 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czyni ciasto treściwym, miękkim i lekko tłustym; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty z kremowym wyciekiem orzechowym.",
+    "limitations[0]": "Z czasem jełczeje: kupuj świeżą, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Droga w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} ma podobnie dużo tłuszczu; orzech brazylijski jest bardziej kremowy i ma więcej metioniny."
+}
+
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Mielone orzechy brazylijskie; bardzo tłuste. Około 66 procent tłuszczu.",
+    "whyUseIt": "• Kremowy smak orzechowy i olej orzechowy\n• Energia i treściwa struktura\n• Pasuje do przynęt orzechowych i słodkich",
+    "inTheDough": "Czyni ciasto treściwym i trochę tłustym; wiąże słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty z kremowym wyciekiem orzechowym.",
+    "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
+    "comparedWith[0].text": "Orzech włoski jest podobny; brazylijski jest bardziej kremowy."
+}
