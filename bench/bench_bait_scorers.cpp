@@ -21,12 +21,13 @@ namespace {
 IngredientCatalog g_catalog;
 
 const char *const kBaitTypes[] = {"boilie", "popup", "wafter"};
+const BaitType kBaitTypeValues[] = {BaitType::Boilie, BaitType::Popup, BaitType::Wafter};
 
 Recipe recipeOfType(qint64 type)
 {
     Recipe recipe = showcaseEliteBalancedFishmeal();
-    recipe.baitType = QString::fromLatin1(kBaitTypes[type]);
-    recipe.name = QStringLiteral("Bench %1").arg(recipe.baitType);
+    recipe.baitType = kBaitTypeValues[type];
+    recipe.name = QStringLiteral("Bench %1").arg(QLatin1String(kBaitTypes[type]));
     return recipe;
 }
 
