@@ -312,17 +312,6 @@ void MainWindow::ensurePage(int index)
     QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
     QWidget *page = createPage(index, standIn->parentWidget());
     makeShrinkable(page);
-    // Before the first downstream push there is nothing to hand on; afterwards the new
-    // page gets what the last push gave the others, before it shows: filled while hidden,
-    // it is laid out once, as it appears.
-    if (!startupHydrationInProgress() && m_downstreamPushCount > 0) {
-        if (index == BatchesTab && m_recipesTab)
-            m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
-        else if (index == InsightsTab)
-            pushRecipesToInsights();
-        else if (index == CompareTab)
-            pushRecipesToCompareTab();
-    }
     {
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
@@ -359,6 +348,16 @@ void MainWindow::ensurePage(int index)
     default:
         break;
     }
+    // Before the first downstream push there is nothing to hand on; afterwards the
+    // new page gets now what the last push gave the others.
+    if (startupHydrationInProgress() || m_downstreamPushCount == 0)
+        return;
+    if (index == BatchesTab && m_recipesTab)
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
+    else if (index == InsightsTab)
+        pushRecipesToInsights();
+    else if (index == CompareTab)
+        pushRecipesToCompareTab();
 }
 
 ::CatalogTab *MainWindow::catalogTab()

@@ -11,7 +11,6 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
-#include "ui/insightstab/InsightsLayoutHold.h"
 #include "workbench/insights/InsightsProfileSelectors.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
@@ -427,7 +426,6 @@ void InsightsTab::applyRecipeList(const QStringList &names, int selectedIndex)
 
 void InsightsTab::applyEmptyRefresh()
 {
-    const InsightsLayoutHold hold(m_contentWidget);
     m_labNoticeLabel->hide();
     refreshRecipeCharacterUi();
     refreshPhysicsTimePreview();
@@ -439,7 +437,6 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
     if (state->selectionMoved)
         m_scrollArea->verticalScrollBar()->setValue(0);
     refreshGoalProfileSelector();
-    const InsightsLayoutHold hold(m_contentWidget);
     applyMetricCards(*state);
     refreshMetricEvidenceAffordances(*state);
     renderReferenceProfilePanel();
@@ -643,17 +640,6 @@ bool InsightsTab::eventFilter(QObject *watched, QEvent *event)
             fitWrappedBody(label);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void InsightsTab::setVisible(bool visible)
-{
-    // A refresh that waited for the tab is applied before the tab shows: filled while hidden,
-    // the grid is laid out once as it appears, instead of once for each card the refresh
-    // shows in a visible grid. (The show event comes after the children are shown.)
-    const bool appears = visible && !isVisible() && (isWindow() || (parentWidget() && parentWidget()->isVisible()));
-    if (appears)
-        m_workbench->runDeferredUpdate();
-    QWidget::setVisible(visible);
 }
 
 void InsightsTab::showEvent(QShowEvent *event)

@@ -127,8 +127,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    /** Shown, the tab applies a refresh that waited for it first, while still hidden (see the definition). */
-    void setVisible(bool visible) override;
 
 signals:
     void recipeOptimized(int recipeIndex, const Recipe &recipe);

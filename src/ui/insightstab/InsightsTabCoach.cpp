@@ -6,7 +6,6 @@
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
-#include "ui/insightstab/InsightsLayoutHold.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include <QBoxLayout>
@@ -97,7 +96,6 @@ void InsightsTab::renderCoachPanel()
     const InsightsGridWidgets &g = m_grid;
     if (!g.coachCard || !g.coachItemsLayout || !g.coachHintLabel)
         return;
-    const InsightsLayoutHold hold(m_contentWidget);
     clearLayoutItems(g.coachItemsLayout);
     clearLayoutItems(g.coachMoreLayout);
     const bool shown = m_workbench->displayState()->hasRecipe;

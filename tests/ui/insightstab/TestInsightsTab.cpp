@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -91,7 +90,6 @@ private slots:
     void stateBeforeFirstRefresh();
     void detailsButtonConnectsOnce();
     void hiddenListsRefreshOnceOnShow();
-    void refreshesLeaveTheGridLaidOut();
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
@@ -280,35 +278,6 @@ void TestInsightsTab::hiddenListsRefreshOnceOnShow()
     fixture.tab.hide();
     fixture.tab.setEggLiquidMl(0.0);
     QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);
-}
-
-void TestInsightsTab::refreshesLeaveTheGridLaidOut()
-{
-    TabFixture fixture;
-    fixture.tab.resize(1280, 800);
-    // A refresh that waited for the tab is filled in before the tab shows.
-    QList<bool> visibleAtRefresh;
-    connect(fixture.tab.workbench(), &InsightsWorkbench::displayStateChanged, &fixture.tab,
-            [&] { visibleAtRefresh.append(fixture.tab.isVisible()); });
-    fixture.tab.setRecipes({makeRecipe(QStringLiteral("First")), makeRecipe(QStringLiteral("Second"))});
-    fixture.tab.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
-    QCOMPARE(visibleAtRefresh, QList<bool>{false});
-    // One in the shown tab holds the layouts while it fills them; afterwards every one runs again.
-    fixture.tab.recipeSelector()->setCurrentIndex(1);
-    QCOMPARE(visibleAtRefresh, (QList<bool>{false, true}));
-    QCoreApplication::processEvents();
-    const QList<QLayout *> layouts = fixture.tab.contentWidget()->findChildren<QLayout *>();
-    for (QLayout *layout : layouts)
-        QVERIFY2(layout->isEnabled(), qPrintable(layout->parentWidget() ? layout->parentWidget()->objectName()
-                                                                         : QStringLiteral("a layout")));
-    // Shown cards sit side by side in the columns, each with the height its contents need.
-    const QFrame *quality = fixture.tab.grid().qualityCard;
-    QVERIFY(quality->isVisible());
-    QVERIFY2(quality->height() >= quality->minimumSizeHint().height() && quality->height() > 0,
-             qPrintable(QStringLiteral("%1 < %2").arg(quality->height()).arg(quality->minimumSizeHint().height())));
-    for (QWidget *column : {fixture.tab.grid().scoreColumn, fixture.tab.grid().compositionColumn})
-        QVERIFY2(column->width() > 0 && column->height() > 0, qPrintable(column->objectName()));
 }
 
 void TestInsightsTab::legacyGoalOfferedAndDroppedOnChoice()
