@@ -23,21 +23,22 @@ const InventoryIngredientRow *rowFor(const QHash<QString, int> &hash, const QStr
     return it == hash.cend() ? nullptr : rowAt(rows, it.value());
 }
 
-// The row of an offered candidate: the first of a kind the line takes, else the first offered.
-const InventoryIngredientRow *offeredRow(const IngredientResolution &resolution, const RecipeLine &line,
-                                         const QList<InventoryIngredientRow> &rows, const InventoryRowLookup &lookup)
+// The row the resolver is sure of: one it resolved, or the first of rows that all
+// carry the line's display name and take its kind. Family candidates share no more
+// than a word or a prefix with the line, so none of them is its ingredient.
+const InventoryIngredientRow *sureRow(const IngredientResolution &resolution,
+                                      const QList<InventoryIngredientRow> &rows, const InventoryRowLookup &lookup)
 {
-    int first = -1;
+    if (resolution.resolved)
+        return rowAt(rows, resolution.catalogIndex);
+    if (resolution.kind != IngredientResolutionKind::AMBIGUOUS_DISPLAY_NAME)
+        return nullptr;
     for (const QString &id : resolution.candidateIds) {
         const int position = lookup.rowKeys.firstIndexOfIdKey(canonicalIngredientKey(id));
-        if (position < 0)
-            continue;
-        if (IngredientIdentity::isKindCompatible(lookup.rowsAsCatalog.at(position), line.type))
+        if (position >= 0)
             return rowAt(rows, position);
-        if (first < 0)
-            first = position;
     }
-    return rowAt(rows, first);
+    return nullptr;
 }
 
 } // namespace
@@ -125,15 +126,16 @@ const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
         if (row.name == line.name)
             return &row;
     }
-    // A line with an id is the row of that id or none. Which row a line without one is,
-    // beyond its own name, is the catalog's resolver's decision; where the resolver only
-    // offers rows, the line has nothing better than its offer.
+    // A line with an id is the row of that id or none. A line without one is known by
+    // its name only, which older recipes wrote as the ingredient's former name, the
+    // form its id keeps: the resolver reads the name as that id too, so it meets the
+    // row of that id or of its proven alias. Only what it is sure of counts; a line
+    // it merely finds candidates for stays unmatched rather than drawing on the stock
+    // of another ingredient that shares a word with it.
     if (lineId.isEmpty()) {
         const IngredientResolution resolution =
-            IngredientIdentity::resolve(QString(), line.name, line.type, lookup.rowsAsCatalog, lookup.rowKeys);
-        if (resolution.resolved)
-            return rowAt(rows, resolution.catalogIndex);
-        if (const InventoryIngredientRow *row = offeredRow(resolution, line, rows, lookup))
+            IngredientIdentity::resolve(line.name, line.name, line.type, lookup.rowsAsCatalog, lookup.rowKeys);
+        if (const InventoryIngredientRow *row = sureRow(resolution, rows, lookup))
             return row;
     }
     lookup.unresolvedMemo.insert(memoKey, true);

@@ -49,11 +49,11 @@ QString normalizeIngredientName(const QString &name);
 /**
  * The row that stands for `line`: by catalog index (when the line's id agrees or it
  * has none), by id, by unique normalised name, by exact name, and for a line without
- * id as the catalog's line resolver (`IngredientIdentity::resolve`) decides over the
- * rows, taking what it only offers (a shared display name, family candidates) as
- * well: the first offered row of a kind the line takes, else the first. Failures are
- * memoised in `lookup` until its rebuild. The pointer refers into `rows`; null when
- * nothing matches.
+ * id as the catalog's line resolver (`IngredientIdentity::resolve`, the name read as
+ * id and as name) is sure over the rows: the row it resolves, else the first of rows
+ * sharing the line's display name. Family candidates alone leave the line unmatched.
+ * Failures are memoised in `lookup` until its rebuild. The pointer refers into
+ * `rows`; null when nothing matches.
  */
 const InventoryIngredientRow *resolveRecipeIngredient(const RecipeLine &line,
                                                       const QList<InventoryIngredientRow> &rows,

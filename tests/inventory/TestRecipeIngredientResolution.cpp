@@ -53,8 +53,8 @@ private slots:
     void failuresAreMemoisedUntilRebuild();
     void liquidLinePrefersFlavourRow();
     void identityTieKeepsEarlierRow();
-    void offeredRowsFollowTheLineKind_data();
-    void offeredRowsFollowTheLineKind();
+    void idlessLineTakesOnlyItsOwnIngredient_data();
+    void idlessLineTakesOnlyItsOwnIngredient();
     void findByName_data();
     void findByName();
     void lineIdFromRows();
@@ -158,33 +158,46 @@ void TestRecipeIngredientResolution::identityTieKeepsEarlierRow()
     QCOMPARE(positionOf(rows, resolveRecipeIngredient(l, rows, lookup)), 0);
 }
 
-void TestRecipeIngredientResolution::offeredRowsFollowTheLineKind_data()
+void TestRecipeIngredientResolution::idlessLineTakesOnlyItsOwnIngredient_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("withLiquidRow");
+    QTest::addColumn<bool>("withSweetener");
     QTest::addColumn<int>("expected");
-    // The catalog's resolver offers the powder first here (the longer shared key); a
-    // liquid line still takes the liquid row, as it did before the resolver decided.
-    QTest::addRow("liquid line, family offer") << "Fish Solubles (Liquid) powder" << "liquid" << true << 1;
-    QTest::addRow("dry line, family offer") << "Fish Solubles" << "dry" << true << 0;
-    QTest::addRow("liquid line, same name") << "Fish Solubles" << "liquid" << true << 1;
-    QTest::addRow("no row of the line's kind") << "Fish Solubles (Liquid) powder" << "liquid" << false << 0;
-    QTest::addRow("nothing in common") << "Hemp Seed" << "dry" << true << -1;
+    // Rows: 0 eggfood, 1 fish solubles powder, 2 fish solubles liquid, 3 a proven
+    // alias target, 4 a row whose id keeps the ingredient's former name, 5 the sweetener.
+    QTest::addRow("shared word only") << "Fine Acesulfame K" << "dry" << false << -1;
+    QTest::addRow("shared word, similar row stocked") << "Fine Acesulfame K" << "dry" << true << -1;
+    QTest::addRow("exact name") << "Fine Eggfood Birdfood" << "dry" << false << 0;
+    QTest::addRow("case and spacing") << "  fine  EGGFOOD-birdfood " << "dry" << false << 0;
+    QTest::addRow("former name, kept in the id") << "Eggfood Birdfood Fine" << "dry" << false << 0;
+    QTest::addRow("proven alias") << "Super Red Haiths" << "dry" << false << 3;
+    QTest::addRow("another former name") << "Wheat Germ Meal" << "dry" << false << 4;
+    // The catalog's key drops a remark in brackets: this name is the powder's, never the liquid's.
+    QTest::addRow("powder with a remark, dry line") << "Fish Solubles (Liquid) powder" << "dry" << false << 1;
+    QTest::addRow("powder with a remark, liquid line") << "Fish Solubles (Liquid) powder" << "liquid" << false << -1;
+    QTest::addRow("liquid form by name") << "fish solubles (liquid)" << "liquid" << false << 2;
+    QTest::addRow("liquid form without its remark") << "Fish Solubles" << "liquid" << false << 2;
+    QTest::addRow("no dry row of that name") << "Fish Solubles" << "dry" << false << -1;
+    QTest::addRow("nothing in common") << "Hemp Seed" << "dry" << false << -1;
 }
 
-void TestRecipeIngredientResolution::offeredRowsFollowTheLineKind()
+void TestRecipeIngredientResolution::idlessLineTakesOnlyItsOwnIngredient()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(bool, withLiquidRow);
+    QFETCH(bool, withSweetener);
     QFETCH(int, expected);
     QList<InventoryIngredientRow> rows = {
-        row(0, QStringLiteral("fish_solubles_powder"), QStringLiteral("Fish Solubles Powder")),
+        row(0, QStringLiteral("eggfood_birdfood_fine"), QStringLiteral("Fine Eggfood Birdfood")),
+        row(1, QStringLiteral("fish_solubles_powder"), QStringLiteral("Fish Solubles Powder")),
+        row(2, QStringLiteral("fish_solubles_liquid"), QStringLiteral("Fish Solubles (Liquid)"),
+            QStringLiteral("liquid")),
+        row(3, QStringLiteral("haiths_super_red"), QStringLiteral("Haiths Super Red")),
+        row(4, QStringLiteral("wheat_germ_meal"), QStringLiteral("Wheat Germ")),
     };
-    if (withLiquidRow)
-        rows.append(row(1, QStringLiteral("fish_solubles_liquid"), QStringLiteral("Fish Solubles (Liquid)"),
-                        QStringLiteral("liquid")));
+    if (withSweetener)
+        rows.append(row(5, QStringLiteral("acesulfame_k"), QStringLiteral("Acesulfame K")));
     InventoryRowLookup lookup;
     lookup.rebuild(rows);
     QCOMPARE(positionOf(rows, resolveRecipeIngredient(recipeLine(name, 0.0, kind), rows, lookup)), expected);
