@@ -28,6 +28,16 @@ int ElidingHeaderView::titleRoom(const QStyleOptionHeader &option) const
            - 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
 }
 
+QFontMetrics ElidingHeaderView::titleMetrics() const
+{
+    // The style paints the titles of marked sections bold (every one while a row is
+    // selected) and the themes' titles semi-bold: measure at the heavier of the two, so
+    // a title that only fits in the plain font is elided instead of clipped at both ends.
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold);
+}
+
 bool ElidingHeaderView::isTitleElided(int logicalIndex) const
 {
     if (logicalIndex < 0 || logicalIndex >= count() || isSectionHidden(logicalIndex))
@@ -37,7 +47,7 @@ bool ElidingHeaderView::isTitleElided(int logicalIndex) const
                            ? QRect(position, 0, sectionSize(logicalIndex), viewport()->height())
                            : QRect(0, position, viewport()->width(), sectionSize(logicalIndex));
     const QStyleOptionHeader option = sectionOption(rect, logicalIndex);
-    return QFontMetrics(option.fontMetrics).horizontalAdvance(option.text) > titleRoom(option);
+    return titleMetrics().horizontalAdvance(option.text) > titleRoom(option);
 }
 
 void ElidingHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
@@ -46,7 +56,7 @@ void ElidingHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
         return;
     QStyleOptionHeader option = sectionOption(rect, logicalIndex);
     const int room = titleRoom(option);
-    const QFontMetrics metrics(option.fontMetrics);
+    const QFontMetrics metrics = titleMetrics();
     if (metrics.horizontalAdvance(option.text) > room)
         option.text = metrics.elidedText(option.text, Qt::ElideRight, std::max(0, room));
     painter->save();

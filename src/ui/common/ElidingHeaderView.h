@@ -26,6 +26,8 @@ protected:
 private:
     /** The option the section is painted with inside `rect`. */
     QStyleOptionHeader sectionOption(const QRect &rect, int logicalIndex) const;
+    /** The metrics a title is measured with: bold, the widest the style paints it. */
+    QFontMetrics titleMetrics() const;
     /** The width the style leaves the title of a section painted with `option`. */
     int titleRoom(const QStyleOptionHeader &option) const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryLog.h"
+#include "ui/common/ElidingHeaderView.h"
 #include "ui/inventory/InventoryLotEntryDialog.h"
 
 #include <QDialogButtonBox>
@@ -42,6 +43,8 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_summary->setObjectName(QStringLiteral("lotSummary"));
     layout->addWidget(m_summary);
     m_table = new QTableWidget(0, 6, this);
+    // Translated titles may outgrow their columns: they end in "…" and show whole on hover.
+    m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
     m_table->setHorizontalHeaderLabels(
         {tr("Lot"), tr("Supplier"), tr("Remaining"), tr("Unit"), tr("Expiry"), tr("Status")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -49,7 +52,7 @@ InventoryLotManagerDialog::InventoryLotManagerDialog(int ingredientIndex, const 
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
-    for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 60}, {4, 150}})
+    for (const auto &[column, width] : {std::pair{0, 130}, {1, 160}, {2, 100}, {3, 90}, {4, 150}})
         m_table->setColumnWidth(column, width);
     layout->addWidget(m_table, 1);
     m_emptyLots = new QLabel(tr("No lots are recorded for this ingredient. Create a lot, or put the current stock "

@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryTransactionHistoryDialog.h"
 
 #include "core/DisplayNumber.h"
+#include "ui/common/ElidingHeaderView.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,6 +62,8 @@ InventoryTransactionHistoryDialog::InventoryTransactionHistoryDialog(const QList
     layout->addLayout(filters);
 
     m_table = new QTableWidget(0, 9, this);
+    // Translated titles may outgrow their columns: they end in "…" and show whole on hover.
+    m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
     m_table->setHorizontalHeaderLabels({tr("Timestamp (UTC)"), tr("Ingredient"), tr("Type"), tr("Batch"), tr("Lots"),
                                         tr("Quantity Δ"), tr("Previous"), tr("New"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,13 +1,21 @@
 #include "app/ui/MainWindow.h"
 #include "app/ui/UiTranslator.h"
+#include "core/InventoryItem.h"
+#include "prices/SupplierPriceIntelligenceStore.h"
+#include "session/AppSession.h"
+#include "session/SessionPriceDashboardInventory.h"
 #include "ui/common/ElidingHeaderView.h"
+#include "ui/inventory/InventoryTab.h"
+#include "ui/prices/PriceIntelligenceDialog.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QTimeZone>
 #include <QToolTip>
 #include <QtTest>
 
@@ -28,12 +36,19 @@ int titleRoom(const QHeaderView *header, int logical)
            - 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
 }
 
-/** The widest line of a title: a title may break into two lines on purpose. */
+/**
+ * The widest line of a title: a title may break into two lines on purpose. Measured
+ * bold, as the header paints the titles of marked columns (all of them while a row
+ * is selected) and the themes' semi-bold titles are no wider.
+ */
 int titleWidth(const QHeaderView *header, const QString &title)
 {
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     int widest = 0;
     for (const QString &line : title.split(QLatin1Char('\n')))
-        widest = std::max(widest, header->fontMetrics().horizontalAdvance(line));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
 
@@ -84,6 +99,50 @@ QStringList cutTitles(QWidget *page, const QString &where)
     return cut;
 }
 
+/** The nine interface languages. */
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"})
+        QTest::addRow("%s", code) << QString::fromLatin1(code);
+}
+
+/** One stocked ingredient with a supplier whose name and price outgrow their columns. */
+void stockWithLongSupplier(AppSession &session)
+{
+    const IngredientCatalog &catalog = session.catalog();
+    int index = 0;
+    while (index < catalog.size() && catalog.at(index).id.trimmed().isEmpty())
+        ++index;
+    QVERIFY(index < catalog.size());
+    InventoryItem item;
+    item.ingredientIndex = index;
+    item.ingredientId = catalog.at(index).id;
+    item.quantity = 5000.0;
+    item.unit = QStringLiteral("g");
+    item.costPerUnit = 0.008;
+    item.supplier = QStringLiteral("Carp Bait Wholesale and Angling Supplies Ltd");
+    item.supplierWebsite = QStringLiteral("https://www.carp-bait-wholesale-and-angling-supplies.example");
+    session.setInventoryItems({item});
+    sessionSupplierPriceStoreAccess(&session).change([&](SupplierPriceIntelligenceStore &store) {
+        SupplierProductLink link;
+        link.ingredientId = item.ingredientId;
+        link.supplierName = item.supplier;
+        link.productUrl = QStringLiteral("https://shop.example/products/boilie-base-mix-premium-5kg");
+        link.preferredPackAmount = 2.5;
+        link.preferredPackUnit = QStringLiteral("kg");
+        link.currency = QStringLiteral("EUR");
+        link.currencyProvenance = CurrencyProvenance::ExplicitSource;
+        link.lastCheckedAt = QDateTime(QDate(2026, 12, 30), QTime(17, 5), QTimeZone::utc());
+        link.lastCheckStatus = SupplierPriceCheckStatus::Ok;
+        link.hasLastCheckStatus = true;
+        link.lastSuccessfulPrice = 18.0;
+        link.lastNormalizedPrice = 0.0072;
+        link.preferred = true;
+        store.upsertPreferredLink(link);
+    });
+}
+
 } // namespace TranslatedHeadersJourney
 
 /**
@@ -98,14 +157,13 @@ private slots:
     void cleanup() { installUiTranslator(QStringLiteral("en")); }
     void everyTitleReadsWhole_data();
     void everyTitleReadsWhole();
+    void inventoryDialogsShowEveryColumn_data();
+    void inventoryDialogsShowEveryColumn();
 };
 
 void TestJourneyTranslatedHeaders::everyTitleReadsWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    // Spanish and German carry the longest column titles.
-    QTest::addRow("es") << QStringLiteral("es");
-    QTest::addRow("de") << QStringLiteral("de");
+    TranslatedHeadersJourney::addLanguageRows();
 }
 
 void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
@@ -115,9 +173,67 @@ void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
-    QVERIFY(journey.switchLanguage(language));
+    // The window starts in English.
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language));
     QStringList cut;
     journey.walkTabs([&cut](QWidget *page, const QString &where) { cut << cutTitles(page, where); });
+    cut.removeDuplicates();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+/**
+ * A bait maker on a 1280×800 screen with a stocked ingredient and a supplier link
+ * opens the price dialog, the lots and the stock history from the inventory tab,
+ * a row selected: every title reads whole or elided with its tip.
+ */
+void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn_data()
+{
+    TranslatedHeadersJourney::addLanguageRows();
+}
+
+void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
+{
+    using namespace TranslatedHeadersJourney;
+    QFETCH(QString, language);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    stockWithLongSupplier(*journey.session());
+    if (QTest::currentTestFailed())
+        return;
+    // The window starts in English.
+    if (language != QLatin1String("en"))
+        QVERIFY(journey.switchLanguage(language));
+    QWidget *page = journey.openTab(MainWindow::InventoryTab);
+    InventoryTab *inventory = journey.window()->inventoryTab();
+    auto *stock = inventory->findChild<QTableWidget *>(QStringLiteral("inventoryTable"));
+    QVERIFY(stock && stock->rowCount() == 1);
+    stock->setCurrentCell(0, 0);
+
+    QStringList cut = cutTitles(page, QStringLiteral("Inventory"));
+    // The price dialog opens as wide as it wants at 1280×800 (whatever screen the test runs on).
+    inventory->setPriceDialogRunner([&cut](PriceIntelligenceDialog &dialog) {
+        dialog.show();
+        dialog.resize(std::max(dialog.width(), 820), std::min(dialog.height(), 740));
+        QTest::qWait(20);
+        cut << cutTitles(&dialog, QStringLiteral("Price Intelligence"));
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("priceIntelligenceButton")), Qt::LeftButton);
+    inventory->setPriceDialogRunner({});
+    for (const char *button : {"manageLotsButton", "transactionHistoryButton"}) {
+        bool opened = false;
+        journey.handleNextDialog([&cut, &opened, button](QWidget *dialog) {
+            opened = true;
+            QTest::qWait(20);
+            cut << cutTitles(dialog, QString::fromLatin1(button));
+            if (auto *shown = qobject_cast<QDialog *>(dialog))
+                shown->reject();
+        });
+        QTest::mouseClick(inventory->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        QVERIFY2(opened, button);
+    }
     cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
