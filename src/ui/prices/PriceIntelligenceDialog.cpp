@@ -3,9 +3,11 @@
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "prices/SupplierPriceService.h"
 #include "prices/extraction/PackSizes.h"
+#include "ui/common/ElidingHeaderView.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,6 +44,38 @@ QDoubleSpinBox *amountSpin(QWidget *parent)
     spin->setDecimals(4);
     spin->setRange(0.0, kSpinMaximum);
     return spin;
+}
+
+// Widths that fill `room`: a column needing no more than an even share of what is left keeps
+// its need, the others share the rest, so short columns read whole and only long texts elide.
+QList<int> fittedWidths(const QList<int> &needs, int room)
+{
+    QList<int> widths = needs;
+    int total = 0;
+    for (int need : needs)
+        total += need;
+    if (total <= room || needs.isEmpty())
+        return widths;
+    QList<int> open;
+    for (int column = 0; column < needs.size(); ++column)
+        open.append(column);
+    int left = room;
+    for (bool settled = false; !settled && !open.isEmpty();) {
+        settled = true;
+        const int share = left / int(open.size());
+        for (auto it = open.begin(); it != open.end();) {
+            if (needs.at(*it) <= share) {
+                left -= needs.at(*it);
+                it = open.erase(it);
+                settled = false;
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (int i = 0; i < open.size(); ++i)
+        widths[open.at(i)] = std::max(0, left / int(open.size()) + (i == 0 ? left % int(open.size()) : 0));
+    return widths;
 }
 
 } // namespace
@@ -104,8 +138,13 @@ void PriceIntelligenceDialog::fitToScreen()
     const QMargins margins = layout()->contentsMargins();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int chrome = sizeHint().height() - m_body->sizeHint().height();
-    // The link table needs room for its eight columns; 480 is only the floor.
-    QSize wanted(std::max(body.width() + margins.left() + margins.right() + scrollBar, 820), body.height() + chrome);
+    // The link table wants its eight columns at their contents' widths; 820 is the floor. A screen
+    // too narrow for them gets the columns shared out (`fitLinkColumns`) instead of a sideways scroll.
+    int columns = 2 * m_table->frameWidth();
+    for (int need : std::as_const(m_linkColumnNeeds))
+        columns += need;
+    const int content = std::max(body.width(), columns + scrollBar);
+    QSize wanted(std::max(content + margins.left() + margins.right() + scrollBar, 820), body.height() + chrome);
     // On a small screen (1280×800) the whole form is taller than the screen: the body scrolls instead.
     if (const QScreen *shown = screen())
         wanted = wanted.boundedTo(shown->availableGeometry().size() - QSize(40, 60));
@@ -145,6 +184,12 @@ void PriceIntelligenceDialog::buildUi()
     m_table->setObjectName(QStringLiteral("supplierTable"));
     m_table->setHorizontalHeaderLabels({tr("Supplier"), tr("Package"), tr("Price"), tr("Unit price"), tr("Currency"),
                                         tr("Last checked"), tr("Status"), tr("Preferred")});
+    // Every column stays in sight at 1280 pixels: long titles and texts end in "…" and show whole on hover.
+    m_table->setHorizontalHeader(new ElidingHeaderView(Qt::Horizontal, m_table));
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setTextElideMode(Qt::ElideRight);
+    m_table->viewport()->installEventFilter(this);
+    measureLinkColumns();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -326,18 +371,45 @@ void PriceIntelligenceDialog::refreshSupplierTable()
         for (int r = 0; r < rows.size(); ++r) {
             const PriceLinkTableRow &row = rows.at(r);
             for (int column = 0; column < row.columns.size(); ++column) {
-                auto *item = new QTableWidgetItem(row.columns.at(column));
+                const QString &text = row.columns.at(column);
+                auto *item = new QTableWidgetItem(text);
+                item->setToolTip(text);
                 if (column == 0) {
                     item->setData(Qt::UserRole, row.linkId);
                     if (!row.productUrl.isEmpty())
-                        item->setToolTip(row.productUrl);
+                        item->setToolTip(text.isEmpty() ? row.productUrl : text + QLatin1Char('\n') + row.productUrl);
                 }
                 m_table->setItem(r, column, item);
             }
         }
-        m_table->resizeColumnsToContents();
+        measureLinkColumns();
     }
     selectLinkRow(m_workbench.currentLinkId().isEmpty() ? m_workbench.preferredLinkId() : m_workbench.currentLinkId());
+}
+
+void PriceIntelligenceDialog::measureLinkColumns()
+{
+    m_table->resizeColumnsToContents();
+    m_linkColumnNeeds.clear();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        m_linkColumnNeeds.append(m_table->columnWidth(column));
+    fitLinkColumns();
+}
+
+void PriceIntelligenceDialog::fitLinkColumns()
+{
+    if (m_linkColumnNeeds.size() != m_table->columnCount())
+        return;
+    const QList<int> widths = fittedWidths(m_linkColumnNeeds, m_table->viewport()->width());
+    for (int column = 0; column < widths.size(); ++column)
+        m_table->setColumnWidth(column, widths.at(column));
+}
+
+bool PriceIntelligenceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitLinkColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PriceIntelligenceDialog::selectLinkRow(const QString &linkId)

@@ -71,6 +71,9 @@ public slots:
     void onRemoveSupplierLink();
     void onSetPreferredSupplier();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildUi();
     QLayout *buildForm();
@@ -81,6 +84,10 @@ private:
     PriceDialogFields fields() const;
 
     void refreshSupplierTable();
+    /** Takes each link column's width at its contents and title, then fits them (`fitLinkColumns`). */
+    void measureLinkColumns();
+    /** The link columns at their contents' widths where the table has room, else shared so all stay in sight. */
+    void fitLinkColumns();
     void selectLinkRow(const QString &linkId);
     QString selectedLinkId() const;
     void loadCurrentLinkIntoForm();
@@ -113,6 +120,8 @@ private:
     bool m_fillingCurrencySelector = false;
 
     QTableWidget *m_table = nullptr;
+    /** Each link column's width at its contents, from the last refresh. */
+    QList<int> m_linkColumnNeeds;
     QPushButton *m_addButton = nullptr;
     QPushButton *m_removeButton = nullptr;
     QPushButton *m_preferredButton = nullptr;

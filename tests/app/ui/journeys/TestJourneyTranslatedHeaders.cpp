@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -99,6 +100,39 @@ QStringList cutTitles(QWidget *page, const QString &where)
     return cut;
 }
 
+/**
+ * What of the tables on `page` a user only reaches by scrolling sideways, and each
+ * cell text cut short without a tip giving it whole.
+ */
+QStringList hiddenColumnsAndCutCells(QWidget *page, const QString &where)
+{
+    QStringList hidden;
+    for (QTableView *table : page->findChildren<QTableView *>()) {
+        if (!table->isVisibleTo(page) || !table->model())
+            continue;
+        const QString name = table->objectName();
+        const QHeaderView *header = table->horizontalHeader();
+        if (header->length() > table->viewport()->width() || table->horizontalScrollBar()->isVisible())
+            hidden << QStringLiteral("%1 / %2: %3 px of columns in %4 px, the rest behind a scroll")
+                          .arg(where, name)
+                          .arg(header->length())
+                          .arg(table->viewport()->width());
+        const QFontMetrics metrics(table->font());
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                const QModelIndex index = table->model()->index(row, column);
+                const QString text = index.data().toString();
+                // A cell's padding takes some of its width: count a text close to it as cut.
+                if (text.isEmpty() || metrics.horizontalAdvance(text) + 16 <= header->sectionSize(column))
+                    continue;
+                if (!index.data(Qt::ToolTipRole).toString().contains(text))
+                    hidden << QStringLiteral("%1 / %2: \"%3\" is cut without a tip").arg(where, name, text);
+            }
+        }
+    }
+    return hidden;
+}
+
 /** The nine interface languages. */
 void addLanguageRows()
 {
@@ -184,8 +218,9 @@ void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
 
 /**
  * A bait maker on a 1280×800 screen with a stocked ingredient and a supplier link
- * opens the price dialog, the lots and the stock history from the inventory tab,
- * a row selected: every title reads whole or elided with its tip.
+ * opens the price dialog, the lots and the stock history from the inventory tab:
+ * every column is in sight without scrolling sideways, every title whole or
+ * elided with its tip, and a cut cell text shows whole on hover.
  */
 void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn_data()
 {
@@ -217,7 +252,8 @@ void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
         dialog.show();
         dialog.resize(std::max(dialog.width(), 820), std::min(dialog.height(), 740));
         QTest::qWait(20);
-        cut << cutTitles(&dialog, QStringLiteral("Price Intelligence"));
+        cut << cutTitles(&dialog, QStringLiteral("Price Intelligence"))
+            << hiddenColumnsAndCutCells(&dialog, QStringLiteral("Price Intelligence"));
         return int(QDialog::Rejected);
     });
     QTest::mouseClick(inventory->findChild<QPushButton *>(QStringLiteral("priceIntelligenceButton")), Qt::LeftButton);
@@ -227,7 +263,8 @@ void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
         journey.handleNextDialog([&cut, &opened, button](QWidget *dialog) {
             opened = true;
             QTest::qWait(20);
-            cut << cutTitles(dialog, QString::fromLatin1(button));
+            cut << cutTitles(dialog, QString::fromLatin1(button))
+                << hiddenColumnsAndCutCells(dialog, QString::fromLatin1(button));
             if (auto *shown = qobject_cast<QDialog *>(dialog))
                 shown->reject();
         });
