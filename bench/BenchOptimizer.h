@@ -25,7 +25,7 @@ inline Recipe benchPopupRecipe()
 {
     Recipe recipe;
     recipe.name = QStringLiteral("Bench pop-up");
-    recipe.baitType = QStringLiteral("popup");
+    recipe.baitType = BaitType::Popup;
     recipe.eggsPerKg = 6.0;
     recipe.items = {benchDryLine("popup_plain_base_mix", "Popup Plain Base Mix", 800.0),
                     benchDryLine("fishmeal", "Fishmeal", 120.0), benchDryLine("krill_meal", "Krill Meal", 80.0)};
@@ -35,7 +35,7 @@ inline Recipe benchPopupRecipe()
 /** The real trial analysis, counted in `count`. */
 inline TrialAnalyzer countingAnalyzer(std::atomic<long> &count)
 {
-    return [&count](const Recipe &recipe, const QString &baitType, const QList<InventoryIngredientRow> &rows,
+    return [&count](const Recipe &recipe, BaitType baitType, const QList<InventoryIngredientRow> &rows,
                     const InsightConfig &config, bool useCache, const QString &tag) {
         ++count;
         return analyzeTrialRecipe(recipe, baitType, rows, config, useCache, tag);

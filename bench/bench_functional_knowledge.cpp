@@ -8,6 +8,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "analysis/functional/IngredientFunctionalKnowledgePresenter.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
+#include "core/DisplayLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,6 +151,8 @@ bool writeCorpus(const QString &root)
                      overlay("qvn_ifk_plain_i18n_v1", "qvn_ifk_plain_v1", plainDe));
 }
 
+const DisplayLanguage kGerman = displayLanguageOf(QStringLiteral("de"));
+
 QTemporaryDir *corpusDir()
 {
     static QTemporaryDir dir;
@@ -192,7 +195,7 @@ void BM_PresentForCatalogGerman(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         const IngredientKnowledgePresentation p =
-            IngredientFunctionalKnowledgePresenter::presentForCatalog(recordId(i++ % kRecords));
+            IngredientFunctionalKnowledgePresenter::presentForCatalog(recordId(i++ % kRecords), kGerman);
         if (!p.hasContent || !p.sections.first().items.first().startsWith(QLatin1String("DE: ")))
             state.SkipWithError("no German presentation");
         benchmark::DoNotOptimize(p.sections.size());
@@ -204,7 +207,8 @@ void BM_PlainPresentGerman(benchmark::State &state)
 {
     int i = 0;
     for (auto _ : state) {
-        const IngredientKnowledgePresentation p = IngredientFunctionalKnowledgePlainPresenter::present(recordId(i++ % kRecords));
+        const IngredientKnowledgePresentation p =
+            IngredientFunctionalKnowledgePlainPresenter::present(recordId(i++ % kRecords), kGerman);
         benchmark::DoNotOptimize(p.sections.size());
     }
 }
@@ -215,7 +219,6 @@ BENCHMARK(BM_PlainPresentGerman)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    app.setProperty("app_language", QStringLiteral("de"));
     if (!corpusDir()->isValid() || !writeCorpus(corpusDir()->path()))
         return 1;
     FunctionalKnowledgeFiles::setResourceRoot(corpusDir()->path());

@@ -71,7 +71,7 @@ struct Fixture
         for (int i = 0; i < kLiquidLines; ++i)
             addLine((i * 7) % (kCatalogRows / 5) * 5, QStringLiteral("liquid"), 12.0);
         recipe.name = QStringLiteral("Benchmark (popup)");
-        recipe.baitType = QStringLiteral("popup");
+        recipe.baitType = BaitType::Popup;
         recipe.eggsPerKg = 4;
         recipe.mlPerEgg = 55;
     }

@@ -35,7 +35,7 @@ RelationshipRecipeInput makeInput()
         amount.hasPercent = true;
         input.amounts.append(amount);
     }
-    input.baitType = QStringLiteral("boilie");
+    input.baitType = BaitType::Boilie;
     input.hasBaitType = true;
     return input;
 }

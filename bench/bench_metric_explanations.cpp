@@ -3,6 +3,7 @@
 // attribution per dry line and mechanism and a digestibility ledger row per line.
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
@@ -31,6 +32,8 @@ struct Fixture
     Recipe recipe;
     FunctionalBindingAttributionProfile profile;
     AnalysisLedgers ledgers;
+    // Names as an English session shows them.
+    DisplayLanguage language = displayLanguageOf(QStringLiteral("en"));
 
     Fixture()
     {
@@ -96,8 +99,8 @@ void BM_ExplainIngredients(benchmark::State &state)
     const auto metric = static_cast<DiagnosisMetric>(state.range(0));
     state.SetLabel(MetricExplanation::propertyLabel(metric).toStdString());
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            MetricExplanation::explainIngredients(metric, f.profile, f.ledgers, f.recipe, f.rows, &f.catalog));
+        benchmark::DoNotOptimize(MetricExplanation::explainIngredients(metric, f.profile, f.ledgers, f.recipe, f.rows,
+                                                                       &f.catalog, f.language));
 }
 BENCHMARK(BM_ExplainIngredients)->DenseRange(0, 8);
 
@@ -106,8 +109,8 @@ void BM_ExplainIngredientsAllMetrics(benchmark::State &state)
     const Fixture &f = fixture();
     for (auto _ : state) {
         for (DiagnosisMetric metric : MetricExplanation::allProperties())
-            benchmark::DoNotOptimize(
-                MetricExplanation::explainIngredients(metric, f.profile, f.ledgers, f.recipe, f.rows, &f.catalog));
+            benchmark::DoNotOptimize(MetricExplanation::explainIngredients(metric, f.profile, f.ledgers, f.recipe,
+                                                                           f.rows, &f.catalog, f.language));
     }
 }
 BENCHMARK(BM_ExplainIngredientsAllMetrics);

@@ -24,7 +24,7 @@ IngredientCatalog g_catalog;
 constexpr int kLines = 20;
 
 /** The showcase recipe scaled to a 1000 g dry mix. */
-Recipe scaledRecipe(const QString &baitType)
+Recipe scaledRecipe(BaitType baitType)
 {
     Recipe recipe = showcaseRecipeWithLines(g_catalog, kLines);
     recipe.baitType = baitType;
@@ -38,7 +38,7 @@ Recipe scaledRecipe(const QString &baitType)
 
 void BM_NormalizePopupDryMix(benchmark::State &state)
 {
-    const Recipe source = scaledRecipe(QStringLiteral("popup"));
+    const Recipe source = scaledRecipe(BaitType::Popup);
     // A typical trial: 40 g of a new dry ingredient, cut from two named lines and the rest.
     RecipeLine added;
     added.name = QStringLiteral("Trial addition");
@@ -60,7 +60,7 @@ BENCHMARK(BM_NormalizePopupDryMix)->Unit(benchmark::kMicrosecond);
 
 void BM_ScoredBoilieTrial(benchmark::State &state)
 {
-    const Recipe source = scaledRecipe(QStringLiteral("boilie"));
+    const Recipe source = scaledRecipe(BaitType::Boilie);
     const PreparedCatalogScope scope(PreparedCatalog::of(g_catalog, catalogContentRevision(&g_catalog)));
     const OptimizationBaseline baseline = BaseOptimizer::buildBaseline(source, {}, 2, g_catalog);
     // As the mutation search sets them: no advice, which no trial score reads.
