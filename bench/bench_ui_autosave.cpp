@@ -59,12 +59,14 @@ struct RunningProgram
     /** One amount changed in place in a family's active version, as the recipes tab edits. */
     void edit()
     {
-        QList<RecipeFamily> &families = session.myRecipeFamiliesForEditing();
-        RecipeFamily &family = families[(edits * 37) % int(families.size())];
-        RecipeVersion &version = family.versions[family.activeVersionIndex];
+        const QList<RecipeFamily> &families = session.myRecipeFamilies();
+        const int familyIndex = (edits * 37) % int(families.size());
+        const RecipeFamily &family = families[familyIndex];
+        RecipeVersion version = family.versions[family.activeVersionIndex];
         version.items[edits % int(version.items.size())].gramsPerKg += 0.5;
         ++edits;
-        session.notifyRecipesChanged();
+        session.storeRecipeVersion(AppSession::RecipeList::MyRecipes, familyIndex, family.activeVersionIndex, version,
+                                   true);
     }
 };
 

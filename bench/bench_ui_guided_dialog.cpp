@@ -11,7 +11,9 @@
 #include "guided/GuidedAdditionSections.h"
 #include "guided/GuidedBuilderHost.h"
 #include "guided/GuidedCatalog.h"
+#include "guided/GuidedSuggestionGroups.h"
 #include "ui/guided/GuidedBuilderDialog.h"
+#include "workbench/guided/GuidedBuilderWorkbench.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,21 +96,20 @@ void BM_GuidedDialogRefreshReview(benchmark::State &state)
     dialog.findChild<QComboBox *>(QStringLiteral("guidedPrimaryStrategyCombo"))
         ->setCurrentText(QStringLiteral("High attraction"));
     dialog.findChild<QComboBox *>(QStringLiteral("guidedPreservationCombo"))->setCurrentIndex(2);
-    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("guidedSuggestionList"));
+    GuidedBuilderWorkbench &workbench = dialog.workbench();
     int extras = 0;
-    {
-        const QSignalBlocker blocker(list);
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem *item = list->item(row);
-            if (item->data(GuidedBuilderDialog::KindRole).toInt() != GuidedBuilderDialog::SuggestedRow)
-                continue;
-            item->setCheckState(extras < 6 ? Qt::Checked : Qt::Unchecked);
-            ++extras;
-        }
+    for (int row = 0; row < workbench.rows().size(); ++row) {
+        if (workbench.rows().at(row).kind != GuidedRowKind::Suggested)
+            continue;
+        workbench.setRowChecked(row, extras < 6);
+        ++extras;
     }
     const quint64 buildsBefore = GuidedCatalogTexts::buildCount();
-    for (auto _ : state)
-        dialog.refreshReview();
+    for (auto _ : state) {
+        workbench.refreshReview();
+        // As every change the workbench makes ends: the dialog draws the new review.
+        emit workbench.changed();
+    }
     state.counters["extras"] = double(std::min(extras, 6));
     state.counters["textBuilds"] = benchmark::Counter(double(GuidedCatalogTexts::buildCount() - buildsBefore),
                                                       benchmark::Counter::kAvgIterations);

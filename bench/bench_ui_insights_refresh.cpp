@@ -30,7 +30,7 @@ public:
         tab = std::make_unique<InsightsTab>();
         tab->setInventory(&session.inventoryRows());
         tab->setIngredients(&session.catalog());
-        tab->setAnalysisInputs(session.catalogRevision(), session.inventoryRevision(), session.interfaceLanguage());
+        tab->setAnalysisInputs(session.catalogRevision(), session.inventoryRevision(), session.displayLanguage());
         recipe = ShowcaseRecipes().value(showcaseIndex);
         tab->setRecipes({recipe});
     }

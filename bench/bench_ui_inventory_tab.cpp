@@ -3,6 +3,8 @@
 #include "BenchKnowledge.h"
 #include "ui/inventory/InventoryTab.h"
 #include "session/AppSession.h"
+#include "workbench/inventory/InventoryWorkbench.h"
+#include "workbench/settings/SettingsWorkbench.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,6 +24,9 @@ struct Fixture
 {
     QTemporaryDir dir;
     AppSession session;
+    /** Built before the tab and outliving it, as the window's are. */
+    SettingsWorkbench settings{&session};
+    InventoryWorkbench workbench{&session, &settings};
     std::unique_ptr<InventoryTab> tab;
 
     Fixture()
@@ -40,7 +45,7 @@ struct Fixture
             items.append(item);
         }
         session.setInventoryItems(items);
-        tab = std::make_unique<InventoryTab>(&session);
+        tab = std::make_unique<InventoryTab>(&workbench);
         tab->resize(1280, 800);
     }
 };

@@ -3,6 +3,7 @@
 // filter and sort, and filling the table.
 #include "BenchWidgets.h"
 #include "core/AppSettings.h"
+#include "core/DisplayLanguage.h"
 #include "ui/prices/PriceIntelligenceDashboardTab.h"
 
 #include <memory>
@@ -22,6 +23,7 @@ public:
 
     const QList<InventoryItem> &items() const override { return itemList; }
     const IngredientCatalog &catalog() const override { return catalogList; }
+    DisplayLanguage displayLanguage() const override { return displayLanguageOf(QStringLiteral("en")); }
     SupplierPriceStoreAccess supplierPriceStore() override { return SupplierPriceStoreAccess::over(&store); }
     bool openPriceIntelligence(int) override { return false; }
 };

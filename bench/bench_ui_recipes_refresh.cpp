@@ -54,12 +54,20 @@ public:
             version.items.append(RecipeLine{-1, ingredient.name, QStringLiteral("dry"), 50.0, ingredient.id});
         }
         version.eggsPerKg = 8.0;
-        session.myRecipeFamiliesForEditing() = {family};
+        // Installed without a signal: the tab is pointed at the row below.
+        session.installMyRecipeFamilies({family});
         tab->recipeList->setRowCount(1);
         tab->recipeList->setCurrentCell(0, 0);
     }
 
-    RecipeVersion &version() { return session.myRecipeFamiliesForEditing()[0].versions[0]; }
+    const RecipeVersion &version() const { return session.myRecipeFamilies()[0].versions[0]; }
+    /** Line `line` moved to `grams` in the stored recipe, unannounced; the caller bumps the revision. */
+    void setGrams(int line, double grams)
+    {
+        RecipeVersion changed = version();
+        changed.items[line].gramsPerKg = grams;
+        session.storeRecipeVersion(AppSession::RecipeList::MyRecipes, 0, 0, changed, false);
+    }
     void refresh() { tab->runRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("bench")); }
     void bumpRevision() { tab->workbench()->bumpRevision(); }
     void clearAll() { tab->clearAllAnalysisCaches(QStringLiteral("bench")); }
@@ -80,7 +88,7 @@ void BM_RecipeRefreshMiss(benchmark::State &state)
     for (auto _ : state) {
         // New content each time, so neither the workbench nor the analysis cache has it.
         grams += 0.001;
-        bench.version().items[0].gramsPerKg = grams;
+        bench.setGrams(0, grams);
         bench.bumpRevision();
         bench.clearAll();
         bench.refresh();
@@ -100,8 +108,7 @@ void BM_RecipeRefreshAfterAmountEdit(benchmark::State &state)
     int step = 0;
     for (auto _ : state) {
         ++step;
-        RecipeLine &line = bench.version().items[step % bench.version().items.size()];
-        line.gramsPerKg = 50.0 + 0.001 * step;
+        bench.setGrams(int(step % bench.version().items.size()), 50.0 + 0.001 * step);
         bench.bumpRevision();
         window.measure([&] { bench.refresh(); });
     }
