@@ -13,7 +13,7 @@ export CCACHE_BASEDIR := $(SRC_DIR)
 export CCACHE_NOHASHDIR := 1
 export CCACHE_DIR ?= $(HOME)/.cache/ccache
 
-.PHONY: deps configure build run test bench tsan fuzz format clean
+.PHONY: deps configure build run test bench bench-build tsan fuzz format clean
 
 deps:
 	@scripts/install-deps.sh
@@ -31,6 +31,10 @@ run: configure
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Only builds them: CI checks that every benchmark still compiles.
+bench-build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -91,7 +91,7 @@ void BM_SuggestReferencesForCustomFishMeal(benchmark::State &state)
     subject.protein = OptionalNumber(70);
     subject.fat = OptionalNumber(10);
     for (auto _ : state)
-        benchmark::DoNotOptimize(suggestIngredientReferences({&subject, {}, {}, &catalog}));
+        benchmark::DoNotOptimize(suggestIngredientReferences({&subject, {}, {}, &catalog, {}}));
     state.counters["rows"] = double(catalog.size());
 }
 BENCHMARK(BM_SuggestReferencesForCustomFishMeal)->Unit(benchmark::kMillisecond);
