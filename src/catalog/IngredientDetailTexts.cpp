@@ -207,7 +207,7 @@ QStringList IngredientDetailTexts::preservationLines(const Ingredient &ingredien
     if (p.activePct >= 0.0)
         lines << tr("Active: %1%").arg(displayNumber(p.activePct, 0));
     if (p.targetUsePctMin >= 0.0 || p.targetUsePctMax >= 0.0) {
-        const auto bound = [](double v) { return QString::number(v > 0.0 ? v : 0.0, 'f', 2); };
+        const auto bound = [](double v) { return displayNumber(v > 0.0 ? v : 0.0, 2); };
         lines << tr("Target use: %1–%2%").arg(bound(p.targetUsePctMin), bound(p.targetUsePctMax));
     }
     const auto strength = [&lines](const QString &label, double value) {
@@ -337,7 +337,7 @@ QString IngredientDetailTexts::formatTagList(const QString &text)
 
 QString IngredientDetailTexts::formatBehaviourValue(double value)
 {
-    return std::isnan(value) ? kDash : QString::number(value, 'f', 2);
+    return std::isnan(value) ? kDash : displayNumber(value, 2);
 }
 
 QString IngredientDetailTexts::formatPercentValue(double value)

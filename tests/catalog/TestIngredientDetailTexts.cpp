@@ -2,6 +2,7 @@
 #include "catalog/ReferenceCodes.h"
 #include "core/Ingredient.h"
 
+#include <QLocale>
 #include <QtTest>
 
 using T = IngredientDetailTexts;
@@ -316,6 +317,13 @@ void TestIngredientDetailTexts::valueFormats()
 {
     QCOMPARE(T::formatBehaviourValue(0.456), QStringLiteral("0.46"));
     QCOMPARE(T::formatBehaviourValue(std::nan("")), kDash);
+    // Ratings and percentages are written as the interface language writes numbers.
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    const QString polishRating = T::formatBehaviourValue(0.456);
+    const QString polishPercent = T::formatPercentValue(12.26);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(polishRating, QStringLiteral("0,46"));
+    QCOMPARE(polishPercent, QStringLiteral("12,3%"));
     QCOMPARE(T::formatPercentValue(12.26), QStringLiteral("12.3%"));
     QCOMPARE(T::formatPercentValue(-1.0), QString());
     QCOMPARE(T::formatPercentValue(std::nan("")), QString());
