@@ -41,7 +41,7 @@ namespace {
 
 // Widths at a 1280 px window, where they fit without scrolling sideways; a wider table gives the
 // room to the ingredient, supplier and website columns (`fitColumns`).
-constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 130};
+constexpr int kColumnWidths[int(InventoryColumn::Count)] = {220, 95, 80, 95, 70, 140, 160, 140};
 constexpr int kNarrowestIngredientColumn = 160;
 constexpr double kEditorMaximum = kInventoryAmountMaximum;
 
