@@ -243,7 +243,6 @@ void MainWindow::beginClickedTabTransition(int index)
         return;
     stopTabTransition();
     const int generation = ++m_tabTransitionGeneration;
-    from->repaint();
     const QPixmap snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
     if (snapshot.isNull())
         return;

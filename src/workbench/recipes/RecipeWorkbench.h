@@ -684,6 +684,8 @@ private:
                                 const std::function<void(RecipeVersion &)> &change);
     /** The fields every snapshot of a version carries: names, eggs, water, batch scale, usage and profiles. */
     RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
+    /** A batch snapshot of `version`, stamped with its family's id and bait type. */
+    RecipeVersionSnapshot familyBatchSnapshot(const RecipeFamily &family, const RecipeVersion &version) const;
     bool familyInSnapshots(const RecipeFamily &family) const;
     Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
                           const QString &target) const;

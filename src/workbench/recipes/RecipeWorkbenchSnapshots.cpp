@@ -97,10 +97,7 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getBatchSnapshot() const
         const int active = family.activeFlagIndex();
         if (active < 0)
             continue;
-        RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(active));
-        snapshot.familyId = family.familyId.trimmed();
-        snapshot.baitType = family.type;
-        snapshots.append(snapshot);
+        snapshots.append(familyBatchSnapshot(family, family.versions.at(active)));
     }
     return snapshots;
 }
@@ -115,7 +112,13 @@ RecipeVersionSnapshot RecipeWorkbench::batchSnapshotForVersion(int familyIndex, 
     const RecipeFamily &family = families.at(familyIndex);
     if (versionIndex < 0 || versionIndex >= family.versions.size())
         return {};
-    RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(family.versions.at(versionIndex));
+    return familyBatchSnapshot(family, family.versions.at(versionIndex));
+}
+
+RecipeVersionSnapshot RecipeWorkbench::familyBatchSnapshot(const RecipeFamily &family,
+                                                           const RecipeVersion &version) const
+{
+    RecipeVersionSnapshot snapshot = makeBatchRecipeSnapshot(version);
     snapshot.familyId = family.familyId.trimmed();
     snapshot.baitType = family.type;
     return snapshot;
