@@ -212,6 +212,8 @@ void BM_TabOpened(benchmark::State &state)
     double processMs = 0.0;
     int widgets = 0;
     int insightsRefreshes = 0;
+    // Every iteration builds a new window, so none is a warm-up to skip.
+    CallgrindWindow counted(0);
     for (auto _ : state) {
         state.PauseTiming();
         auto *window = new MainWindow(&data.session, nullptr, nullptr);
@@ -234,8 +236,10 @@ void BM_TabOpened(benchmark::State &state)
         const int insightsRefreshes0 = countRefreshes ? window->insightsTab()->workbench()->refreshCount() : 0;
         const double gui0 = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        window->tabs()->setCurrentIndex(tab);
-        settle(600);
+        counted.measure([&] {
+            window->tabs()->setCurrentIndex(tab);
+            settle(600);
+        });
         guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
         processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0;
         widgets = int(window->tabs()->widget(tab)->findChildren<QWidget *>().size());

@@ -3,6 +3,7 @@
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/common/HiddenWhileRebuilt.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
@@ -436,6 +437,7 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
 {
     if (state->selectionMoved)
         m_scrollArea->verticalScrollBar()->setValue(0);
+    const HiddenWhileRebuilt cards(m_contentWidget);
     refreshGoalProfileSelector();
     applyMetricCards(*state);
     refreshMetricEvidenceAffordances(*state);
