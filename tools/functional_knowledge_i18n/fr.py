@@ -501,3 +501,1375 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Un support, pas un attractant\n• Trop donne des appâts pâteux',
     'comparedWith[0].text': "La maïzena est de l'amidon pur et lie davantage.",
 }
+
+TECHNICAL['acesulfame_k'] = {
+    'identity.shortDefinition': "Acésulfame K : un édulcorant intense, sel de potassium, environ 200 fois plus sucré que le sucre, très soluble et stable à la chaleur.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (environ 200 fois plus que le sucre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,05 à 0,3 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Peser les très petites quantités avec précision ; un léger excès se remarque.",
+    'comparisons[0].summary': "Le sucralose est environ trois fois plus fort et son goût est plus net ; {{ingredient:acesulfame_k}} devient amer plus tôt.",
+}
+
+PLAIN['acesulfame_k'] = {
+    'whatIsIt': "Acésulfame K : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (environ 200 fois plus que le sucre)\n• Arrondit les saveurs fruitées et sucrées\n• 0,05–0,3 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Le peser avec soin",
+    'comparedWith[0].text': "Le sucralose est plus fort et son goût plus net.",
+}
+
+TECHNICAL['acid_casein'] = {
+    'identity.shortDefinition': "Protéine de lait précipitée du lait écrémé par un acide, puis lavée et séchée ; environ 85 à 90 pour cent de protéines, presque sans matières grasses ni lactose.",
+    'primaryFunctions[0]': "Augmente la teneur en protéines d'un mix de base en n'apportant que très peu de matières grasses.",
+    'primaryFunctions[1]': "Donne du corps et de la fermeté à l'appât cuit.",
+    'primaryFunctions[2]': "Sert de protéine de masse neutre, lente à se dégrader, dans les mélanges à base de protéines de lait.",
+    'mechanisms[0].summary': "Sous sa forme acide, la caséine ne se dissout pas au pH d'une pâte d'appât ; elle ne lie que parce que ses particules gonflées se tassent en une masse dense, pas comme une colle.",
+    'mechanisms[1].summary': "Les particules prennent l'eau des œufs et gonflent ; bien tassées et tenues par l'œuf coagulé, elles donnent un appât dense et ferme. La caséine elle-même ne coagule pas à la chaleur comme le blanc d'œuf.",
+    'practicalUses.summary': "S'utilise à environ 5 à 30 pour cent du mélange sec dans les bases aux protéines de lait, en général à côté d'un caséinate soluble ou de lactosérum qui apporte l'attraction qui lui manque. Les qualités fines se mélangent et se roulent plus facilement que les grossières.",
+    'doughEffects.summary': "Prend le liquide lentement : une pâte riche en caséine acide paraît sèche au début et se raffermit au repos ; juger donc le liquide après quelques minutes de repos.",
+    'cookingEffects.summary': "La cuisson fait prendre l'œuf autour des particules de caséine et donne une peau ferme et caoutchouteuse ; les cuissons longues rendent l'appât nettement plus dur.",
+    'finishedBaitEffects.summary': "Appâts durs et résistants, qui tiennent face aux poissons indésirables et se dégradent lentement ; seule, elle libère peu de goût dans l'eau.",
+    'limitations[0]': "À forte dose, les appâts deviennent très durs et lents à se dégrader.",
+    'limitations[1]': "Fade à elle seule : elle n'apporte aucune attraction propre.",
+    'limitations[2]': "Les qualités diffèrent par la granulométrie et la teneur en protéines ; la fiche technique du fournisseur fait foi.",
+    'comparisons[0].summary': "Le caséinate de sodium est la forme neutralisée et soluble dans l'eau de la caséine : il est collant, lie et diffuse, alors que {{ingredient:acid_casein}} reste insoluble et ferme.",
+    'comparisons[0].note': "Remplacer l'un par l'autre change la liaison et la dureté, pas seulement les protéines.",
+    'comparisons[1].summary': "Les bases aux protéines de lait diffèrent surtout par la part de protéines qui se dissout : les caséinates se dissolvent et lient, tandis que acid_casein et rennet_casein restent insolubles et donnent de la fermeté.",
+}
+
+PLAIN['acid_casein'] = {
+    'whatIsIt': "Une protéine de lait en poudre obtenue en caillant du lait écrémé avec un acide. Presque entièrement protéique, presque sans matières grasses.",
+    'whyUseIt': "• Augmente les protéines d'un mix de base\n• Rend les appâts plus fermes et plus durables\n• Masse neutre pour les mélanges aux protéines de lait",
+    'inTheDough': "Absorbe le liquide lentement. Laisser reposer la pâte quelques minutes avant d'ajouter du liquide.",
+    'duringCooking': "L'œuf qui l'entoure prend ferme et caoutchouteux à la cuisson. Plus la cuisson est longue, plus l'appât est dur.",
+    'finishedBait': "Appâts durs et résistants que les petits poissons ont du mal à entamer. Seuls, ils libèrent peu de goût.",
+    'watchOut': "• Trop donne des appâts durs comme de la pierre\n• Ajouter des attractants : elle a peu de goût propre",
+    'comparedWith[0].text': "Le caséinate de sodium se dissout et colle la pâte ; la caséine acide reste granuleuse et la raffermit.",
+}
+
+TECHNICAL['agar_agar'] = {
+    'identity.shortDefinition': "Agar : un gélifiant d'algues qui donne des gels fermes gardant leur forme en eau chaude.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Prend ferme quand l'appât refroidit après la cuisson.",
+    'mechanisms[0].summary': "L'agar ne se dissout que près de l'ébullition, prend en un gel ferme en refroidissant vers 35 à 40 degrés Celsius et ne refond qu'au-delà d'environ 85 degrés : le gel résiste donc à l'eau chaude.",
+    'practicalUses.summary': "S'utilise à 0,3 à 2 pour cent du mélange sec, dispersé dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "L'agar agit peu dans la pâte froide ; il ne se dissout que près de l'ébullition et prend quand l'appât refroidit : sa fermeté apparaît donc après la cuisson.",
+    'cookingEffects.summary': "Prend ferme quand l'appât refroidit après la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:gelatin}} gélifie aussi en refroidissant mais fond près de la température du corps ; le gel d'agar reste ferme en eau chaude.",
+}
+
+PLAIN['agar_agar'] = {
+    'whatIsIt': "Un gélifiant tiré d'algues rouges.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Prend ferme quand l'appât refroidit",
+    'inTheDough': "Agit peu dans la pâte crue ; il prend quand l'appât refroidit.",
+    'duringCooking': "Prend ferme quand l'appât refroidit.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "La gélatine fond en eau chaude ; l'agar reste ferme.",
+}
+
+TECHNICAL['airball_powder'] = {
+    'identity.shortDefinition': "Poudre Airball : microbilles de polymère expansé ultra-légères, broyées en poudre pour une forte flottabilité.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à des billes de polymère expansé.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Les billes expansées sont surtout de l'air dans de fines parois de polymère et ne prennent presque pas d'eau.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Les particules creuses ne prennent pas de liquide et rendent la pâte légère et sèche ; pétrir doucement, car un travail appuyé en écrase une partie.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Le polymère et sa tenue à la chaleur dépendent du produit.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Le liège est naturel et absorbe lentement l'eau ; {{ingredient:airball_powder}} donne une flottabilité plus forte et reste sec.",
+}
+
+PLAIN['airball_powder'] = {
+    'whatIsIt': "Poudre de plastique expansé très légère.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce aux billes de polymère expansé\n• 2–10 % du mélange sec",
+    'inTheDough': "Légère et sèche ; pétrir doucement pour ne pas écraser les particules.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Les produits diffèrent\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Le liège est naturel mais flotte moins.",
+}
+
+TECHNICAL['alanine'] = {
+    'identity.shortDefinition': "L-alanine : un seul acide aminé libre, en poudre cristalline pure ; très soluble, environ 165 g/l ; au goût sucré.",
+    'primaryFunctions[0]': "L'un des stimulants alimentaires les plus forts parmi les acides aminés pour la carpe.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; souvent associée à la glycine et à {{ingredient:l_proline}} dans les appâts sucrés et les appâts au poisson.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un surdosage n'apporte rien et peut donner un goût plat à l'appât.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La glycine est moins chère et aussi sucrée ; {{ingredient:alanine}} est en général jugée le stimulant le plus fort.",
+}
+
+PLAIN['alanine'] = {
+    'whatIsIt': "L-alanine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• L'un des stimulants alimentaires les plus forts parmi les acides aminés pour la carpe\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Plus n'est pas mieux\n• Non compté comme protéine",
+    'comparedWith[0].text': "La glycine est moins chère ; l'alanine est en général le stimulant le plus fort.",
+}
+
+TECHNICAL['algal_amino_extract'] = {
+    'identity.shortDefinition': "Acides aminés libres et bétaïnes extraits d'algues.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût marin et végétal.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:liquid_kelp}} est l'extrait complet de kelp avec ses minéraux ; l'extrait aminé est concentré en acides aminés et en bétaïnes.",
+}
+
+PLAIN['algal_amino_extract'] = {
+    'whatIsIt': "Acides aminés libres et bétaïnes extraits d'algues.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin et végétal",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le kelp liquide est un extrait plus large.",
+}
+
+TECHNICAL['almond_flavour'] = {
+    'identity.shortDefinition': "Arôme amande : un arôme concentré d'amande façon massepain.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur chaude et durable de fruits secs.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes de fruits secs et de torréfaction viennent surtout de pyrazines et de composés voisins formés à la torréfaction ; elles résistent assez bien à la chaleur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à la cerise et à la crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La noisette est grillée ; {{ingredient:almond_flavour}} est un massepain sucré (benzaldéhyde).",
+}
+
+PLAIN['almond_flavour'] = {
+    'whatIsIt': "Un arôme amande façon massepain, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur chaude et durable de fruits secs\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• La note de massepain est forte",
+    'comparedWith[0].text': "La noisette est grillée.",
+}
+
+TECHNICAL['almond_flour'] = {
+    'identity.shortDefinition': "Amandes blanchies finement moulues ; sucrées, riches et grasses. Environ 21 pour cent de protéines et 50 pour cent de matières grasses telles que livrées.",
+    'primaryFunctions[0]': "Apporte un goût sucré d'amande et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 50 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée d'amande.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:almond_meal}} est moulue avec la peau et plus grossière.",
+}
+
+PLAIN['almond_flour'] = {
+    'whatIsIt': "Amandes blanchies finement moulues. Environ 50 pour cent de matières grasses.",
+    'whyUseIt': "• Goût sucré d'amande et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée d'amande.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "L'amande broyée est plus grossière, avec la peau.",
+}
+
+TECHNICAL['almond_meal'] = {
+    'identity.shortDefinition': "Amandes entières moulues avec la peau ; grossière et grasse. Environ 21 pour cent de protéines et 50 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût sucré d'amande et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 50 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement et les particules grossières ouvrent la texture.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée d'amande.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:almond_flour}} est blanchie et plus fine, et donne une pâte plus lisse.",
+}
+
+PLAIN['almond_meal'] = {
+    'whatIsIt': "Amandes entières moulues avec la peau. Environ 50 pour cent de matières grasses.",
+    'whyUseIt': "• Goût sucré d'amande et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée d'amande.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "La farine d'amande est plus fine et plus lisse.",
+}
+
+TECHNICAL['amino_liquid_compounds'] = {
+    'identity.shortDefinition': "Complexe liquide d'acides aminés libres, de vitamines et de sucres ; la recette exacte varie selon le produit.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût aminé général.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, fouetté dans les œufs ou utilisé en glug ; à faible dose il arrondit le goût d'un appât, à forte dose il devient un attractant principal.",
+    'doughEffects.summary': "Dosé au millilitre, il disparaît dans les œufs ; ses sucres rendent la pâte un rien plus collante, mais l'eau de roulage ne change pas.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:minamino_syrup}} est un complexe de marque bien connu de ce type.",
+}
+
+PLAIN['amino_liquid_compounds'] = {
+    'whatIsIt': "Un complexe liquide d'acides aminés libres, de vitamines et de sucres.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé général",
+    'inTheDough': "Quelques ml dans les œufs ; la pâte reste la même.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le Minamino est un complexe de marque connu de ce type.",
+}
+
+TECHNICAL['amino_peptide_liquid'] = {
+    'identity.shortDefinition': "Peptides solubles et acides aminés libres sous forme liquide ; environ 15 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Diffuse vite des peptides et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce les trempages, les glugs et les pâtes.",
+    'mechanisms[0].summary': "Les peptides et les acides aminés libres dissous diffusent hors de l'appât et agissent comme stimulants gustatifs.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à diffusion rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "L'origine et la composition ne sont pas indiquées ; doser selon l'étiquette.",
+    'limitations[1]': "Trop ramollit la pâte.",
+    'comparisons[0].summary': "{{ingredient:fish_protein_hydrolysate}} est d'origine poisson déclarée ; l'origine de ce liquide n'est pas indiquée.",
+}
+
+PLAIN['amino_peptide_liquid'] = {
+    'whatIsIt': "Peptides et acides aminés libres en liquide.",
+    'whyUseIt': "• Diffusion rapide de peptides et d'acides aminés\n• Pour trempages, glugs et pâtes",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide qui s'estompe en quelques heures.",
+    'watchOut': "• Origine non indiquée : doser selon l'étiquette\n• Trop ramollit la pâte",
+    'comparedWith[0].text': "L'hydrolysat de protéines de poisson a une origine poisson déclarée.",
+}
+
+TECHNICAL['aminol_powder'] = {
+    'identity.shortDefinition': "Poudre Aminol : un exhausteur de goût en poudre, de marque, à base d'acides aminés libres et de vitamines.",
+    'primaryFunctions[0]': "Apporte un mélange d'acides aminés libres et de vitamines.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les acides aminés libres en sont les principaux actifs.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "Les acides aminés isolés comme {{ingredient:glycine}} sont des quantités connues ; {{ingredient:aminol_powder}} est un mélange tout prêt.",
+}
+
+PLAIN['aminol_powder'] = {
+    'whatIsIt': "Une poudre de marque d'acides aminés et de vitamines.",
+    'whyUseIt': "• Apporte un mélange d'acides aminés libres et de vitamines.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "Un acide aminé isolé est une quantité connue.",
+}
+
+TECHNICAL['anchovy_meal'] = {
+    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois entiers, l'espèce derrière la plupart des farines fourragères d'Amérique du Sud. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 9 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} est surtout de la farine d'anchois vendue sous son origine ; les deux se comportent de la même façon et la qualité du fournisseur compte plus que le nom.",
+}
+
+PLAIN['anchovy_meal'] = {
+    'whatIsIt': "Farine de poisson faite d'anchois entiers. Environ 65 pour cent de protéines et 9 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson péruvienne est en général aussi de la farine d'anchois ; choisir selon la qualité et la fraîcheur.",
+}
+
+TECHNICAL['anchovy_oil'] = {
+    'identity.shortDefinition': "Huile d'anchois : huile d'anchois brute ; forte et riche en oméga-3.",
+    'primaryFunctions[0]': "Apporte un arôme de poisson prononcé et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "L'huile brute s'altère plus vite.",
+    'comparisons[0].summary': "L'huile de poisson raffinée est plus douce ; {{ingredient:anchovy_oil}} brute est plus forte.",
+}
+
+PLAIN['anchovy_oil'] = {
+    'whatIsIt': "Huile brute d'anchois.",
+    'whyUseIt': "• Apporte un arôme de poisson prononcé\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Brute : s'altère plus vite",
+    'comparedWith[0].text': "L'huile de poisson est plus douce.",
+}
+
+TECHNICAL['aniseed_flavour'] = {
+    'identity.shortDefinition': "Arôme anis : un arôme concentré d'anis à la note de réglisse prononcée.",
+    'primaryFunctions[0]': "Donne à l'appât une note épicée chaude et persistante.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes épicées viennent de composés d'huiles essentielles comme l'anéthol, l'eugénol et d'extraits de type capsaïcinoïdes ou pipérine, liposolubles et persistants.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Un classique des appâts sucrés et épicés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La badiane en poudre est l'épice entière ; {{ingredient:aniseed_flavour}} est un concentré liquide.",
+}
+
+PLAIN['aniseed_flavour'] = {
+    'whatIsIt': "Un arôme anis aux notes de réglisse, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une note épicée chaude et persistante\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Très fort : en mettre peu",
+    'comparedWith[0].text': "La badiane est l'épice entière.",
+}
+
+TECHNICAL['antarctic_krill_meal'] = {
+    'identity.shortDefinition': "Farine de krill antarctique entier (Euphausia superba), la qualité de krill haut de gamme. Environ 60 pour cent de protéines et 14 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction naturelle de crustacé, riche en acides aminés libres.",
+    'primaryFunctions[1]': "Apporte des protéines marines (60 pour cent) et une huile riche en acides gras oméga-3.",
+    'primaryFunctions[2]': "Colore les appâts du rose à l'orange grâce à son astaxanthine naturelle.",
+    'mechanisms[0].summary': "Le krill contient des taux inhabituellement élevés d'acides aminés libres comme la glycine, l'alanine et la proline, avec de la bétaïne et des nucléotides, qui diffusent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 60 pour cent de protéines et 14 pour cent d'huile, en bonne partie sous forme de phospholipides, plus la chitine de la carapace et l'astaxanthine, un caroténoïde rouge.",
+    'mechanisms[2].summary': "Son huile polyinsaturée s'oxyde facilement une fois le paquet ouvert ; l'astaxanthine ne freine cela qu'en partie.",
+    'practicalUses.summary': "S'utilise à 2 à 20 pour cent du mélange sec pour renforcer les bases à la farine de poisson et aux crustacés ; souvent associée à d'autres farines marines plutôt qu'utilisée comme seule protéine.",
+    'doughEffects.summary': "Une farine fine, un peu fibreuse, qui prend une quantité modérée de liquide et ne lie que modérément ; elle teinte la pâte en rose et sent fort.",
+    'cookingEffects.summary': "La couleur et l'essentiel de l'odeur résistent à la cuisson ; quelques acides aminés solubles passent dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts rose à orange qui dégagent un fort signal de crustacé en eau chaude comme en eau froide.",
+    'limitations[0]': "L'huile rancit vite une fois ouverte : acheter de petites quantités et les garder fermées et au frais.",
+    'limitations[1]': "La carapace riche en fluor et la chitine limitent la dose raisonnable ; c'est une protéine riche en attractants, pas une base de volume.",
+    'limitations[2]': "Chère par rapport à la farine de poisson.",
+    'comparisons[0].summary': "{{ingredient:krill_meal}} est la farine de krill entier courante, un peu moins riche en protéines et en huile ; la qualité antarctique est le produit haut de gamme, mieux spécifié.",
+}
+
+PLAIN['antarctic_krill_meal'] = {
+    'whatIsIt': "Farine de krill antarctique entier, riche en acides aminés libres et en astaxanthine rose. Environ 60 pour cent de protéines et 14 pour cent de matières grasses.",
+    'whyUseIt': "• Forte attraction naturelle de crustacé\n• Protéine marine et huile oméga-3\n• Couleur rose naturelle",
+    'inTheDough': "Absorbe une quantité modérée de liquide et lie peu. Elle teinte la pâte en rose.",
+    'duringCooking': "La couleur et l'odeur résistent à la cuisson ; un peu de goût passe dans l'eau.",
+    'finishedBait': "Appâts roses au fort attrait de crustacé, en eau chaude et froide.",
+    'watchOut': "• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Plus chère que la farine de poisson",
+    'comparedWith[0].text': "La farine de krill est la qualité courante ; celle-ci est plus riche et mieux spécifiée.",
+}
+
+TECHNICAL['apple_flavour'] = {
+    'identity.shortDefinition': "Arôme pomme : un arôme concentré de pomme verte fraîche.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Léger et frais ; convient aux appâts d'été.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le bonbon anglais (pear drop) est plus sucré et plus estéré ; {{ingredient:apple_flavour}} est plus frais et plus vert.",
+}
+
+PLAIN['apple_flavour'] = {
+    'whatIsIt': "Un arôme de pomme verte fraîche, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La poire est plus sucrée.",
+}
+
+TECHNICAL['arrowroot'] = {
+    'identity.shortDefinition': "Fécule d'arrow-root fine ; liaison brillante et élastique à basse température.",
+    'primaryFunctions[0]': "Lie l'appât une fois gélatinisée à la cuisson.",
+    'primaryFunctions[1]': "Donne une peau lisse et serrée.",
+    'mechanisms[0].summary': "La fécule d'arrow-root gélatinise à plus basse température que les amidons de céréales et donne un gel brillant et plus tendre.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec comme liant.",
+    'doughEffects.summary': "Soyeuse au toucher ; elle commence à lier tôt dans la cuisson.",
+    'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
+    'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
+    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
+    'comparisons[0].summary': "{{ingredient:corn_flour}} demande plus de chaleur et prend plus ferme et plus opaque ; l'arrow-root prend plus tôt et plus tendre.",
+}
+
+PLAIN['arrowroot'] = {
+    'whatIsIt': "Fécule d'arrow-root fine.",
+    'whyUseIt': "• Lie une fois cuite\n• Peau lisse et serrée",
+    'inTheDough': "Soyeuse au toucher ; elle commence à lier tôt dans la cuisson.",
+    'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
+    'finishedBait': "Appâts à peau lisse qui se tiennent.",
+    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'comparedWith[0].text': "L'amidon de maïs prend plus ferme ; l'arrow-root plus tôt et plus tendre.",
+}
+
+TECHNICAL['ascorbic_acid'] = {
+    'identity.shortDefinition': "Acide ascorbique (vitamine C, E300) : une vitamine hydrosoluble qui est aussi un antioxydant et un acide doux.",
+    'primaryFunctions[0]': "Protège les arômes et les pigments de l'oxydation dans la partie aqueuse de l'appât.",
+    'primaryFunctions[1]': "Apporte de la vitamine C et abaisse légèrement le pH.",
+    'mechanisms[0].summary': "Il s'oxyde lui-même facilement, capte l'oxygène et les radicaux dans la phase aqueuse et régénère les tocophérols à la surface des graisses.",
+    'practicalUses.summary': "0,1 à 0,5 pour cent du mélange sec, dissous dans les liquides ; souvent associé à {{ingredient:mixed_tocopherols}} dans les appâts riches en huile de poisson.",
+    'doughEffects.summary': "Se dissout facilement ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Partiellement détruit par la chaleur et l'air pendant la cuisson : sa valeur vitaminique baisse.",
+    'finishedBaitEffects.summary': "Couleur et arôme un peu plus stables au stockage.",
+    'limitations[0]': "Une grande partie se perd à la cuisson et au stockage.",
+    'limitations[1]': "Ne pas l'associer au benzoate de sodium dans les liquides acides.",
+    'comparisons[0].summary': "Les tocophérols protègent l'huile ; {{ingredient:ascorbic_acid}} agit dans la phase aqueuse, et les deux se soutiennent.",
+    'comparisons[1].summary': "La forme phosphate est stable à la chaleur et mieux adaptée pour apporter la vitamine C à travers la cuisson.",
+}
+
+PLAIN['ascorbic_acid'] = {
+    'whatIsIt': "Vitamine C en poudre : une vitamine, un antioxydant et un acide doux.",
+    'whyUseIt': "• Aide à garder les arômes frais\n• Apporte de la vitamine C\n• 0,1–0,5 % du mélange sec",
+    'inTheDough': "Se dissout et ne change pas la pâte.",
+    'duringCooking': "Une grande partie se dégrade à la cuisson.",
+    'finishedBait': "Les couleurs et les arômes tiennent un peu plus longtemps.",
+    'watchOut': "• Perdue à la cuisson et au stockage\n• Ne pas la mélanger au benzoate de sodium dans les liquides",
+    'comparedWith[0].text': "Les tocophérols protègent l'huile ; la vitamine C protège la partie aqueuse.",
+    'comparedWith[1].text': "Le phosphate de vitamine C résiste mieux à la cuisson.",
+}
+
+TECHNICAL['aspartic_acid'] = {
+    'identity.shortDefinition': "Acide L-aspartique : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 5 g/l ; acide.",
+    'primaryFunctions[0]': "Apporte une note acide et un faible stimulus gustatif.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; surtout pour équilibrer le profil plutôt que pour l'attraction.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Reste surtout dans l'appât et n'est libéré qu'à mesure que l'appât se dégrade.",
+    'limitations[0]': "Stimulant faible et acide : pas un attractant principal.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "L'acide glutamique est son jumeau savoureux ; tous deux se dissolvent mal sous leur forme acide.",
+}
+
+PLAIN['aspartic_acid'] = {
+    'whatIsIt': "Acide L-aspartique : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte une note acide et un faible stimulus gustatif\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Reste dans l'appât ; presque rien ne diffuse.",
+    'watchOut': "• Un attractant faible\n• Non compté comme protéine",
+    'comparedWith[0].text': "L'acide glutamique est savoureux ; tous deux se dissolvent mal.",
+}
+
+TECHNICAL['astaxanthin'] = {
+    'identity.shortDefinition': "Astaxanthine (qualité alimentation animale à 10 pour cent) : le pigment caroténoïde rouge du saumon, du krill et des crevettes.",
+    'primaryFunctions[0]': "Colore les appâts en rouge rosé.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Un caroténoïde liposoluble qui se dissout dans la phase huileuse et la colore en rouge ; c'est aussi un antioxydant.",
+    'practicalUses.summary': "0,01 à 0,1 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "Coûteuse ; la teinte pâlit à la lumière et à l'air.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "La canthaxanthine est plus orangée ; {{ingredient:astaxanthin}} est plus rouge et aussi antioxydante.",
+}
+
+PLAIN['astaxanthin'] = {
+    'whatIsIt': "Un pigment rouge, la couleur du saumon et du krill.",
+    'whyUseIt': "• Colore les appâts en rouge rosé.\n• Distingue les appâts\n• 0,01–0,1 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Pâlit à la lumière et à l'air\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "La canthaxanthine est plus orangée.",
+}
+
+TECHNICAL['balsa_wood_powder'] = {
+    'identity.shortDefinition': "Poudre de balsa : balsa broyé, une matière naturelle très légère pour la flottabilité.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce au bois de balsa.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Le balsa a des cellules à parois fines remplies d'air ; il est très léger mais plus ouvert que le liège, l'eau y entre donc plus vite.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Absorbe un peu de liquide ; la pâte devient plus sèche.",
+    'cookingEffects.summary': "Prend un peu d'eau à la cuisson ; faire des cuissons courtes.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Prend l'eau plus vite que le liège : la flottabilité baisse plus tôt.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Le liège résiste mieux à l'eau ; {{ingredient:balsa_wood_powder}} perd sa flottabilité plus tôt une fois mouillée.",
+}
+
+PLAIN['balsa_wood_powder'] = {
+    'whatIsIt': "Bois de balsa broyé.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce au bois de balsa\n• 2–15 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Perd sa flottabilité plus vite que le liège\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Le liège garde sa flottabilité plus longtemps.",
+}
+
+TECHNICAL['banana_flavour'] = {
+    'identity.shortDefinition': "Arôme banane : un arôme concentré de banane mûre ; crémeux et sucré.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à la crème et au caramel au beurre.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le tutti frutti est une note de fruits mélangés ; {{ingredient:banana_flavour}} est une note unique et crémeuse.",
+}
+
+PLAIN['banana_flavour'] = {
+    'whatIsIt': "Un arôme de banane mûre, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "Le tutti frutti est un mélange de fruits.",
+}
+
+TECHNICAL['barley_malt_syrup'] = {
+    'identity.shortDefinition': "Sirop de malt d'orge : extrait d'orge maltée avec un peu de protéines solubles ; sucré et malté.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Apporte un arôme malté et un peu de protéines solubles.",
+    'mechanisms[0].summary': "Le maltose et le glucose se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
+    'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:malt_extract}} est pour l'essentiel le même produit.",
+}
+
+PLAIN['barley_malt_syrup'] = {
+    'whatIsIt': "Sirop d'extrait de malt d'orge ; sucré et malté.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Apporte un arôme malté et un peu de protéines solubles",
+    'inTheDough': "Rend la pâte plus collante et plus lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "L'extrait de malt est le même produit.",
+}
+
+TECHNICAL['beef_liver_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de foie de bœuf ; savoureux, soluble et rouge sang. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "L'extraction à l'eau emporte les composés solubles du foie - acides aminés libres, nucléotides, peptides et pigments héminiques.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:tuna_liver_extract_liquid}} apporte une note marine et un peu d'huile.",
+}
+
+PLAIN['beef_liver_extract'] = {
+    'whatIsIt': "Un extrait liquide de foie de bœuf.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de foie de thon est marin.",
+}
+
+TECHNICAL['belachan_shrimp_paste'] = {
+    'identity.shortDefinition': "Belachan : pâte de crevettes fermentée malaisienne, pressée en blocs et séchée ; forte et savoureuse. Environ 30 pour cent de protéines telle que livrée ; salée.",
+    'primaryFunctions[0]': "Apporte, en très petite part, une note de crevette fermentée forte et savoureuse.",
+    'primaryFunctions[1]': "Renforce les profils de goût crustacés et épicés.",
+    'mechanisms[0].summary': "Les crevettes salées fermentent pendant des semaines ; leurs propres enzymes et les microbes dégradent les protéines en acides aminés libres, surtout le glutamate, et produisent des amines à l'odeur forte.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 0,5 à 3 pour cent du mélange sec ; l'émietter et la disperser dans les œufs ou les liquides avant de mélanger, sinon elle laisse des grumeaux.",
+    'doughEffects.summary': "Se disperse dans le liquide et change à peine la pâte en si petites quantités.",
+    'cookingEffects.summary': "L'odeur s'adoucit un peu à la cuisson mais reste forte.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse et forte.",
+    'limitations[0]': "Très salée et forte : un surdosage rend l'appât âpre.",
+    'limitations[1]': "Les grumeaux font des points trop concentrés si elle n'est pas dispersée d'abord.",
+    'comparisons[0].summary': "{{ingredient:fermented_shrimp_paste}} est plus molle et un peu moins concentrée ; le belachan est la forme en bloc, plus sèche et plus forte.",
+}
+
+PLAIN['belachan_shrimp_paste'] = {
+    'whatIsIt': "Pâte de crevettes fermentée malaisienne, forte et savoureuse.",
+    'whyUseIt': "• Note de crevette forte et savoureuse\n• Renforce les appâts aux crustacés et épicés",
+    'inTheDough': "La mélanger d'abord aux œufs ; en petite quantité, elle ne change pas la pâte.",
+    'duringCooking': "L'odeur s'adoucit un peu mais reste forte.",
+    'finishedBait': "Une diffusion savoureuse et forte.",
+    'watchOut': "• Très salée et forte : en mettre peu\n• Écraser les grumeaux avant de mélanger",
+    'comparedWith[0].text': "La pâte de crevette fermentée est plus molle et un peu plus douce.",
+}
+
+TECHNICAL['beta_alanine'] = {
+    'identity.shortDefinition': "Bêta-alanine (acide 3-aminopropanoïque) : un seul acide aminé libre, en poudre cristalline pure ; très soluble, environ 500 g/l ; sucrée.",
+    'primaryFunctions[0]': "Apporte un stimulus gustatif sucré modéré.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; associée à d'autres acides aminés sucrés.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un stimulant modéré ; elle ne remplace pas la L-alanine.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-alanine est le stimulant le plus fort ; {{ingredient:beta_alanine}} est une molécule proche mais différente.",
+}
+
+PLAIN['beta_alanine'] = {
+    'whatIsIt': "Bêta-alanine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un stimulus gustatif sucré modéré\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Pas la même chose que la L-alanine\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La L-alanine est en général plus forte.",
+}
+
+TECHNICAL['beta_carotene_colour'] = {
+    'identity.shortDefinition': "Colorant bêta-carotène (10 pour cent, dispersible) : un pigment caroténoïde orange.",
+    'primaryFunctions[0]': "Colore les appâts de l'orange au jaune.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Une formulation de caroténoïde dispersible qui se répartit dans la phase aqueuse et la colore en orange.",
+    'practicalUses.summary': "0,02 à 0,2 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "Pâlit à la lumière et à l'air.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "La canthaxanthine donne un orange plus rouge ; {{ingredient:beta_carotene_colour}} un orange plus jaune.",
+}
+
+PLAIN['beta_carotene_colour'] = {
+    'whatIsIt': "Un pigment orange.",
+    'whyUseIt': "• Colore les appâts de l'orange au jaune.\n• Distingue les appâts\n• 0,02–0,2 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Pâlit à la lumière et à l'air\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "La canthaxanthine est plus rouge.",
+}
+
+TECHNICAL['beta_stim'] = {
+    'identity.shortDefinition': "Beta stim : un mélange de marque de stimulants gustatifs à base de bétaïne ; la composition exacte dépend du produit.",
+    'primaryFunctions[0]': "Stimule l'alimentation avec la bétaïne et des stimulants associés.",
+    'primaryFunctions[1]': "Apporte un goût qui diffuse vite, aussi en eau froide.",
+    'mechanisms[0].summary': "La bétaïne (triméthylglycine) est très soluble et un stimulant alimentaire bien documenté pour de nombreux poissons ; elle diffuse vite hors de l'appât et reste active en eau froide.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé au poids.",
+    'doughEffects.summary': "Se dissout ; peut ramollir légèrement la pâte.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Diffusion rapide du goût.",
+    'limitations[0]': "La composition est fixée par le fabricant et peut changer.",
+    'limitations[1]': "Hygroscopique : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "La bétaïne seule est un actif connu ; {{ingredient:beta_stim}} est un mélange dont le fabricant choisit les partenaires.",
+}
+
+PLAIN['beta_stim'] = {
+    'whatIsIt': "Un mélange de marque déclencheur d'alimentation, à base de bétaïne.",
+    'whyUseIt': "• Un déclencheur d'alimentation à base de bétaïne\n• Diffuse vite, aussi en hiver\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; la pâte peut ramollir un peu.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Le goût diffuse vite.",
+    'watchOut': "• La recette appartient au fabricant\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "La bétaïne seule est l'ingrédient unique connu.",
+}
+
+TECHNICAL['betaine_hcl'] = {
+    'identity.shortDefinition': "Chlorhydrate de bétaïne : la forme de sel acide de la bétaïne.",
+    'primaryFunctions[0]': "Stimule l'alimentation comme la bétaïne.",
+    'primaryFunctions[1]': "Abaisse légèrement le pH de l'appât.",
+    'mechanisms[0].summary': "La bétaïne (triméthylglycine) est très soluble et un stimulant alimentaire bien documenté pour de nombreux poissons ; elle diffuse vite hors de l'appât et reste active en eau froide.",
+    'mechanisms[1].summary': "Dissous, il libère de l'acide chlorhydrique : il acidifie donc l'appât, ce qui peut aider les conservateurs à acide faible.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout facilement ; une pâte très acide prend un peu moins ferme.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Diffusion rapide du goût, à la note plus vive que la bétaïne seule.",
+    'limitations[0]': "Acide : à forte dose, il peut affaiblir la liaison par l'œuf.",
+    'limitations[1]': "Hygroscopique : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "La bétaïne seule est neutre ; {{ingredient:betaine_hcl}} apporte aussi de l'acide et donne un peu moins de bétaïne par gramme.",
+}
+
+PLAIN['betaine_hcl'] = {
+    'whatIsIt': "La forme acide de la bétaïne.",
+    'whyUseIt': "• Un déclencheur d'alimentation\n• Rend l'appât légèrement acide\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; une pâte très acide prend un peu plus tendre.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Un goût qui diffuse vite, à la note plus vive.",
+    'watchOut': "• Trop ramollit les appâts liés à l'œuf\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "La bétaïne seule n'est pas acide et un peu plus forte par gramme.",
+}
+
+TECHNICAL['birdfood_egg_biscuit'] = {
+    'identity.shortDefinition': "Biscuit aux œufs pour canaris et oiseaux insectivores ; jaune, sucré et très digeste. Environ 18 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:egg_biscuit}} est le même genre de biscuit émietté avec un peu moins de protéines.",
+}
+
+PLAIN['birdfood_egg_biscuit'] = {
+    'whatIsIt': "Biscuit aux œufs jaune pour canaris et oiseaux insectivores. Environ 18 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le biscuit aux œufs est du même genre avec un peu moins de protéines.",
+}
+
+TECHNICAL['birdfood_mixes'] = {
+    'identity.shortDefinition': "Mélange courant de pâtée molle pour oiseaux, de biscuit, de graines et de miel ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:coarse_birdfood}} contient de plus gros morceaux de graines et de biscuit.",
+}
+
+PLAIN['birdfood_mixes'] = {
+    'whatIsIt': "Un mélange courant de pâtée molle pour oiseaux. Environ 15 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "La pâtée pour oiseaux grossière a de plus gros morceaux.",
+}
+
+TECHNICAL['birdfood_red'] = {
+    'identity.shortDefinition': "Pâtée pour oiseaux rouge au biscuit et au paprika ; épicée, sucrée et colorée. Environ 16 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Colore les appâts en rouge et ajoute une note épicée et sucrée.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée, panée et épicée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} est la pâtée pour oiseaux rouge de marque la plus connue, plus épicée et plus riche en piment.",
+}
+
+PLAIN['birdfood_red'] = {
+    'whatIsIt': "Pâtée pour oiseaux rouge au biscuit et au paprika. Environ 16 pour cent de protéines.",
+    'whyUseIt': "• Couleur rouge et douceur épicée\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le Robin Red est plus épicé.",
+}
+
+TECHNICAL['biscuit_meal'] = {
+    'identity.shortDefinition': "Biscuit sucré moulu ; un support sucré et beurré. Environ 9 pour cent de protéines et 12 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
+    'primaryFunctions[1]': "Apporte une note sucrée de biscuit cuit.",
+    'primaryFunctions[2]': "Absorbe les attractants liquides.",
+    'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
+    'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
+    'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
+    'limitations[1]': "Liaison faible ; en grande part, les appâts s'effritent.",
+    'limitations[2]': "Sucré et gras : il rassit.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} est moins sucrée et moins grasse ; la farine de biscuit apporte des notes de sucre et de beurre.",
+}
+
+PLAIN['biscuit_meal'] = {
+    'whatIsIt': "Biscuit sucré moulu.",
+    'whyUseIt': "• Aide les appâts à se dégrader vite\n• Une note sucrée de biscuit cuit\n• Absorbe les liquides",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et légère.",
+    'duringCooking': "Prend peu à la cuisson.",
+    'finishedBait': "Appâts légers qui se dégradent vite.",
+    'watchOut': "• Se dégrade vite\n• Trop fait s'effriter les appâts\n• Rassit",
+    'comparedWith[0].text': "La chapelure est plus neutre.",
+}
+
+TECHNICAL['black_pepper_flavour'] = {
+    'identity.shortDefinition': "Arôme poivre noir : un arôme concentré de poivre noir.",
+    'primaryFunctions[0]': "Donne à l'appât une note épicée chaude et persistante.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes épicées viennent de composés d'huiles essentielles comme l'anéthol, l'eugénol et d'extraits de type capsaïcinoïdes ou pipérine, liposolubles et persistants.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux bases épicées et aux pâtées pour oiseaux.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'oléorésine apporte le vrai piquant du poivre ; {{ingredient:black_pepper_flavour}} surtout l'arôme.",
+}
+
+PLAIN['black_pepper_flavour'] = {
+    'whatIsIt': "Un arôme poivre noir, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une note épicée chaude et persistante\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes épicées sont persistantes",
+    'comparedWith[0].text': "L'oléorésine est plus piquante.",
+}
+
+TECHNICAL['black_pepper_oleoresin'] = {
+    'identity.shortDefinition': "Oléorésine de poivre noir : un extrait concentré de poivre noir riche en pipérine, environ 60 pour cent de matière de type huile.",
+    'primaryFunctions[0]': "Apporte le piquant et l'arôme du poivre.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La pipérine et les huiles du poivre sont surtout liposolubles ; elles se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg).",
+    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au piquant et à l'arôme de poivre durables.",
+    'limitations[0]': "Comptée comme matière grasse (environ 60 pour cent).",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'arôme poivre noir est un concentré aromatique plus léger ; {{ingredient:black_pepper_oleoresin}} est le véritable extrait, très piquant.",
+}
+
+PLAIN['black_pepper_oleoresin'] = {
+    'whatIsIt': "Extrait concentré de poivre noir.",
+    'whyUseIt': "• Apporte le piquant et l'arôme du poivre\n• Fort en petite quantité\n• 0,2–2 ml par kg de mélange sec",
+    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au piquant et à l'arôme de poivre.",
+    'watchOut': "• Très puissante\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'arôme poivre est plus doux.",
+}
+
+TECHNICAL['black_soldier_fly_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat de mouche soldat noire : poudre de protéines de larves hydrolysées, environ 60 pour cent de protéines et 6 pour cent de matières grasses ; soluble et savoureuse.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte soluble, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "L'hydrolyse découpe la protéine d'insecte en peptides solubles et en acides aminés libres qui se dissolvent et diffusent vite.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Ne fait rien prendre ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts savoureux à diffusion rapide.",
+    'limitations[0]': "N'apporte aucune liaison.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine libère lentement ; {{ingredient:black_soldier_fly_hydrolysate}} diffuse vite.",
+}
+
+PLAIN['black_soldier_fly_hydrolysate'] = {
+    'whatIsIt': "Protéine soluble de larves de mouche soldat noire.",
+    'whyUseIt': "• Protéine d'insecte soluble\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Se dissout et rend la pâte collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Ne lie pas\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine diffuse lentement.",
+}
+
+TECHNICAL['black_soldier_fly_meal'] = {
+    'identity.shortDefinition': "Farine de mouche soldat noire : farine de larves d'Hermetia illucens partiellement dégraissée, environ 50 pour cent de protéines et 15 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte savoureuse, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 50 pour cent de protéines et 15 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend modérément le liquide ; la matière grasse la rend un peu grasse.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux de fermeté moyenne.",
+    'limitations[0]': "La chitine réduit la digestibilité à forte dose.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine de poisson est plus riche en acides aminés et en huiles marines ; {{ingredient:black_soldier_fly_meal}} donne une protéine terreuse, non marine.",
+}
+
+PLAIN['black_soldier_fly_meal'] = {
+    'whatIsIt': "Larves de mouche soldat noire moulues, partiellement dégraissées.",
+    'whyUseIt': "• Protéine d'insecte savoureuse\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Chitine : ne pas en abuser\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine de poisson est marine ; celle-ci est terreuse.",
+}
+
+TECHNICAL['blackcurrant_flavour'] = {
+    'identity.shortDefinition': "Arôme cassis : un arôme concentré de cassis acidulé.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux appâts sombres et sucrés et aux mélanges de fruits acidulés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La myrtille est plus douce et plus sucrée ; {{ingredient:blackcurrant_flavour}} est acidulé et profond.",
+}
+
+PLAIN['blackcurrant_flavour'] = {
+    'whatIsIt': "Un arôme de cassis acidulé, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La myrtille est plus douce et plus sucrée.",
+}
+
+TECHNICAL['blood_meal'] = {
+    'identity.shortDefinition': "Farine de sang séchée par atomisation : une protéine animale sombre et riche en fer, environ 88 pour cent de protéines et 1 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Augmente fortement les protéines avec de petites doses.",
+    'primaryFunctions[1]': "Assombrit l'appât et ajoute une note savoureuse de sang.",
+    'mechanisms[0].summary': "Sa protéine est surtout de l'hémoglobine et des protéines sériques coagulées par la chaleur au séchage : elle se dissout donc mal et sert de charge protéique dense.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec ; en général à faible dose, pour renforcer la couleur et les protéines.",
+    'doughEffects.summary': "Peu soluble ; elle prend le liquide lentement et assombrit la pâte.",
+    'cookingEffects.summary': "Peu de changement : ses protéines sont déjà dénaturées, elle apporte donc peu à la prise.",
+    'finishedBaitEffects.summary': "Appâts sombres et fermes à l'odeur savoureuse ; seule, elle diffuse peu.",
+    'limitations[0]': "Pauvre en isoleucine : elle ne doit pas être la protéine principale.",
+    'limitations[1]': "Garder au sec : elle prend l'humidité et s'altère.",
+    'comparisons[0].summary': "L'hémoglobine en poudre est la fraction des globules rouges, plus rouge et plus soluble ; {{ingredient:blood_meal}} est plus sombre et se dissout mal.",
+}
+
+PLAIN['blood_meal'] = {
+    'whatIsIt': "Sang séché : très riche en protéines et de couleur sombre.",
+    'whyUseIt': "• Beaucoup de protéines en petite quantité\n• Assombrit l'appât\n• 2–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide lentement et colore la pâte en sombre.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts sombres et fermes à l'odeur savoureuse.",
+    'watchOut': "• Ne pas en faire la protéine principale\n• La garder au sec",
+    'comparedWith[0].text': "L'hémoglobine en poudre est plus rouge et se dissout mieux.",
+}
+
+TECHNICAL['blood_plasma_powder'] = {
+    'identity.shortDefinition': "Plasma sanguin de porc ou de bœuf séché par atomisation ; environ 78 pour cent de protéines, soluble et coagulant à la chaleur.",
+    'primaryFunctions[0]': "Lie fortement et prend ferme à la cuisson.",
+    'primaryFunctions[1]': "Apporte une protéine animale soluble et très digeste.",
+    'primaryFunctions[2]': "Porte une note savoureuse douce.",
+    'mechanisms[0].summary': "L'albumine et les globulines du plasma se dissolvent dans la pâte et prennent en un gel ferme à la chaleur, un peu comme le blanc d'œuf.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, bien hydraté avant le roulage.",
+    'doughEffects.summary': "Se dissout et rend la pâte lisse et cohésive.",
+    'cookingEffects.summary': "Prend ferme à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la diffusion savoureuse douce.",
+    'limitations[0]': "Bien l'hydrater avant le roulage, sinon il laisse des points secs.",
+    'limitations[1]': "Trop rend les appâts caoutchouteux.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} prend un peu plus dur et est plus répandue ; le plasma apporte une note savoureuse et coûte moins cher.",
+}
+
+PLAIN['blood_plasma_powder'] = {
+    'whatIsIt': "Plasma sanguin séché, environ 78 pour cent de protéines.",
+    'whyUseIt': "• Lie fortement et prend à la cuisson\n• Protéine animale digeste\n• Note savoureuse douce",
+    'inTheDough': "Se dissout et rend la pâte lisse.",
+    'duringCooking': "Prend ferme à la cuisson.",
+    'finishedBait': "Appâts fermes à la diffusion savoureuse douce.",
+    'watchOut': "• Le laisser bien s'imbiber d'abord\n• Trop donne des appâts caoutchouteux",
+    'comparedWith[0].text': "L'albumine d'œuf prend un peu plus dur ; le plasma est plus savoureux.",
+}
+
+TECHNICAL['bloodworm_hydrolysate_liquid'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de vers de vase.",
+    'primaryFunctions[0]': "Apporte le goût du ver de vase, une nourriture naturelle de la carpe et d'autres espèces.",
+    'primaryFunctions[1]': "Diffuse vite dans les trempages et les pâtes.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides solubles et en acides aminés libres.",
+    'mechanisms[1].summary': "Le goût du ver de vase est un goût que les poissons rencontrent dans leur propre eau.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion rapide d'une nourriture naturelle.",
+    'limitations[0]': "Peu de produits indiquent leur composition ; sa force est incertaine.",
+    'limitations[1]': "Le garder au frais et bien fermé une fois ouvert.",
+    'comparisons[0].summary': "{{ingredient:liquid_bloodworm_extract}} est un extrait plus léger.",
+}
+
+PLAIN['bloodworm_hydrolysate_liquid'] = {
+    'whatIsIt': "Un hydrolysat liquide de vers de vase.",
+    'whyUseIt': "• Goût du ver de vase, une nourriture naturelle\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide d'une nourriture naturelle.",
+    'watchOut': "• Force incertaine : suivre l'étiquette\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "L'extrait est plus léger.",
+}
+
+TECHNICAL['blue_whiting_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de merlan bleu, un poisson blanc maigre de l'Atlantique Nord ; odeur douce et peu d'huile. Environ 70 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte une protéine marine peu huileuse, pour des appâts qui se conservent bien et libèrent proprement en eau froide.",
+    'mechanisms[0].summary': "Environ 70 pour cent de protéines et 6 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage. Peu huileux, ils se conservent bien et libèrent régulièrement en eau froide.",
+    'limitations[0]': "Les farines maigres contiennent plus de cendres osseuses, qui rendent les appâts plus denses sans ajouter d'attraction.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:white_fishmeal}} est aussi maigre et douce mais en général moins riche en protéines et plus riche en cendres osseuses ; la farine de merlan bleu est faite de poissons entiers plutôt que de déchets de filetage.",
+}
+
+PLAIN['blue_whiting_meal'] = {
+    'whatIsIt': "Farine de poisson faite de merlan bleu, un poisson blanc maigre. Environ 70 pour cent de protéines et 6 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Protéines peu huileuses, bonnes en eau froide",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson. Reste fraîche et libère bien en eau froide.",
+    'watchOut': "• Riche en os : apporter l'attraction par ailleurs\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson blanc est semblable mais plus riche en os ; la farine de merlan bleu a plus de protéines.",
+}
+
+TECHNICAL['blueberry_flavour'] = {
+    'identity.shortDefinition': "Arôme myrtille : un arôme concentré de myrtille sucrée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases sucrées et crémeuses.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le cassis est plus acidulé ; {{ingredient:blueberry_flavour}} est plus doux et plus sucré.",
+}
+
+PLAIN['blueberry_flavour'] = {
+    'whatIsIt': "Un arôme de myrtille sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "Le cassis est plus acidulé.",
+}
+
+TECHNICAL['brazil_nut_meal'] = {
+    'identity.shortDefinition': "Noix du Brésil moulues ; très grasses, riches en méthionine et en sélénium. Environ 14 pour cent de protéines et 66 pour cent de matières grasses telles que livrées.",
+    'primaryFunctions[0]': "Apporte un goût crémeux de noix et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 66 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion crémeuse de noix.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:walnut_meal}} est semblable en matières grasses ; la noix du Brésil est plus crémeuse et apporte plus de méthionine.",
+}
+
+PLAIN['brazil_nut_meal'] = {
+    'whatIsIt': "Noix du Brésil moulues ; très grasses. Environ 66 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux de noix et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion crémeuse de noix.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "La noix est semblable ; la noix du Brésil est plus crémeuse.",
+}
+
+TECHNICAL['brewers_yeast'] = {
+    'identity.shortDefinition': "Levure de bière : levure inactive séchée, issue du brassage ; environ 45 pour cent de protéines et riche en vitamines B.",
+    'primaryFunctions[0]': "Apporte une attraction de levure savoureuse, un peu amère, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 45 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
+    'limitations[0]': "Goût prononcé : au-delà d'environ 10 pour cent, elle domine l'appât.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "L'extrait de levure est la fraction soluble et diffuse bien plus vite ; {{ingredient:brewers_yeast}} libère lentement.",
+}
+
+PLAIN['brewers_yeast'] = {
+    'whatIsIt': "Levure séchée issue du brassage.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–10 % du mélange sec",
+    'inTheDough': "Absorbe un peu de liquide.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à diffusion régulière.",
+    'watchOut': "• Ne pas en abuser\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "L'extrait de levure diffuse bien plus vite.",
+}
+
+TECHNICAL['brewers_yeast_excell'] = {
+    'identity.shortDefinition': "Levure de bière Excell : une levure de bière haut de gamme, désamérisée, de qualité fine et légère, environ 48 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une attraction de levure douce et savoureuse, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 48 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
+    'limitations[0]': "Goût prononcé : au-delà d'environ 10 pour cent, elle domine l'appât.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "La levure de bière ordinaire est plus amère ; {{ingredient:brewers_yeast_excell}} est plus douce et plus fine.",
+}
+
+PLAIN['brewers_yeast_excell'] = {
+    'whatIsIt': "Une levure de bière fine et désamérisée.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–10 % du mélange sec",
+    'inTheDough': "Absorbe un peu de liquide.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à diffusion régulière.",
+    'watchOut': "• Ne pas en abuser\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "La levure de bière ordinaire est plus amère.",
+}
+
+TECHNICAL['buckwheat_flour'] = {
+    'identity.shortDefinition': "Farine de sarrasin sans gluten, à la note terreuse de noisette. Environ 12,5 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de valeur nutritive ou d'attraction.",
+    'doughEffects.summary': "La farine de sarrasin prend facilement le liquide et donne une pâte courte et sombre qui se roule proprement mais lie peu à elle seule.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'comparisons[0].summary': "{{ingredient:rice_flour}} est plus douce et plus fine ; le sarrasin apporte un goût terreux de noisette et plus de protéines.",
+}
+
+PLAIN['buckwheat_flour'] = {
+    'whatIsIt': "Farine de sarrasin sans gluten, à la note terreuse de noisette.",
+    'whyUseIt': "• Volume bon marché qui porte le reste\n• Se roule facilement\n• Lie modérément une fois cuite",
+    'inTheDough': "Sombre et courte ; elle lie peu à elle seule.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts pâteux",
+    'comparedWith[0].text': "La farine de riz est plus douce ; le sarrasin a plus le goût de noisette.",
+}
+
+TECHNICAL['butyric_acid'] = {
+    'identity.shortDefinition': "Acide butyrique (acide butanoïque) : un acide gras à chaîne courte à l'odeur forte de beurre rance et de fromage, utilisé comme attractant liquide à très petites doses.",
+    'primaryFunctions[0]': "Apporte une note forte de fromage et de beurre rance que les carpistes utilisent comme attractant.",
+    'primaryFunctions[1]': "Relève les arômes lactés et fromagers.",
+    'mechanisms[0].summary': "Il est à la fois soluble dans l'eau et volatil : il se répand de l'appât dans l'eau et porte une odeur forte à très faible concentration.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg), souvent avec des arômes fromage ou crème.",
+    'doughEffects.summary': "Se dissout dans les ingrédients liquides ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie se perd avec la vapeur pendant la cuisson.",
+    'finishedBaitEffects.summary': "Une odeur forte de fromage qui diffuse régulièrement.",
+    'limitations[0]': "Corrosif concentré et très difficile à laver sur la peau et les vêtements : le manipuler avec des gants.",
+    'limitations[1]': "Un surdosage repousse au lieu d'attirer.",
+    'comparisons[0].summary': "Une poudre stimulante au fromage donne un goût lacté plus rond ; {{ingredient:butyric_acid}} donne la note de tête vive et forte.",
+}
+
+PLAIN['butyric_acid'] = {
+    'whatIsIt': "Un acide à l'odeur forte de fromage et de beurre rance.",
+    'whyUseIt': "• Un attractant fromager classique\n• Renforce les arômes lactés\n• 0,2–2 ml par kg de mélange sec",
+    'inTheDough': "Se mélange aux liquides ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson.",
+    'finishedBait': "Les appâts dégagent une odeur forte de fromage.",
+    'watchOut': "• Porter des gants : l'odeur colle à tout\n• Quelques gouttes suffisent",
+    'comparedWith[0].text': "Les poudres stimulantes au fromage ont un goût plus rond ; l'acide butyrique est l'odeur vive.",
+}
+
+TECHNICAL['calcium_carbonate'] = {
+    'identity.shortDefinition': "Carbonate de calcium : calcaire broyé ; une source de calcium et une charge dense et inerte.",
+    'primaryFunctions[0]': "Apporte du calcium et une charge dense.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Il est insoluble au pH de l'appât et sert de charge fine et dense ; dans un appât acide, il neutralise une partie de l'acide et libère du dioxyde de carbone.",
+    'practicalUses.summary': "0,5 à 5 pour cent du mélange sec.",
+    'doughEffects.summary': "Assèche un peu la pâte et l'alourdit.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Il neutralise les acides, ce qui affaiblit les conservateurs acides.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le phosphate dicalcique apporte aussi du phosphore ; {{ingredient:calcium_carbonate}} n'apporte que du calcium et neutralise l'acide.",
+}
+
+PLAIN['calcium_carbonate'] = {
+    'whatIsIt': "Calcaire broyé : une source de calcium et une charge dense.",
+    'whyUseIt': "• Apporte du calcium et une charge dense.\n• Complète la nutrition des appâts de longue durée\n• 0,5–5 % du mélange sec",
+    'inTheDough': "Rend la pâte un peu plus sèche et plus lourde.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Il annule les conservateurs acides\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le phosphate dicalcique apporte aussi du phosphore.",
+}
+
+TECHNICAL['calcium_caseinate'] = {
+    'identity.shortDefinition': "Caséinate de calcium : caséine neutralisée à l'hydroxyde de calcium puis séchée ; se disperse dans l'eau et prend plus ferme que le caséinate de sodium. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
+    'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
+    'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
+    'mechanisms[0].summary': "Neutraliser la caséine avec du calcium la rend soluble dans l'eau ; dissoute dans les œufs, elle forme une phase collante et visqueuse qui colle les particules entre elles et prend ferme à la chaleur avec l'œuf.",
+    'mechanisms[1].summary': "Les protéines de caséinate se placent aux interfaces huile-eau et tiennent les gouttelettes d'huile séparées : les huiles se mélangent donc régulièrement au lieu de suinter.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec comme liant et émulsifiant dans les mélanges aux protéines de lait et à la farine de poisson.",
+    'doughEffects.summary': "Se dissout vite et rend la pâte collante et élastique ; une petite quantité suffit, et trop donne une pâte gluante, difficile à rouler.",
+    'cookingEffects.summary': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse, qui libèrent régulièrement une note de lait crémeuse.",
+    'limitations[0]': "Trop rend la pâte gluante et les appâts caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il est versé d'un coup dans le liquide ; le mélanger d'abord aux poudres sèches.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} se dissout plus complètement et colle davantage ; le caséinate de calcium donne une pâte plus ferme, moins gluante.",
+}
+
+PLAIN['calcium_caseinate'] = {
+    'whatIsIt': "Caséine rendue dispersible par le calcium ; prend plus ferme que le caséinate de sodium. Environ 90 pour cent de protéines.",
+    'whyUseIt': "• Lie fortement la pâte\n• Incorpore les huiles à la pâte\n• Apporte une diffusion lactée crémeuse",
+    'inTheDough': "Se dissout vite et rend la pâte collante et élastique. Une petite quantité suffit.",
+    'duringCooking': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBait': "Appâts fermes à la peau lisse et à la diffusion crémeuse régulière.",
+    'watchOut': "• Trop rend la pâte gluante\n• Le mélanger d'abord aux poudres sèches pour éviter les grumeaux",
+    'comparedWith[0].text': "Le caséinate de sodium colle davantage ; celui de calcium est plus ferme.",
+}
+
+TECHNICAL['calcium_propionate'] = {
+    'identity.shortDefinition': "Propionate de calcium (E282) : le sel de calcium de l'acide propionique, l'inhibiteur de moisissures courant des produits de boulangerie.",
+    'primaryFunctions[0]': "Freine les moisissures dans les appâts de longue conservation.",
+    'primaryFunctions[1]': "Apporte peu de goût à sa dose d'emploi.",
+    'mechanisms[0].summary': "L'acide propionique non dissocié (pKa environ 4,9) freine les moisissures ; il est le plus efficace sous environ pH 5,5 et agit peu sur les levures.",
+    'practicalUses.summary': "0,1 à 0,3 pour cent du mélange sec, mélangé aux poudres ; s'utilise dans les appâts de longue conservation avec un humectant et un pH légèrement abaissé.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Stable à la chaleur ; résiste à la cuisson.",
+    'finishedBaitEffects.summary': "Retarde l'apparition de moisissures sur les appâts stockés.",
+    'limitations[0]': "Faible contre les levures : une fermentation reste possible dans les appâts sucrés et humides.",
+    'limitations[1]': "Perd son effet dans un appât neutre.",
+    'comparisons[0].summary': "Le sorbate de potassium freine aussi les levures et agit à un pH un peu plus élevé ; {{ingredient:calcium_propionate}} est surtout un inhibiteur de moisissures.",
+}
+
+PLAIN['calcium_propionate'] = {
+    'whatIsIt': "L'anti-moisissure utilisé dans le pain.",
+    'whyUseIt': "• Retarde la moisissure sur les appâts stockés\n• Presque sans goût\n• 0,1–0,3 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les appâts stockés restent plus longtemps sans moisissure.",
+    'watchOut': "• Agit peu contre les levures\n• Marche le mieux dans les appâts légèrement acides",
+    'comparedWith[0].text': "Le sorbate de potassium freine aussi les levures ; le propionate sert surtout contre les moisissures.",
+}
+
+TECHNICAL['canthaxanthin'] = {
+    'identity.shortDefinition': "Canthaxanthine (qualité alimentation animale à 10 pour cent) : un pigment caroténoïde rouge orangé.",
+    'primaryFunctions[0]': "Colore les appâts en rouge orangé.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Un caroténoïde liposoluble qui colore la phase huileuse.",
+    'practicalUses.summary': "0,01 à 0,1 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "Pâlit à la lumière et à l'air.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "L'astaxanthine est plus rouge ; {{ingredient:canthaxanthin}} est plus orangée.",
+}
+
+PLAIN['canthaxanthin'] = {
+    'whatIsIt': "Un pigment rouge orangé.",
+    'whyUseIt': "• Colore les appâts en rouge orangé.\n• Distingue les appâts\n• 0,01–0,1 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Pâlit à la lumière et à l'air\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "L'astaxanthine est plus rouge.",
+}
+
+TECHNICAL['capelin_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de capelan des pêcheries islandaises et norvégiennes, en général séchée à basse température ; riche en protéines, modérément huileuse. Environ 68 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (68 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 68 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} est une proche parente à la teneur en huile semblable ; la farine de capelan se vend surtout en qualité séchée à basse température et est un peu plus douce.",
+}
+
+PLAIN['capelin_meal'] = {
+    'whatIsIt': "Farine de poisson islandaise et norvégienne faite de capelan. Environ 68 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de hareng est proche ; la farine de capelan est en général la qualité séchée plus doucement.",
+}
