@@ -1873,3 +1873,1131 @@ PLAIN['capelin_meal'] = {
     'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
     'comparedWith[0].text': "La farine de hareng est proche ; la farine de capelan est en général la qualité séchée plus doucement.",
 }
+
+TECHNICAL['capsicum_oleoresin'] = {
+    'identity.shortDefinition': "Oléorésine de capsicum : un extrait concentré de piment fort, piquant et rouge, environ 90 pour cent de matière de type huile.",
+    'primaryFunctions[0]': "Apporte un fort piquant et une couleur rouge.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La capsaïcine et les pigments rouges sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg).",
+    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au fort piquant et à la couleur rouge durables.",
+    'limitations[0]': "Irrite la peau et les yeux : porter des gants.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le piment en poudre est plus doux et apporte du volume ; {{ingredient:capsicum_oleoresin}} est très concentrée.",
+}
+
+PLAIN['capsicum_oleoresin'] = {
+    'whatIsIt': "Extrait concentré de piment fort.",
+    'whyUseIt': "• Apporte un fort piquant et une couleur rouge\n• Fort en petite quantité\n• 0,2–2 ml par kg de mélange sec",
+    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au fort piquant et à la couleur rouge.",
+    'watchOut': "• Porter des gants\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "Le piment en poudre est plus doux.",
+}
+
+TECHNICAL['caramel_flavour'] = {
+    'identity.shortDefinition': "Arôme caramel : un arôme concentré de caramel riche.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux arômes crème et fruits secs.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le caramel au beurre est plus beurré ; {{ingredient:caramel_flavour}} tire plus sur le sucre brûlé.",
+}
+
+PLAIN['caramel_flavour'] = {
+    'whatIsIt': "Un arôme de caramel riche, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Un surdosage peut donner un goût de brûlé",
+    'comparedWith[0].text': "Le caramel au beurre est plus beurré.",
+}
+
+TECHNICAL['cardamom_powder'] = {
+    'identity.shortDefinition': "Cardamome en poudre : cardamome moulue ; une épice sucrée et aromatique.",
+    'primaryFunctions[0]': "Apporte une note épicée sucrée et aromatique.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note épicée sucrée et aromatique durable.",
+    'limitations[0]': "Son arôme s'estompe vite une fois moulue.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La badiane a un goût de réglisse ; {{ingredient:cardamom_powder}} est plus florale.",
+}
+
+PLAIN['cardamom_powder'] = {
+    'whatIsIt': "Cardamome moulue.",
+    'whyUseIt': "• Apporte une note épicée sucrée et aromatique\n• Forte en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note épicée sucrée et aromatique.",
+    'watchOut': "• L'arôme s'estompe une fois ouvert\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La badiane a un goût de réglisse.",
+}
+
+TECHNICAL['carrageenan'] = {
+    'identity.shortDefinition': "Carraghénane : un hydrocolloïde d'algues rouges qui épaissit et gélifie en refroidissant.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Gélifie quand l'appât refroidit après la cuisson.",
+    'mechanisms[0].summary': "La carraghénane se dissout à chaud et, en refroidissant, ses formes kappa et iota gélifient avec les ions potassium et calcium ; la forme lambda ne fait qu'épaissir.",
+    'practicalUses.summary': "S'utilise à 0,2 à 1,5 pour cent du mélange sec, dispersée dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "La carraghénane épaissit un peu la pâte à froid et gélifie quand l'appât cuit refroidit, plus fermement en présence de protéines de lait.",
+    'cookingEffects.summary': "Gélifie quand l'appât refroidit après la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:agar_agar}} donne un gel plus ferme et plus cassant ; la carraghénane gélifie plus tendre et plus élastique.",
+}
+
+PLAIN['carrageenan'] = {
+    'whatIsIt': "Une gomme d'algues rouges qui épaissit et gélifie en refroidissant.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Gélifie quand l'appât refroidit",
+    'inTheDough': "Épaissit un peu à cru et gélifie quand l'appât refroidit.",
+    'duringCooking': "Gélifie quand l'appât refroidit.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "L'agar prend plus ferme ; la carraghénane plus tendre et plus élastique.",
+}
+
+TECHNICAL['casein'] = {
+    'identity.shortDefinition': "Caséine lactique : protéine de lait précipitée du lait écrémé par acidification lactique, lavée et séchée ; la protéine de lait raffermissante classique des mélanges d'appâts. Environ 88 pour cent de protéines et 1,2 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
+    'primaryFunctions[1]': "Augmente la teneur en protéines (88 pour cent) presque sans matières grasses ni lactose.",
+    'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
+    'mechanisms[0].summary': "Sous sa forme précipitée par l'acide, la caséine ne se dissout pas au pH d'une pâte d'appât ; ses particules prennent l'eau des œufs et gonflent lentement.",
+    'mechanisms[1].summary': "Les particules de caséine hydratées gonflent et se tassent en une masse dense et caoutchouteuse ; la caséine résiste à la chaleur et ne prend pas à la cuisson, mais l'œuf qui prend autour d'elle donne l'une des structures les plus fermes de la fabrication d'appâts.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les mélanges aux protéines de lait et pour esches dures, en général équilibrée par un caséinate soluble, du lactosérum ou un hydrolysat qui apporte l'attraction.",
+    'doughEffects.summary': "Prend le liquide lentement : la pâte paraît sèche au début et durcit au repos ; la laisser reposer quelques minutes avant de corriger le liquide.",
+    'cookingEffects.summary': "La cuisson fait prendre l'œuf autour de la caséine gonflée et donne une peau résistante et caoutchouteuse ; les cuissons longues durcissent nettement l'appât.",
+    'finishedBaitEffects.summary': "Appâts durs et durables, qui résistent aux poissons indésirables et se dégradent lentement, avec peu de diffusion propre.",
+    'limitations[0]': "À forte dose, les appâts deviennent très durs, caoutchouteux et lents à se dégrader.",
+    'limitations[1]': "Fade à elle seule : elle apporte peu d'attraction et diffuse peu.",
+    'limitations[2]': "Les qualités diffèrent par la granulométrie et les protéines ; les qualités fines se mélangent et se roulent plus facilement.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} est la forme neutralisée et soluble dans l'eau : il se dissout, diffuse et émulsionne, alors que la caséine reste insoluble et donne de la dureté.",
+}
+
+PLAIN['casein'] = {
+    'whatIsIt': "Caséine lactique, la protéine de lait raffermissante classique. Environ 88 pour cent de protéines, presque sans matières grasses.",
+    'whyUseIt': "• Rend les appâts fermes et durables\n• Beaucoup de protéines, presque sans matières grasses\n• Lie une fois mouillée",
+    'inTheDough': "Absorbe le liquide lentement. Laisser reposer la pâte avant d'ajouter du liquide.",
+    'duringCooking': "L'œuf qui l'entoure prend ferme et caoutchouteux à la cuisson. Plus la cuisson est longue, plus l'appât durcit.",
+    'finishedBait': "Appâts durs et résistants qui donnent du mal aux petits poissons ; peu de goût propre.",
+    'watchOut': "• Trop donne des appâts durs comme de la pierre\n• Ajouter des attractants : elle n'a presque pas de goût\n• Les qualités fines se roulent plus facilement",
+    'comparedWith[0].text': "Le caséinate de sodium se dissout et diffuse ; la caséine reste granuleuse et durcit les appâts.",
+}
+
+TECHNICAL['casein_hydrolysate'] = {
+    'identity.shortDefinition': "Caséine hydrolysée par voie enzymatique ; peptides solubles et acides aminés libres. Environ 80 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
+    'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
+    'mechanisms[1].summary': "Les acides aminés libres et les petits peptides sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 10 pour cent du mélange sec, souvent pour équilibrer les mélanges riches en caséine.",
+    'doughEffects.summary': "Se dissout et ramollit la pâte ; n'apporte aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
+    'limitations[0]': "Amer à forte dose.",
+    'limitations[1]': "Trop donne des appâts mous et peu durables.",
+    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:casein}} donne de la dureté et diffuse peu ; l'hydrolysat fait l'inverse.",
+}
+
+PLAIN['casein_hydrolysate'] = {
+    'whatIsIt': "Caséine dégradée par des enzymes. Environ 80 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion lactée rapide, aussi en eau froide\n• Attendrit les mélanges durs aux protéines de lait",
+    'inTheDough': "Se dissout et ramollit la pâte ; ne lie pas.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide et une dégradation plus rapide.",
+    'watchOut': "• Amer si on en met beaucoup\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "La caséine durcit les appâts ; l'hydrolysat les fait diffuser.",
+}
+
+TECHNICAL['caseinate_blend'] = {
+    'identity.shortDefinition': "Mélange de caséinates de sodium et de calcium, qui équilibre solubilité et prise. Environ 88 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
+    'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
+    'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
+    'mechanisms[0].summary': "Neutraliser la caséine avec du sodium et du calcium la rend soluble dans l'eau ; dissoute dans les œufs, elle forme une phase collante et visqueuse qui colle les particules entre elles et prend ferme à la chaleur avec l'œuf.",
+    'mechanisms[1].summary': "Les protéines de caséinate se placent aux interfaces huile-eau et tiennent les gouttelettes d'huile séparées : les huiles se mélangent donc régulièrement au lieu de suinter.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec comme liant et émulsifiant dans les mélanges aux protéines de lait et à la farine de poisson.",
+    'doughEffects.summary': "Se dissout vite et rend la pâte collante et élastique ; une petite quantité suffit, et trop donne une pâte gluante, difficile à rouler.",
+    'cookingEffects.summary': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse, qui libèrent régulièrement une note de lait crémeuse.",
+    'limitations[0]': "Trop rend la pâte gluante et les appâts caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il est versé d'un coup dans le liquide ; le mélanger d'abord aux poudres sèches.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} seul colle davantage et est plus soluble ; le mélange prend un peu plus ferme.",
+}
+
+PLAIN['caseinate_blend'] = {
+    'whatIsIt': "Un mélange de caséinates de sodium et de calcium. Environ 88 pour cent de protéines.",
+    'whyUseIt': "• Lie fortement la pâte\n• Incorpore les huiles à la pâte\n• Apporte une diffusion lactée crémeuse",
+    'inTheDough': "Se dissout vite et rend la pâte collante et élastique. Une petite quantité suffit.",
+    'duringCooking': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBait': "Appâts fermes à la peau lisse et à la diffusion crémeuse régulière.",
+    'watchOut': "• Trop rend la pâte gluante\n• Le mélanger d'abord aux poudres sèches pour éviter les grumeaux",
+    'comparedWith[0].text': "Le caséinate de sodium seul colle davantage.",
+}
+
+TECHNICAL['cellulose_powder'] = {
+    'identity.shortDefinition': "Cellulose en poudre purifiée : environ 95 pour cent de fibres insolubles, un agent de charge inerte.",
+    'primaryFunctions[0]': "Ouvre la texture des pâtes et des appâts denses.",
+    'primaryFunctions[1]': "Ajoute du volume sans valeur nutritive.",
+    'mechanisms[0].summary': "Les fibres de cellulose insolubles absorbent l'eau dans leurs pores et écartent les particules, pour une structure ouverte et moins compacte.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec.",
+    'doughEffects.summary': "Absorbe un peu de liquide et rend la pâte plus sèche et plus courte.",
+    'cookingEffects.summary': "Inchangée par la cuisson.",
+    'finishedBaitEffects.summary': "Un appât plus ouvert qui prend l'eau et se dégrade un peu plus vite.",
+    'limitations[0]': "Ni valeur nutritive ni liaison.",
+    'limitations[1]': "Trop rend la pâte friable.",
+    'comparisons[0].summary': "Le son de blé apporte aussi des fibres, mais avec de l'amidon et des protéines ; {{ingredient:cellulose_powder}} est une fibre pure et inerte.",
+}
+
+PLAIN['cellulose_powder'] = {
+    'whatIsIt': "Poudre de fibres végétales pures, sans valeur nutritive.",
+    'whyUseIt': "• Ouvre les appâts denses\n• Ajoute du volume\n• 1–5 % du mélange sec",
+    'inTheDough': "Boit un peu de liquide ; la pâte devient plus sèche.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Un appât plus ouvert qui se dégrade un peu plus vite.",
+    'watchOut': "• N'apporte aucune valeur nutritive\n• Trop fait s'effriter la pâte",
+    'comparedWith[0].text': "Le son de blé nourrit aussi un peu ; la cellulose n'est que de la fibre.",
+}
+
+TECHNICAL['cherry_flavour'] = {
+    'identity.shortDefinition': "Arôme cerise : un arôme concentré de cerise sucrée à la pointe d'amande.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux arômes amande et crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'arôme amande est la seule note de massepain ; {{ingredient:cherry_flavour}} y ajoute le fruit.",
+}
+
+PLAIN['cherry_flavour'] = {
+    'whatIsIt': "Un arôme de cerise sucrée avec une pointe d'amande, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "L'amande est la seule note de massepain.",
+}
+
+TECHNICAL['chickpea_flour'] = {
+    'identity.shortDefinition': "Farine de pois chiche moulue à partir de pois chiches secs ; goût sucré de légumineuse, liante une fois cuite. Environ 22 pour cent de protéines, 6 pour cent de matières grasses et 2,5 pour cent de fibres telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (22 pour cent) et du corps.",
+    'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
+    'primaryFunctions[2]': "Donne une note sucrée de légumineuse et de fruits secs.",
+    'mechanisms[0].summary': "L'amidon des légumineuses gonfle et gélatinise à la cuisson, et les globulines prennent avec l'œuf ; ensemble ils donnent une liaison modérée.",
+    'mechanisms[1].summary': "La protéine de légumineuse est riche en lysine mais pauvre en méthionine : elle complète les protéines de céréales et animales plutôt que de les remplacer.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme protéine et charge meilleur marché, associée à une protéine animale pour équilibrer les acides aminés.",
+    'doughEffects.summary': "Prend facilement le liquide et donne une pâte lisse, un peu lourde.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les notes crues de légumineuse disparaissent à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'limitations[0]': "Pauvre en méthionine : ce n'est pas une protéine complète à elle seule.",
+    'limitations[1]': "En grande part, les appâts sont denses et lourds.",
+    'limitations[2]': "La farine crue de légumineuses contient des inhibiteurs d'enzymes ; la cuisson de l'appât les réduit.",
+    'comparisons[0].summary': "{{ingredient:pea_flour}} est semblable en protéines mais plus maigre et plus riche en amidon ; la farine de pois chiche est plus grasse et plus sucrée.",
+}
+
+PLAIN['chickpea_flour'] = {
+    'whatIsIt': "Farine de pois chiche. Environ 22 pour cent de protéines.",
+    'whyUseIt': "• Protéine végétale bon marché et du corps\n• Aide l'appât cuit à se tenir\n• Donne une note sucrée de légumineuse et de fruits secs",
+    'inTheDough': "Absorbe facilement le liquide ; la pâte est lisse et un peu lourde.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât.",
+    'finishedBait': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'watchOut': "• L'associer à une protéine animale\n• Trop donne des appâts lourds\n• Doit être cuite pour être digeste",
+    'comparedWith[0].text': "La farine de pois est plus maigre ; le pois chiche est plus sucré.",
+}
+
+TECHNICAL['chilean_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson chilienne d'anchois et de chinchard, en général de qualité prime séchée à la vapeur. Environ 66 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (66 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 66 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} est faite surtout d'anchois seul ; les deux se comportent de la même façon, et la fraîcheur et la qualité comptent plus que l'origine.",
+}
+
+PLAIN['chilean_fishmeal'] = {
+    'whatIsIt': "Farine de poisson d'anchois et de chinchard du Chili. Environ 66 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson péruvienne se comporte de la même façon ; choisir selon la fraîcheur et la qualité.",
+}
+
+TECHNICAL['chili_powder'] = {
+    'identity.shortDefinition': "Piment en poudre : piment fort moulu, environ 13 pour cent de protéines et 14 pour cent de matières grasses ; piquant et couleur rouge.",
+    'primaryFunctions[0]': "Apporte du piquant et une couleur rouge.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La capsaïcine et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au piquant et à la couleur rouge durables.",
+    'limitations[0]': "Le piquant varie d'un lot à l'autre.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'oléorésine de capsicum est l'extrait concentré ; {{ingredient:chili_powder}} apporte aussi de la couleur et du volume.",
+}
+
+PLAIN['chili_powder'] = {
+    'whatIsIt': "Piment fort moulu.",
+    'whyUseIt': "• Apporte du piquant et une couleur rouge\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au piquant et à la couleur rouge.",
+    'watchOut': "• Le piquant varie\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'oléorésine est bien plus forte.",
+}
+
+TECHNICAL['chilli_flavour'] = {
+    'identity.shortDefinition': "Arôme piment : un arôme concentré de piment fort.",
+    'primaryFunctions[0]': "Donne à l'appât une note épicée chaude et persistante.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes épicées viennent de composés d'huiles essentielles comme l'anéthol, l'eugénol et d'extraits de type capsaïcinoïdes ou pipérine, liposolubles et persistants.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux bases épicées et aux pâtées pour oiseaux.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'oléorésine de capsicum est plus piquante et plus rouge ; {{ingredient:chilli_flavour}} en est la version aromatique.",
+}
+
+PLAIN['chilli_flavour'] = {
+    'whatIsIt': "Un arôme de piment fort, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une note épicée chaude et persistante\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes épicées sont persistantes",
+    'comparedWith[0].text': "L'oléorésine est plus piquante.",
+}
+
+TECHNICAL['chlorella_powder'] = {
+    'identity.shortDefinition': "Chlorella séchée, une microalgue verte ; protéine riche en vitamines. Environ 58 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
+    'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
+    'primaryFunctions[2]': "Donne une fine note marine et végétale.",
+    'mechanisms[0].summary': "Les cellules contiennent protéines, chlorophylle et caroténoïdes dans une paroi cellulaire résistante qui les libère lentement.",
+    'practicalUses.summary': "S'utilise à 1 à 5 pour cent du mélange sec pour la couleur et une note végétale.",
+    'doughEffects.summary': "Colore fortement la pâte ; à ces doses, elle change à peine la texture.",
+    'cookingEffects.summary': "Le vert fonce légèrement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts vert foncé à la légère diffusion marine et végétale.",
+    'limitations[0]': "À plus forte dose, l'appât devient amer.",
+    'limitations[1]': "Couleur forte : une petite quantité suffit.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} n'a pas de paroi cellulaire résistante et est plus digeste ; la chlorella est plus verte et moins bleue.",
+}
+
+PLAIN['chlorella_powder'] = {
+    'whatIsIt': "Algue chlorella séchée. Environ 58 pour cent de protéines.",
+    'whyUseIt': "• Couleur vert profond\n• Protéines, pigments et vitamines\n• Une fine note végétale et marine",
+    'inTheDough': "Colore fortement la pâte ; peu d'autres changements.",
+    'duringCooking': "Le vert fonce un peu.",
+    'finishedBait': "Appâts vert foncé à la légère diffusion.",
+    'watchOut': "• Trop rend l'appât amer\n• Une petite quantité suffit",
+    'comparedWith[0].text': "La spiruline se digère plus facilement.",
+}
+
+TECHNICAL['chocolate_flavour'] = {
+    'identity.shortDefinition': "Arôme chocolat : un arôme concentré de chocolat.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux arômes fruits secs et crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le caramel est plus sucré ; {{ingredient:chocolate_flavour}} est plus profond et un peu amer.",
+}
+
+PLAIN['chocolate_flavour'] = {
+    'whatIsIt': "Un arôme chocolat, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Un surdosage peut donner un goût amer",
+    'comparedWith[0].text': "Le caramel est plus sucré.",
+}
+
+TECHNICAL['cinnamon_powder'] = {
+    'identity.shortDefinition': "Cannelle en poudre : écorce de cannelle moulue ; une épice sucrée et chaude.",
+    'primaryFunctions[0]': "Apporte une note épicée sucrée et chaude.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Le cinnamaldéhyde et les autres composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note épicée sucrée et chaude durable.",
+    'limitations[0]': "Ses fibres absorbent un peu de liquide.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La muscade est plus chaude et plus grasse ; {{ingredient:cinnamon_powder}} est plus sucrée.",
+}
+
+PLAIN['cinnamon_powder'] = {
+    'whatIsIt': "Cannelle moulue.",
+    'whyUseIt': "• Apporte une note épicée sucrée et chaude\n• Forte en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note épicée sucrée et chaude.",
+    'watchOut': "• Absorbe un peu de liquide\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La muscade est plus chaude.",
+}
+
+TECHNICAL['citric_acid'] = {
+    'identity.shortDefinition': "Acide citrique (E330) : un acide de fruit cristallin qui se dissout facilement et a un goût très acide.",
+    'primaryFunctions[0]': "Abaisse le pH d'un appât pour que les conservateurs à acide faible agissent mieux.",
+    'primaryFunctions[1]': "Relève les arômes fruités.",
+    'mechanisms[0].summary': "Acide triprotique (pKa d'environ 3,1, 4,8 et 6,4), il abaisse le pH de la phase liquide, ce qui fait passer le sorbate et le benzoate à leur forme active non dissociée.",
+    'mechanisms[1].summary': "Il fixe les ions métalliques comme le fer et le cuivre qui accélèrent le rancissement des graisses.",
+    'practicalUses.summary': "0,1 à 0,5 pour cent du mélange sec, dissous dans les liquides ; courant dans les appâts aux fruits et les systèmes de longue conservation.",
+    'doughEffects.summary': "Se dissout entièrement ; une pâte très acide peut paraître un peu plus tendre, car les protéines de l'œuf lient moins à bas pH.",
+    'cookingEffects.summary': "Stable à la chaleur ; résiste à la cuisson.",
+    'finishedBaitEffects.summary': "Un goût plus frais et plus vif dans les appâts aux fruits, et des conservateurs plus efficaces.",
+    'limitations[0]': "Trop rend l'appât âpre et acide.",
+    'limitations[1]': "Un pH bas affaiblit la prise des appâts liés à l'œuf.",
+    'comparisons[0].summary': "L'acide ascorbique est un acide plus faible et surtout un antioxydant ; {{ingredient:citric_acid}} est le meilleur choix pour abaisser le pH.",
+}
+
+PLAIN['citric_acid'] = {
+    'whatIsIt': "L'acide du citron, en poudre.",
+    'whyUseIt': "• Rend les conservateurs plus efficaces\n• Relève les arômes fruités\n• 0,1–0,5 % du mélange sec",
+    'inTheDough': "Se dissout entièrement. Une pâte très acide peut être un peu plus tendre.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les appâts aux fruits ont un goût plus frais.",
+    'watchOut': "• Trop donne un goût âpre\n• Les appâts très acides prennent un peu moins ferme",
+    'comparedWith[0].text': "La vitamine C est un acide plus faible et protège surtout les graisses ; utiliser l'acide citrique pour rendre un appât acide.",
+}
+
+TECHNICAL['clove_powder'] = {
+    'identity.shortDefinition': "Clou de girofle en poudre : clous de girofle moulus, riches en eugénol ; une épice forte et chaude.",
+    'primaryFunctions[0]': "Apporte une note de girofle forte et chaude.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "L'eugénol et les autres composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note de girofle forte et chaude durable.",
+    'limitations[0]': "L'eugénol est un anesthésique local (l'huile de girofle sert à endormir les poissons) : s'en tenir à de petites doses.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La cannelle est plus sucrée et plus douce ; {{ingredient:clove_powder}} est bien plus forte et un peu anesthésiante.",
+}
+
+PLAIN['clove_powder'] = {
+    'whatIsIt': "Clous de girofle moulus.",
+    'whyUseIt': "• Apporte une note de girofle forte et chaude\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note de girofle forte et chaude.",
+    'watchOut': "• Très fort : en mettre peu\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La cannelle est plus douce.",
+}
+
+TECHNICAL['cmc_binder'] = {
+    'identity.shortDefinition': "Carboxyméthylcellulose (CMC) : une gomme de cellulose qui épaissit l'eau et tient ensemble les pâtes molles.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Reste visqueuse pendant la cuisson sans gélifier.",
+    'mechanisms[0].summary': "Les chaînes de cellulose chargées se dissolvent dans l'eau froide et donnent une solution visqueuse et collante qui enrobe et colle les particules ; elle ne gélifie pas.",
+    'practicalUses.summary': "S'utilise à 0,2 à 2 pour cent du mélange sec, dispersée dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "La CMC gonfle aussitôt dans l'eau froide et rend la pâte lisse et pâteuse ; elle fait des grumeaux si elle rencontre les œufs avant le mélange sec.",
+    'cookingEffects.summary': "Reste visqueuse pendant la cuisson sans gélifier.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} épaissit de la même façon ; la CMC donne un film plus clair et plus glissant.",
+}
+
+PLAIN['cmc_binder'] = {
+    'whatIsIt': "Gomme de cellulose (CMC) qui épaissit l'eau.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Reste collante pendant la cuisson",
+    'inTheDough': "Gonfle aussitôt en une pâte lisse ; l'ajouter avec le mélange sec.",
+    'duringCooking': "Reste collante pendant la cuisson.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "La gomme de guar épaissit à peu près de la même façon.",
+}
+
+TECHNICAL['coarse_birdfood'] = {
+    'identity.shortDefinition': "Pâtée molle grossière pour oiseaux, avec des morceaux de graines et de biscuit ; la composition varie selon les produits. Environ 15 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:birdfood_mixes}} est plus fin et se roule plus facilement.",
+}
+
+PLAIN['coarse_birdfood'] = {
+    'whatIsIt': "Une pâtée molle grossière pour oiseaux, avec des morceaux de graines et de biscuit. Environ 15 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le mélange courant est plus fin.",
+}
+
+TECHNICAL['coarse_bread_crumb'] = {
+    'identity.shortDefinition': "Chapelure grillée grossière ; ouvre la texture. Environ 11 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
+    'primaryFunctions[1]': "Sert de support léger et bon marché.",
+    'primaryFunctions[2]': "Absorbe les attractants liquides.",
+    'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
+    'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
+    'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
+    'limitations[1]': "Liaison faible ; en grande part, les appâts s'effritent.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} est plus fine et se tient mieux.",
+}
+
+PLAIN['coarse_bread_crumb'] = {
+    'whatIsIt': "Chapelure grillée grossière.",
+    'whyUseIt': "• Aide les appâts à se dégrader vite\n• Support léger et bon marché\n• Absorbe les liquides",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et légère.",
+    'duringCooking': "Prend peu à la cuisson.",
+    'finishedBait': "Appâts légers qui se dégradent vite.",
+    'watchOut': "• Se dégrade vite\n• Trop fait s'effriter les appâts",
+    'comparedWith[0].text': "La chapelure fine se tient mieux.",
+}
+
+TECHNICAL['coconut_flavour'] = {
+    'identity.shortDefinition': "Arôme noix de coco : un arôme concentré de noix de coco crémeuse.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à l'ananas et à la crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'huile de coco apporte de la matière grasse et une note douce de coco ; {{ingredient:coconut_flavour}} une odeur forte sans matière grasse.",
+}
+
+PLAIN['coconut_flavour'] = {
+    'whatIsIt': "Un arôme de noix de coco crémeuse, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut devenir écœurant",
+    'comparedWith[0].text': "L'huile de coco apporte de la matière grasse ; celui-ci n'apporte que l'odeur.",
+}
+
+TECHNICAL['coconut_flour'] = {
+    'identity.shortDefinition': "Noix de coco dégraissée et finement moulue ; environ 18 pour cent de protéines, 12 pour cent de matières grasses et 14 pour cent de fibres.",
+    'primaryFunctions[0]': "Absorbe fortement le liquide.",
+    'primaryFunctions[1]': "Apporte une note douce et sucrée de coco et des fibres.",
+    'mechanisms[0].summary': "La fibre de coco absorbe plusieurs fois son poids de liquide, ce qui assèche et raffermit la pâte.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Très assoiffée : la pâte durcit vite ; ajouter le liquide peu à peu.",
+    'cookingEffects.summary': "Reste absorbante ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la douce diffusion de coco.",
+    'limitations[0]': "Absorbe beaucoup de liquide ; ajuster les œufs.",
+    'limitations[1]': "Lie faiblement.",
+    'comparisons[0].summary': "{{ingredient:grated_dry_coconut_flakes}} garde sa matière grasse et apporte du croquant ; la farine est maigre et absorbante.",
+}
+
+PLAIN['coconut_flour'] = {
+    'whatIsIt': "Noix de coco dégraissée et finement moulue.",
+    'whyUseIt': "• Absorbe fortement le liquide\n• Note douce de coco et fibres",
+    'inTheDough': "Très assoiffée : ajouter le liquide petit à petit.",
+    'duringCooking': "Se raffermit modérément.",
+    'finishedBait': "Appâts assez fermes à la douce diffusion de coco.",
+    'watchOut': "• Ajuster le liquide\n• Lie faiblement",
+    'comparedWith[0].text': "La noix de coco râpée garde sa matière grasse et apporte du croquant.",
+}
+
+TECHNICAL['coconut_oil'] = {
+    'identity.shortDefinition': "Huile de coco : une graisse à l'odeur sucrée, riche en acide laurique, qui se solidifie sous environ 24 degrés Celsius.",
+    'primaryFunctions[0]': "Apporte une note sucrée de coco et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Ses graisses saturées fondent en eau chaude mais se solidifient en eau froide et enferment l'huile dans l'appât.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs. La faire fondre d'abord ; seulement en été.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui diffusent une légère pellicule d'huile.",
+    'limitations[0]': "Se solidifie en eau froide : seulement en été.",
+    'limitations[1]': "La faire fondre avant de mélanger, sinon elle forme des grumeaux.",
+    'limitations[2]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation de l'appât.",
+    'comparisons[0].summary': "L'huile de tournesol reste liquide en eau froide ; {{ingredient:coconut_oil}} se fige et ne diffuse qu'au chaud.",
+}
+
+PLAIN['coconut_oil'] = {
+    'whatIsIt': "Graisse de coco, solide au frais.",
+    'whyUseIt': "• Apporte une note sucrée de coco\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Appâts un peu plus tendres à la légère diffusion d'huile.",
+    'watchOut': "• Solide sous environ 24 °C : seulement en été\n• La faire fondre avant de mélanger",
+    'comparedWith[0].text': "L'huile de tournesol reste liquide au froid.",
+}
+
+TECHNICAL['cod_liver_oil'] = {
+    'identity.shortDefinition': "Huile de foie de morue : huile tirée de foies de morue, riche en vitamines A et D, à la note marine prononcée.",
+    'primaryFunctions[0]': "Apporte un arôme marin prononcé, des vitamines A et D et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Riche en vitamines A et D : s'en tenir aux doses normales.",
+    'comparisons[0].summary': "L'huile de morue raffinée est désodorisée et plus douce ; {{ingredient:cod_liver_oil}} garde l'odeur forte.",
+}
+
+PLAIN['cod_liver_oil'] = {
+    'whatIsIt': "Huile tirée de foies de morue.",
+    'whyUseIt': "• Apporte un arôme marin prononcé et des vitamines A et D\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Vitamines puissantes : respecter la dose",
+    'comparedWith[0].text': "L'huile de morue raffinée sent moins fort.",
+}
+
+TECHNICAL['condensed_milk'] = {
+    'identity.shortDefinition': "Lait concentré sucré : lait concentré avec du sucre ajouté ; environ 8 pour cent de protéines et 8 pour cent de matières grasses, crémeux et très sucré.",
+    'primaryFunctions[0]': "Apporte un goût de lait crémeux et sucré.",
+    'primaryFunctions[1]': "Apporte du collant et de l'humidité à la pâte.",
+    'mechanisms[0].summary': "Son sucre fixe l'eau et garde l'appât souple.",
+    'mechanisms[1].summary': "Les protéines et les sucres du lait brunissent à la chaleur et donnent une note de caramel.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Épais et collant : il rend la pâte lisse et collante. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Brunit légèrement ; l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés, crémeux et souples.",
+    'limitations[0]': "Trop donne des appâts collants et mous.",
+    'limitations[1]': "S'altère une fois ouvert : l'utiliser frais.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} apporte le lait sous forme sèche ; le lait concentré apporte à la fois lait, sucre et humidité.",
+}
+
+PLAIN['condensed_milk'] = {
+    'whatIsIt': "Lait concentré sucré : crémeux et très sucré.",
+    'whyUseIt': "• Goût de lait crémeux et sucré\n• Collant et humidité",
+    'inTheDough': "Épais et collant ; rend la pâte lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Brunit un peu ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts sucrés, crémeux et souples.",
+    'watchOut': "• Trop donne des appâts collants\n• L'utiliser frais une fois ouvert",
+    'comparedWith[0].text': "Le lait en poudre est sec ; le lait concentré apporte aussi sucre et humidité.",
+}
+
+TECHNICAL['condensed_milk_flavour'] = {
+    'identity.shortDefinition': "Arôme lait concentré : un arôme concentré de lait concentré sucré.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases aux protéines de lait.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le vrai lait concentré apporte du sucre et des matières sèches de lait ; {{ingredient:condensed_milk_flavour}} seulement l'odeur.",
+}
+
+PLAIN['condensed_milk_flavour'] = {
+    'whatIsIt': "Un arôme de lait concentré sucré, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut devenir écœurant",
+    'comparedWith[0].text': "Le vrai lait concentré est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['cork_balls_paste_wrap'] = {
+    'identity.shortDefinition': "Boules de liège à enrober : boules de liège préformées (environ 0,25 g/ml) que l'on enrobe de pâte pour des esches parfaitement équilibrées.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à un noyau de liège.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Un noyau de liège plein donne une flottabilité fixe et prévisible, que la couche de pâte autour équilibre.",
+    'practicalUses.summary': "5 à 30 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Ne se mélange pas : enrober la boule de pâte.",
+    'cookingEffects.summary': "Résiste à la cuisson ; la couche de pâte prend autour.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "La couche de pâte doit être régulière, sinon l'appât se tient de travers.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "La poudre de liège répartit la flottabilité dans la pâte ; {{ingredient:cork_balls_paste_wrap}} la concentrent au centre, ce qui facilite l'équilibrage.",
+}
+
+PLAIN['cork_balls_paste_wrap'] = {
+    'whatIsIt': "Petites boules de liège à enrober de pâte.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce à un noyau de liège\n• 5–30 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Enrober la pâte régulièrement\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "La poudre de liège répartit la flottabilité dans la pâte.",
+}
+
+TECHNICAL['cork_dust'] = {
+    'identity.shortDefinition': "Poudre de liège : liège en poudre fine (environ 0,18 g/ml en vrac), une matière naturelle de flottabilité qui se roule dans la pâte d'esche.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce au liège naturel.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Le liège est une écorce faite de cellules fermées remplies d'air, aux parois cireuses : il reste léger et ne prend l'eau que lentement.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "La poudre de liège fine ne prend presque pas de liquide et allège la pâte ; la pâte devient plus sèche et plus friable : ajouter le liquide lentement et s'appuyer sur l'albumine d'œuf ou un caséinate pour la tenir.",
+    'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité, car la pâte autour prend moins d'eau.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Prend lentement l'eau : les pop-ups perdent de la flottabilité au fil des jours dans l'eau.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Les granulés de liège sont plus grossiers et donnent une surface plus rugueuse ; {{ingredient:cork_dust}} se roule lisse.",
+}
+
+PLAIN['cork_dust'] = {
+    'whatIsIt': "Liège en poudre fine.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce au liège naturel\n• 2–15 % du mélange sec",
+    'inTheDough': "Rend la pâte légère et un peu friable ; ajouter le liquide lentement.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Perd lentement sa flottabilité dans l'eau\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Les granulés sont plus grossiers.",
+}
+
+TECHNICAL['cork_granules'] = {
+    'identity.shortDefinition': "Granulés de liège : petits granulés de liège (environ 0,22 g/ml en vrac) ; flottabilité naturelle à texture grossière.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce au liège grossier.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
+    'practicalUses.summary': "3 à 20 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Les granulés grossiers restent visibles dans la pâte comme des miettes ; ils font bien flotter mais ouvrent la surface : les rouler dans une pâte qui lie fermement.",
+    'cookingEffects.summary': "Résiste à la cuisson.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Les granulés grossiers peuvent percer la peau et laisser entrer l'eau.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "La poudre de liège se roule plus lisse ; {{ingredient:cork_granules}} laissent une surface grossière et piquée.",
+}
+
+PLAIN['cork_granules'] = {
+    'whatIsIt': "Petits granulés de liège.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce au liège grossier\n• 3–20 % du mélange sec",
+    'inTheDough': "Des miettes grossières qui font bien flotter mais ouvrent la surface.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Grossiers : peuvent affaiblir la peau\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "La poudre de liège se roule plus lisse.",
+}
+
+TECHNICAL['cork_microgranules'] = {
+    'identity.shortDefinition': "Microgranulés de liège : granulés de liège très fins de 0,2 à 0,5 mm (environ 0,20 g/ml en vrac) pour une pâte flottante lisse.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce au liège fin.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Les cellules de liège fermées et remplies d'air gardent les granulés légers.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Entre la poudre et les granulés : les microgranulés se mélangent régulièrement, font bien flotter et laissent une peau plus lisse que les granulés grossiers.",
+    'cookingEffects.summary': "Résiste à la cuisson ; une cuisson courte garde le plus de flottabilité.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Prend lentement l'eau au fil des jours.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "La poudre de liège est encore plus fine ; {{ingredient:cork_microgranules}} donnent un peu plus de texture.",
+}
+
+PLAIN['cork_microgranules'] = {
+    'whatIsIt': "Granulés de liège très fins.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce au liège fin\n• 2–15 % du mélange sec",
+    'inTheDough': "Se mélangent régulièrement et laissent une peau lisse.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Perd lentement sa flottabilité dans l'eau\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "La poudre de liège est plus fine.",
+}
+
+TECHNICAL['corn_flour'] = {
+    'identity.shortDefinition': "Amidon de maïs : amidon de maïs raffiné, presque sans protéines ni matières grasses.",
+    'primaryFunctions[0]': "Lie fortement une fois gélatinisé à la cuisson.",
+    'primaryFunctions[1]': "Resserre la peau et raffermit l'appât en refroidissant.",
+    'primaryFunctions[2]': "Épaissit les glugs et les pâtes à petite dose.",
+    'mechanisms[0].summary': "Les grains d'amidon de maïs gonflent et gélatinisent vers 62 à 72 degrés Celsius, et en refroidissant l'amylose prend en un gel ferme qui tient l'appât.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec comme liant.",
+    'doughEffects.summary': "Dans la pâte crue, il se comporte comme une poudre fine et sèche et lie peu avant la cuisson.",
+    'cookingEffects.summary': "Gélatinise à la cuisson et prend ferme quand l'appât refroidit.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau serrée.",
+    'limitations[0]': "N'agit pas avant d'être chauffé : il ne sauve pas une pâte crue qui s'effrite.",
+    'limitations[1]': "Trop donne une peau dure et vitreuse qui libère lentement.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} gonfle davantage et donne une prise plus lisse et plus élastique ; l'amidon de maïs prend plus ferme et plus opaque.",
+}
+
+PLAIN['corn_flour'] = {
+    'whatIsIt': "Amidon de maïs pur.",
+    'whyUseIt': "• Lie fortement une fois cuit\n• Resserre la peau\n• Épaissit les glugs",
+    'inTheDough': "Se comporte comme une poudre sèche dans la pâte crue ; il ne lie qu'une fois cuit.",
+    'duringCooking': "Gonfle à la cuisson et prend ferme en refroidissant.",
+    'finishedBait': "Appâts fermes à la peau serrée.",
+    'watchOut': "• Ne sauve pas une pâte crue qui s'effrite\n• Trop donne une peau dure",
+    'comparedWith[0].text': "La fécule de pomme de terre donne une prise plus lisse et plus élastique ; l'amidon de maïs prend plus ferme.",
+}
+
+TECHNICAL['corn_gluten'] = {
+    'identity.shortDefinition': "Gluten de maïs : la fraction protéique qui reste de la mouture humide du maïs, environ 60 pour cent de protéines ; jaune et riche en xanthophylles.",
+    'primaryFunctions[0]': "Apporte une protéine végétale concentrée à bas prix.",
+    'primaryFunctions[1]': "Colore les appâts en jaune.",
+    'primaryFunctions[2]': "Donne de la fermeté sans coller.",
+    'mechanisms[0].summary': "Surtout de la zéine, une protéine de maïs insoluble très pauvre en lysine et en tryptophane, avec des pigments jaunes, les xanthophylles.",
+    'mechanisms[1].summary': "La zéine repousse l'eau : la farine prend donc peu de liquide et lie faiblement.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme protéine bon marché et colorant jaune.",
+    'doughEffects.summary': "Prend peu de liquide ; donne une pâte sèche et courte.",
+    'cookingEffects.summary': "Reste en particules fermes pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts jaunes et fermes, à faible diffusion.",
+    'limitations[0]': "Très pauvre en lysine : jamais une protéine principale.",
+    'limitations[1]': "Lie faiblement ; il faut des liants.",
+    'limitations[2]': "Peu d'attraction propre.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} a un bien meilleur équilibre en acides aminés et lie bien ; le gluten de maïs est moins cher, pauvre en lysine et lie faiblement.",
+}
+
+PLAIN['corn_gluten'] = {
+    'whatIsIt': "Farine de protéines de maïs, environ 60 pour cent de protéines, jaune vif.",
+    'whyUseIt': "• Protéine végétale bon marché\n• Couleur jaune\n• Fermeté sans coller",
+    'inTheDough': "Absorbe peu de liquide ; la pâte est sèche et courte.",
+    'duringCooking': "Reste en morceaux fermes pendant la cuisson.",
+    'finishedBait': "Appâts jaunes et fermes qui diffusent peu.",
+    'watchOut': "• Mauvais équilibre protéique\n• Il faut des liants\n• Peu d'attraction",
+    'comparedWith[0].text': "L'isolat de soja est une meilleure protéine et lie ; le gluten de maïs est moins cher et jaune.",
+}
+
+TECHNICAL['corn_steep_liquor_liquid'] = {
+    'identity.shortDefinition': "Liqueur de maïs liquide à environ 50 pour cent de matière sèche ; acidulée, soluble et fermentée. Environ 22 pour cent de protéines telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût acidulé et fermenté, riche en acides aminés et en peptides solubles.",
+    'primaryFunctions[1]': "Diffuse fortement, aussi en eau froide.",
+    'primaryFunctions[2]': "Acidifie légèrement l'appât.",
+    'mechanisms[0].summary': "Le trempage du maïs dans une eau tiède sulfitée laisse des bactéries lactiques fermenter la matière soluble ; la liqueur est acide et riche en acides aminés libres, peptides, acide lactique et minéraux.",
+    'mechanisms[1].summary': "Ses acides aminés libres et son acide lactique se dissolvent et diffusent aussitôt.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; l'acidité s'adoucit.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et acidulée.",
+    'limitations[0]': "Acide et forte : trop donne un appât aigre et âpre.",
+    'limitations[1]': "Épaisse et variable : bien agiter et vérifier la matière sèche.",
+    'comparisons[0].summary': "{{ingredient:csl}} est le même produit sous son nom court.",
+}
+
+PLAIN['corn_steep_liquor_liquid'] = {
+    'whatIsIt': "Liqueur de maïs liquide à environ 50 pour cent de matière sèche.",
+    'whyUseIt': "• Goût acidulé et fermenté, avec des acides aminés\n• Forte diffusion, aussi en eau froide\n• Acidifie légèrement l'appât",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; l'acidité s'adoucit.",
+    'finishedBait': "Appâts à la diffusion forte et acidulée.",
+    'watchOut': "• Trop rend les appâts aigres\n• Bien agiter : elle décante",
+    'comparedWith[0].text': "Le CSL est la même chose.",
+}
+
+TECHNICAL['corn_steep_liquor_powder'] = {
+    'identity.shortDefinition': "Liqueur de maïs en poudre : liqueur de maïs séchée, l'eau de trempage fermentée de la mouture du maïs ; acidulée et riche en azote soluble, environ 45 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une diffusion soluble, acidulée et fermentée.",
+    'primaryFunctions[1]': "Marche bien en eau froide.",
+    'mechanisms[0].summary': "La fermentation lactique pendant le trempage libère des peptides, des acides aminés et des acides organiques qui se dissolvent et diffusent vite.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout et rend la pâte un peu collante et acide.",
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Diffusion acidulée et rapide.",
+    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[1]': "Son acidité affaiblit un peu la prise de l'œuf à forte dose.",
+    'comparisons[0].summary': "Le CSL liquide apporte les mêmes solubles avec de l'eau ; {{ingredient:corn_steep_liquor_powder}} garde le mélange sec.",
+}
+
+PLAIN['corn_steep_liquor_powder'] = {
+    'whatIsIt': "Liqueur de maïs séchée : solubles de maïs fermentés et acidulés.",
+    'whyUseIt': "• Diffusion acidulée et rapide\n• Bonne en eau froide\n• 1–5 % du mélange sec",
+    'inTheDough': "Rend la pâte un peu collante et acide.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Diffusion acidulée et rapide.",
+    'watchOut': "• Garder l'emballage bien fermé\n• Trop affaiblit la prise",
+    'comparedWith[0].text': "Le CSL liquide est le même avec de l'eau.",
+}
+
+TECHNICAL['cornmeal_coarse'] = {
+    'identity.shortDefinition': "Maïs jaune moulu grossièrement ; donne une texture ouverte et friable qui se dégrade. Environ 8,5 pour cent de protéines et 3,6 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
+    'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
+    'primaryFunctions[2]': "Sert de support familier et bon marché pour les appâts de type graines.",
+    'mechanisms[0].summary': "Dans une cuisson normale, l'amidon de maïs ne gélatinise qu'à la surface des particules grossières : les particules restent distinctes et la liaison est faible à modérée.",
+    'mechanisms[1].summary': "Le maïs contient des caroténoïdes jaunes et sa protéine est pauvre en lysine et en tryptophane.",
+    'practicalUses.summary': "S'utilise à 3 à 40 pour cent du mélange sec dans les bases sucrées et de type graines.",
+    'doughEffects.summary': "Les particules grossières prennent le liquide lentement et donnent une pâte friable ; la laisser reposer avant de rouler.",
+    'cookingEffects.summary': "Les particules ramollissent en surface et restent distinctes ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts ouverts et friables qui se dégradent et libèrent vite les attractants.",
+    'limitations[0]': "Liaison faible : les qualités grossières ont besoin d'œuf et de liants pour tenir.",
+    'limitations[1]': "Pauvre en lysine : un support, pas une source de protéines.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} est plus fin et se tient mieux.",
+}
+
+PLAIN['cornmeal_coarse'] = {
+    'whatIsIt': "Maïs jaune moulu grossièrement.",
+    'whyUseIt': "• Goût sucré de maïs et couleur jaune\n• Ouvre la texture\n• Support familier et bon marché",
+    'inTheDough': "Absorbe le liquide lentement et paraît friable ; la laisser reposer.",
+    'duringCooking': "Les particules ramollissent à l'extérieur et restent distinctes.",
+    'finishedBait': "Appâts ouverts qui se dégradent vite.",
+    'watchOut': "• Il faut de l'œuf et des liants pour tenir\n• Protéines pauvres",
+    'comparedWith[0].text': "Le maïs moulu est plus fin.",
+}
+
+TECHNICAL['crab_egg_extract'] = {
+    'identity.shortDefinition': "Extrait liquide d'œufs de crabe, riche en acides aminés libres et en caroténoïdes. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crabe, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "L'extraction emporte les composés solubles des œufs - acides aminés libres, nucléotides et couleur caroténoïde.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} est l'extrait plus large de crevette et de crabe ; l'extrait d'œufs est plus spécifique et moins documenté.",
+}
+
+PLAIN['crab_egg_extract'] = {
+    'whatIsIt': "Un extrait liquide d'œufs de crabe.",
+    'whyUseIt': "• Goût de crabe rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de crustacés est l'option plus large et plus connue.",
+}
+
+TECHNICAL['crab_flavour'] = {
+    'identity.shortDefinition': "Arôme crabe : un arôme concentré de crabe.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases aux crustacés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La crevette est plus iodée ; {{ingredient:crab_flavour}} plus douce.",
+}
+
+PLAIN['crab_flavour'] = {
+    'whatIsIt': "Un arôme crabe, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur marine",
+    'comparedWith[0].text': "La crevette est plus iodée.",
+}
+
+TECHNICAL['crab_meal'] = {
+    'identity.shortDefinition': "Crabe séché et moulu avec sa carapace ; riche en chitine et en calcium, de texture grossière. Environ 32 pour cent de protéines, 3 pour cent de matières grasses et 14 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (32 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} apporte plus de protéines et moins de carapace ; la farine de crabe est la plus grossière et la plus riche en cendres des farines de crustacés.",
+}
+
+PLAIN['crab_meal'] = {
+    'whatIsIt': "Crabe séché et moulu avec sa carapace : grossier et riche en chitine et en calcium. Environ 32 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La farine de crevette a plus de protéines ; la farine de crabe contient le plus de carapace.",
+}
+
+TECHNICAL['crayfish_hydrolysate_liquid'] = {
+    'identity.shortDefinition': "Hydrolysat d'écrevisse liquide ; un attractant crustacé pour trempages et pâtes. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble d'écrevisse, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate}} est l'équivalent marin ; l'écrevisse est un crustacé d'eau douce.",
+}
+
+PLAIN['crayfish_hydrolysate_liquid'] = {
+    'whatIsIt': "Un hydrolysat liquide d'écrevisse.",
+    'whyUseIt': "• Goût d'écrevisse rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de crevette est l'équivalent marin.",
+}
+
+TECHNICAL['crayfish_meal'] = {
+    'identity.shortDefinition': "Écrevisse séchée et moulue avec sa carapace ; un attractant crustacé aux caroténoïdes naturels. Environ 40 pour cent de protéines, 6 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (40 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} est un peu plus riche en protéines et contient moins de carapace ; la farine d'écrevisse est plus grossière et plus riche en cendres.",
+}
+
+PLAIN['crayfish_meal'] = {
+    'whatIsIt': "Écrevisse séchée et moulue avec sa carapace. Environ 40 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La farine de crevette a un peu plus de protéines et moins de carapace.",
+}
+
+TECHNICAL['cream_flavour'] = {
+    'identity.shortDefinition': "Arôme crème : un arôme concentré de crème sucrée à la note lactée douce.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à presque tous les fruits.",
+    'doughEffects.summary': "Les quelques millilitres vont dans les œufs et laissent la pâte telle qu'elle était ; la note crémeuse s'accorde avec les protéines de lait et le lactosérum du même mélange.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La crème sucrée est plus sucrée ; {{ingredient:cream_flavour}} est plus douce.",
+}
+
+PLAIN['cream_flavour'] = {
+    'whatIsIt': "Un arôme de crème sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "Quelques ml dans les œufs ; la pâte se roule comme avant.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Un surdosage peut devenir écœurant",
+    'comparedWith[0].text': "La crème sucrée est plus sucrée.",
+}
+
+TECHNICAL['cream_flavours'] = {
+    'identity.shortDefinition': "Arôme crème (mélange en poudre) : mélange aromatique crème en poudre sur support de maltodextrine.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "Le support se dissout dans le liquide de la pâte et libère l'arôme, qui diffuse ensuite avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, mélangé aux poudres ; l'arôme est porté par un support de maltodextrine.",
+    'doughEffects.summary': "Se mélange aux poudres et se dissout quand on ajoute le liquide ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le concentré liquide va dans les œufs ; {{ingredient:cream_flavours}} va dans le mélange sec.",
+}
+
+PLAIN['cream_flavours'] = {
+    'whatIsIt': "Arôme crème en poudre.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Le mélanger aux poudres ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut devenir écœurant",
+    'comparedWith[0].text': "Le liquide va dans les œufs.",
+}
+
+TECHNICAL['crustacean_extract_concentrate'] = {
+    'identity.shortDefinition': "Extrait concentré de crevette et de crabe soluble dans l'eau, pour dips et pâtes. Environ 20 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crustacé, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} est la version plus faible, prête à l'emploi.",
+}
+
+PLAIN['crustacean_extract_concentrate'] = {
+    'whatIsIt': "Un extrait soluble concentré de crevette et de crabe.",
+    'whyUseIt': "• Goût de crustacé rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait liquide de crustacés est plus faible.",
+}
