@@ -3001,3 +3001,1230 @@ PLAIN['crustacean_extract_concentrate'] = {
     'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
     'comparedWith[0].text': "L'extrait liquide de crustacés est plus faible.",
 }
+
+TECHNICAL['csl'] = {
+    'identity.shortDefinition': "Liqueur de maïs (CSL) : eau acide et fermentée issue du trempage du maïs en mouture humide, riche en protéines solubles et en acides aminés. Environ 22 pour cent de protéines telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût acidulé et fermenté, riche en acides aminés et en peptides solubles.",
+    'primaryFunctions[1]': "Diffuse fortement, aussi en eau froide.",
+    'primaryFunctions[2]': "Acidifie légèrement l'appât.",
+    'mechanisms[0].summary': "Le trempage du maïs dans une eau tiède sulfitée laisse des bactéries lactiques fermenter la matière soluble ; la liqueur est acide et riche en acides aminés libres, peptides, acide lactique et minéraux.",
+    'mechanisms[1].summary': "Ses acides aminés libres et son acide lactique se dissolvent et diffusent aussitôt.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 80 ml par kg de mélange sec aux appâts sucrés, à la pâtée pour oiseaux et aux graines comme attractant acide et fermenté, comptée avec les ingrédients liquides ; sert aussi à faire tremper les graines.",
+    'doughEffects.summary': "Épaisse, acide et brune : la liqueur de maïs rend la pâte collante et plus sombre, et comme elle contient environ moitié d'eau, elle remplace une partie de l'œuf ou de l'eau.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; l'acidité s'adoucit.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et acidulée.",
+    'limitations[0]': "Acide et forte : trop donne un appât aigre et âpre.",
+    'limitations[1]': "Épaisse et variable : bien agiter et vérifier la matière sèche.",
+    'comparisons[0].summary': "{{ingredient:corn_steep_liquor_liquid}} est le même produit sous son nom complet, vendu à environ 50 pour cent de matière sèche.",
+}
+
+PLAIN['csl'] = {
+    'whatIsIt': "Liqueur de maïs : eau de trempage du maïs fermentée.",
+    'whyUseIt': "• Goût acidulé et fermenté, avec des acides aminés\n• Forte diffusion, aussi en eau froide\n• Acidifie légèrement l'appât",
+    'inTheDough': "Épaisse et acide : la pâte devient collante et sombre ; mettre un peu moins d'œuf.",
+    'duringCooking': "Une grande partie part à l'eau ; l'acidité s'adoucit.",
+    'finishedBait': "Appâts à la diffusion forte et acidulée.",
+    'watchOut': "• Trop rend les appâts aigres\n• Bien agiter : elle décante",
+    'comparedWith[0].text': "La liqueur de maïs est la même chose.",
+}
+
+TECHNICAL['custard_flavour'] = {
+    'identity.shortDefinition': "Arôme crème anglaise : un arôme concentré de crème anglaise à la vanille.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases riches en œuf et en lait.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La vanille est une seule note ; {{ingredient:custard_flavour}} ajoute un corps crémeux aux notes d'œuf.",
+}
+
+PLAIN['custard_flavour'] = {
+    'whatIsIt': "Un arôme de crème anglaise à la vanille, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut devenir écœurant",
+    'comparedWith[0].text': "La vanille est plus simple.",
+}
+
+TECHNICAL['dairy_creamer'] = {
+    'identity.shortDefinition': "Mélange de crème et de sirop de glucose séché par atomisation ; riche en matières grasses et crémeux. Environ 5 pour cent de protéines et 30 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
+    'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
+    'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
+    'mechanisms[0].summary': "Surtout du lactose, avec 5 pour cent de protéines de lait et 30 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
+    'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
+    'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} a bien plus de protéines ; la crème en poudre est surtout de la matière grasse et du sucre et sert surtout de support aux arômes crème.",
+}
+
+PLAIN['dairy_creamer'] = {
+    'whatIsIt': "Crème et glucose séchés par atomisation ; riche en matières grasses et crémeux. Environ 5 pour cent de protéines et 30 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux et sucré qui diffuse bien\n• Matière grasse laitière pour une texture riche\n• Une note de lait cuit",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse.",
+    'duringCooking': "Brunit un peu et attendrit la prise.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'watchOut': "• Bien fermé et frais\n• Trop donne des appâts mous",
+    'comparedWith[0].text': "Le lait en poudre a plus de protéines ; la crème en poudre est surtout matière grasse et sucre.",
+}
+
+TECHNICAL['danish_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson danoise séchée à basse température, de lançon et de sprat ; une qualité haut de gamme, très digeste. Environ 71 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (71 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 71 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:scandinavian_fishmeal}} est le même genre de farine de mer du Nord séchée à basse température, faite de hareng et de merlan bleu plutôt que de lançon et de sprat.",
+}
+
+PLAIN['danish_fishmeal'] = {
+    'whatIsIt': "Farine de poisson danoise séchée à basse température, de lançon et de sprat. Environ 71 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson scandinave est le même genre de farine séchée en douceur, d'autres espèces.",
+}
+
+TECHNICAL['defatted_soya_flour'] = {
+    'identity.shortDefinition': "Farine de soja dégraissée par extraction au solvant, à environ 50 pour cent de protéines. Environ 50 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine végétale (50 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
+    'primaryFunctions[1]': "Apporte une note de fond sucrée de légumineuse et du corps.",
+    'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
+    'mechanisms[0].summary': "La protéine de soja est riche en lysine mais limitée en méthionine ; la plus grande partie de l'huile a été retirée.",
+    'mechanisms[1].summary': "Le soja cru contient des inhibiteurs de trypsine et un goût vert de légumineuse ; la cuisson de l'appât réduit les inhibiteurs et ce goût.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases à la farine de poisson, à la pâtée pour oiseaux et aux fruits secs, comme protéine meilleur marché.",
+    'doughEffects.summary': "Absorbe pas mal de liquide et donne une pâte lisse.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée de fruits secs et de légumineuse.",
+    'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
+    'limitations[1]': "La farine non toastée a un goût vert de légumineuse tant qu'elle n'est pas cuite.",
+    'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} garde l'huile : elle a donc moins de protéines et plus d'énergie ; la farine dégraissée est plus maigre et se conserve plus longtemps.",
+}
+
+PLAIN['defatted_soya_flour'] = {
+    'whatIsIt': "Farine de soja dont l'huile a été extraite. Environ 50 pour cent de protéines et 1,5 pour cent de matières grasses.",
+    'whyUseIt': "• Protéine végétale avantageuse\n• Une note sucrée de légumineuse\n• Lie modérément",
+    'inTheDough': "Absorbe pas mal de liquide ; la pâte est lisse.",
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': "Appâts moyennement fermes à la diffusion sucrée de noisette.",
+    'watchOut': "• L'associer à une protéine animale\n• La farine crue a un goût de légumineuse tant qu'elle n'est pas cuite\n• En grande part, les appâts sont denses",
+    'comparedWith[0].text': "Le soja entier garde l'huile ; le dégraissé est plus maigre.",
+}
+
+TECHNICAL['dense_hookbait_weighting_agent'] = {
+    'identity.shortDefinition': "Lestant pour esches : une poudre minérale inerte et dense (environ 1,4 g/ml en vrac) qui fait couler les esches et les tient au fond.",
+    'primaryFunctions[0]': "Fait couler les esches et les tient au fond.",
+    'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
+    'mechanisms[0].summary': "Un minéral dense et insoluble élève la densité de l'appât au-dessus de celle de l'eau.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
+    'limitations[0]': "La composition dépend du produit.",
+    'limitations[1]': "Aucune valeur nutritive ; à réserver aux esches et aux petites doses.",
+    'comparisons[0].summary': "La poudre de coquille apporte aussi du calcium et du grain ; {{ingredient:dense_hookbait_weighting_agent}} est plus dense.",
+}
+
+PLAIN['dense_hookbait_weighting_agent'] = {
+    'whatIsIt': "Une poudre minérale lourde pour les esches.",
+    'whyUseIt': "• Fait couler les esches\n• Équilibre les pop-ups\n• 1–10 % du mélange sec",
+    'inTheDough': "Rend la pâte plus lourde et un peu plus sèche.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Appâts plus lourds qui coulent et restent en place.",
+    'watchOut': "• Les produits diffèrent\n• Aucune valeur nutritive",
+    'comparedWith[0].text': "La poudre de coquille est plus légère et granuleuse.",
+}
+
+TECHNICAL['dicalcium_phosphate'] = {
+    'identity.shortDefinition': "Phosphate bicalcique : un phosphate fourrager qui apporte calcium et phosphore.",
+    'primaryFunctions[0]': "Apporte du calcium et du phosphore.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Un phosphate de calcium peu soluble qui apporte les deux minéraux.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Les mélanges riches en farine de poisson contiennent déjà beaucoup de ces deux minéraux.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le carbonate de calcium n'apporte que du calcium ; {{ingredient:dicalcium_phosphate}} apporte aussi du phosphore.",
+}
+
+PLAIN['dicalcium_phosphate'] = {
+    'whatIsIt': "Un minéral fourrager avec calcium et phosphore.",
+    'whyUseIt': "• Apporte du calcium et du phosphore.\n• Complète la nutrition des appâts de longue durée\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Les mélanges à la farine de poisson en ont rarement besoin\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le carbonate de calcium n'apporte que du calcium.",
+}
+
+TECHNICAL['disodium_guanylate_e627'] = {
+    'identity.shortDefinition': "Guanylate disodique (E627) : le sel de sodium de la guanosine monophosphate, un puissant exhausteur de goût umami.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "L'inosinate est le nucléotide plus doux, typique du poisson ; {{ingredient:disodium_guanylate_e627}} est plus fort.",
+}
+
+PLAIN['disodium_guanylate_e627'] = {
+    'whatIsIt': "Un puissant exhausteur umami (E627).",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "L'inosinate est plus doux et typique du poisson.",
+}
+
+TECHNICAL['disodium_inosinate_e631'] = {
+    'identity.shortDefinition': "Inosinate disodique (E631) : le sel de sodium de l'inosine monophosphate, un exhausteur de goût umami.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "Le guanylate est plus fort par gramme ; les deux sont en général vendus ensemble sous le nom de {{ingredient:nucleotides}}.",
+}
+
+PLAIN['disodium_inosinate_e631'] = {
+    'whatIsIt': "Un exhausteur umami (E631).",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "Le guanylate est plus fort ; on les utilise souvent ensemble.",
+}
+
+TECHNICAL['dmpt'] = {
+    'identity.shortDefinition': "DMPT (diméthylpropiothétine) : un composé soufré issu d'algues marines, vendu comme poudre très soluble stimulant l'alimentation.",
+    'primaryFunctions[0]': "Stimule fortement l'alimentation à faible dose.",
+    'primaryFunctions[1]': "Apporte une note marine et soufrée.",
+    'mechanisms[0].summary': "Comme la bétaïne, c'est un composé méthylé très soluble ; des essais en aquaculture rapportent de plus fortes réponses alimentaires chez plusieurs poissons, mais pour la carpe dans les appâts, les preuves sont surtout pratiques.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Signal gustatif à diffusion rapide et à l'odeur marine.",
+    'limitations[0]': "Les preuves pour la carpe viennent surtout de la pratique ; prendre les promesses avec prudence.",
+    'limitations[1]': "Une odeur forte en cas de surdosage.",
+    'comparisons[0].summary': "La bétaïne est le classique bien étudié ; {{ingredient:dmpt}} s'utilise à plus faible dose et sent plus fort.",
+}
+
+PLAIN['dmpt'] = {
+    'whatIsIt': "Un déclencheur d'alimentation soufré issu d'algues marines.",
+    'whyUseIt': "• Un puissant déclencheur d'alimentation à petite dose\n• Apporte une note marine\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût marin à diffusion rapide.",
+    'watchOut': "• Pour la carpe, les preuves viennent surtout de l'expérience des pêcheurs\n• Sent fort en cas de surdosage",
+    'comparedWith[0].text': "La bétaïne est le choix le mieux étudié.",
+}
+
+TECHNICAL['dried_bread_powder'] = {
+    'identity.shortDefinition': "Pain séché finement moulu ; un support léger qui se dégrade vite. Environ 12 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
+    'primaryFunctions[1]': "Sert de support léger et bon marché.",
+    'primaryFunctions[2]': "Absorbe les attractants liquides.",
+    'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
+    'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
+    'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
+    'limitations[1]': "Liaison faible ; en grande part, les appâts s'effritent.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} est grillée ; le pain séché en poudre est plus pâle et plus doux.",
+}
+
+PLAIN['dried_bread_powder'] = {
+    'whatIsIt': "Pain séché finement moulu.",
+    'whyUseIt': "• Aide les appâts à se dégrader vite\n• Support léger et bon marché\n• Absorbe les liquides",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et légère.",
+    'duringCooking': "Prend peu à la cuisson.",
+    'finishedBait': "Appâts légers qui se dégradent vite.",
+    'watchOut': "• Se dégrade vite\n• Trop fait s'effriter les appâts",
+    'comparedWith[0].text': "La chapelure fine est grillée.",
+}
+
+TECHNICAL['egg_albumin'] = {
+    'identity.shortDefinition': "Blanc d'œuf séché : protéine d'œuf presque pure, surtout de l'ovalbumine, vendue en poudre fine.",
+    'primaryFunctions[0]': "Lie la pâte et la fait prendre ferme à la chaleur.",
+    'primaryFunctions[1]': "Durcit les appâts et leur peau.",
+    'primaryFunctions[2]': "Aide à retenir l'air dans les pâtes légères pour pop-ups.",
+    'mechanisms[0].summary': "Les protéines du blanc d'œuf se déplient et se lient entre elles quand on les chauffe vers 60 à 80 degrés Celsius, formant un gel ferme qui verrouille le mélange.",
+    'practicalUses.summary': "S'utilise à environ 3 à 15 pour cent du mélange sec pour durcir les esches ou raffermir une base qui s'effrite ; une petite quantité suffit.",
+    'doughEffects.summary': "Se dissout dans le liquide et rend la pâte un peu collante et plus cohésive.",
+    'cookingEffects.summary': "Prend vite à la cuisson et donne une peau dure et caoutchouteuse ; des cuissons plus longues durcissent encore l'appât.",
+    'finishedBaitEffects.summary': "Appâts durs et durables qui résistent aux écrevisses et aux petits poissons, au prix d'une dégradation plus lente.",
+    'limitations[0]': "Trop rend les appâts caoutchouteux et lents à libérer l'attraction.",
+    'comparisons[0].summary': "L'albumine prend à la chaleur et lie fortement à petite dose, tandis que {{ingredient:acid_casein}} apporte de la fermeté comme protéine de masse insoluble.",
+}
+
+PLAIN['egg_albumin'] = {
+    'whatIsIt': "Blanc d'œuf séché : protéine d'œuf presque pure.",
+    'whyUseIt': "• Lie la pâte\n• Durcit l'appât et sa peau\n• Aide les pâtes pour pop-ups à retenir l'air",
+    'inTheDough': "Se dissout dans le liquide et rend la pâte un peu collante.",
+    'duringCooking': "Prend vite à la cuisson en une peau dure et caoutchouteuse.",
+    'finishedBait': "Appâts durs et durables que les écrevisses et les petits poissons laissent tranquilles.",
+    'watchOut': "• Trop rend les appâts caoutchouteux et lents à libérer l'attraction",
+    'comparedWith[0].text': "L'albumine colle et prend à la chaleur à petite dose ; la caséine acide apporte une masse ferme.",
+}
+
+TECHNICAL['egg_biscuit'] = {
+    'identity.shortDefinition': "Biscuit aux œufs émietté ; un aliment d'élevage pour oiseaux, sucré et jaune. Environ 14 pour cent de protéines et 9 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} est du même genre avec un peu plus de protéines.",
+}
+
+PLAIN['egg_biscuit'] = {
+    'whatIsIt': "Biscuit aux œufs sucré émietté. Environ 14 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le biscuit aux œufs pour oiseaux est du même genre, un peu plus riche.",
+}
+
+TECHNICAL['egg_compound'] = {
+    'identity.shortDefinition': "Œuf entier séché enrichi en blanc d'œuf pour une prise plus forte ; environ 55 pour cent de protéines et 30 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Lie l'appât et le fait prendre plus ferme que l'œuf entier seul.",
+    'primaryFunctions[1]': "Émulsionne les huiles et apporte matière grasse et protéines d'œuf.",
+    'mechanisms[0].summary': "Le blanc d'œuf ajouté augmente la part de protéines qui coagulent à la chaleur : le gel formé à la cuisson est donc plus ferme qu'avec l'œuf entier seul.",
+    'mechanisms[1].summary': "La partie jaune retient les huiles dans la pâte.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec, hydraté dans les œufs avant le roulage.",
+    'doughEffects.summary': "Rend la pâte lisse et cohésive.",
+    'cookingEffects.summary': "Prend ferme à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse.",
+    'limitations[0]': "Bien l'hydrater avant le roulage.",
+    'limitations[1]': "La matière grasse rassit : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} a plus de matières grasses et prend moins ferme ; le composé prend plus dur.",
+}
+
+PLAIN['egg_compound'] = {
+    'whatIsIt': "Œuf entier séché avec du blanc d'œuf en plus.",
+    'whyUseIt': "• Prend plus ferme que l'œuf entier\n• Incorpore les huiles, apporte des protéines",
+    'inTheDough': "L'incorporer d'abord aux œufs ; la pâte devient lisse.",
+    'duringCooking': "Prend ferme.",
+    'finishedBait': "Appâts fermes à la peau lisse.",
+    'watchOut': "• Le laisser bien s'imbiber\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'œuf entier en poudre est plus gras et prend moins ferme.",
+}
+
+TECHNICAL['egg_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat de protéine d'œuf : blanc d'œuf hydrolysé par voie enzymatique, environ 80 pour cent de protéines, vendu sous forme de peptides solubles.",
+    'primaryFunctions[0]': "Apporte des peptides d'œuf solubles qui diffusent vite.",
+    'primaryFunctions[1]': "Augmente les protéines sans raffermir l'appât.",
+    'mechanisms[0].summary': "Les enzymes découpent les protéines de l'œuf en peptides courts qui se dissolvent et ne coagulent plus à la chaleur : il diffuse donc mais ne lie pas.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout et rend la pâte un peu collante.",
+    'cookingEffects.summary': "Ne fait rien prendre : contrairement au blanc d'œuf, il ne raffermit pas l'appât.",
+    'finishedBaitEffects.summary': "Diffusion rapide de peptides ; l'appât est plus tendre qu'avec le blanc d'œuf.",
+    'limitations[0]': "Ne lie pas : garder assez de protéines qui prennent dans le mélange.",
+    'limitations[1]': "Hygroscopique : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "L'albumine d'œuf prend dur à la cuisson ; {{ingredient:egg_protein_hydrolysate}} diffuse à la place.",
+}
+
+PLAIN['egg_protein_hydrolysate'] = {
+    'whatIsIt': "Blanc d'œuf dégradé en morceaux solubles.",
+    'whyUseIt': "• Peptides d'œuf à diffusion rapide\n• Des protéines sans dureté en plus\n• 2–15 % du mélange sec",
+    'inTheDough': "Se dissout et rend la pâte un peu collante.",
+    'duringCooking': "Ne prend pas à la cuisson.",
+    'finishedBait': "Appâts plus tendres qui diffusent bien.",
+    'watchOut': "• Ne lie pas\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'albumine d'œuf prend dur ; celui-ci diffuse.",
+}
+
+TECHNICAL['egg_white_powder'] = {
+    'identity.shortDefinition': "Blanc d'œuf de poule séché par atomisation ; environ 80 pour cent de protéines, se dissout facilement.",
+    'primaryFunctions[0]': "Lie très fortement et fait prendre l'appât dur à la cuisson.",
+    'primaryFunctions[1]': "Durcit les esches et leur peau.",
+    'primaryFunctions[2]': "Retient l'air dans les pâtes légères pour pop-ups.",
+    'mechanisms[0].summary': "L'ovalbumine et les autres protéines du blanc d'œuf se déplient et se lient en un gel ferme quand on les chauffe vers 62 à 80 degrés Celsius.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour durcir les appâts ou raffermir une base qui s'effrite.",
+    'doughEffects.summary': "Se dissout vite et rend la pâte collante et cohésive.",
+    'cookingEffects.summary': "Prend vite et dur à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts durs et durables qui résistent aux poissons indésirables.",
+    'limitations[0]': "Trop rend les appâts caoutchouteux et lents à libérer.",
+    'limitations[1]': "Liant puissant : procéder par petits pas pour ajuster.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} est la même protéine de blanc d'œuf ; la poudre atomisée se dissout plus facilement que certaines albumines en granulés.",
+}
+
+PLAIN['egg_white_powder'] = {
+    'whatIsIt': "Blanc d'œuf séché, environ 80 pour cent de protéines.",
+    'whyUseIt': "• Lie très fortement\n• Durcit les appâts et leur peau\n• Aide les pâtes pour pop-ups à retenir l'air",
+    'inTheDough': "Se dissout vite ; la pâte devient collante et se tient.",
+    'duringCooking': "Prend vite et dur.",
+    'finishedBait': "Appâts durs et durables.",
+    'watchOut': "• Trop donne des appâts caoutchouteux\n• Ajuster par petits pas",
+    'comparedWith[0].text': "L'albumine d'œuf est la même protéine ; la poudre se dissout plus facilement.",
+}
+
+TECHNICAL['egg_yolk_powder'] = {
+    'identity.shortDefinition': "Jaune d'œuf séché par atomisation ; environ 33 pour cent de protéines et 58 pour cent de matières grasses, naturellement émulsifiant.",
+    'primaryFunctions[0]': "Émulsionne les huiles dans la pâte.",
+    'primaryFunctions[1]': "Colore l'appât en jaune et l'enrichit en matière grasse.",
+    'primaryFunctions[2]': "Ne prend que faiblement.",
+    'mechanisms[0].summary': "Les phospholipides (lécithine) et les lipoprotéines du jaune tiennent les gouttelettes d'huile dispersées dans l'eau de la pâte.",
+    'mechanisms[1].summary': "Les protéines du jaune prennent à la chaleur, mais la forte part de matière grasse garde le gel tendre.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les appâts huileux et crémeux.",
+    'doughEffects.summary': "Rend la pâte riche, souple et un peu grasse.",
+    'cookingEffects.summary': "Prend tendre à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts jaunes tendres et riches.",
+    'limitations[0]': "Prise faible : l'associer à un liant.",
+    'limitations[1]': "Riche en matières grasses : il rassit ; le garder au frais dans un emballage bien fermé.",
+    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} lie bien mieux ; le jaune en poudre sert à émulsionner et à enrichir.",
+}
+
+PLAIN['egg_yolk_powder'] = {
+    'whatIsIt': "Jaune d'œuf séché : environ 58 pour cent de matières grasses.",
+    'whyUseIt': "• Incorpore les huiles à la pâte\n• Couleur jaune et richesse\n• Une prise légère seulement",
+    'inTheDough': "Rend la pâte riche, souple et un peu grasse.",
+    'duringCooking': "Prend tendre.",
+    'finishedBait': "Appâts jaunes tendres et riches.",
+    'watchOut': "• L'associer à un liant\n• Rassit : garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'œuf entier en poudre lie bien mieux.",
+}
+
+TECHNICAL['eggfood_birdfood_coarse'] = {
+    'identity.shortDefinition': "Pâtée aux œufs grossière et friable pour oiseaux de cage : miel, œuf et biscuit. Environ 16 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_fine}} est plus fine et se roule plus lisse.",
+}
+
+PLAIN['eggfood_birdfood_coarse'] = {
+    'whatIsIt': "Pâtée aux œufs grossière et friable pour oiseaux de cage. Environ 16 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "La qualité fine se roule plus lisse.",
+}
+
+TECHNICAL['eggfood_birdfood_fine'] = {
+    'identity.shortDefinition': "Pâtée aux œufs fine et humide pour oiseaux de cage : miel, œuf et biscuit. Environ 17 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_coarse}} est la qualité friable et plus grossière, et donne un appât plus ouvert.",
+}
+
+PLAIN['eggfood_birdfood_fine'] = {
+    'whatIsIt': "Pâtée aux œufs fine et humide pour oiseaux de cage. Environ 17 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "La qualité grossière est plus ouverte.",
+}
+
+TECHNICAL['electrolyte_mineral_blend'] = {
+    'identity.shortDefinition': "Mélange minéral d'électrolytes : chlorures solubles de sodium, de potassium et de magnésium.",
+    'primaryFunctions[0]': "Apporte des minéraux solubles et une diffusion salée.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Les sels se dissolvent, diffusent vite et abaissent un peu l'activité de l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Compte dans le sel total de l'appât.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le sel marin est surtout du chlorure de sodium ; {{ingredient:electrolyte_mineral_blend}} apporte plus de potassium et de magnésium.",
+}
+
+PLAIN['electrolyte_mineral_blend'] = {
+    'whatIsIt': "Sels minéraux solubles.",
+    'whyUseIt': "• Apporte des minéraux solubles et une diffusion salée.\n• Complète la nutrition des appâts de longue durée\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Il ajoute du sel\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le sel marin est surtout du sel ordinaire.",
+}
+
+TECHNICAL['enzyme_protein_ppd'] = {
+    'identity.shortDefinition': "Poudre de protéines marines de marque prédigérées par des enzymes (PPD), pour une libération rapide des acides aminés. Environ 75 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "La prédigestion enzymatique laisse une grande partie de la protéine sous forme de peptides solubles et d'acides aminés libres ; la fiche technique du producteur indique dans quelle mesure.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte nettement plus tendre et plus collante que la même quantité de farine de poisson ; elle lie faiblement.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} est une protéine de poisson prédigérée de marque comparable, un peu plus riche en protéines ; les deux s'utilisent de la même façon.",
+}
+
+PLAIN['enzyme_protein_ppd'] = {
+    'whatIsIt': "Une poudre de protéines marines de marque prédigérées par des enzymes (PPD). Environ 75 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "Le CPSP 90 est un produit comparable.",
+}
+
+TECHNICAL['enzyme_treated_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson traitée aux protéases pour ouvrir la protéine ; elle diffuse et se digère plus vite. Environ 70 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "Le traitement aux protéases découpe une partie de la protéine en peptides ; la solubilité reste modérée, et la plus grande partie de la farine se comporte donc encore comme une farine de poisson.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; elle ne lie que modérément.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:hydrolysed_fishmeal}} est plus dégradée et plus soluble ; la farine traitée aux enzymes reste plus proche d'une farine de poisson ordinaire.",
+}
+
+PLAIN['enzyme_treated_fishmeal'] = {
+    'whatIsIt': "Farine de poisson traitée aux enzymes pour ouvrir la protéine. Environ 70 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson hydrolysée est plus soluble.",
+}
+
+TECHNICAL['enzyme_treated_liver'] = {
+    'identity.shortDefinition': "Foie traité aux enzymes : foie en poudre traité aux protéases ; environ 65 pour cent de protéines et 10 pour cent de matières grasses, plus soluble que le foie ordinaire.",
+    'primaryFunctions[0]': "Apporte une attraction savoureuse de foie, à libération plus rapide que le foie ordinaire.",
+    'primaryFunctions[1]': "Augmente les protéines.",
+    'mechanisms[0].summary': "Un traitement partiel aux protéases libère des peptides et des acides aminés : une plus grande part se dissout qu'avec le foie ordinaire, tandis qu'une partie prend encore.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout en partie ; la pâte devient un peu collante.",
+    'cookingEffects.summary': "Une partie prend ; une partie est lessivée.",
+    'finishedBaitEffects.summary': "Appâts savoureux qui diffusent plus vite qu'avec le foie ordinaire.",
+    'limitations[0]': "La matière grasse s'oxyde : garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "L'intensité du traitement diffère selon les produits.",
+    'comparisons[0].summary': "Le foie en poudre ordinaire libère lentement ; {{ingredient:enzyme_treated_liver}} se situe entre lui et un hydrolysat complet.",
+}
+
+PLAIN['enzyme_treated_liver'] = {
+    'whatIsIt': "Foie en poudre partiellement dégradé par des enzymes.",
+    'whyUseIt': "• Attraction savoureuse de foie\n• Diffuse plus vite que le foie ordinaire\n• 2–10 % du mélange sec",
+    'inTheDough': "Un peu collant.",
+    'duringCooking': "Prend en partie, part en partie à l'eau.",
+    'finishedBait': "Appâts savoureux à diffusion plus rapide.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé\n• Les produits diffèrent",
+    'comparedWith[0].text': "Le foie en poudre ordinaire diffuse plus lentement.",
+}
+
+TECHNICAL['ethanol_feed_grade'] = {
+    'identity.shortDefinition': "Éthanol de qualité alimentaire ou fourragère, un solvant volatil (environ 0,79 g/ml) qui sert à dissoudre et porter les arômes concentrés.",
+    'primaryFunctions[0]': "Dissout les composés aromatiques qui ne se mélangent pas à l'eau.",
+    'primaryFunctions[1]': "Répartit un arôme régulièrement dans les ingrédients liquides avant d'ajouter les poudres.",
+    'mechanisms[0].summary': "L'éthanol dissout les molécules aromatiques polaires comme apolaires et se mélange à l'eau : il amène donc l'arôme liposoluble dans la partie aqueuse de la pâte.",
+    'mechanisms[1].summary': "Il bout vers 78 degrés Celsius : la plus grande partie quitte donc l'appât pendant la cuisson ou le séchage.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,2 à 1 pour cent du mélange sec (2 à 10 ml par kg), en général comme support d'un arôme plutôt que seul.",
+    'doughEffects.summary': "Fluidifie un peu le liquide et disperse les arômes ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "S'évapore en grande partie à la cuisson, en emportant une partie de l'arôme le plus volatil.",
+    'finishedBaitEffects.summary': "Il reste peu d'éthanol dans un appât cuit et séché à l'air.",
+    'limitations[0]': "Inflammable : le tenir loin des flammes nues et des plaques chauffantes.",
+    'limitations[1]': "Une forte odeur d'alcool en cas de surdosage dans une pâte non cuite.",
+    'comparisons[0].summary': "Le propylène glycol est un support qui reste dans l'appât ; {{ingredient:ethanol_feed_grade}} s'évapore et laisse l'arôme derrière lui.",
+}
+
+PLAIN['ethanol_feed_grade'] = {
+    'whatIsIt': "Alcool pur de qualité alimentaire, qui sert à dissoudre les arômes.",
+    'whyUseIt': "• Dissout les arômes qui ne se mélangent pas à l'eau\n• Répartit l'arôme régulièrement\n• 2–10 ml par kg de mélange sec",
+    'inTheDough': "Aide l'arôme à se répartir ; ne change pas la liaison.",
+    'duringCooking': "Part en grande partie à la cuisson et laisse l'arôme.",
+    'finishedBait': "Il ne reste presque pas d'alcool dans un appât cuit.",
+    'watchOut': "• Inflammable\n• Trop donne une odeur d'alcool dans les appâts en pâte",
+    'comparedWith[0].text': "Le propylène glycol reste dans l'appât ; l'éthanol s'évapore à la cuisson.",
+}
+
+TECHNICAL['ethyl_maltol'] = {
+    'identity.shortDefinition': "Éthyl maltol : un composé aromatique cristallin à l'odeur forte de barbe à papa et de caramel, utilisé comme exhausteur d'arôme sucré.",
+    'primaryFunctions[0]': "Apporte et arrondit un arôme sucré de caramel et de bonbon.",
+    'primaryFunctions[1]': "Renforce les arômes fruités et crème à très faible dose.",
+    'mechanisms[0].summary': "C'est un composé aromatique puissant que l'on perçoit comme sucré ; il renforce les arômes sucrés sans ajouter de sucre.",
+    'practicalUses.summary': "0,02 à 0,2 pour cent du mélange sec, dissous dans les liquides.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Résiste assez bien à la chaleur ; une partie de l'arôme part avec la vapeur.",
+    'finishedBaitEffects.summary': "Un arôme sucré de bonbon.",
+    'limitations[0]': "Un surdosage donne une note écœurante de sucre brûlé.",
+    'limitations[1]': "Ne se dissout que modérément dans l'eau froide ; le dissoudre dans un liquide tiède ou dans l'arôme.",
+    'comparisons[0].summary': "Le sucralose apporte le goût sucré ; {{ingredient:ethyl_maltol}} apporte l'odeur sucrée.",
+}
+
+PLAIN['ethyl_maltol'] = {
+    'whatIsIt': "Un exhausteur d'arôme sucré à l'odeur de barbe à papa.",
+    'whyUseIt': "• Apporte une odeur sucrée de caramel\n• Renforce les arômes fruités et crème\n• 0,02–0,2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson.",
+    'finishedBait': "Une odeur sucrée de bonbon.",
+    'watchOut': "• Trop sent le brûlé et devient écœurant\n• Le dissoudre dans un liquide tiède",
+    'comparedWith[0].text': "Le sucralose sucre le goût ; l'éthyl maltol sucre l'odeur.",
+}
+
+TECHNICAL['extruded_full_fat_soy_meal'] = {
+    'identity.shortDefinition': "Tourteau de soja entier extrudé ; cuit sous pression, digeste et riche en matières grasses. Environ 36 pour cent de protéines et 19 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine végétale (36 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
+    'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
+    'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
+    'mechanisms[0].summary': "La protéine de soja est riche en lysine mais limitée en méthionine ; l'huile reste dans la farine.",
+    'mechanisms[1].summary': "Le soja cru contient des inhibiteurs de trypsine et un goût vert de légumineuse ; la cuisson-extrusion inactive la plupart des inhibiteurs et adoucit le goût.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases à la farine de poisson, à la pâtée pour oiseaux et aux fruits secs, comme protéine meilleur marché.",
+    'doughEffects.summary': "Absorbe pas mal de liquide et donne une pâte lisse, riche et un peu huileuse.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
+    'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
+    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} est une farine plus fine de même composition ; le tourteau extrudé est plus grossier et plus complètement cuit.",
+}
+
+PLAIN['extruded_full_fat_soy_meal'] = {
+    'whatIsIt': "Tourteau de soja entier extrudé : cuit et digeste. Environ 36 pour cent de protéines et 19 pour cent de matières grasses.",
+    'whyUseIt': "• Protéine végétale avantageuse\n• Huile de soja et un goût riche de noisette\n• Lie modérément",
+    'inTheDough': "Absorbe pas mal de liquide ; la pâte est lisse et un peu huileuse.",
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': "Appâts moyennement fermes à la diffusion sucrée de noisette.",
+    'watchOut': "• L'associer à une protéine animale\n• Au frais : l'huile vieillit\n• De fortes parts donnent des appâts denses",
+    'comparedWith[0].text': "La farine de soja entier est plus fine.",
+}
+
+TECHNICAL['fenugreek'] = {
+    'identity.shortDefinition': "Graines entières de fenugrec à l'arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres telles que livrées.",
+    'primaryFunctions[0]': "Apporte un fort arôme d'érable et de curry qui diffuse bien.",
+    'primaryFunctions[1]': "Donne un caractère épicé et savoureux aux appâts à la pâtée pour oiseaux et aux épices.",
+    'mechanisms[0].summary': "Son arôme vient surtout du sotolon, qui sent l'érable et le curry à très faible concentration et se dissout dans l'eau.",
+    'mechanisms[1].summary': "L'enveloppe de la graine contient une gomme de galactomannane qui gonfle dans l'eau.",
+    'practicalUses.summary': "S'utilise à 1 à 10 pour cent du mélange sec ; faire tremper ou cuire d'abord les graines entières.",
+    'doughEffects.summary': "Les graines entières restent en particules ; elles gonflent et ramollissent au trempage.",
+    'cookingEffects.summary': "L'arôme se renforce à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte, épicée et sucrée.",
+    'limitations[0]': "Arôme puissant : un surdosage domine tout le reste.",
+    'limitations[1]': "Un peu amer à forte dose.",
+    'comparisons[0].summary': "{{ingredient:fenugreek_powder}} libère son arôme plus vite et se mélange régulièrement ; les graines entières diffusent plus lentement et ajoutent des particules.",
+}
+
+PLAIN['fenugreek'] = {
+    'whatIsIt': "Graines entières de fenugrec à l'arôme d'érable et de curry.",
+    'whyUseIt': "• Forte odeur d'érable et de curry qui diffuse bien\n• Caractère épicé et savoureux",
+    'inTheDough': "Faire tremper d'abord les graines entières ; elles ramollissent et gonflent.",
+    'duringCooking': "L'odeur se renforce à la cuisson.",
+    'finishedBait': "Appâts à la diffusion forte, épicée et sucrée.",
+    'watchOut': "• Une petite quantité suffit\n• Amer en grande quantité",
+    'comparedWith[0].text': "La poudre diffuse plus vite et se mélange régulièrement.",
+}
+
+TECHNICAL['fenugreek_powder'] = {
+    'identity.shortDefinition': "Graines de fenugrec moulues ; fort arôme d'érable et de curry. Environ 23 pour cent de protéines et 10 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fort arôme d'érable et de curry qui diffuse bien.",
+    'primaryFunctions[1]': "Donne un caractère épicé et savoureux aux appâts à la pâtée pour oiseaux et aux épices.",
+    'mechanisms[0].summary': "Son arôme vient surtout du sotolon, qui sent l'érable et le curry à très faible concentration et se dissout dans l'eau.",
+    'mechanisms[1].summary': "L'enveloppe de la graine contient une gomme de galactomannane qui gonfle dans l'eau.",
+    'practicalUses.summary': "S'utilise à 1 à 5 pour cent du mélange sec ; une petite quantité suffit.",
+    'doughEffects.summary': "Prend un peu de liquide et épaissit légèrement ; peu d'effet à faible dose.",
+    'cookingEffects.summary': "L'arôme se renforce à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte, épicée et sucrée.",
+    'limitations[0]': "Arôme puissant : un surdosage domine tout le reste.",
+    'limitations[1]': "Un peu amer à forte dose.",
+    'comparisons[0].summary': "{{ingredient:fenugreek}} (entières) diffusent plus lentement et ajoutent des particules.",
+}
+
+PLAIN['fenugreek_powder'] = {
+    'whatIsIt': "Graines de fenugrec moulues au fort arôme d'érable et de curry.",
+    'whyUseIt': "• Forte odeur d'érable et de curry qui diffuse bien\n• Caractère épicé et savoureux",
+    'inTheDough': "Peu d'effet sur la pâte à petite dose.",
+    'duringCooking': "L'odeur se renforce à la cuisson.",
+    'finishedBait': "Appâts à la diffusion forte, épicée et sucrée.",
+    'watchOut': "• Une petite quantité suffit\n• Amer en grande quantité",
+    'comparedWith[0].text': "Les graines entières diffusent plus lentement.",
+}
+
+TECHNICAL['fermented_fish_extract'] = {
+    'identity.shortDefinition': "Extrait de poisson fermenté liquide ; fort, savoureux et très soluble. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble et savoureux de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "La fermentation dégrade la protéine de poisson en acides aminés libres et forme des amines et des acides à l'odeur forte, tous dissous.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_sauce_powder}} est l'équivalent séché et salé pour le mélange sec.",
+}
+
+PLAIN['fermented_fish_extract'] = {
+    'whatIsIt': "Un extrait de poisson fermenté liquide et fort.",
+    'whyUseIt': "• Goût de poisson savoureux et rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "La sauce de poisson en poudre est l'équivalent sec.",
+}
+
+TECHNICAL['fermented_fish_powder'] = {
+    'identity.shortDefinition': "Poisson fermenté séché, à la protéine en partie prédigérée et à l'arôme très fort. Environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "La fermentation dégrade une partie de la protéine en acides aminés libres et donne des amines et des acides à l'odeur forte.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; il lie faiblement.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:fermented_fishmeal}} est une farine fermentée plus douce ; la poudre sent plus fort et est plus soluble.",
+}
+
+PLAIN['fermented_fish_powder'] = {
+    'whatIsIt': "Poisson fermenté séché à l'arôme très fort. Environ 60 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson fermentée est plus douce.",
+}
+
+TECHNICAL['fermented_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson fermentée par des bactéries lactiques ; acidulée, à la protéine en partie prédigérée. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "Les bactéries lactiques abaissent le pH et leurs enzymes dégradent en partie la protéine, ce qui donne des acides aminés libres et une note acidulée.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; elle ne lie que modérément.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:fishmeal}} standard a un goût neutre et diffuse lentement ; la farine fermentée est acidulée et diffuse plus vite.",
+}
+
+PLAIN['fermented_fishmeal'] = {
+    'whatIsIt': "Farine de poisson fermentée par des bactéries lactiques. Environ 65 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson ordinaire est plus douce et plus lente ; celle-ci est acidulée et plus rapide.",
+}
+
+TECHNICAL['fermented_grain_liquid'] = {
+    'identity.shortDefinition': "Jus de céréales fermentées ; acide, au goût de levure et soluble.",
+    'primaryFunctions[0]': "Apporte un goût fermenté, acide et de levure.",
+    'primaryFunctions[1]': "Diffuse vite hors de l'appât.",
+    'mechanisms[0].summary': "Les levures et les bactéries lactiques fermentent les sucres des céréales en acides, alcools et composés aromatiques, et libèrent quelques acides aminés.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion fermentée, acide et au goût de levure.",
+    'limitations[0]': "Souvent salé : trop rend les appâts âpres.",
+    'limitations[1]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:csl}} est une liqueur de trempage du maïs plus riche en protéines ; le jus de céréales est plus léger et a plus le goût de levure.",
+}
+
+PLAIN['fermented_grain_liquid'] = {
+    'whatIsIt': "Jus de céréales fermentées ; acide, au goût de levure.",
+    'whyUseIt': "• Goût fermenté, acide et de levure\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts à la diffusion fermentée, acide et au goût de levure.",
+    'watchOut': "• Souvent salé : en mettre peu\n• Les produits varient",
+    'comparedWith[0].text': "Le CSL est plus riche en protéines.",
+}
+
+TECHNICAL['fermented_shrimp_paste'] = {
+    'identity.shortDefinition': "Crevettes moulues, fermentées et salées, en pâte ; très fortes. Environ 25 pour cent de protéines telle que livrée ; salée.",
+    'primaryFunctions[0]': "Apporte, en très petite part, une note de crevette fermentée forte et savoureuse.",
+    'primaryFunctions[1]': "Renforce les profils de goût crustacés et épicés.",
+    'mechanisms[0].summary': "Les crevettes salées fermentent pendant des semaines ; leurs propres enzymes et les microbes dégradent les protéines en acides aminés libres, surtout le glutamate, et produisent des amines à l'odeur forte.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 0,5 à 3 pour cent du mélange sec ; l'émietter et la disperser dans les œufs ou les liquides avant de mélanger, sinon elle laisse des grumeaux.",
+    'doughEffects.summary': "Se disperse dans le liquide et change à peine la pâte en si petites quantités.",
+    'cookingEffects.summary': "L'odeur s'adoucit un peu à la cuisson mais reste forte.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse et forte.",
+    'limitations[0]': "Très salée et forte : un surdosage rend l'appât âpre.",
+    'limitations[1]': "Les grumeaux font des points trop concentrés si elle n'est pas dispersée d'abord.",
+    'comparisons[0].summary': "{{ingredient:belachan_shrimp_paste}} est la forme séchée en bloc, avec plus de protéines et une odeur plus forte.",
+}
+
+PLAIN['fermented_shrimp_paste'] = {
+    'whatIsIt': "Crevettes moulues et fermentées, en pâte.",
+    'whyUseIt': "• Note de crevette forte et savoureuse\n• Renforce les appâts aux crustacés et épicés",
+    'inTheDough': "La mélanger d'abord aux œufs ; en petite quantité, elle ne change pas la pâte.",
+    'duringCooking': "L'odeur s'adoucit un peu mais reste forte.",
+    'finishedBait': "Une diffusion savoureuse et forte.",
+    'watchOut': "• Très salée et forte : en mettre peu\n• Écraser les grumeaux avant de mélanger",
+    'comparedWith[0].text': "Le belachan est la forme en bloc, plus sèche et plus forte.",
+}
+
+TECHNICAL['fermented_soy_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de soja fermenté ; une note umami profonde et savoureuse.",
+    'primaryFunctions[0]': "Apporte un goût fermenté, savoureux et umami.",
+    'primaryFunctions[1]': "Diffuse vite hors de l'appât.",
+    'mechanisms[0].summary': "Moisissures et bactéries dégradent la protéine de soja en acides aminés libres, surtout le glutamate, qui donnent le goût umami.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion fermentée, savoureuse et umami.",
+    'limitations[0]': "Souvent salé : trop rend les appâts âpres.",
+    'limitations[1]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:koji_fermented_grain_extract}} ajoute du riz fermenté pour une note plus sucrée.",
+}
+
+PLAIN['fermented_soy_extract'] = {
+    'whatIsIt': "Un extrait liquide de soja fermenté ; umami profond.",
+    'whyUseIt': "• Goût fermenté, savoureux et umami\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts à la diffusion fermentée, savoureuse et umami.",
+    'watchOut': "• Souvent salé : en mettre peu\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait au koji est plus sucré.",
+}
+
+TECHNICAL['fermented_soybean_powder'] = {
+    'identity.shortDefinition': "Tourteau de soja fermenté par des bactéries ; en partie prédigéré et acidulé. Environ 48 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine végétale plus digeste que le tourteau de soja ordinaire.",
+    'primaryFunctions[1]': "Apporte une note fermentée, acidulée et savoureuse qui diffuse plus vite.",
+    'mechanisms[0].summary': "La fermentation bactérienne dégrade une partie de la protéine en peptides et en acides aminés libres, et une bonne partie des inhibiteurs de trypsine et des sucres indigestes du soja cru.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases savoureuses et à la farine de poisson.",
+    'doughEffects.summary': "Prend le liquide et donne une pâte un peu plus tendre que la farine de soja ordinaire.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; la note acidulée s'adoucit à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion savoureuse et acidulée.",
+    'limitations[0]': "Pauvre en méthionine comme tout soja.",
+    'limitations[1]': "L'odeur fermentée ne plaît pas à tous dans les appâts sucrés.",
+    'comparisons[0].summary': "{{ingredient:soya_flour}} est du soja toasté ordinaire ; le tourteau fermenté est plus digeste, plus soluble et plus savoureux.",
+}
+
+PLAIN['fermented_soybean_powder'] = {
+    'whatIsIt': "Tourteau de soja fermenté : acidulé et plus digeste. Environ 48 pour cent de protéines.",
+    'whyUseIt': "• Plus digeste que le soja ordinaire\n• Diffusion acidulée et savoureuse",
+    'inTheDough': "Donne une pâte un peu plus tendre que la farine de soja.",
+    'duringCooking': "Se raffermit avec l'œuf ; l'acidité s'adoucit.",
+    'finishedBait': "Appâts fermes à la diffusion savoureuse et acidulée.",
+    'watchOut': "• L'associer à une protéine animale\n• Convient mieux aux appâts savoureux qu'aux sucrés",
+    'comparedWith[0].text': "La farine de soja est ordinaire ; celui-ci est plus digeste et plus savoureux.",
+}
+
+TECHNICAL['fine_bread_meal'] = {
+    'identity.shortDefinition': "Chapelure grillée fine ; un support à dégradation rapide pour les mélanges de type amorce. Environ 11 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Allège le mélange et aide l'appât à se dégrader vite.",
+    'primaryFunctions[1]': "Sert de support léger et bon marché.",
+    'primaryFunctions[2]': "Absorbe les attractants liquides.",
+    'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
+    'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
+    'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
+    'limitations[1]': "Liaison faible ; en grande part, les appâts s'effritent.",
+    'comparisons[0].summary': "{{ingredient:coarse_bread_crumb}} ouvre davantage la texture et lie moins.",
+}
+
+PLAIN['fine_bread_meal'] = {
+    'whatIsIt': "Chapelure grillée fine.",
+    'whyUseIt': "• Aide les appâts à se dégrader vite\n• Support léger et bon marché\n• Absorbe les liquides",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et légère.",
+    'duringCooking': "Prend peu à la cuisson.",
+    'finishedBait': "Appâts légers qui se dégradent vite.",
+    'watchOut': "• Se dégrade vite\n• Trop fait s'effriter les appâts",
+    'comparedWith[0].text': "La chapelure grossière est plus ouverte.",
+}
+
+TECHNICAL['fine_calcium_carbonate'] = {
+    'identity.shortDefinition': "Carbonate de calcium fin : carbonate de calcium micronisé ; une charge minérale blanche et dense.",
+    'primaryFunctions[0]': "Fait couler les esches et les tient au fond.",
+    'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
+    'mechanisms[0].summary': "Le carbonate de calcium micronisé est dense et insoluble au pH de l'appât ; dans un appât acide, il neutralise l'acide.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
+    'limitations[0]': "Il neutralise les acides, ce qui affaiblit les conservateurs acides.",
+    'limitations[1]': "Aucune valeur nutritive ; à réserver aux esches et aux petites doses.",
+    'comparisons[0].summary': "La poudre de coquille est plus grossière ; {{ingredient:fine_calcium_carbonate}} est lisse et blanchit la pâte.",
+}
+
+PLAIN['fine_calcium_carbonate'] = {
+    'whatIsIt': "Une poudre minérale fine et blanche.",
+    'whyUseIt': "• Fait couler les esches\n• Équilibre les pop-ups\n• 1–10 % du mélange sec",
+    'inTheDough': "Rend la pâte plus lourde et un peu plus sèche.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Appâts plus lourds qui coulent et restent en place.",
+    'watchOut': "• Annule les conservateurs acides\n• Aucune valeur nutritive",
+    'comparedWith[0].text': "La poudre de coquille est granuleuse.",
+}
+
+TECHNICAL['fish_amino_compound'] = {
+    'identity.shortDefinition': "Acides aminés libres d'origine poisson sous forme liquide.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût de poisson.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} apporte des peptides en plus des acides aminés et se dose plus haut ; le complexe est plus concentré en acides aminés libres.",
+}
+
+PLAIN['fish_amino_compound'] = {
+    'whatIsIt': "Acides aminés libres d'origine poisson sous forme liquide.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil poisson",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "L'hydrolysat de poisson apporte aussi des peptides.",
+}
+
+TECHNICAL['fish_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat liquide de poisson entier stabilisé à l'acide, un additif classique pour trempages et pâtes. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate_powder}} est la forme séchée, dosée avec le mélange sec et bien plus forte par gramme.",
+}
+
+PLAIN['fish_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat liquide classique de poisson entier, conservé à l'acide.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "La poudre va dans le mélange sec et est plus forte par gramme.",
+}
+
+TECHNICAL['fish_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique de protéines de poisson séché par atomisation ; peptides très solubles. Environ 80 pour cent de protéines et 4 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} est la forme liquide et compte avec les ingrédients liquides ; la poudre est plus concentrée et se dose avec le mélange sec.",
+}
+
+PLAIN['fish_hydrolysate_powder'] = {
+    'whatIsIt': "Protéine de poisson dégradée par des enzymes et séchée par atomisation. Environ 80 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de poisson rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat liquide va avec les ingrédients liquides ; la poudre est plus forte par gramme.",
+}
+
+TECHNICAL['fish_oil'] = {
+    'identity.shortDefinition': "Huile de poisson : huile raffinée d'anchois et de sardine, riche en acides gras oméga-3 EPA et DHA.",
+    'primaryFunctions[0]': "Apporte un arôme général de poisson et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 50 ml par kg de mélange sec, fouettée dans les œufs, comme huile d'énergie et de support des appâts marins ; rester bas en eau froide, quand les poissons mangent moins et qu'un appât huileux diffuse plus lentement.",
+    'doughEffects.summary': "À environ un pour cent du mélange, elle enrobe les particules, rend la pâte plus lisse et un peu glissante et permet un peu moins d'œuf ; beaucoup plus, et la pâte s'étale et se fendille au roulage.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Le raffinage enlève une partie de l'odeur.",
+    'comparisons[0].summary': "L'huile de saumon a une odeur plus douce ; {{ingredient:fish_oil}} est l'huile marine courante et économique.",
+}
+
+PLAIN['fish_oil'] = {
+    'whatIsIt': "Huile raffinée de petits poissons comme l'anchois et la sardine.",
+    'whyUseIt': "• Apporte un arôme général de poisson\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Lisse et un peu glissante ; beaucoup plus, et la pâte s'étale.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Raffinée : odeur plus douce",
+    'comparedWith[0].text': "L'huile de saumon sent plus doux.",
+}
+
+TECHNICAL['fish_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de protéines de poisson ; des peptides solubles qui diffusent vite. Environ 16 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec avec les œufs dans les appâts marins, compté comme ingrédient liquide, ou s'utilise pur en trempage pour donner à une esche une diffusion de poisson rapide.",
+    'doughEffects.summary': "Un liquide fluide et salé qui va avec les œufs ; à la dose habituelle, il détend nettement la pâte : retenir un peu d'œuf ; ses peptides laissent la pâte un peu collante.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} est fait de poisson entier et a un peu moins de protéines ; les deux s'utilisent de la même façon.",
+}
+
+PLAIN['fish_protein_hydrolysate'] = {
+    'whatIsIt': "Une protéine de poisson liquide dégradée par des enzymes.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Fluide et salé : l'ajouter aux œufs et retenir un peu d'œuf.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de poisson est la version poisson entier, un peu plus faible.",
+}
+
+TECHNICAL['fish_sauce_powder'] = {
+    'identity.shortDefinition': "Sauce de poisson fermentée séchée ; intensément savoureuse et fortement assaisonnée. Environ 25 pour cent de protéines telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût savoureux de poisson immédiat qui sort de l'appât en se dissolvant.",
+    'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
+    'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 0,5 à 2 pour cent du mélange sec, ou dissoute dans les liquides pour les trempages et les pâtes.",
+    'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
+    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[1]': "Très salée et fortement assaisonnée ; trop rend les appâts âpres.",
+    'comparisons[0].summary': "{{ingredient:fermented_fish_extract}} est l'équivalent liquide et compte avec les ingrédients liquides.",
+}
+
+PLAIN['fish_sauce_powder'] = {
+    'whatIsIt': "Sauce de poisson fermentée séchée : intensément savoureuse et salée.",
+    'whyUseIt': "• Goût savoureux de poisson immédiat\n• Renforce les appâts aux crustacés et au poisson",
+    'inTheDough': "Se dissout et rend la pâte un peu plus tendre.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion du goût rapide et forte, qui s'estompe.",
+    'watchOut': "• La garder au sec dans un emballage bien fermé\n• Très salée : en mettre peu",
+    'comparedWith[0].text': "L'extrait de poisson liquide est l'équivalent humide.",
+}
+
+TECHNICAL['fish_solubles_liquid'] = {
+    'identity.shortDefinition': "Solubles de poisson concentrés à environ 50 pour cent de matière sèche ; épais, forts et très solubles. Environ 30 pour cent de protéines tels que livrés.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "La phase aqueuse pressée du poisson cuit lors de la fabrication de la farine, concentrée ; elle contient peptides, acides aminés libres, amines et nucléotides.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_powder}} est la même matière séchée, dosée avec le mélange sec.",
+}
+
+PLAIN['fish_solubles_liquid'] = {
+    'whatIsIt': "Solubles de poisson concentrés : épais, forts et très solubles.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "Les solubles de poisson en poudre sont la même chose séchée.",
+}
+
+TECHNICAL['fish_solubles_powder'] = {
+    'identity.shortDefinition': "Solubles de poisson concentrés séchés : peptides solubles, amines et acides aminés libres. Environ 65 pour cent de protéines et 8 pour cent de matières grasses tels que livrés.",
+    'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les solubles sont la phase aqueuse pressée du poisson cuit lors de la fabrication de la farine, concentrée et séchée : peptides, acides aminés libres, amines et nucléotides qui se dissolvent aussitôt et quittent vite l'appât.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_liquid}} est la même matière avant séchage et compte avec les ingrédients liquides.",
+}
+
+PLAIN['fish_solubles_powder'] = {
+    'whatIsIt': "Solubles de poisson concentrés séchés. Environ 65 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de poisson rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "Les solubles de poisson liquides sont la même chose non séchée.",
+}
+
+TECHNICAL['fish_stim'] = {
+    'identity.shortDefinition': "Fish stim : un stimulant gustatif en poudre, d'origine poisson.",
+    'primaryFunctions[0]': "Apporte un signal gustatif savoureux de poisson.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les peptides et acides aminés d'origine poisson portent un signal marin.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "Le squid stim donne une note de calmar plus sucrée ; {{ingredient:fish_stim}} une note de poisson générale.",
+}
+
+PLAIN['fish_stim'] = {
+    'whatIsIt': "Une poudre qui renforce le goût de poisson.",
+    'whyUseIt': "• Apporte un signal gustatif savoureux de poisson.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "Le squid stim est plus sucré.",
+}
+
+TECHNICAL['fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson de qualité courante : poissons entiers et parures de poisson d'espèces mélangées, cuits, pressés, séchés et moulus. Environ 64 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (64 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 64 pour cent de protéines et 9 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est séchée à basse température et vendue selon un degré de digestibilité ; la farine de poisson courante est la qualité de tous les jours, moins chère et plus variable d'un lot à l'autre.",
+}
+
+PLAIN['fishmeal'] = {
+    'whatIsIt': "Farine de poisson courante d'espèces mélangées, la base marine de tous les jours. Environ 64 pour cent de protéines et 9 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La LT94 est une qualité haut de gamme séchée en douceur et plus digeste ; celle-ci est la farine de tous les jours, moins chère.",
+}
+
+TECHNICAL['fluoro_dye_blend'] = {
+    'identity.shortDefinition': "Mélange de colorants fluo : un mélange de colorants fluorescents vifs de qualité alimentaire.",
+    'primaryFunctions[0]': "Donne des couleurs vives et très visibles.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Les colorants fluorescents absorbent la lumière et la réémettent plus vive : les appâts ressortent dans l'eau.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "La plupart des colorants fluorescents résistent à une cuisson courte ; les cuissons longues les ternissent.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "Les teintes pâlissent avec les cuissons longues et le soleil.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "Les colorants fluo pour esches sont la version à teinte unique ; {{ingredient:fluoro_dye_blend}} est un mélange tout prêt.",
+}
+
+PLAIN['fluoro_dye_blend'] = {
+    'whatIsIt': "Colorants fluorescents vifs.",
+    'whyUseIt': "• Donne des couleurs vives et très visibles.\n• Distingue les appâts\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Pâlit au soleil et lors des cuissons longues\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "Les colorants fluo sont à teinte unique.",
+}
