@@ -4228,3 +4228,1287 @@ PLAIN['fluoro_dye_blend'] = {
     'watchOut': "• Pâlit au soleil et lors des cuissons longues\n• Couleur seulement, pas de goût",
     'comparedWith[0].text': "Les colorants fluo sont à teinte unique.",
 }
+
+TECHNICAL['fluoro_dyes'] = {
+    'identity.shortDefinition': "Colorants fluo : des colorants fluorescents vifs pour des esches très visibles.",
+    'primaryFunctions[0]': "Donne aux esches une couleur fluorescente vive.",
+    'primaryFunctions[1]': "Fait ressortir les esches parmi les appâts d'amorçage.",
+    'mechanisms[0].summary': "Les colorants fluorescents absorbent la lumière et la réémettent à une longueur d'onde plus grande : ils brillent fortement à la lumière du jour.",
+    'practicalUses.summary': "0,05 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Les mélanger aux poudres pour une répartition régulière ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Les cuissons longues ternissent certains colorants.",
+    'finishedBaitEffects.summary': "Esches à la couleur fluorescente vive.",
+    'limitations[0]': "Pâlit au soleil.",
+    'limitations[1]': "Visuel seulement : ni valeur nutritive ni goût.",
+    'comparisons[0].summary': "Le mélange est vendu dans une teinte prête ; {{ingredient:fluoro_dyes}} sont des teintes uniques à mélanger soi-même.",
+}
+
+PLAIN['fluoro_dyes'] = {
+    'whatIsIt': "Colorants fluorescents vifs.",
+    'whyUseIt': "• Couleur fluorescente vive\n• Les esches ressortent\n• 0,05–1 % du mélange sec",
+    'inTheDough': "Les mélanger aux poudres.",
+    'duringCooking': "Les cuissons longues ternissent la couleur.",
+    'finishedBait': "Esches à la couleur fluorescente vive.",
+    'watchOut': "• Pâlit au soleil\n• Visuel seulement : aucune valeur nutritive",
+    'comparedWith[0].text': "Le mélange est tout prêt.",
+}
+
+TECHNICAL['food_grade_microballoons'] = {
+    'identity.shortDefinition': "Microballons alimentaires : microballons creux de qualité alimentaire (environ 0,14 g/ml) pour des esches flottantes.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères creuses de qualité alimentaire.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "De fines coques emprisonnent du gaz et abaissent la densité de l'appât.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Légers et poudreux ; la pâte s'allège.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Trop affaiblit la pâte.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Les microballons phénoliques sont plus sombres et ne sont pas de qualité alimentaire ; {{ingredient:food_grade_microballoons}} sont faits pour le contact alimentaire.",
+}
+
+PLAIN['food_grade_microballoons'] = {
+    'whatIsIt': "Minuscules ballons creux de qualité alimentaire.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce à des sphères creuses alimentaires\n• 2–8 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Trop affaiblit la pâte\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Les ballons phénoliques ne sont pas de qualité alimentaire.",
+}
+
+TECHNICAL['fosforppc_amino_syrup'] = {
+    'identity.shortDefinition': "FosforPPC : un sirop d'acides aminés sucré de marque, enrichi en phosphore.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût aminé sucré.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:minamino_syrup}} est un sirop aminé sucré de marque comparable, sans l'accent sur le phosphore.",
+}
+
+PLAIN['fosforppc_amino_syrup'] = {
+    'whatIsIt': "Un sirop d'acides aminés sucré de marque, enrichi en phosphore.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé sucré",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le Minamino est un sirop de marque comparable.",
+}
+
+TECHNICAL['fructose'] = {
+    'identity.shortDefinition': "Fructose (sucre de fruit) : un sucre simple, plus sucré que le saccharose et très soluble.",
+    'primaryFunctions[0]': "Sucre fortement par gramme.",
+    'primaryFunctions[1]': "Apporte une diffusion soluble et de la tendreté.",
+    'mechanisms[0].summary': "Le sucre se dissout dans le liquide de la pâte, fixe l'eau et assouplit le réseau protéines-amidon, ce qui attendrit l'appât, et il sort facilement dans l'eau.",
+    'mechanisms[1].summary': "C'est un sucre réducteur qui brunit facilement avec les protéines à la chaleur.",
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec ; il en faut moins que de saccharose pour le même goût sucré.",
+    'doughEffects.summary': "Se dissout aussitôt et ramollit la pâte ; très hygroscopique.",
+    'cookingEffects.summary': "Passe en partie dans l'eau et brunit la peau.",
+    'finishedBaitEffects.summary': "Appâts sucrés et tendres à diffusion rapide.",
+    'limitations[0]': "Très hygroscopique : les appâts peuvent devenir collants.",
+    'limitations[1]': "Nourrit les microbes dans les appâts humides.",
+    'comparisons[0].summary': "Le saccharose est moins sucré et moins hygroscopique ; {{ingredient:fructose}} sucre davantage mais attire plus d'humidité.",
+}
+
+PLAIN['fructose'] = {
+    'whatIsIt': "Sucre de fruit, plus sucré que le sucre ordinaire.",
+    'whyUseIt': "• Goût très sucré\n• Diffusion soluble\n• 1–8 % du mélange sec",
+    'inTheDough': "Se dissout aussitôt ; la pâte devient plus tendre.",
+    'duringCooking': "Une partie part à l'eau ; la peau brunit.",
+    'finishedBait': "Appâts sucrés et tendres.",
+    'watchOut': "• Attire l'humidité : les appâts peuvent devenir collants\n• Nourrit la moisissure dans les appâts humides",
+    'comparedWith[0].text': "Le sucre ordinaire est moins sucré et attire moins l'humidité.",
+}
+
+TECHNICAL['gammarus_powder'] = {
+    'identity.shortDefinition': "Gammares séchés et moulus (crevettes d'eau douce), une nourriture naturelle de la carpe. Environ 45 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, tels que livrés.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (45 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'mechanisms[2].summary': "Les crevettes d'eau douce sont une nourriture naturelle de la carpe et de la brème : leur goût est un signal alimentaire familier.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} vient de crevettes marines ; le gammare est une nourriture d'eau douce que les poissons rencontrent dans leur propre eau.",
+}
+
+PLAIN['gammarus_powder'] = {
+    'whatIsIt': "Crevettes d'eau douce (gammares) séchées et moulues, une nourriture naturelle de la carpe. Environ 45 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La farine de crevette est marine ; le gammare est une nourriture que les poissons trouvent dans leur propre eau.",
+}
+
+TECHNICAL['garlic_flavour'] = {
+    'identity.shortDefinition': "Arôme ail : un arôme concentré d'ail.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Une note forte pour les appâts d'hiver et de rivière.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'ail en poudre est la vraie épice, avec du corps ; {{ingredient:garlic_flavour}} donne une odeur plus forte et plus nette.",
+}
+
+PLAIN['garlic_flavour'] = {
+    'whatIsIt': "Un arôme ail, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• L'odeur persiste",
+    'comparedWith[0].text': "L'ail en poudre est la vraie épice.",
+}
+
+TECHNICAL['garlic_powder'] = {
+    'identity.shortDefinition': "Ail en poudre : ail séché, environ 17 pour cent de protéines ; fort et savoureux.",
+    'primaryFunctions[0]': "Apporte une note d'ail forte et savoureuse.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Les composés soufrés formés à partir de l'alliine sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note d'ail forte et savoureuse durable.",
+    'limitations[0]': "L'odeur reste sur les mains et le matériel.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'arôme ail est un concentré liquide ; {{ingredient:garlic_powder}} apporte aussi du corps.",
+}
+
+PLAIN['garlic_powder'] = {
+    'whatIsIt': "Ail séché en poudre.",
+    'whyUseIt': "• Apporte une note d'ail forte et savoureuse\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note d'ail forte et savoureuse.",
+    'watchOut': "• L'odeur persiste\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'arôme ail est un liquide.",
+}
+
+TECHNICAL['gelatin'] = {
+    'identity.shortDefinition': "Gélatine : protéine séchée tirée du collagène, environ 87 pour cent de protéines ; gélifie en refroidissant.",
+    'primaryFunctions[0]': "Lie les pâtes molles en gélifiant quand elles refroidissent.",
+    'primaryFunctions[1]': "Retient les attractants liquides dans l'appât.",
+    'mechanisms[0].summary': "La gélatine se dissout dans l'eau chaude et gélifie en refroidissant vers la température ambiante ; le gel refond vers 30 à 35 degrés Celsius : elle ne prend donc pas à la cuisson.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, d'abord trempée dans l'eau froide.",
+    'doughEffects.summary': "Trempée et dissoute, elle épaissit la pâte en refroidissant.",
+    'cookingEffects.summary': "Elle ne prend pas à la cuisson ; elle ne gélifie que quand l'appât refroidit.",
+    'finishedBaitEffects.summary': "Appâts et pâtes à prise tendre ; le gel faiblit en eau chaude.",
+    'limitations[0]': "Prend en refroidissant, pas à la cuisson.",
+    'limitations[1]': "Le gel ramollit en eau chaude.",
+    'limitations[2]': "Fait des grumeaux si elle n'est pas trempée d'abord.",
+    'comparisons[0].summary': "{{ingredient:agar_agar}} gélifie aussi en refroidissant mais reste pris en eau chaude.",
+}
+
+PLAIN['gelatin'] = {
+    'whatIsIt': "Gélatine en poudre, environ 87 pour cent de protéines.",
+    'whyUseIt': "• Lie les pâtes molles quand elles refroidissent\n• Retient les attractants liquides",
+    'inTheDough': "La faire tremper d'abord dans l'eau froide ; elle épaissit la pâte en refroidissant.",
+    'duringCooking': "Elle ne prend pas à la cuisson, seulement quand l'appât refroidit.",
+    'finishedBait': "Appâts à prise tendre ; plus mous en eau chaude.",
+    'watchOut': "• Prend en refroidissant, pas à la cuisson\n• Ramollit en eau chaude\n• La faire tremper d'abord, sinon elle fait des grumeaux",
+    'comparedWith[0].text': "L'agar reste pris en eau chaude.",
+}
+
+TECHNICAL['glass_bubbles_microspheres'] = {
+    'identity.shortDefinition': "Microsphères de verre : microsphères de verre creuses (environ 0,15 g/ml) ; très légères et résistantes à la pression.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères de verre creuses.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "De fines coques de verre emprisonnent du gaz et résistent à l'écrasement lors du pétrissage et du roulage.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "S'écoulent librement ; la pâte s'allège sans devenir spongieuse.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "La poussière inhalée est irritante : éviter de la respirer.",
+    'limitations[1]': "Pas une matière alimentaire.",
+    'limitations[2]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Les microsphères en plastique font plus flotter par gramme ; {{ingredient:glass_bubbles_microspheres}} résistent mieux à la pression et à la chaleur.",
+}
+
+PLAIN['glass_bubbles_microspheres'] = {
+    'whatIsIt': "Minuscules sphères de verre creuses.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce à des sphères de verre creuses\n• 2–10 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Ne pas respirer la poussière\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Les sphères en plastique font plus flotter par gramme.",
+}
+
+TECHNICAL['glm_powder'] = {
+    'identity.shortDefinition': "Poudre de moule verte de Nouvelle-Zélande (Perna canaliculus) lyophilisée ; un puissant attractant de coquillage. Environ 55 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
+    'primaryFunctions[1]': "Apporte une protéine marine digeste (55 pour cent).",
+    'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
+    'mechanisms[0].summary': "La chair des mollusques est riche en acides aminés libres, surtout glycine, alanine, taurine et acide glutamique, et en bétaïne ; ils se dissolvent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 55 pour cent de protéines et 10 pour cent de lipides, dont les acides gras oméga-3 qui font la réputation de la moule.",
+    'practicalUses.summary': "S'utilise à 0,5 à 5 pour cent du mélange sec ; quelques pour cent suffisent à donner à une base une nette note de coquillage.",
+    'doughEffects.summary': "La poudre lyophilisée se pèse au gramme et disparaît dans la pâte sans changer la façon dont elle se roule.",
+    'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
+    'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
+    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:green_lipped_mussel_meal}} est la chair séchée avec des fines de coquille, un peu moins riche en protéines ; la poudre lyophilisée garde davantage les composés gustatifs délicats.",
+}
+
+PLAIN['glm_powder'] = {
+    'whatIsIt': "Moule verte de Nouvelle-Zélande lyophilisée. Environ 55 pour cent de protéines.",
+    'whyUseIt': "• Forte attraction de coquillage à petite dose\n• Protéine marine digeste\n• S'accorde avec les farines de poisson et de krill",
+    'inTheDough': "Une dose d'une pincée ; la pâte se roule comme avant.",
+    'duringCooking': "L'odeur et le goût résistent à la cuisson ; une partie diffuse dans l'eau.",
+    'finishedBait': "Appâts au goût net de coquillage dans l'eau.",
+    'watchOut': "• Chère : l'utiliser comme attractant, pas comme masse\n• La garder au frais dans un emballage bien fermé\n• La force varie d'un lot à l'autre",
+    'comparedWith[0].text': "La farine de moule verte est la version séchée moins chère ; la poudre garde plus de goût.",
+}
+
+TECHNICAL['glow_pigment'] = {
+    'identity.shortDefinition': "Pigment phosphorescent : un pigment photoluminescent qui brille après exposition à la lumière.",
+    'primaryFunctions[0]': "Donne aux esches une rémanence lumineuse par faible luminosité.",
+    'primaryFunctions[1]': "Fait ressortir les esches parmi les appâts d'amorçage.",
+    'mechanisms[0].summary': "Il stocke l'énergie de la lumière et la restitue lentement sous forme de lueur ; il est dense (environ 1,3 g/ml).",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec.",
+    'doughEffects.summary': "Les mélanger aux poudres pour une répartition régulière ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches à la rémanence lumineuse par faible luminosité.",
+    'limitations[0]': "Dense : il réduit la flottabilité des pop-ups.",
+    'limitations[1]': "Visuel seulement : ni valeur nutritive ni goût.",
+    'comparisons[0].summary': "La poudre UV réfléchit la lumière qui la frappe ; {{ingredient:glow_pigment}} continue de briller une fois la lumière partie.",
+}
+
+PLAIN['glow_pigment'] = {
+    'whatIsIt': "Un pigment qui brille dans le noir.",
+    'whyUseIt': "• Une rémanence lumineuse par faible luminosité\n• Les esches ressortent\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Les mélanger aux poudres.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Esches à la rémanence lumineuse par faible luminosité.",
+    'watchOut': "• Lourd : affaiblit la flottabilité des pop-ups\n• Visuel seulement : aucune valeur nutritive",
+    'comparedWith[0].text': "La poudre UV ne fait que réfléchir la lumière.",
+}
+
+TECHNICAL['glucose_syrup'] = {
+    'identity.shortDefinition': "Sirop de glucose : un sirop clair et visqueux de glucose, de maltose et de sucres plus longs tirés de l'amidon.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Garde les appâts souples en retenant l'humidité.",
+    'mechanisms[0].summary': "Le glucose et le maltose se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
+    'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:invert_sugar}} est plus sucré et plus fluide ; le sirop de glucose est plus collant et moins sucré.",
+}
+
+PLAIN['glucose_syrup'] = {
+    'whatIsIt': "Sirop de glucose clair ; sucré et collant.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Garde les appâts souples",
+    'inTheDough': "Rend la pâte plus collante et plus lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le sucre inverti est plus sucré et plus fluide.",
+}
+
+TECHNICAL['glutamic_acid'] = {
+    'identity.shortDefinition': "Acide L-glutamique : un seul acide aminé libre, en poudre cristalline pure ; peu soluble sous sa forme acide, environ 9 g/l ; l'acide aminé de l'umami.",
+    'primaryFunctions[0]': "Apporte un goût savoureux (umami) là où il se dissout.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; utiliser plutôt {{ingredient:msg}} quand l'umami doit diffuser vite.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Reste surtout dans l'appât et n'est libéré qu'à mesure que l'appât se dégrade.",
+    'limitations[0]': "La forme acide diffuse peu ; elle acidifie légèrement l'appât.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "Le MSG est le sel de sodium et se dissout presque entièrement ; {{ingredient:glutamic_acid}} reste en grande partie non dissous.",
+}
+
+PLAIN['glutamic_acid'] = {
+    'whatIsIt': "Acide L-glutamique : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un goût savoureux (umami) là où il se dissout\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Reste dans l'appât ; presque rien ne diffuse.",
+    'watchOut': "• Diffuse peu : le MSG est la forme qui diffuse\n• Non compté comme protéine",
+    'comparedWith[0].text': "Le MSG se dissout facilement ; la forme acide diffuse à peine.",
+}
+
+TECHNICAL['glycerin'] = {
+    'identity.shortDefinition': "Glycérine végétale (glycérol, E422) : un liquide clair, sucré et sirupeux d'environ 1,26 g/ml, qui retient fortement l'eau et s'y mélange en toutes proportions.",
+    'primaryFunctions[0]': "Garde souples les appâts de longue conservation et les esches en retenant l'eau dans l'appât.",
+    'primaryFunctions[1]': "Abaisse l'activité de l'eau d'un appât, ce qui ralentit moisissures et levures dans le cadre d'un système de conservation.",
+    'primaryFunctions[2]': "Apporte une douceur légère et porte les arômes hydrosolubles.",
+    'mechanisms[0].summary': "Ses trois groupes hydroxyle fixent l'eau par liaisons hydrogène : une moindre part de l'eau de l'appât est libre pour les microbes et moins s'évapore ; l'appât reste tendre au lieu de sécher et durcir.",
+    'mechanisms[1].summary': "Placée entre les chaînes de protéines et d'amidon, elle agit comme plastifiant et garde souple le réseau d'œuf et d'amidon après la cuisson.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 2 à 8 pour cent du mélange sec (20 à 80 ml par kg) ; les appâts de longue conservation sont dans le haut de la fourchette, en général avec un anti-moisissure comme {{ingredient:potassium_sorbate}}. La mélanger aux œufs avant d'ajouter les poudres.",
+    'doughEffects.summary': "Rend la pâte plus tendre et un peu glissante : il faut donc un peu plus de mélange sec pour atteindre la consistance de roulage ; elle ne lie pas à elle seule.",
+    'cookingEffects.summary': "Ne s'évapore pas et ne se dégrade pas à la température d'ébullition : presque tout reste dans l'appât ; un peu passe dans l'eau lors des longues cuissons.",
+    'finishedBaitEffects.summary': "Les appâts restent souples et résistent au dessèchement et aux fissures ; seule, elle n'empêche pas la moisissure dans un appât humide.",
+    'limitations[0]': "Pas un conservateur à elle seule : un appât de longue conservation a encore besoin d'un anti-moisissure et d'un stockage au sec, bien fermé.",
+    'limitations[1]': "Trop rend la pâte collante et l'appât fini caoutchouteux et sucré.",
+    'limitations[2]': "Dense (environ 1,26 g/ml) : en grande quantité, elle rend un pop-up plus difficile à faire flotter.",
+    'comparisons[0].summary': "Les deux abaissent l'activité de l'eau à peu près autant ; {{ingredient:glycerin}} est plus sucrée et plus lourde et garde l'appât plus tendre, tandis que propylene_glycol est plus fluide, meilleur solvant des arômes huileux et légèrement antimicrobien par lui-même.",
+    'comparisons[0].note': "Beaucoup de recettes de longue conservation utilisent les deux ensemble.",
+    'comparisons[1].summary': "La solution de sorbitol est un humectant plus doux à dose égale, car elle contient environ 30 pour cent d'eau ; la glycérine est entièrement active.",
+}
+
+PLAIN['glycerin'] = {
+    'whatIsIt': "Un liquide sucré et épais (glycérine) qui retient l'eau.",
+    'whyUseIt': "• Garde les appâts tendres et souples\n• Aide les appâts de longue conservation à résister à la moisissure en fixant l'eau\n• Apporte une légère douceur\n• 20–80 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et un peu glissante. Ajouter un peu de mélange sec si elle devient trop molle.",
+    'duringCooking': "Reste dans l'appât pendant la cuisson ; presque rien ne se perd.",
+    'finishedBait': "Les appâts restent tendres et ne se fendillent ni ne sèchent aussi vite.",
+    'watchOut': "• Seule, elle n'empêche pas la moisissure : ajouter un conservateur aux appâts de longue conservation\n• Trop rend les appâts collants et caoutchouteux\n• Elle est lourde : y aller doucement dans les pop-ups",
+    'comparedWith[0].text': "Le propylène glycol est plus fluide et dissout mieux les arômes huileux ; la glycérine est plus sucrée et garde les appâts plus tendres.",
+    'comparedWith[1].text': "La solution de sorbitol agit de la même façon mais plus faiblement, car elle contient de l'eau.",
+}
+
+TECHNICAL['glycerol_monostearate_gms'] = {
+    'identity.shortDefinition': "Monostéarate de glycérol (GMS, type E471) : un émulsifiant cireux en poudre, de glycérol et d'acide stéarique, environ 95 pour cent de matière de type graisse.",
+    'primaryFunctions[0]': "Stabilise la matière grasse dans la pâte pour qu'elle ne suinte pas.",
+    'primaryFunctions[1]': "Donne une mie plus fine et plus tendre aux appâts riches en amidon.",
+    'mechanisms[0].summary': "Ses molécules de monoglycéride se placent aux interfaces graisse-eau et tiennent les gouttelettes de graisse dispersées.",
+    'mechanisms[1].summary': "Les monoglycérides forment des complexes avec l'amylose, ce qui ralentit la rétrogradation de l'amidon et garde la mie tendre plus longtemps.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec ; agit le mieux fondu d'abord dans l'huile chaude.",
+    'doughEffects.summary': "La matière grasse est retenue dans la pâte, qui se roule en graissant moins.",
+    'cookingEffects.summary': "Fond vers 60 degrés Celsius et reste dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui rassissent moins vite.",
+    'limitations[0]': "Compté comme matière grasse (environ 95 pour cent).",
+    'limitations[1]': "Ne se disperse pas dans les liquides froids ; le faire fondre avec l'huile.",
+    'comparisons[0].summary': "Les deux sont des émulsifiants E471 ; {{ingredient:glycerol_monostearate_gms}} est la forme de monoglycéride plus pure.",
+    'comparisons[1].summary': "La lécithine est un émulsifiant phospholipidique naturel ; le GMS agit davantage sur la tendreté de l'amidon.",
+}
+
+PLAIN['glycerol_monostearate_gms'] = {
+    'whatIsIt': "Un émulsifiant cireux en poudre, utilisé aussi dans le pain et les glaces.",
+    'whyUseIt': "• Retient la matière grasse dans la pâte\n• Garde les appâts riches en amidon plus tendres\n• 0,2–1 % du mélange sec",
+    'inTheDough': "Retient la matière grasse ; la pâte paraît moins grasse.",
+    'duringCooking': "Reste dans l'appât.",
+    'finishedBait': "Appâts plus tendres qui rassissent plus lentement.",
+    'watchOut': "• Compte comme matière grasse\n• Le faire fondre d'abord dans l'huile chaude",
+    'comparedWith[0].text': "L'E471 mono/di-acyl est la forme mixte du même émulsifiant.",
+    'comparedWith[1].text': "La lécithine répartit l'huile ; le GMS garde tendres les appâts riches en amidon.",
+}
+
+TECHNICAL['glycine'] = {
+    'identity.shortDefinition': "Glycine : un seul acide aminé libre, en poudre cristalline pure ; très soluble, environ 250 g/l ; sucrée.",
+    'primaryFunctions[0]': "Un stimulant alimentaire sucré, fort et bon marché.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; une base courante des mélanges d'acides aminés.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un surdosage n'apporte aucun effet en plus.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-alanine est souvent jugée plus forte ; {{ingredient:glycine}} est moins chère et se dissout aussi facilement.",
+}
+
+PLAIN['glycine'] = {
+    'whatIsIt': "Glycine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Un stimulant alimentaire sucré, fort et bon marché\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Plus n'est pas mieux\n• Non compté comme protéine",
+    'comparedWith[0].text': "L'alanine est souvent plus forte ; la glycine est moins chère.",
+}
+
+TECHNICAL['goat_milk_powder'] = {
+    'identity.shortDefinition': "Lait de chèvre entier séché par atomisation, à la note lactée acidulée caractéristique. Environ 25 pour cent de protéines et 26 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
+    'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
+    'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
+    'mechanisms[0].summary': "Surtout du lactose, avec 25 pour cent de protéines de lait et 26 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
+    'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
+    'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} de vache est plus doux ; le lait de chèvre apporte une note plus acidulée avec la même teneur en matières grasses.",
+}
+
+PLAIN['goat_milk_powder'] = {
+    'whatIsIt': "Lait de chèvre entier séché par atomisation, à la note acidulée. Environ 25 pour cent de protéines et 26 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux et sucré qui diffuse bien\n• Matière grasse laitière pour une texture riche\n• Une note de lait cuit",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse.",
+    'duringCooking': "Brunit un peu et attendrit la prise.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'watchOut': "• Bien fermé et frais\n• Trop donne des appâts mous",
+    'comparedWith[0].text': "Le lait de vache en poudre est plus doux.",
+}
+
+TECHNICAL['grape_flavour'] = {
+    'identity.shortDefinition': "Arôme raisin : un arôme concentré de raisin noir sucré.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux appâts sucrés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La prune est plus sombre ; {{ingredient:grape_flavour}} est plus vif et plus sucré.",
+}
+
+PLAIN['grape_flavour'] = {
+    'whatIsIt': "Un arôme de raisin sucré, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La prune est plus sombre.",
+}
+
+TECHNICAL['grated_dry_coconut_flakes'] = {
+    'identity.shortDefinition': "Noix de coco râpée : chair de noix de coco râpée et séchée ; sucrée, grasse et à mâcher. Environ 7 pour cent de protéines et 62 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût sucré de coco et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 62 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement et les particules grossières ouvrent la texture.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée de coco.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:coconut_flour}} est dégraissée et absorbante ; la noix de coco râpée garde sa matière grasse et apporte du moelleux.",
+}
+
+PLAIN['grated_dry_coconut_flakes'] = {
+    'whatIsIt': "Chair de noix de coco râpée et séchée. Environ 62 pour cent de matières grasses.",
+    'whyUseIt': "• Goût sucré de coco et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée de coco.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "La farine de coco est dégraissée ; la noix de coco râpée garde sa matière grasse.",
+}
+
+TECHNICAL['green_lipped_mussel_extract_liquid'] = {
+    'identity.shortDefinition': "Extrait aqueux de moule verte pour trempages, dips et pâtes. Environ 8 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule verte, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} est la moule entière lyophilisée, plus lente et plus nourrissante ; l'extrait donne aussitôt le goût.",
+}
+
+PLAIN['green_lipped_mussel_extract_liquid'] = {
+    'whatIsIt': "Un extrait liquide de moule verte.",
+    'whyUseIt': "• Goût de moule verte rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "La poudre de GLM est la moule entière ; plus lente.",
+}
+
+TECHNICAL['green_lipped_mussel_meal'] = {
+    'identity.shortDefinition': "Chair de moule verte séchée et moulue, avec des fines de coquille. Environ 50 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
+    'primaryFunctions[1]': "Apporte une protéine marine digeste (50 pour cent).",
+    'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
+    'mechanisms[0].summary': "La chair des mollusques est riche en acides aminés libres, surtout glycine, alanine, taurine et acide glutamique, et en bétaïne ; ils se dissolvent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 50 pour cent de protéines et 9 pour cent de lipides, dont les acides gras oméga-3 qui font la réputation de la moule.",
+    'practicalUses.summary': "S'utilise à 0,5 à 8 pour cent du mélange sec ; quelques pour cent suffisent à donner à une base une nette note de coquillage.",
+    'doughEffects.summary': "La farine et ses fines de coquille prennent un peu de liquide et ajoutent un peu de grain ; à un ou deux pour cent du mélange, la pâte se roule comme avant.",
+    'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
+    'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
+    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} est lyophilisée et plus pure, avec plus de protéines et un goût plus fort ; la farine est moins chère et permet une dose un peu plus élevée.",
+}
+
+PLAIN['green_lipped_mussel_meal'] = {
+    'whatIsIt': "Chair de moule verte séchée et moulue, avec des fines de coquille. Environ 50 pour cent de protéines.",
+    'whyUseIt': "• Forte attraction de coquillage à petite dose\n• Protéine marine digeste\n• S'accorde avec les farines de poisson et de krill",
+    'inTheDough': "Ajoute un peu de grain ; en petite part, la pâte se roule comme avant.",
+    'duringCooking': "L'odeur et le goût résistent à la cuisson ; une partie diffuse dans l'eau.",
+    'finishedBait': "Appâts au goût net de coquillage dans l'eau.",
+    'watchOut': "• Chère : l'utiliser comme attractant, pas comme masse\n• La garder au frais dans un emballage bien fermé\n• La force varie d'un lot à l'autre",
+    'comparedWith[0].text': "La poudre de GLM est plus pure et plus forte ; la farine est moins chère.",
+}
+
+TECHNICAL['ground_tiger_nuts'] = {
+    'identity.shortDefinition': "Noix tigrées entières moulues grossièrement ; sucrées, croquantes et fibreuses. Environ 24 pour cent de matières grasses et 8 pour cent de fibres telles que livrées ; naturellement sucrées.",
+    'primaryFunctions[0]': "Apporte un goût sucré de noisette que les carpes prennent volontiers.",
+    'primaryFunctions[1]': "Absorbe les liquides et les arômes.",
+    'primaryFunctions[2]': "Apporte texture et énergie.",
+    'mechanisms[0].summary': "Les noix tigrées sont des tubercules riches en sucres, amidon, fibres et une huile proche de l'huile d'olive ; les sucres se dissolvent et diffusent à mesure que les particules absorbent l'eau.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec, directement dans le mélange : les particules ramollissent dans la pâte et à la cuisson.",
+    'doughEffects.summary': "Grossière et ouverte ; les particules prennent le liquide lentement : laisser reposer la pâte avant d'en ajouter.",
+    'cookingEffects.summary': "Les particules ramollissent à la cuisson ; le goût sucré ressort.",
+    'finishedBaitEffects.summary': "Appâts sucrés, un peu croquants, à la diffusion sucrée.",
+    'limitations[0]': "Les particules continuent d'absorber du liquide après le mélange : juger la pâte une fois reposée.",
+    'limitations[1]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[2]': "L'huile rancit avec le temps.",
+    'comparisons[0].summary': "{{ingredient:tiger_nut_flour}} est fine et se mélange sans grumeaux ; les noix broyées apportent du croquant.",
+}
+
+PLAIN['ground_tiger_nuts'] = {
+    'whatIsIt': "Noix tigrées entières moulues grossièrement.",
+    'whyUseIt': "• Goût sucré de noisette qu'aiment les carpes\n• Absorbe liquides et arômes\n• Texture et énergie",
+    'inTheDough': "Grossière et ouverte ; laisser reposer avant d'ajouter du liquide.",
+    'duringCooking': "Ramollit à la cuisson ; le sucré ressort.",
+    'finishedBait': "Appâts sucrés à la diffusion sucrée.",
+    'watchOut': "• Laisser reposer la pâte avant d'ajouter du liquide\n• Il faut de l'œuf ou des liants\n• À garder fraîche",
+    'comparedWith[0].text': "La farine est fine ; les noix broyées apportent du croquant.",
+}
+
+TECHNICAL['guanosine_monophosphate_gmp'] = {
+    'identity.shortDefinition': "Guanosine monophosphate (GMP) : un puissant nucléotide umami, typique des champignons et de la levure.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "L'IMP est le nucléotide typique du poisson ; {{ingredient:guanosine_monophosphate_gmp}} est plus fort.",
+}
+
+PLAIN['guanosine_monophosphate_gmp'] = {
+    'whatIsIt': "Un puissant nucléotide savoureux.",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "L'IMP est plus doux et typique du poisson.",
+}
+
+TECHNICAL['guar_gum'] = {
+    'identity.shortDefinition': "Gomme de guar : un galactomannane de graine de guar qui épaissit et lie à très faible dose.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Reste visqueuse pendant la cuisson sans gélifier.",
+    'mechanisms[0].summary': "Les longues chaînes de galactomannane se dissolvent dans l'eau froide et en augmentent fortement la viscosité ; le guar ne gélifie pas seul mais épaissit davantage avec le xanthane.",
+    'practicalUses.summary': "S'utilise à 0,2 à 2 pour cent du mélange sec, dispersée dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "Le guar épaissit le liquide froid en quelques minutes et rend la pâte glissante et élastique ; l'incorporer d'abord aux poudres sèches, sinon il fait des grumeaux.",
+    'cookingEffects.summary': "Reste visqueuse pendant la cuisson sans gélifier.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:xanthan_gum}} est plus stable à la chaleur et aux acides ; les deux ensemble épaississent plus que chacun seul.",
+}
+
+PLAIN['guar_gum'] = {
+    'whatIsIt': "Une gomme de graine qui épaissit à très faible dose.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Reste épais pendant la cuisson",
+    'inTheDough': "Épaissit vite le liquide froid et rend la pâte glissante ; l'incorporer à sec.",
+    'duringCooking': "Reste épais pendant la cuisson.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "Le xanthane est plus stable ; ensemble, ils épaississent davantage.",
+}
+
+TECHNICAL['haemoglobin_powder'] = {
+    'identity.shortDefinition': "Hémoglobine en poudre : globules rouges séchés par atomisation, une protéine rouge foncé riche en fer, environ 90 pour cent de protéines.",
+    'primaryFunctions[0]': "Augmente les protéines et colore l'appât en rouge.",
+    'primaryFunctions[1]': "Apporte une diffusion savoureuse, rouge sang.",
+    'mechanisms[0].summary': "L'hémoglobine séchée en douceur par atomisation garde une partie de sa solubilité : elle colore l'eau autour de l'appât et diffuse un signal savoureux.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout en partie et colore la pâte en rouge foncé.",
+    'cookingEffects.summary': "La partie soluble prend à la cuisson et raffermit légèrement l'appât.",
+    'finishedBaitEffects.summary': "Appâts rouges à diffusion savoureuse.",
+    'limitations[0]': "Acides aminés déséquilibrés : l'associer à d'autres protéines.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "La farine de sang est plus sombre et moins soluble ; {{ingredient:haemoglobin_powder}} est plus rouge et diffuse davantage.",
+}
+
+PLAIN['haemoglobin_powder'] = {
+    'whatIsIt': "Globules rouges séchés : très riches en protéines et rouge vif.",
+    'whyUseIt': "• Beaucoup de protéines\n• Colore les appâts en rouge\n• 2–15 % du mélange sec",
+    'inTheDough': "Colore la pâte en rouge foncé.",
+    'duringCooking': "Raffermit un peu l'appât.",
+    'finishedBait': "Appâts rouges à diffusion savoureuse.",
+    'watchOut': "• La mélanger à d'autres protéines\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "La farine de sang est plus sombre et se dissout moins.",
+}
+
+TECHNICAL['haiths_gtp_spice'] = {
+    'identity.shortDefinition': "Épice GTP Haiths : un mélange d'épices moulues chaud et poivré, fait pour les appâts.",
+    'primaryFunctions[0]': "Apporte un goût chaud et poivré.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût chaud et poivré durable.",
+    'limitations[0]': "La recette appartient au fabricant.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'oléorésine de poivre noir est un extrait concentré unique ; {{ingredient:haiths_gtp_spice}} est un mélange moulu.",
+}
+
+PLAIN['haiths_gtp_spice'] = {
+    'whatIsIt': "Un mélange d'épices poivré pour les appâts.",
+    'whyUseIt': "• Apporte un goût chaud et poivré\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût chaud et poivré.",
+    'watchOut': "• Un mélange de marque\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'oléorésine est une seule épice concentrée.",
+}
+
+TECHNICAL['haiths_ready_mix'] = {
+    'identity.shortDefinition': "Haiths Ready Mix : un mélange de marque de pâtée molle pour oiseaux, de biscuit, de farines de graines et d'épices. Environ 18 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:birdfood_mixes}} est le type générique ; celui-ci est la recette fixe d'un fabricant.",
+}
+
+PLAIN['haiths_ready_mix'] = {
+    'whatIsIt': "Un mélange de marque de pâtée molle pour oiseaux, prêt à l'emploi. Environ 18 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le mélange générique de pâtée pour oiseaux est du même type.",
+}
+
+TECHNICAL['haiths_super_red'] = {
+    'identity.shortDefinition': "Haiths Super Red : un aliment colorant rouge intense de marque, au capsicum ; épicé et rouge profond. Environ 14 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Colore les appâts en rouge profond et diffuse un nuage rouge épicé.",
+    'primaryFunctions[1]': "Apporte un goût chaud et épicé.",
+    'primaryFunctions[2]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
+    'mechanisms[0].summary': "Capsicum (paprika) et épices sur une base de biscuit ; les caroténoïdes rouges et les composés épicés donnent la couleur et le piquant.",
+    'mechanisms[1].summary': "Les fines particules rouges et la couleur soluble passent dans l'eau et forment un nuage visible, plus fort en eau chaude.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et colore fortement la pâte ; lie faiblement.",
+    'cookingEffects.summary': "La couleur et les épices résistent à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts rouges à la diffusion épicée, adaptés à l'eau chaude.",
+    'limitations[0]': "La recette appartient au fabricant et peut changer.",
+    'limitations[1]': "Lie faiblement ; en grande part, l'appât ramollit.",
+    'limitations[2]': "Tache les mains et le matériel.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} est l'aliment d'élevage classique, plus épicé ; le Super Red vise surtout la couleur.",
+}
+
+PLAIN['haiths_super_red'] = {
+    'whatIsIt': "Un aliment colorant rouge intense de marque, au capsicum.",
+    'whyUseIt': "• Couleur rouge profond et nuage épicé\n• Goût chaud et épicé\n• Une part aromatique du mélange",
+    'inTheDough': "Colore fortement la pâte ; lie faiblement.",
+    'duringCooking': "La couleur et les épices résistent à la cuisson.",
+    'finishedBait': "Appâts rouges et épicés adaptés à l'eau chaude.",
+    'watchOut': "• Le fabricant fixe la recette\n• Trop ramollit l'appât\n• Tache les mains",
+    'comparedWith[0].text': "Le Robin Red est le classique ; le Super Red vise davantage la couleur.",
+}
+
+TECHNICAL['halibut_oil'] = {
+    'identity.shortDefinition': "Huile de flétan : huile de foie de flétan, très riche en vitamines A et D.",
+    'primaryFunctions[0]': "Apporte un arôme marin, des vitamines A et D et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Très riche en vitamines A et D : ne pas surdoser.",
+    'comparisons[0].summary': "L'huile de foie de morue est l'huile de foie la plus courante ; {{ingredient:halibut_oil}} est encore plus riche en vitamines.",
+}
+
+PLAIN['halibut_oil'] = {
+    'whatIsIt': "Huile tirée de foies de flétan.",
+    'whyUseIt': "• Apporte un arôme marin et des vitamines A et D\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Vitamines très puissantes : respecter la dose",
+    'comparedWith[0].text': "L'huile de foie de morue est moins riche en vitamines.",
+}
+
+TECHNICAL['hazelnut_flavour'] = {
+    'identity.shortDefinition': "Arôme noisette : un arôme concentré de noisette grillée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur chaude et durable de fruits secs.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes de fruits secs et de torréfaction viennent surtout de pyrazines et de composés voisins formés à la torréfaction ; elles résistent assez bien à la chaleur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe au chocolat et à la crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'arachide est plus grillée et plus salée ; {{ingredient:hazelnut_flavour}} est plus sucré.",
+}
+
+PLAIN['hazelnut_flavour'] = {
+    'whatIsIt': "Un arôme de noisette grillée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur chaude et durable de fruits secs\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Un surdosage peut donner un goût de brûlé",
+    'comparedWith[0].text': "L'arachide est plus salée.",
+}
+
+TECHNICAL['hazelnut_meal'] = {
+    'identity.shortDefinition': "Noisettes grillées moulues ; une farine de fruits secs sucrée et toastée. Environ 15 pour cent de protéines et 60 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût de noisette grillée et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 60 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion de noisette grillée.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:walnut_meal}} est plus huileuse et un peu amère ; la noisette est plus sucrée.",
+}
+
+PLAIN['hazelnut_meal'] = {
+    'whatIsIt': "Noisettes grillées moulues. Environ 60 pour cent de matières grasses.",
+    'whyUseIt': "• Goût de noisette grillée et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion de noisette grillée.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "La noix est plus huileuse et un peu amère.",
+}
+
+TECHNICAL['hemp_flavour'] = {
+    'identity.shortDefinition': "Arôme chanvre : un arôme concentré de chènevis aux notes de fruits secs.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur chaude et durable de fruits secs.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes de fruits secs et de torréfaction viennent surtout de pyrazines et de composés voisins formés à la torréfaction ; elles résistent assez bien à la chaleur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux appâts à base de graines.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'huile de chanvre apporte de la matière grasse et une note plus douce ; {{ingredient:hemp_flavour}} une odeur plus forte sans matière grasse.",
+}
+
+PLAIN['hemp_flavour'] = {
+    'whatIsIt': "Un arôme de chènevis aux notes de fruits secs, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur chaude et durable de fruits secs\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Herbacé en cas de surdosage",
+    'comparedWith[0].text': "L'huile de chanvre apporte de la matière grasse.",
+}
+
+TECHNICAL['hemp_meal_partially_defatted'] = {
+    'identity.shortDefinition': "Tourteau de chènevis partiellement dégraissé ; plus de protéines et moins de matières grasses que la graine entière. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 26 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (33 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'comparisons[0].summary': "{{ingredient:hemp_protein}} est tamisée pour bien plus de protéines et moins de fibres.",
+}
+
+PLAIN['hemp_meal_partially_defatted'] = {
+    'whatIsIt': "Tourteau de chènevis partiellement dégraissé. Environ 33 pour cent de protéines.",
+    'whyUseIt': "• Un fond végétal aux notes de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion végétale aux notes de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec",
+    'comparedWith[0].text': "La protéine de chanvre est bien plus riche en protéines.",
+}
+
+TECHNICAL['hemp_oil'] = {
+    'identity.shortDefinition': "Huile de chanvre : huile de chènevis pressée à froid ; verte, aux notes de fruits secs et riche en oméga-3 (acide alpha-linolénique).",
+    'primaryFunctions[0]': "Apporte une note végétale de fruits secs et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Ses graisses polyinsaturées restent liquides en eau froide et emportent son arôme de fruits secs hors de l'appât.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 50 ml par kg de mélange sec aux appâts aux graines et à la pâtée pour oiseaux, où sa note de fruits secs convient ; la garder au frais et bien fermée, car ses huiles oméga-3 rancissent vite.",
+    'doughEffects.summary': "Une huile vert clair qui se mélange facilement aux œufs ; à quelques millilitres par kilo, elle lisse la pâte sans la graisser et lui donne une légère teinte verte.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui diffusent une légère pellicule d'huile.",
+    'limitations[0]': "S'oxyde vite : la garder au frais et bien fermée.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation de l'appât.",
+    'comparisons[0].summary': "L'arôme chanvre donne une odeur plus forte sans matière grasse ; {{ingredient:hemp_oil}} apporte une vraie huile.",
+}
+
+PLAIN['hemp_oil'] = {
+    'whatIsIt': "Huile de chènevis pressée à froid.",
+    'whyUseIt': "• Apporte une note végétale de fruits secs\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Lisse la pâte et la teinte légèrement en vert.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Appâts un peu plus tendres à la légère diffusion d'huile.",
+    'watchOut': "• Rancit vite : la garder au frais\n• En mettre moins en hiver",
+    'comparedWith[0].text': "L'arôme chanvre sent plus fort mais n'apporte pas de matière grasse.",
+}
+
+TECHNICAL['hemp_protein'] = {
+    'identity.shortDefinition': "Protéine de chanvre en poudre issue du chènevis pressé ; verte et terreuse. Environ 50 pour cent de protéines, 10 pour cent de matières grasses et 18 pour cent de fibres telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine végétale riche en arginine.",
+    'primaryFunctions[1]': "Donne une note terreuse de fruits secs et une couleur vert-brun.",
+    'primaryFunctions[2]': "Ouvre la texture grâce à ses fibres.",
+    'mechanisms[0].summary': "Protéine de graine riche en édestine, à forte teneur en arginine, plus des fibres d'enveloppe et un reste d'huile de chanvre riche en acides gras polyinsaturés.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases aux graines et aux fruits secs.",
+    'doughEffects.summary': "Les fibres prennent le liquide ; la pâte est un peu grossière et courte.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte et à la diffusion de fruits secs.",
+    'limitations[0]': "L'huile restante rassit ; la garder au frais.",
+    'limitations[1]': "Lie faiblement ; il faut des liants.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} est le tourteau de pressage, avec moins de protéines et plus de fibres ; la protéine en poudre est plus concentrée.",
+}
+
+PLAIN['hemp_protein'] = {
+    'whatIsIt': "Protéine de chènevis en poudre, environ 50 pour cent de protéines.",
+    'whyUseIt': "• Protéine végétale riche en arginine\n• Note terreuse de fruits secs\n• Ouvre la texture",
+    'inTheDough': "Absorbe le liquide ; la pâte paraît un peu grossière.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion de fruits secs.",
+    'watchOut': "• La garder au frais\n• Il faut des liants",
+    'comparedWith[0].text': "Le tourteau de chènevis a moins de protéines et plus de fibres.",
+}
+
+TECHNICAL['hemp_seed_meal'] = {
+    'identity.shortDefinition': "Tourteau de chènevis d'expeller ; aux notes de fruits secs et végétal, riche en arginine. Environ 31 pour cent de protéines, 10 pour cent de matières grasses et 27 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (31 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'mechanisms[1].summary': "La protéine de chanvre est riche en arginine, et l'huile restante est riche en acides gras polyinsaturés.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'comparisons[0].summary': "{{ingredient:hemp_meal_partially_defatted}} est à peu près le même tourteau ; les qualités diffèrent un peu en huile et en protéines.",
+}
+
+PLAIN['hemp_seed_meal'] = {
+    'whatIsIt': "Tourteau de chènevis pressé ; aux notes de fruits secs et végétal. Environ 31 pour cent de protéines.",
+    'whyUseIt': "• Un fond végétal aux notes de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion végétale aux notes de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec",
+    'comparedWith[0].text': "La farine partiellement dégraissée est à peu près la même.",
+}
+
+TECHNICAL['herring_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de hareng de l'Atlantique Nord, un poisson pélagique gras, qui donne une farine riche en protéines à l'odeur prononcée. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 70 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:white_fishmeal}} vient de poissons blancs maigres : plus douce, moins huileuse et plus riche en cendres osseuses, alors que la farine de hareng est plus riche et sent plus fort.",
+}
+
+PLAIN['herring_meal'] = {
+    'whatIsIt': "Farine de poisson faite de hareng de l'Atlantique Nord. Environ 70 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson blanc est plus douce et plus maigre ; la farine de hareng sent plus fort et contient plus d'huile.",
+}
+
+TECHNICAL['herring_oil'] = {
+    'identity.shortDefinition': "Huile de hareng : huile tirée du hareng ; un arôme marin riche, avec une teneur modérée en oméga-3.",
+    'primaryFunctions[0]': "Apporte un arôme marin riche et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Teneur modérée en oméga-3 pour une huile de poisson.",
+    'comparisons[0].summary': "L'huile de sardine est plus forte et plus riche en oméga-3 ; {{ingredient:herring_oil}} est plus douce.",
+}
+
+PLAIN['herring_oil'] = {
+    'whatIsIt': "Huile tirée du hareng.",
+    'whyUseIt': "• Apporte un arôme marin riche\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Plus douce que la sardine",
+    'comparedWith[0].text': "L'huile de sardine est plus forte.",
+}
+
+TECHNICAL['high_buoyancy_pop_up_base'] = {
+    'identity.shortDefinition': "Base pop-up haute flottabilité : une base légère complète pour des esches très flottantes.",
+    'primaryFunctions[0]': "Fournit une base complète pour des esches pop-up très flottantes.",
+    'primaryFunctions[1]': "Prend ferme avec l'œuf en une cuisson courte.",
+    'mechanisms[0].summary': "Des charges légères et la prise de l'œuf retiennent l'air dans une mie de faible densité qui flotte après la cuisson.",
+    'mechanisms[1].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'practicalUses.summary': "30 à 100 pour cent du mélange sec ; ajouter œufs et arôme, cuire brièvement pour garder la flottabilité.",
+    'doughEffects.summary': "Pâte très légère ; ajouter les œufs lentement.",
+    'cookingEffects.summary': "Cuire brièvement seulement : les cuissons plus longues laissent entrer l'eau et font perdre de la flottabilité.",
+    'finishedBaitEffects.summary': "Esches très flottantes ; elles soutiennent de petits poids.",
+    'limitations[0]': "Les cuissons longues font perdre de la flottabilité.",
+    'limitations[1]': "Environ 35 pour cent de protéines et 6 pour cent de matières grasses telle que livrée ; la composition appartient au fabricant.",
+    'comparisons[0].summary': "Le mix pop-up ordinaire flotte moins ; {{ingredient:high_buoyancy_pop_up_base}} est plus légère.",
+}
+
+PLAIN['high_buoyancy_pop_up_base'] = {
+    'whatIsIt': "Une base prête pour des esches très flottantes.",
+    'whyUseIt': "• Une base prête pour des esches pop-up très flottantes\n• Prend ferme en une cuisson courte\n• 30–100 % du mélange sec",
+    'inTheDough': "Ajouter le liquide lentement ; la pâte se raffermit au repos.",
+    'duringCooking': "Cuire brièvement pour garder la flottabilité.",
+    'finishedBait': "Esches très flottantes.",
+    'watchOut': "• Cuire brièvement\n• Recette du fabricant : vérifier l'étiquette",
+    'comparedWith[0].text': "Le mix ordinaire flotte moins.",
+}
+
+TECHNICAL['hollow_plastic_microspheres'] = {
+    'identity.shortDefinition': "Microsphères plastiques creuses : microsphères thermoplastiques creuses expansées (environ 0,03 à 0,08 g/ml) ; flottabilité extrême à faible dose.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères thermoplastiques creuses.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "Chaque sphère est une fine coque de plastique autour d'un gaz ; quelques pour cent abaissent fortement la densité de l'appât.",
+    'practicalUses.summary': "1 à 6 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Très légères et poudreuses ; mélanger doucement. La pâte devient légère et spongieuse.",
+    'cookingEffects.summary': "La chaleur peut ramollir les coques thermoplastiques : faire des cuissons courtes et vérifier la limite de température du fabricant.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Trop rend la pâte spongieuse et fragile.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Les bulles de verre sont plus lourdes mais résistent à la pression ; {{ingredient:hollow_plastic_microspheres}} font plus flotter par gramme.",
+}
+
+PLAIN['hollow_plastic_microspheres'] = {
+    'whatIsIt': "Minuscules sphères de plastique creuses.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce à des sphères thermoplastiques creuses\n• 1–6 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Trop rend la pâte fragile\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Les bulles de verre sont plus lourdes mais plus solides.",
+}
+
+TECHNICAL['honey'] = {
+    'identity.shortDefinition': "Miel : surtout du fructose et du glucose avec des composés aromatiques ; sucré, aromatique et très soluble.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Apporte un arôme floral de miel.",
+    'mechanisms[0].summary': "Le fructose et le glucose se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
+    'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:maple_syrup}} est plus fluide, avec une note de caramel ; le miel est plus épais et floral.",
+}
+
+PLAIN['honey'] = {
+    'whatIsIt': "Miel d'abeille naturel ; sucré et aromatique.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Apporte un arôme floral de miel",
+    'inTheDough': "Rend la pâte plus collante et plus lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le sirop d'érable est plus fluide et rappelle le caramel.",
+}
+
+TECHNICAL['hookbait_preservative_liquids'] = {
+    'identity.shortDefinition': "Un liquide de conservation vendu pour les esches stockées en bocal, en général à base de glycol avec un anti-moisissure ; la composition dépend du produit.",
+    'primaryFunctions[0]': "Garde les esches en bocal tendres et sans moisissure.",
+    'primaryFunctions[1]': "Peut servir de trempage qui porte aussi un arôme.",
+    'mechanisms[0].summary': "Les appâts trempés ou stockés dedans absorbent du glycol, qui abaisse leur activité de l'eau, tandis que l'acide et le conservateur qu'il contient freinent moisissures et levures.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,5 à 3 pour cent du mélange sec (5 à 30 ml par kg), ou utilisé pour recouvrir les esches finies dans un bocal.",
+    'doughEffects.summary': "Ramollit légèrement la pâte.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Les esches en bocal restent longtemps tendres et sans moisissure.",
+    'limitations[0]': "La composition varie selon le produit ; suivre l'étiquette.",
+    'limitations[1]': "Les appâts qui y restent longtemps deviennent plus tendres et plus sucrés.",
+    'comparisons[0].summary': "{{ingredient:liquid_bait_preservative}} est fait pour des lots entiers de bouillettes ; {{ingredient:hookbait_preservative_liquids}} vise quelques esches gardées en bocal.",
+}
+
+PLAIN['hookbait_preservative_liquids'] = {
+    'whatIsIt': "Un liquide de conservation pour les esches gardées en bocal.",
+    'whyUseIt': "• Garde les esches en bocal tendres et sans moisissure\n• Sert aussi de trempage\n• 5–30 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte un peu plus tendre.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les esches se gardent longtemps dans le bocal.",
+    'watchOut': "• Les produits diffèrent : suivre l'étiquette\n• Un long stockage ramollit les appâts",
+    'comparedWith[0].text': "Le conservateur liquide pour appâts sert aux lots entiers ; celui-ci à quelques esches.",
+}
+
+TECHNICAL['hookbait_resin_system'] = {
+    'identity.shortDefinition': "Résine pour esches : un durcisseur alimentaire en deux parties qui renforce les esches contre les poissons indésirables.",
+    'primaryFunctions[0]': "Durcit fortement les esches.",
+    'primaryFunctions[1]': "Garde les esches intactes longtemps dans l'eau.",
+    'mechanisms[0].summary': "Les deux parties réagissent après mélange et durcissent en un réseau dur dans toute la pâte, indépendamment de la prise de l'œuf.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; mélanger les deux parties juste avant le roulage et laisser durcir les appâts comme l'indique l'étiquette.",
+    'doughEffects.summary': "Ne se travaille que peu de temps après le mélange ; la pâte durcit à mesure qu'elle prend.",
+    'cookingEffects.summary': "Suivre les instructions du fabricant ; la prise peut se faire sans cuisson.",
+    'finishedBaitEffects.summary': "Esches très dures et durables.",
+    'limitations[0]': "Aucune valeur nutritive ; seulement pour les esches.",
+    'limitations[1]': "Le temps de travail est court ; suivre l'étiquette à la lettre.",
+    'comparisons[0].summary': "Les fibres de PVA renforcent sans durcir ; {{ingredient:hookbait_resin_system}} rend l'appât dur.",
+}
+
+PLAIN['hookbait_resin_system'] = {
+    'whatIsIt': "Un durcisseur en deux parties pour les esches.",
+    'whyUseIt': "• Esches très dures\n• Tiennent longtemps dans l'eau\n• 1–5 % du mélange sec",
+    'inTheDough': "Mélanger les deux parties juste avant le roulage : la pâte durcit vite.",
+    'duringCooking': "Suivre les instructions du fabricant.",
+    'finishedBait': "Esches très dures et durables.",
+    'watchOut': "• Aucune valeur nutritive\n• Temps de travail court",
+    'comparedWith[0].text': "Les fibres rendent les appâts résistants, pas durs.",
+}
+
+TECHNICAL['hydrolysed_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson partiellement hydrolysée par des enzymes, pour une libération plus rapide et une digestion plus facile. Environ 72 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "Les enzymes ont découpé une partie de la protéine en peptides et en acides aminés libres, qui se dissolvent et diffusent, tandis que le reste demeure en particules de farine de poisson ordinaires.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; il lie faiblement.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:fishmeal}} standard diffuse lentement et donne plus de corps ; la farine hydrolysée diffuse plus vite et ramollit la pâte.",
+}
+
+PLAIN['hydrolysed_fishmeal'] = {
+    'whatIsIt': "Farine de poisson partiellement dégradée par des enzymes. Environ 72 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson ordinaire diffuse lentement ; celle-ci diffuse plus vite.",
+}
+
+TECHNICAL['hydrolysed_liver_liquid'] = {
+    'identity.shortDefinition': "Foie hydrolysé par voie enzymatique, sous forme liquide ; des peptides savoureux qui diffusent vite. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine du foie en peptides solubles et en acides aminés libres.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} est un extrait à l'eau qui contient moins de peptides.",
+}
+
+PLAIN['hydrolysed_liver_liquid'] = {
+    'whatIsIt': "Foie dégradé par des enzymes, sous forme liquide.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de foie contient moins de peptides.",
+}
+
+TECHNICAL['hydrolysed_liver_powder'] = {
+    'identity.shortDefinition': "Foie hydrolysé en poudre : foie dégradé par des enzymes en peptides solubles ; environ 68 pour cent de protéines et 8 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte un signal savoureux de foie qui diffuse vite.",
+    'primaryFunctions[1]': "Marche bien en eau froide.",
+    'mechanisms[0].summary': "L'hydrolyse enzymatique transforme les protéines du foie en peptides solubles et en acides aminés libres, qui diffusent vite.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Apporte peu de prise ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
+    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[1]': "Ne lie pas ; peut ramollir l'appât.",
+    'comparisons[0].summary': "Le foie en poudre ordinaire libère lentement ; {{ingredient:hydrolysed_liver_powder}} diffuse vite.",
+}
+
+PLAIN['hydrolysed_liver_powder'] = {
+    'whatIsIt': "Foie dégradé en morceaux solubles.",
+    'whyUseIt': "• Goût de foie qui diffuse vite\n• Bon en eau froide\n• 2–10 % du mélange sec",
+    'inTheDough': "Se dissout et rend la pâte collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Forte diffusion savoureuse.",
+    'watchOut': "• Garder l'emballage bien fermé\n• Peut ramollir l'appât",
+    'comparedWith[0].text': "Le foie en poudre ordinaire diffuse lentement.",
+}
+
+TECHNICAL['hydrolysed_milk_protein'] = {
+    'identity.shortDefinition': "Protéine de lait hydrolysée par voie enzymatique ; des peptides qui se dissolvent vite. Environ 78 pour cent de protéines telle que livrée.",
+    'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
+    'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
+    'mechanisms[1].summary': "Les acides aminés libres et les petits peptides sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 10 pour cent du mélange sec, souvent pour équilibrer les mélanges riches en caséine.",
+    'doughEffects.summary': "Se dissout et ramollit la pâte ; n'apporte aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
+    'limitations[0]': "Amer à forte dose.",
+    'limitations[1]': "Trop donne des appâts mous et peu durables.",
+    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:casein_hydrolysate}} vient de la caséine seule et est un peu plus savoureux ; les deux s'utilisent de la même façon.",
+}
+
+PLAIN['hydrolysed_milk_protein'] = {
+    'whatIsIt': "Protéine de lait dégradée par des enzymes. Environ 78 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion lactée rapide, aussi en eau froide\n• Attendrit les mélanges durs aux protéines de lait",
+    'inTheDough': "Se dissout et ramollit la pâte ; ne lie pas.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide et une dégradation plus rapide.",
+    'watchOut': "• Amer si on en met beaucoup\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'hydrolysat de caséine est très semblable.",
+}
+
+TECHNICAL['hydrolyzed_fish_protein'] = {
+    'identity.shortDefinition': "Hydrolysat soluble de protéines de poisson séché par atomisation, à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme renfort soluble sec à côté d'une farine de poisson entière, qu'il ne remplace pas : il apporte diffusion et goût, la farine apporte le corps.",
+    'doughEffects.summary': "La poudre se dissout dès qu'elle touche les œufs et laisse la pâte collante et molle ; elle n'apporte aucune liaison : quelques pour cent demandent une base ferme de semoule et de farine à côté.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:marine_protein_concentrate}} est raffiné mais non hydrolysé : il lie mieux et diffuse plus lentement ; la protéine hydrolysée se dissout et diffuse aussitôt.",
+}
+
+PLAIN['hydrolyzed_fish_protein'] = {
+    'whatIsIt': "Protéine de poisson soluble séchée par atomisation. Environ 85 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de poisson rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout dans les œufs et rend la pâte collante ; ne lie pas.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "Le concentré lie et diffuse lentement ; celle-ci se dissout et diffuse aussitôt.",
+}
+
+TECHNICAL['inosine_monophosphate_imp'] = {
+    'identity.shortDefinition': "Inosine monophosphate (IMP) : le nucléotide umami qui se forme dans la chair du poisson après la mort.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "Le GMP est plus fort par gramme ; {{ingredient:inosine_monophosphate_imp}} est celui que l'on trouve naturellement dans le poisson.",
+}
+
+PLAIN['inosine_monophosphate_imp'] = {
+    'whatIsIt': "Le nucléotide savoureux de la chair de poisson.",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "Le GMP est plus fort ; l'IMP est celui du poisson.",
+}
+
+TECHNICAL['insect_birdfood'] = {
+    'identity.shortDefinition': "Pâtée pour oiseaux insectivores à base d'insectes séchés plutôt que de biscuit ; environ 25 pour cent de protéines et 12 pour cent de matières grasses, savoureuse. La composition varie selon les produits.",
+    'primaryFunctions[0]': "Apporte une protéine et une matière grasse d'insecte savoureuses.",
+    'primaryFunctions[1]': "Donne un signal alimentaire naturel différent des pâtées sucrées au biscuit.",
+    'mechanisms[0].summary': "Insectes séchés comme les vers de farine ou les larves de mouche, sur une base de biscuit ou de graines ; protéines et matière grasse d'insecte, avec la chitine de la carapace.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux et les appâts savoureux.",
+    'doughEffects.summary': "Prend le liquide ; la pâte est un peu grossière et lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; l'odeur savoureuse porte.",
+    'finishedBaitEffects.summary': "Appâts moyens à la diffusion savoureuse.",
+    'limitations[0]': "Les produits diffèrent beaucoup ; l'étiquette fait foi.",
+    'limitations[1]': "La matière grasse d'insecte rassit : garder l'emballage bien fermé.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} est un biscuit sucré ; la pâtée aux insectes est savoureuse et plus riche en protéines.",
+}
+
+PLAIN['insect_birdfood'] = {
+    'whatIsIt': "Pâtée pour oiseaux aux insectes séchés, environ 25 pour cent de protéines.",
+    'whyUseIt': "• Protéine et matière grasse d'insecte savoureuses\n• Un signal alimentaire naturel",
+    'inTheDough': "Absorbe le liquide ; la pâte est un peu grossière.",
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': "Appâts moyens à la diffusion savoureuse.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "Le biscuit aux œufs est sucré ; celle-ci est savoureuse et plus riche en protéines.",
+}
