@@ -5512,3 +5512,1343 @@ PLAIN['insect_birdfood'] = {
     'watchOut': "• Les produits varient : lire l'étiquette\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le biscuit aux œufs est sucré ; celle-ci est savoureuse et plus riche en protéines.",
 }
+
+TECHNICAL['insect_meal'] = {
+    'identity.shortDefinition': "Farine d'insectes : farine de larves d'insectes dégraissée, environ 55 pour cent de protéines et 12 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte savoureuse, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 55 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend modérément le liquide.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux, moyennement fermes.",
+    'limitations[0]': "L'espèce et la transformation varient selon les produits.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine de vers de farine est bien plus grasse ; {{ingredient:insect_meal}} est plus maigre.",
+}
+
+PLAIN['insect_meal'] = {
+    'whatIsIt': "Larves d'insectes moulues et dégraissées.",
+    'whyUseIt': "• Protéine d'insecte savoureuse\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Les produits diffèrent\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine de vers de farine est plus grasse.",
+}
+
+TECHNICAL['insect_meals'] = {
+    'identity.shortDefinition': "Farines d'insectes mélangées : un mélange de farines de larves de mouche, de vers de farine et de grillons séchés, environ 52 pour cent de protéines et 18 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte un mélange de protéines d'insectes, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 18 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Prend modérément le liquide ; un peu gras.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux, moyennement fermes.",
+    'limitations[0]': "Les proportions du mélange varient.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "Une farine d'insectes d'une seule source est plus régulière ; {{ingredient:insect_meals}} varient selon le mélange.",
+}
+
+PLAIN['insect_meals'] = {
+    'whatIsIt': "Un mélange de plusieurs farines d'insectes.",
+    'whyUseIt': "• Mélange de protéines d'insectes\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Les mélanges varient\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "Une farine d'insectes unique est plus régulière.",
+}
+
+TECHNICAL['insect_oil'] = {
+    'identity.shortDefinition': "Huile d'insectes : huile pressée de larves de mouche soldat noire ; une graisse animale riche en acide laurique, ferme au froid.",
+    'primaryFunctions[0]': "Apporte une note terreuse d'insecte et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Riche en acide laurique, elle est ferme en eau froide et ne libère qu'au chaud.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs. La réchauffer d'abord ; seulement en eau chaude.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui diffusent une légère pellicule d'huile.",
+    'limitations[0]': "Ferme en eau froide : seulement en eau chaude.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation de l'appât.",
+    'comparisons[0].summary': "Les deux sont riches en acide laurique et fermes au froid ; {{ingredient:insect_oil}} apporte une note d'insecte au lieu de la noix de coco.",
+}
+
+PLAIN['insect_oil'] = {
+    'whatIsIt': "Huile de larves de mouche soldat noire.",
+    'whyUseIt': "• Apporte une note terreuse d'insecte\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Appâts un peu plus tendres à la légère diffusion d'huile.",
+    'watchOut': "• Ferme au froid : seulement en eau chaude\n• La faire fondre avant de mélanger",
+    'comparedWith[0].text': "L'huile de coco est semblable mais sent la noix de coco.",
+}
+
+TECHNICAL['insect_protein_concentrate'] = {
+    'identity.shortDefinition': "Concentré de protéines d'insectes : protéine d'insecte dégraissée, environ 65 pour cent de protéines et 8 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte concentrée, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Prend bien le liquide ; la pâte se raffermit au repos.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes et savoureux.",
+    'limitations[0]': "Plus cher qu'une farine d'insectes ordinaire.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine d'insectes contient plus de matière grasse et de chitine ; {{ingredient:insect_protein_concentrate}} plus de protéines.",
+}
+
+PLAIN['insect_protein_concentrate'] = {
+    'whatIsIt': "Protéine d'insecte concentrée et dégraissée.",
+    'whyUseIt': "• Protéine d'insecte concentrée\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Coûte plus cher\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine d'insectes a plus de matière grasse.",
+}
+
+TECHNICAL['insect_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat de protéines d'insectes : poudre de protéine d'insecte hydrolysée par voie enzymatique, environ 65 pour cent de protéines et 5 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte soluble, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "L'hydrolyse découpe la protéine d'insecte en peptides solubles et en acides aminés libres qui se dissolvent et diffusent vite.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 65 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Ne fait rien prendre ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts savoureux à diffusion rapide.",
+    'limitations[0]': "N'apporte aucune liaison.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "Le concentré reste dans l'appât ; {{ingredient:insect_protein_hydrolysate}} en diffuse.",
+}
+
+PLAIN['insect_protein_hydrolysate'] = {
+    'whatIsIt': "Protéine d'insecte soluble.",
+    'whyUseIt': "• Protéine d'insecte soluble\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Se dissout et rend la pâte collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Ne lie pas\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "Le concentré reste dans l'appât.",
+}
+
+TECHNICAL['invert_sugar'] = {
+    'identity.shortDefinition': "Sirop de sucre inverti : saccharose scindé en glucose et fructose ; très sucré et reste liquide.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Garde les appâts souples en retenant l'humidité.",
+    'mechanisms[0].summary': "Le glucose et le fructose se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec aux appâts sucrés pour un goût sucré net et fort qui reste liquide ; le compter comme ingrédient liquide.",
+    'doughEffects.summary': "Fluide et très sucré, il détend la pâte et la rend collante ; le compter avec les liquides et s'attendre à une prise un peu plus tendre.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:glucose_syrup}} est plus collant et moins sucré.",
+}
+
+PLAIN['invert_sugar'] = {
+    'whatIsIt': "Sirop de saccharose inverti ; très sucré et reste liquide.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Garde les appâts souples",
+    'inTheDough': "Fluide et sucré : il détend la pâte ; le compter comme liquide.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le sirop de glucose est plus collant.",
+}
+
+TECHNICAL['kelp_extract_liquid'] = {
+    'identity.shortDefinition': "Extrait liquide concentré de kelp.",
+    'primaryFunctions[0]': "Apporte des minéraux, des bétaïnes et une légère note marine.",
+    'primaryFunctions[1]': "Complète les appâts marins et savoureux.",
+    'mechanisms[0].summary': "L'extrait de kelp contient minéraux marins et iode, des sucres solubles comme le mannitol, et des bétaïnes, qui se dissolvent et diffusent.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la légère diffusion marine et minérale.",
+    'limitations[0]': "Salé et minéral : trop rend les appâts âpres.",
+    'limitations[1]': "Son attraction est douce ; l'utiliser comme note d'appoint.",
+    'comparisons[0].summary': "{{ingredient:liquid_kelp}} est la forme plus fluide, prête à l'emploi.",
+}
+
+PLAIN['kelp_extract_liquid'] = {
+    'whatIsIt': "Extrait liquide concentré de kelp.",
+    'whyUseIt': "• Minéraux, bétaïnes et une légère note marine\n• S'accorde avec les appâts marins et savoureux",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Une légère diffusion marine et minérale.",
+    'watchOut': "• Salé : en mettre peu\n• Doux : une note d'appoint",
+    'comparedWith[0].text': "Le kelp liquide est plus fluide.",
+}
+
+TECHNICAL['kelp_granules'] = {
+    'identity.shortDefinition': "Kelp en granulés : kelp séché granulé qui libère lentement ses minéraux.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments et une note marine et végétale.",
+    'primaryFunctions[1]': "Donne une texture granuleuse et un peu de corps.",
+    'mechanisms[0].summary': "Le kelp contient des alginates et des oligo-éléments comme l'iode ; l'alginate gonfle avec l'eau et donne un peu de corps, tandis que les minéraux et les notes marines salées diffusent lentement.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et gonfle ; la pâte se raffermit un peu.",
+    'cookingEffects.summary': "L'alginate retient l'eau ; peu d'autres changements.",
+    'finishedBaitEffects.summary': "Une note marine et minérale qui diffuse lentement.",
+    'limitations[0]': "Très riche en iode : respecter la dose.",
+    'limitations[1]': "Salé ; le compter avec les autres sels.",
+    'comparisons[0].summary': "Le kelp en poudre libère vite ; {{ingredient:kelp_granules}} libère lentement.",
+}
+
+PLAIN['kelp_granules'] = {
+    'whatIsIt': "Kelp séché granulé.",
+    'whyUseIt': "• Oligo-éléments et une note marine\n• Une texture granuleuse\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; la pâte se raffermit un peu.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Une diffusion marine et minérale lente.",
+    'watchOut': "• Très riche en iode\n• Salé",
+    'comparedWith[0].text': "Le kelp en poudre libère plus vite.",
+}
+
+TECHNICAL['kelp_meal'] = {
+    'identity.shortDefinition': "Farine de kelp : kelp séché et moulu (Ascophyllum), riche en iode et en oligo-éléments.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments et une note marine et végétale.",
+    'primaryFunctions[1]': "Donne une texture moyenne et un peu de corps.",
+    'mechanisms[0].summary': "Le kelp contient des alginates et des oligo-éléments comme l'iode ; l'alginate gonfle avec l'eau et donne un peu de corps, tandis que les minéraux et les notes marines salées diffusent lentement.",
+    'practicalUses.summary': "0,5 à 5 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et gonfle ; la pâte se raffermit un peu.",
+    'cookingEffects.summary': "L'alginate retient l'eau ; peu d'autres changements.",
+    'finishedBaitEffects.summary': "Une note marine et minérale qui diffuse lentement.",
+    'limitations[0]': "Très riche en iode : respecter la dose.",
+    'limitations[1]': "Salé ; le compter avec les autres sels.",
+    'comparisons[0].summary': "Le kelp en poudre est plus fin et se répartit plus régulièrement ; {{ingredient:kelp_meal}} est plus grossière.",
+}
+
+PLAIN['kelp_meal'] = {
+    'whatIsIt': "Algue kelp séchée et moulue.",
+    'whyUseIt': "• Oligo-éléments et une note marine\n• Une texture moyenne\n• 0,5–5 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; la pâte se raffermit un peu.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Une diffusion marine et minérale lente.",
+    'watchOut': "• Très riche en iode\n• Salé",
+    'comparedWith[0].text': "Le kelp en poudre est plus fin.",
+}
+
+TECHNICAL['kelp_powder'] = {
+    'identity.shortDefinition': "Kelp en poudre : kelp finement moulu ; une poudre verte marine riche en minéraux.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments et une note marine et végétale.",
+    'primaryFunctions[1]': "Donne une texture fine et un peu de corps.",
+    'mechanisms[0].summary': "Le kelp contient des alginates et des oligo-éléments comme l'iode ; l'alginate gonfle avec l'eau et donne un peu de corps, tandis que les minéraux et les notes marines salées diffusent lentement.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et gonfle ; la pâte se raffermit un peu.",
+    'cookingEffects.summary': "L'alginate retient l'eau ; peu d'autres changements.",
+    'finishedBaitEffects.summary': "Une note marine et minérale qui diffuse lentement.",
+    'limitations[0]': "Très riche en iode : respecter la dose.",
+    'limitations[1]': "Salé ; le compter avec les autres sels.",
+    'comparisons[0].summary': "La farine de kelp est plus grossière ; {{ingredient:kelp_powder}} se mélange régulièrement et diffuse plus vite.",
+}
+
+PLAIN['kelp_powder'] = {
+    'whatIsIt': "Kelp finement moulu.",
+    'whyUseIt': "• Oligo-éléments et une note marine\n• Une texture fine\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; la pâte se raffermit un peu.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Une diffusion marine et minérale lente.",
+    'watchOut': "• Très riche en iode\n• Salé",
+    'comparedWith[0].text': "La farine de kelp est plus grossière.",
+}
+
+TECHNICAL['kelp_seaweed_meal'] = {
+    'identity.shortDefinition': "Farine d'algue kelp (grossière) : algue kelp séchée moulue grossièrement.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments et une note marine et végétale.",
+    'primaryFunctions[1]': "Donne une texture grossière et un peu de corps.",
+    'mechanisms[0].summary': "Le kelp contient des alginates et des oligo-éléments comme l'iode ; l'alginate gonfle avec l'eau et donne un peu de corps, tandis que les minéraux et les notes marines salées diffusent lentement.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et gonfle ; la pâte se raffermit un peu.",
+    'cookingEffects.summary': "L'alginate retient l'eau ; peu d'autres changements.",
+    'finishedBaitEffects.summary': "Une note marine et minérale qui diffuse lentement.",
+    'limitations[0]': "Très riche en iode : respecter la dose.",
+    'limitations[1]': "Salé ; le compter avec les autres sels.",
+    'comparisons[0].summary': "Le kelp en poudre est fin ; {{ingredient:kelp_seaweed_meal}} donne des paillettes grossières visibles.",
+}
+
+PLAIN['kelp_seaweed_meal'] = {
+    'whatIsIt': "Kelp séché moulu grossièrement.",
+    'whyUseIt': "• Oligo-éléments et une note marine\n• Une texture grossière\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; la pâte se raffermit un peu.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Une diffusion marine et minérale lente.",
+    'watchOut': "• Très riche en iode\n• Salé",
+    'comparedWith[0].text': "Le kelp en poudre est fin.",
+}
+
+TECHNICAL['keramine_hd'] = {
+    'identity.shortDefinition': "Keramine HD : une poudre attractante de marque, haute densité, d'acides aminés et de peptides, environ 20 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte des acides aminés et des peptides concentrés.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; peptides et acides aminés libres donnent un signal savoureux.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "Les deux sont des poudres aminées de marque ; {{ingredient:keramine_hd}} est la plus riche en peptides et la plus savoureuse.",
+}
+
+PLAIN['keramine_hd'] = {
+    'whatIsIt': "Une poudre de marque, savoureuse, d'acides aminés et de peptides.",
+    'whyUseIt': "• Apporte des acides aminés et des peptides concentrés.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'Aminol est une autre poudre aminée de marque.",
+}
+
+TECHNICAL['koji_fermented_grain_extract'] = {
+    'identity.shortDefinition': "Extrait de riz et de soja fermentés au koji ; savoureux et riche en umami.",
+    'primaryFunctions[0]': "Apporte un goût fermenté, savoureux et umami.",
+    'primaryFunctions[1]': "Diffuse vite hors de l'appât.",
+    'mechanisms[0].summary': "Les enzymes de la moisissure koji dégradent l'amidon en sucres et les protéines en acides aminés libres, ce qui donne des notes sucrées et umami.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion fermentée, savoureuse et umami.",
+    'limitations[0]': "Souvent salé : trop rend les appâts âpres.",
+    'limitations[1]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:fermented_soy_extract}} est fait de soja seul et plus savoureux.",
+}
+
+PLAIN['koji_fermented_grain_extract'] = {
+    'whatIsIt': "Un extrait de riz et de soja fermentés au koji ; savoureux.",
+    'whyUseIt': "• Goût fermenté, savoureux et umami\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts à la diffusion fermentée, savoureuse et umami.",
+    'watchOut': "• Souvent salé : en mettre peu\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de soja est plus savoureux.",
+}
+
+TECHNICAL['kola_nut_powder'] = {
+    'identity.shortDefinition': "Noix de kola en poudre : noix de kola moulue ; amère et riche en caféine.",
+    'primaryFunctions[0]': "Apporte une note amère.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La caféine, la théobromine et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note amère durable.",
+    'limitations[0]': "Les promesses d'un effet stimulant sur les poissons ne sont pas prouvées.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La cannelle est sucrée et aromatique ; {{ingredient:kola_nut_powder}} est amère.",
+}
+
+PLAIN['kola_nut_powder'] = {
+    'whatIsIt': "Noix de kola moulue.",
+    'whyUseIt': "• Apporte une note amère\n• Forte en petite quantité\n• 0,2–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note amère.",
+    'watchOut': "• Effet sur les poissons non prouvé\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La cannelle est sucrée.",
+}
+
+TECHNICAL['krill_flavour'] = {
+    'identity.shortDefinition': "Arôme krill : un arôme concentré de krill.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases à la farine de poisson et au krill.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La farine de krill apporte de vraies protéines et des attractants ; {{ingredient:krill_flavour}} seulement l'odeur.",
+}
+
+PLAIN['krill_flavour'] = {
+    'whatIsIt': "Un arôme krill, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur marine",
+    'comparedWith[0].text': "La farine de krill est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['krill_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de krill antarctique ; un attractant soluble pour trempages et pâtes. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de krill, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec dans le liquide de roulage des appâts au krill et marins, où il apporte le goût soluble de krill que la farine ne libère que lentement ; sert aussi au trempage des esches.",
+    'doughEffects.summary': "Un liquide rose et salé qui compte dans l'eau de roulage ; il ramollit un peu la pâte : une fois ajouté, verser le reste de l'eau lentement.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:krill_hydrolysate_powder}} est la forme séchée pour le mélange sec.",
+}
+
+PLAIN['krill_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat de krill liquide.",
+    'whyUseIt': "• Goût de krill rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte dans l'eau : verser le reste de l'eau lentement.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "La version en poudre va dans le mélange sec.",
+}
+
+TECHNICAL['krill_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique de krill antarctique séché par atomisation ; un attractant rose soluble. Environ 70 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de krill rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:krill_meal}} est la farine entière : plus lente, plus huileuse et partie du corps de l'appât ; l'hydrolysat diffuse aussitôt le goût de krill.",
+}
+
+PLAIN['krill_hydrolysate_powder'] = {
+    'whatIsIt': "Krill dégradé par des enzymes et séché par atomisation ; un attractant rose soluble. Environ 70 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de krill rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "La farine de krill construit l'appât et diffuse lentement ; l'hydrolysat diffuse aussitôt.",
+}
+
+TECHNICAL['krill_oil'] = {
+    'identity.shortDefinition': "Huile de krill : huile extraite du krill antarctique ; oméga-3 liés aux phospholipides, colorée en rouge par l'astaxanthine.",
+    'primaryFunctions[0]': "Apporte un arôme de crustacé, une couleur rouge et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 50 ml par kg de mélange sec, en général au bas de la fourchette et à côté d'une huile de poisson moins chère, pour sa note de krill et d'astaxanthine.",
+    'doughEffects.summary': "Utilisée à quelques millilitres, elle teinte la pâte en rouge orangé et change à peine la façon dont elle se roule ; elle est trop coûteuse pour servir d'huile principale.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Chère pour une huile d'appât.",
+    'comparisons[0].summary': "L'huile de poisson porte ses oméga-3 sous forme de triglycérides ; {{ingredient:krill_oil}} sous forme de phospholipides, qui se dispersent plus facilement dans l'eau, plus l'astaxanthine.",
+}
+
+PLAIN['krill_oil'] = {
+    'whatIsIt': "Huile tirée du krill antarctique.",
+    'whyUseIt': "• Apporte un arôme de crustacé et une couleur rouge\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Quelques ml teintent la pâte en rouge ; elle se roule comme avant.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Coûte cher",
+    'comparedWith[0].text': "L'huile de poisson est moins chère ; l'huile de krill se répartit plus facilement dans l'eau.",
+}
+
+TECHNICAL['l_arginine'] = {
+    'identity.shortDefinition': "L-arginine : un seul acide aminé libre, en poudre cristalline pure ; bien soluble, environ 150 g/l ; un peu amère et alcaline.",
+    'primaryFunctions[0]': "L'un des meilleurs stimulants gustatifs pour la carpe.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; souvent associée à des acides aminés sucrés.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Sa réaction basique élève légèrement le pH, ce qui affaiblit les conservateurs acides.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-lysine sert surtout à combler un manque nutritionnel ; {{ingredient:l_arginine}} est choisie plutôt pour le goût.",
+}
+
+PLAIN['l_arginine'] = {
+    'whatIsIt': "L-arginine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• L'un des meilleurs stimulants gustatifs pour la carpe\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Peut affaiblir les conservateurs acides\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La lysine sert surtout à la nutrition ; l'arginine plutôt au goût.",
+}
+
+TECHNICAL['l_asparagine'] = {
+    'identity.shortDefinition': "L-asparagine : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 25 g/l ; au goût doux.",
+    'primaryFunctions[0]': "Apporte un nutriment doux à faible effet gustatif.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle n'est que peu soluble et diffuse donc lentement : ce qui se dissout atteint l'eau autour de l'appât, où les carpes le goûtent avec leurs lèvres et leurs barbillons, et le reste demeure dans l'appât.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; surtout pour la nutrition.",
+    'doughEffects.summary': "Reste en grande partie non dissoute, en poudre fine dans la pâte ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse lentement pendant le premier jour de trempage ; une partie reste jusqu'à la dégradation de l'appât.",
+    'limitations[0]': "Faible effet gustatif : pas un attractant.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "L'acide aspartique est son parent acide ; {{ingredient:l_asparagine}} est plus douce et un peu plus soluble.",
+}
+
+PLAIN['l_asparagine'] = {
+    'whatIsIt': "L-asparagine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un nutriment doux à faible effet gustatif\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse lentement pendant le premier jour.",
+    'watchOut': "• Attractant faible\n• Non comptée comme protéine",
+    'comparedWith[0].text': "L'acide aspartique est acide ; l'asparagine est plus douce.",
+}
+
+TECHNICAL['l_cysteine'] = {
+    'identity.shortDefinition': "L-cystéine (sous forme de chlorhydrate) : un seul acide aminé libre, en poudre cristalline pure ; facilement soluble ; elle sent le soufre.",
+    'primaryFunctions[0]': "Apporte un goût soufré de viande auquel les carpes réagissent.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; doser bas à cause de l'odeur.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Son chlorhydrate est acide et elle s'oxyde en cystine à l'air.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-cystine est la forme oxydée insoluble qui ne diffuse rien ; {{ingredient:l_cysteine}} se dissout et sent.",
+}
+
+PLAIN['l_cysteine'] = {
+    'whatIsIt': "L-cystéine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un goût soufré de viande auquel les carpes réagissent\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Forte odeur de soufre en cas de surdosage\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La cystine est la forme insoluble ; la cystéine diffuse.",
+}
+
+TECHNICAL['l_cystine'] = {
+    'identity.shortDefinition': "L-cystine : un seul acide aminé libre, en poudre cristalline pure ; pratiquement insoluble, environ 0,1 g/l ; presque sans goût.",
+    'primaryFunctions[0]': "Apporte un acide aminé soufré pour la nutrition, sans goût.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; elle ne diffuse rien.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Reste surtout dans l'appât et n'est libéré qu'à mesure que l'appât se dégrade.",
+    'limitations[0]': "Ni diffusion ni attraction.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-cystéine se dissout et donne la note soufrée ; {{ingredient:l_cystine}} reste dans l'appât.",
+}
+
+PLAIN['l_cystine'] = {
+    'whatIsIt': "L-cystine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un acide aminé soufré pour la nutrition, sans goût\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Reste dans l'appât ; presque rien ne diffuse.",
+    'watchOut': "• Aucun effet attractif\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La cystéine se dissout et sent ; la cystine ne fait ni l'un ni l'autre.",
+}
+
+TECHNICAL['l_glutamine'] = {
+    'identity.shortDefinition': "L-glutamine : un seul acide aminé libre, en poudre cristalline pure ; moyennement soluble, environ 40 g/l ; légèrement savoureuse.",
+    'primaryFunctions[0]': "Apporte un léger goût savoureux et de la valeur nutritive.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; à noter qu'elle se transforme lentement en glutamate dans un appât cuit et stocké.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Instable dans les appâts humides stockés.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "L'acide glutamique est la forme acide ; {{ingredient:l_glutamine}} est plus soluble et se transforme en partie en glutamate avec la chaleur et le temps.",
+}
+
+PLAIN['l_glutamine'] = {
+    'whatIsIt': "L-glutamine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un léger goût savoureux et de la valeur nutritive\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Évolue dans les appâts stockés\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La glutamine se transforme en partie en glutamate avec le temps.",
+}
+
+TECHNICAL['l_histidine'] = {
+    'identity.shortDefinition': "L-histidine : un seul acide aminé libre, en poudre cristalline pure ; moyennement soluble, environ 45 g/l ; elle donne la note savoureuse du thon et des autres poissons à chair sombre.",
+    'primaryFunctions[0]': "Apporte la note savoureuse de poisson des poissons à chair sombre.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; convient aux appâts au poisson et au thon.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un stimulant modéré à elle seule.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La taurine est un acide sulfonique que beaucoup de poissons détectent fortement ; {{ingredient:l_histidine}} donne la note de poisson à chair sombre.",
+}
+
+PLAIN['l_histidine'] = {
+    'whatIsIt': "L-histidine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte la note savoureuse de poisson des poissons à chair sombre\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Un attractant modéré à elle seule\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La taurine est un autre stimulant ; l'histidine a le goût des poissons à chair sombre.",
+}
+
+TECHNICAL['l_isoleucine'] = {
+    'identity.shortDefinition': "L-isoleucine : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 40 g/l ; amère.",
+    'primaryFunctions[0]': "Comble un manque en acides aminés à chaîne ramifiée ; un stimulant faible.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle n'est que peu soluble et diffuse donc lentement : ce qui se dissout atteint l'eau autour de l'appât, où les carpes le goûtent avec leurs lèvres et leurs barbillons, et le reste demeure dans l'appât.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; doser bas à cause de son amertume.",
+    'doughEffects.summary': "Reste en grande partie non dissoute, en poudre fine dans la pâte ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse lentement pendant le premier jour de trempage ; une partie reste jusqu'à la dégradation de l'appât.",
+    'limitations[0]': "Amère : un stimulant faible.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-valine est plus soluble et aigre-douce ; {{ingredient:l_isoleucine}} est plus amère.",
+}
+
+PLAIN['l_isoleucine'] = {
+    'whatIsIt': "L-isoleucine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Comble un manque en acides aminés à chaîne ramifiée ; un stimulant faible\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse lentement pendant le premier jour.",
+    'watchOut': "• Amère : doser bas\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La valine est moins amère.",
+}
+
+TECHNICAL['l_leucine'] = {
+    'identity.shortDefinition': "L-leucine : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 24 g/l ; amère.",
+    'primaryFunctions[0]': "Comble un manque en acides aminés à chaîne ramifiée ; un stimulant faible pour la carpe.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle n'est que peu soluble et diffuse donc lentement : ce qui se dissout atteint l'eau autour de l'appât, où les carpes le goûtent avec leurs lèvres et leurs barbillons, et le reste demeure dans l'appât.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; surtout pour la nutrition.",
+    'doughEffects.summary': "Reste en grande partie non dissoute, en poudre fine dans la pâte ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse lentement pendant le premier jour de trempage ; une partie reste jusqu'à la dégradation de l'appât.",
+    'limitations[0]': "Amère et faible comme attractant.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "Les deux sont des acides aminés amers à chaîne ramifiée ; {{ingredient:l_leucine}} est la moins soluble.",
+}
+
+PLAIN['l_leucine'] = {
+    'whatIsIt': "L-leucine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Comble un manque en acides aminés à chaîne ramifiée ; un stimulant faible pour la carpe\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse lentement pendant le premier jour.",
+    'watchOut': "• Amère : surtout pour la nutrition\n• Non comptée comme protéine",
+    'comparedWith[0].text': "Les deux sont amères ; la leucine se dissout moins.",
+}
+
+TECHNICAL['l_lysine'] = {
+    'identity.shortDefinition': "L-lysine (sous forme de chlorhydrate) : un seul acide aminé libre, en poudre cristalline pure ; très soluble ; légèrement amère.",
+    'primaryFunctions[0]': "Corrige le manque de lysine des mélanges au blé et au maïs.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; s'utilise quand les farines de céréales dominent.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Apporte peu d'attraction.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-méthionine corrige le manque d'acides aminés soufrés des farines végétales ; {{ingredient:l_lysine}} corrige le manque de lysine des céréales.",
+}
+
+PLAIN['l_lysine'] = {
+    'whatIsIt': "L-lysine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Corrige le manque de lysine des mélanges au blé et au maïs\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Surtout pour la nutrition\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La méthionine comble un autre manque.",
+}
+
+TECHNICAL['l_methionine'] = {
+    'identity.shortDefinition': "L-méthionine : un seul acide aminé libre, en poudre cristalline pure ; moyennement soluble, environ 55 g/l ; elle a une note soufrée.",
+    'primaryFunctions[0]': "Corrige le manque de méthionine des mélanges à base de farines végétales.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; utile avec les protéines de soja et de pois.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Une odeur de soufre à plus forte dose.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-lysine comble le manque des céréales ; {{ingredient:l_methionine}} comble celui des farines de légumineuses.",
+}
+
+PLAIN['l_methionine'] = {
+    'whatIsIt': "L-méthionine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Corrige le manque de méthionine des mélanges à base de farines végétales\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Odeur de soufre en cas de surdosage\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La lysine comble un autre manque.",
+}
+
+TECHNICAL['l_ornithine'] = {
+    'identity.shortDefinition': "L-ornithine (sous forme de chlorhydrate) : un seul acide aminé libre, en poudre cristalline pure ; très soluble ; au goût doux.",
+    'primaryFunctions[0]': "Apporte un acide aminé soluble dont l'effet sur la carpe est peu connu.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; expérimental plutôt que prouvé.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Peu de preuves d'un effet attractif.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-arginine est le stimulant le plus connu ; {{ingredient:l_ornithine}} lui est apparentée mais peu étudiée chez la carpe.",
+}
+
+PLAIN['l_ornithine'] = {
+    'whatIsIt': "L-ornithine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un acide aminé soluble dont l'effet sur la carpe est peu connu\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Peu de preuves qu'elle attire\n• Non comptée comme protéine",
+    'comparedWith[0].text': "L'arginine est le choix le plus connu.",
+}
+
+TECHNICAL['l_phenylalanine'] = {
+    'identity.shortDefinition': "L-phénylalanine : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 28 g/l ; amère.",
+    'primaryFunctions[0]': "Comble un manque en acides aminés aromatiques ; un stimulant faible.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle n'est que peu soluble et diffuse donc lentement : ce qui se dissout atteint l'eau autour de l'appât, où les carpes le goûtent avec leurs lèvres et leurs barbillons, et le reste demeure dans l'appât.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; surtout pour la nutrition.",
+    'doughEffects.summary': "Reste en grande partie non dissoute, en poudre fine dans la pâte ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse lentement pendant le premier jour de trempage ; une partie reste jusqu'à la dégradation de l'appât.",
+    'limitations[0]': "Amère ; faible comme attractant.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-tyrosine est pratiquement insoluble ; {{ingredient:l_phenylalanine}} se dissout un peu et en est le précurseur.",
+}
+
+PLAIN['l_phenylalanine'] = {
+    'whatIsIt': "L-phénylalanine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Comble un manque en acides aminés aromatiques ; un stimulant faible\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse lentement pendant le premier jour.",
+    'watchOut': "• Amère : surtout pour la nutrition\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La tyrosine se dissout à peine.",
+}
+
+TECHNICAL['l_proline'] = {
+    'identity.shortDefinition': "L-proline : un seul acide aminé libre, en poudre cristalline pure ; extrêmement soluble ; sucrée.",
+    'primaryFunctions[0]': "L'un des stimulants les plus forts parmi les acides aminés pour la carpe.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; une favorite des mélanges d'acides aminés sucrés et au poisson.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Chère : l'utiliser là où la diffusion compte le plus.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "Les deux sont des stimulants sucrés et forts ; {{ingredient:l_proline}} se dissout encore plus facilement.",
+}
+
+PLAIN['l_proline'] = {
+    'whatIsIt': "L-proline : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• L'un des stimulants les plus forts parmi les acides aminés pour la carpe\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Chère au kilo\n• Non comptée comme protéine",
+    'comparedWith[0].text': "Les deux sont forts et sucrés.",
+}
+
+TECHNICAL['l_serine'] = {
+    'identity.shortDefinition': "L-sérine : un seul acide aminé libre, en poudre cristalline pure ; très soluble, environ 250 g/l ; sucrée.",
+    'primaryFunctions[0]': "Apporte un stimulus gustatif sucré modéré.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; associée à la glycine et à l'alanine.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un stimulant modéré seulement.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La glycine est moins chère et d'effet semblable ; {{ingredient:l_serine}} apporte de la variété à un mélange.",
+}
+
+PLAIN['l_serine'] = {
+    'whatIsIt': "L-sérine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un stimulus gustatif sucré modéré\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Un attractant modéré\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La glycine est moins chère et semblable.",
+}
+
+TECHNICAL['l_threonine'] = {
+    'identity.shortDefinition': "L-thréonine : un seul acide aminé libre, en poudre cristalline pure ; soluble, environ 90 g/l ; légèrement sucrée.",
+    'primaryFunctions[0]': "Apporte un stimulus gustatif modéré et comble un manque nutritionnel.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; utile dans les mélanges riches en céréales.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Un stimulant modéré.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-sérine est plus sucrée ; {{ingredient:l_threonine}} est choisie autant pour la nutrition que pour le goût.",
+}
+
+PLAIN['l_threonine'] = {
+    'whatIsIt': "L-thréonine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un stimulus gustatif modéré et comble un manque nutritionnel\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Un attractant modéré\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La sérine est plus sucrée.",
+}
+
+TECHNICAL['l_tryptophan'] = {
+    'identity.shortDefinition': "L-tryptophane : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 11 g/l ; amer.",
+    'primaryFunctions[0]': "Comble un manque de tryptophane pour la nutrition.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; pour la nutrition, pas pour l'attraction.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Reste surtout dans l'appât et n'est libéré qu'à mesure que l'appât se dégrade.",
+    'limitations[0]': "Amère et faible comme attractant.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-lysine est en général le premier manque des mélanges de céréales ; {{ingredient:l_tryptophan}} compte dans les mélanges à base de maïs.",
+}
+
+PLAIN['l_tryptophan'] = {
+    'whatIsIt': "L-tryptophane : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Comble un manque de tryptophane pour la nutrition\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Reste dans l'appât ; presque rien ne diffuse.",
+    'watchOut': "• Amer : pour la nutrition seulement\n• Non compté comme protéine",
+    'comparedWith[0].text': "La lysine est en général le premier manque.",
+}
+
+TECHNICAL['l_tyrosine'] = {
+    'identity.shortDefinition': "L-tyrosine : un seul acide aminé libre, en poudre cristalline pure ; pratiquement insoluble, environ 0,5 g/l ; presque sans goût.",
+    'primaryFunctions[0]': "Apporte un acide aminé aromatique pour la nutrition seulement.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; elle ne diffuse rien.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Reste surtout dans l'appât et n'est libéré qu'à mesure que l'appât se dégrade.",
+    'limitations[0]': "Ni diffusion ni attraction.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-phénylalanine se dissout un peu ; {{ingredient:l_tyrosine}} pratiquement pas.",
+}
+
+PLAIN['l_tyrosine'] = {
+    'whatIsIt': "L-tyrosine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un acide aminé aromatique pour la nutrition seulement\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Reste dans l'appât ; presque rien ne diffuse.",
+    'watchOut': "• Aucun effet attractif\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La phénylalanine se dissout un peu ; la tyrosine pas du tout.",
+}
+
+TECHNICAL['l_valine'] = {
+    'identity.shortDefinition': "L-valine : un seul acide aminé libre, en poudre cristalline pure ; soluble, environ 88 g/l ; aigre-douce.",
+    'primaryFunctions[0]': "Apporte un stimulus aigre-doux modéré.",
+    'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
+    'mechanisms[0].summary': "Elle se dissout facilement : elle diffuse donc hors de l'appât dans l'eau alentour, où les carpes la goûtent avec leurs lèvres et leurs barbillons.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; le plus soluble des acides aminés à chaîne ramifiée.",
+    'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
+    'finishedBaitEffects.summary': "Diffuse avec la fraction soluble dans les premières heures de trempage.",
+    'limitations[0]': "Note amère à plus forte dose.",
+    'limitations[1]': "Non compté comme protéine dans le catalogue : les acides aminés libres sont saisis à part des protéines brutes.",
+    'comparisons[0].summary': "La L-leucine se dissout bien moins et a un goût plus amer ; {{ingredient:l_valine}} diffuse mieux.",
+}
+
+PLAIN['l_valine'] = {
+    'whatIsIt': "L-valine : un seul acide aminé pur, en poudre.",
+    'whyUseIt': "• Apporte un stimulus aigre-doux modéré\n• Complète les acides aminés du mélange\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffuse hors de l'appât dans les premières heures.",
+    'watchOut': "• Amère en cas de surdosage\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La leucine se dissout moins et est plus amère.",
+}
+
+TECHNICAL['lactalbumin'] = {
+    'identity.shortDefinition': "Lactalbumine : protéine de lactosérum précipitée par la chaleur, insoluble et à prise ferme. Environ 80 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine de lait très nourrissante, à la texture ferme et ouverte.",
+    'primaryFunctions[1]': "Donne du corps sans rendre l'appât aussi caoutchouteux que la caséine.",
+    'primaryFunctions[2]': "Prend le liquide et raffermit l'appât cuit.",
+    'mechanisms[0].summary': "La protéine de lactosérum coagulée par la chaleur n'est plus soluble : elle reste dans la pâte en particules tendres et absorbantes, à l'excellent équilibre en acides aminés.",
+    'mechanisms[1].summary': "Les particules prennent le liquide et sont tenues par l'œuf et le caséinate éventuel, ce qui donne une structure ferme mais ouverte.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec dans les bases aux protéines de lait, souvent avec des caséinates ou du lactosérum pour la liaison et la diffusion.",
+    'doughEffects.summary': "La lactalbumine insoluble prend le liquide sans se dissoudre et donne une pâte ouverte, sèche au toucher, qui se roule proprement ; déjà coagulée, elle apporte une masse ferme plutôt qu'une liaison.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson sans devenir aussi coriace que la caséine.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture ouverte, qui libèrent peu par eux-mêmes mais laissent sortir les autres attractants.",
+    'limitations[0]': "Libère peu d'attraction propre.",
+    'limitations[1]': "Plus chère que la caséine.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} est la même protéine restée soluble : elle diffuse et prend à la chaleur ; la lactalbumine a déjà pris, elle reste donc insoluble et diffuse peu.",
+}
+
+PLAIN['lactalbumin'] = {
+    'whatIsIt': "Protéine de lactosérum coagulée par la chaleur : insoluble, à prise ferme et très nourrissante. Environ 80 pour cent de protéines.",
+    'whyUseIt': "• Protéine de lait très nourrissante\n• Du corps sans effet caoutchouteux\n• Raffermit l'appât cuit",
+    'inTheDough': "Ouverte et sèche au toucher ; elle se roule proprement.",
+    'duringCooking': "Se raffermit avec l'œuf mais reste moins coriace que la caséine.",
+    'finishedBait': "Appâts fermes et ouverts qui laissent sortir les autres arômes.",
+    'watchOut': "• Peu de goût propre\n• Coûte plus cher que la caséine",
+    'comparedWith[0].text': "La protéine de lactosérum se dissout et diffuse ; la lactalbumine a déjà pris et reste en place.",
+}
+
+TECHNICAL['lactolam_85_15'] = {
+    'identity.shortDefinition': "Lactolam 85/15 : un mélange de marque de protéines de lait, 85 parts de lactalbumine pour 15 parts de caséinate. Environ 84 pour cent de protéines et 2 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine de lait très nourrissante, à la texture ferme et ouverte.",
+    'primaryFunctions[1]': "Donne du corps sans rendre l'appât aussi caoutchouteux que la caséine.",
+    'primaryFunctions[2]': "Lie bien dans l'appât cuit.",
+    'mechanisms[0].summary': "La protéine de lactosérum coagulée par la chaleur n'est plus soluble : elle reste dans la pâte en particules tendres et absorbantes, à l'excellent équilibre en acides aminés.",
+    'mechanisms[1].summary': "La part de caséinate se dissout et lie les particules de lactalbumine insolubles, qui prennent ensuite avec l'œuf.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases aux protéines de lait, souvent avec des caséinates ou du lactosérum pour la liaison et la diffusion.",
+    'doughEffects.summary': "Absorbe facilement le liquide et donne une pâte tendre, facile à travailler, qui se roule proprement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson sans devenir aussi coriace que la caséine.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture ouverte, qui libèrent peu par eux-mêmes mais laissent sortir les autres attractants.",
+    'limitations[0]': "Libère peu d'attraction propre.",
+    'limitations[1]': "Plus chère que la caséine.",
+    'comparisons[0].summary': "{{ingredient:lactalbumin}} seule n'a pas la part de caséinate et lie donc moins ; le mélange se tient mieux à lui seul.",
+}
+
+PLAIN['lactolam_85_15'] = {
+    'whatIsIt': "Un mélange de protéines de lait, lactalbumine et caséinate, 85 pour 15. Environ 84 pour cent de protéines.",
+    'whyUseIt': "• Protéine de lait très nourrissante\n• Du corps sans effet caoutchouteux\n• Raffermit l'appât cuit",
+    'inTheDough': "Absorbe facilement le liquide et se roule proprement.",
+    'duringCooking': "Se raffermit avec l'œuf mais reste moins coriace que la caséine.",
+    'finishedBait': "Appâts fermes et ouverts qui laissent sortir les autres arômes.",
+    'watchOut': "• Peu de goût propre\n• Coûte plus cher que la caséine",
+    'comparedWith[0].text': "La lactalbumine seule lie moins.",
+}
+
+TECHNICAL['lactose'] = {
+    'identity.shortDefinition': "Lactose (sucre de lait) : un sucre peu sucré qui se dissout lentement.",
+    'primaryFunctions[0]': "Apporte une douceur légère et un caractère lacté.",
+    'primaryFunctions[1]': "Sert de charge fine qui se dissout lentement.",
+    'mechanisms[0].summary': "Le lactose est bien moins soluble que le saccharose dans l'eau froide : il se dissout donc lentement et diffuse progressivement.",
+    'mechanisms[1].summary': "Sucre réducteur, il brunit avec les protéines à la chaleur.",
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec ; courant dans les mélanges aux protéines de lait.",
+    'doughEffects.summary': "Poudreux au toucher ; il prend le liquide lentement.",
+    'cookingEffects.summary': "Brunit légèrement la peau.",
+    'finishedBaitEffects.summary': "Une douce diffusion sucrée et lactée.",
+    'limitations[0]': "Seulement légèrement sucré.",
+    'limitations[1]': "Nourrit les microbes dans les appâts humides.",
+    'comparisons[0].summary': "Le saccharose est bien plus sucré et plus soluble ; {{ingredient:lactose}} est un sucre doux et lent.",
+    'comparisons[1].summary': "Le Lactose Stim est un stimulant aromatisé à base de lactose.",
+}
+
+PLAIN['lactose'] = {
+    'whatIsIt': "Sucre de lait : légèrement sucré et lent à se dissoudre.",
+    'whyUseIt': "• Une douceur lactée légère\n• Une charge fine\n• 1–8 % du mélange sec",
+    'inTheDough': "Poudreux ; absorbe le liquide lentement.",
+    'duringCooking': "Brunit un peu la peau.",
+    'finishedBait': "Une diffusion sucrée douce et lente.",
+    'watchOut': "• Seulement légèrement sucré\n• Nourrit la moisissure dans les appâts humides",
+    'comparedWith[0].text': "Le sucre ordinaire est bien plus sucré.",
+    'comparedWith[1].text': "Le Lactose Stim est une version aromatisée.",
+}
+
+TECHNICAL['lactose_stim'] = {
+    'identity.shortDefinition': "Lactose Stim : un stimulant gustatif sucré à base de lactose.",
+    'primaryFunctions[0]': "Apporte un goût sucré et lacté.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; le lactose et les composés sucrés ajoutés portent un signal lacté.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "Le lactose seul n'est que légèrement sucré ; {{ingredient:lactose_stim}} est aromatisé et sucré.",
+}
+
+PLAIN['lactose_stim'] = {
+    'whatIsIt': "Une poudre au goût sucré et lacté.",
+    'whyUseIt': "• Apporte un goût sucré et lacté.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "Le lactose seul est plus doux.",
+}
+
+TECHNICAL['lecithin_powder'] = {
+    'identity.shortDefinition': "Lécithine en poudre déshuilée : environ 95 pour cent de phospholipides et de matière voisine de type graisse, un émulsifiant naturel.",
+    'primaryFunctions[0]': "Disperse régulièrement les huiles et les arômes huileux dans la pâte.",
+    'primaryFunctions[1]': "Aide les huiles à diffuser hors de l'appât en fines gouttelettes plutôt qu'en pellicules.",
+    'mechanisms[0].summary': "Les phospholipides ont une tête qui aime l'eau et des queues qui aiment la graisse ; ils se placent à l'interface huile-eau et gardent les gouttelettes d'huile dispersées au lieu de les laisser se rassembler.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec, mélangée aux poudres ou dispersée au préalable dans l'huile.",
+    'doughEffects.summary': "Les huiles sont absorbées plus régulièrement et la pâte paraît moins grasse.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "L'huile et les arômes huileux se libèrent plus régulièrement dans l'eau.",
+    'limitations[0]': "Compte comme matière grasse dans l'analyse (environ 95 pour cent).",
+    'limitations[1]': "Au-delà d'environ 1 pour cent, elle peut ramollir l'appât et donner un goût amer.",
+    'comparisons[0].summary': "La lécithine liquide contient encore son huile de soja ; {{ingredient:lecithin_powder}} déshuilée se dose plus facilement dans un mélange sec.",
+}
+
+PLAIN['lecithin_powder'] = {
+    'whatIsIt': "Un émulsifiant sec fait de lécithine, la partie grasse du soja.",
+    'whyUseIt': "• Répartit les huiles régulièrement dans la pâte\n• Aide les huiles à diffuser en fines gouttelettes\n• 0,2–1 % du mélange sec",
+    'inTheDough': "La pâte prend l'huile plus régulièrement et paraît moins grasse.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Huiles et arômes sortent de l'appât plus régulièrement.",
+    'watchOut': "• Compte comme matière grasse\n• Trop ramollit l'appât et donne un goût amer",
+    'comparedWith[0].text': "La lécithine liquide a encore son huile ; la poudre se mélange plus facilement aux ingrédients secs.",
+}
+
+TECHNICAL['lemon_flavour'] = {
+    'identity.shortDefinition': "Arôme citron : un arôme concentré de citron vif.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur d'agrume vive et fraîche.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes d'agrumes viennent surtout de terpènes comme le limonène et le citral, volatils, liposolubles et qui s'oxydent avec le temps.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Encore avivé par {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le citron vert est plus zesté et plus vert ; {{ingredient:lemon_flavour}} est plus vif.",
+}
+
+PLAIN['lemon_flavour'] = {
+    'whatIsIt': "Un arôme de citron vif, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur d'agrume vive et fraîche\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les huiles d'agrumes s'altèrent une fois ouvertes",
+    'comparedWith[0].text': "Le citron vert est plus zesté.",
+}
+
+TECHNICAL['lime_flavour'] = {
+    'identity.shortDefinition': "Arôme citron vert : un arôme concentré de citron vert zesté.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur d'agrume vive et fraîche.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes d'agrumes viennent surtout de terpènes comme le limonène et le citral, volatils, liposolubles et qui s'oxydent avec le temps.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Frais et vif.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le citron est plus vif ; {{ingredient:lime_flavour}} est plus vert.",
+}
+
+PLAIN['lime_flavour'] = {
+    'whatIsIt': "Un arôme de citron vert zesté, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur d'agrume vive et fraîche\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les huiles d'agrumes s'altèrent une fois ouvertes",
+    'comparedWith[0].text': "Le citron est plus vif.",
+}
+
+TECHNICAL['linseed_meal'] = {
+    'identity.shortDefinition': "Tourteau de lin d'expeller ; son mucilage fixe l'eau et rend la pâte glissante. Environ 33 pour cent de protéines, 9 pour cent de matières grasses et 9 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond doux de fruits secs et une protéine végétale (33 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'mechanisms[1].summary': "Le mucilage de l'enveloppe gonfle dans l'eau et rend la pâte glissante et un peu cohésive.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte et à la douce diffusion de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'limitations[2]': "Le lin cru contient des composés cyanogènes : la cuisson et les traitements thermiques les réduisent.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} a plus de fibres et pas de mucilage ; le tourteau de lin rend la pâte glissante et retient l'eau.",
+}
+
+PLAIN['linseed_meal'] = {
+    'whatIsIt': "Tourteau de lin pressé. Environ 33 pour cent de protéines.",
+    'whyUseIt': "• Un fond doux de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la douce diffusion de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec\n• Le lin cru doit être cuit",
+    'comparedWith[0].text': "Le tourteau de chènevis n'a pas de mucilage glissant.",
+}
+
+TECHNICAL['liquid_bait_preservative'] = {
+    'identity.shortDefinition': "Un mélange conservateur liquide prêt à l'emploi pour les appâts de longue conservation, en général des glycols humectants avec du sorbate et un acide ; la composition exacte dépend du produit.",
+    'primaryFunctions[0]': "Apporte humectant, anti-moisissure et acidifiant en un seul liquide dosé.",
+    'primaryFunctions[1]': "Simplifie la fabrication d'appâts de longue conservation.",
+    'mechanisms[0].summary': "Il combine plusieurs barrières : les glycols abaissent l'activité de l'eau, l'acide abaisse le pH et active ainsi le conservateur à acide faible qu'il contient.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,5 à 2 pour cent du mélange sec (5 à 20 ml par kg), ou selon l'étiquette ; ne pas ajouter d'autre conservateur sans vérifier l'étiquette.",
+    'doughEffects.summary': "Ramollit légèrement la pâte à cause de sa teneur en glycol.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Les appâts en emballage fermé se gardent des mois quand la dose et le stockage sont bons.",
+    'limitations[0]': "La composition varie selon le produit ; la dose de l'étiquette fait foi.",
+    'limitations[1]': "Ne compense pas des appâts pas assez cuits ou stockés humides.",
+    'comparisons[0].summary': "Le sorbate de potassium est un seul actif ; {{ingredient:liquid_bait_preservative}} réunit plusieurs barrières, mais sa composition est fixée par le fabricant.",
+}
+
+PLAIN['liquid_bait_preservative'] = {
+    'whatIsIt': "Un conservateur liquide prêt à l'emploi pour les appâts de longue conservation.",
+    'whyUseIt': "• Conservation tout-en-un\n• Facile à doser\n• 5–20 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte un peu plus tendre.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les appâts en emballage fermé se gardent des mois.",
+    'watchOut': "• Suivre l'étiquette : les produits diffèrent\n• Stocker quand même les appâts au sec, bien fermés",
+    'comparedWith[0].text': "Le sorbate de potassium est un seul ingrédient ; ce liquide en réunit plusieurs.",
+}
+
+TECHNICAL['liquid_betaine'] = {
+    'identity.shortDefinition': "Bétaïne liquide : bétaïne dissoute dans l'eau, pour trempages, glugs et pâtes.",
+    'primaryFunctions[0]': "Apporte la bétaïne aux trempages et aux pâtes sans poudre sèche.",
+    'primaryFunctions[1]': "Renforce les esches et les graines en glug.",
+    'mechanisms[0].summary': "La bétaïne (triméthylglycine) est très soluble et un stimulant alimentaire bien documenté pour de nombreux poissons ; elle diffuse vite hors de l'appât et reste active en eau froide.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,5 à 3 pour cent du mélange sec (5 à 30 ml par kg), ou utilisée en trempage.",
+    'doughEffects.summary': "Apporte de l'eau ; réduire d'autant les autres liquides.",
+    'cookingEffects.summary': "Stable ; en trempage après la cuisson, elle reste près de la surface de l'appât.",
+    'finishedBaitEffects.summary': "Une libération du goût forte et rapide, surtout depuis les esches trempées.",
+    'limitations[0]': "Son eau compte dans le liquide de la pâte.",
+    'limitations[1]': "La force dépend de la concentration du produit.",
+    'comparisons[0].summary': "La poudre est plus concentrée ; {{ingredient:liquid_betaine}} est plus pratique pour les trempages.",
+}
+
+PLAIN['liquid_betaine'] = {
+    'whatIsIt': "Bétaïne dissoute dans l'eau.",
+    'whyUseIt': "• De la bétaïne facile pour trempages et pâtes\n• Renforce les esches\n• 5–30 ml par kg de mélange sec",
+    'inTheDough': "Apporte de l'eau : mettre un peu moins d'autre liquide.",
+    'duringCooking': "Résiste à la cuisson ; en trempage, elle reste en surface.",
+    'finishedBait': "Libération du goût rapide et forte.",
+    'watchOut': "• Apporte de l'eau à la pâte\n• Les produits diffèrent en force",
+    'comparedWith[0].text': "La poudre est plus forte par gramme.",
+}
+
+TECHNICAL['liquid_bloodworm_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de larves de chironomes (vers de vase).",
+    'primaryFunctions[0]': "Apporte le goût du ver de vase, une nourriture naturelle de la carpe et d'autres espèces.",
+    'primaryFunctions[1]': "Diffuse vite dans les trempages et les pâtes.",
+    'mechanisms[0].summary': "L'extraction emporte les composés gustatifs solubles - acides aminés libres, nucléotides et sels.",
+    'mechanisms[1].summary': "Le goût du ver de vase est un goût que les poissons rencontrent dans leur propre eau.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion rapide d'une nourriture naturelle.",
+    'limitations[0]': "Peu de produits indiquent leur composition ; sa force est incertaine.",
+    'limitations[1]': "Le garder au frais et bien fermé une fois ouvert.",
+    'comparisons[0].summary': "{{ingredient:bloodworm_hydrolysate_liquid}} apporte plus de protéines digérées.",
+}
+
+PLAIN['liquid_bloodworm_extract'] = {
+    'whatIsIt': "Un extrait liquide de vers de vase (larves de chironomes).",
+    'whyUseIt': "• Goût du ver de vase, une nourriture naturelle\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide d'une nourriture naturelle.",
+    'watchOut': "• Force incertaine : suivre l'étiquette\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "L'hydrolysat apporte plus de protéines.",
+}
+
+TECHNICAL['liquid_crustacean_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de crevette et de crabe. Environ 8 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crustacé, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:crustacean_extract_concentrate}} est le concentré plus fort.",
+}
+
+PLAIN['liquid_crustacean_extract'] = {
+    'whatIsIt': "Un extrait liquide de crevette et de crabe.",
+    'whyUseIt': "• Goût de crustacé rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "Le concentré est plus fort.",
+}
+
+TECHNICAL['liquid_fish_protein_concentrate'] = {
+    'identity.shortDefinition': "Hydrolysat liquide concentré de protéines de poisson, environ 20 pour cent de protéines. Environ 20 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} est moins concentré : il en faut donc plus pour le même effet.",
+}
+
+PLAIN['liquid_fish_protein_concentrate'] = {
+    'whatIsIt': "Un hydrolysat liquide concentré de protéines de poisson.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de poisson est plus faible : il en faut plus.",
+}
+
+TECHNICAL['liquid_kelp'] = {
+    'identity.shortDefinition': "Extrait liquide de kelp : minéraux, bétaïnes et une note marine.",
+    'primaryFunctions[0]': "Apporte des minéraux, des bétaïnes et une légère note marine.",
+    'primaryFunctions[1]': "Complète les appâts marins et savoureux.",
+    'mechanisms[0].summary': "L'extrait de kelp contient minéraux marins et iode, des sucres solubles comme le mannitol, et des bétaïnes, qui se dissolvent et diffusent.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la légère diffusion marine et minérale.",
+    'limitations[0]': "Salé et minéral : trop rend les appâts âpres.",
+    'limitations[1]': "Son attraction est douce ; l'utiliser comme note d'appoint.",
+    'comparisons[0].summary': "{{ingredient:kelp_extract_liquid}} est plus concentré.",
+}
+
+PLAIN['liquid_kelp'] = {
+    'whatIsIt': "Extrait liquide d'algue (kelp).",
+    'whyUseIt': "• Minéraux, bétaïnes et une légère note marine\n• S'accorde avec les appâts marins et savoureux",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Une légère diffusion marine et minérale.",
+    'watchOut': "• Salé : en mettre peu\n• Doux : une note d'appoint",
+    'comparedWith[0].text': "L'extrait de kelp est plus fort.",
+}
+
+TECHNICAL['liquid_lecithin'] = {
+    'identity.shortDefinition': "Lécithine de soja fluide : phospholipides encore dissous dans l'huile de soja, environ 98 pour cent de matière de type graisse, épaisse comme du miel.",
+    'primaryFunctions[0]': "Émulsionne les huiles dans la pâte et dans la diffusion de la bouillette.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "Les phospholipides ont une tête qui aime l'eau et des queues qui aiment la graisse ; ils se placent à l'interface huile-eau et gardent les gouttelettes d'huile dispersées au lieu de les laisser se rassembler.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,5 à 2 pour cent du mélange sec (5 à 20 ml par kg) ; la fouetter dans les œufs ou l'incorporer à l'huile de l'appât.",
+    'doughEffects.summary': "Rend la pâte plus lisse et plus souple et répartit l'huile régulièrement.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Une diffusion d'huile fine et régulière ; sert aussi dans les glugs pour garder les huiles en suspension.",
+    'limitations[0]': "Apporte de la matière grasse : la compter avec les huiles.",
+    'limitations[1]': "Très visqueuse et collante à mesurer à froid ; la réchauffer doucement.",
+    'comparisons[0].summary': "La poudre est déshuilée et se dose dans un mélange sec ; {{ingredient:liquid_lecithin}} ajoute son huile porteuse à la matière grasse de l'appât.",
+}
+
+PLAIN['liquid_lecithin'] = {
+    'whatIsIt': "Lécithine de soja fluide, un émulsifiant encore dans son huile.",
+    'whyUseIt': "• Incorpore les huiles régulièrement aux appâts et aux glugs\n• Porte les saveurs huileuses\n• 5–20 ml par kg de mélange sec",
+    'inTheDough': "Pâte plus lisse et plus souple, à l'huile bien répartie.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Une diffusion d'huile fine et régulière.",
+    'watchOut': "• Elle apporte de la matière grasse\n• Épaisse à froid : la réchauffer un peu",
+    'comparedWith[0].text': "La poudre n'a pas d'huile et se mélange aux ingrédients secs.",
+}
+
+TECHNICAL['liquid_liver'] = {
+    'identity.shortDefinition': "Attractant liquide au foie ; savoureux, rouge sang et très soluble. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "L'extraction à l'eau emporte les composés solubles du foie - acides aminés libres, nucléotides, peptides et pigments héminiques.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec aux appâts à la farine de poisson et à la viande, avec les ingrédients liquides, ou pur en glug ; une petite part donne déjà une diffusion savoureuse, rouge sang.",
+    'doughEffects.summary': "Fluide et rouge sang : il teinte la pâte en brun foncé et compte entièrement comme liquide ; il remplace donc une partie de l'œuf ou de l'eau au lieu de s'y ajouter.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} est un extrait à l'eau concentré, à la teneur en protéines déclarée.",
+}
+
+PLAIN['liquid_liver'] = {
+    'whatIsIt': "Un attractant liquide au foie ; savoureux et rouge sang.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Fluide et rouge : il colore la pâte et remplace une partie de l'œuf.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de foie liquide est plus concentré.",
+}
+
+TECHNICAL['liquid_liver_extract'] = {
+    'identity.shortDefinition': "Extrait à l'eau concentré de foie. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "L'extraction à l'eau emporte les composés solubles du foie - acides aminés libres, nucléotides, peptides et pigments héminiques.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:liver_extract_liquid}} est plus épais et plus concentré.",
+}
+
+PLAIN['liquid_liver_extract'] = {
+    'whatIsIt': "Un extrait à l'eau concentré de foie.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "Le concentré d'extrait de foie est plus épais.",
+}
+
+TECHNICAL['liquid_mussel_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de cuisson de moules ; goût naturel de coquillage. Environ 6 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate}} apporte plus de protéines digérées ; l'extrait est plus léger.",
+}
+
+PLAIN['liquid_mussel_extract'] = {
+    'whatIsIt': "Un extrait liquide de cuisson de moules.",
+    'whyUseIt': "• Goût de moule rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de moule apporte plus de protéines.",
+}
