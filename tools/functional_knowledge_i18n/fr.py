@@ -6852,3 +6852,1449 @@ PLAIN['liquid_mussel_extract'] = {
     'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
     'comparedWith[0].text': "L'hydrolysat de moule apporte plus de protéines.",
 }
+
+TECHNICAL['liquid_oyster_extract'] = {
+    'identity.shortDefinition': "Extrait de cuisson d'huître ; une note sucrée de coquillage. Environ 6 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble et sucré de coquillage, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:oyster_hydrolysate}} apporte plus de protéines digérées.",
+}
+
+PLAIN['liquid_oyster_extract'] = {
+    'whatIsIt': "Un extrait liquide de cuisson d'huître, à la note sucrée de coquillage.",
+    'whyUseIt': "• Goût sucré de coquillage rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat d'huître apporte plus de protéines.",
+}
+
+TECHNICAL['liquid_predigested_fish'] = {
+    'identity.shortDefinition': "Poisson entier prédigéré sous forme liquide ; des peptides qui diffusent vite. Environ 14 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:predigested_fish_liquid}} est un produit très semblable ; l'étiquette indique la force.",
+}
+
+PLAIN['liquid_predigested_fish'] = {
+    'whatIsIt': "Poisson entier prédigéré en liquide.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "Le liquide de poisson prédigéré est presque le même.",
+}
+
+TECHNICAL['liquid_squid_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de calmar ; un attractant soluble sucré-salé. Environ 8 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:squid_hydrolysate}} apporte plus de protéines digérées.",
+}
+
+PLAIN['liquid_squid_extract'] = {
+    'whatIsIt': "Un extrait liquide de calmar, sucré et savoureux.",
+    'whyUseIt': "• Goût de calmar rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de calmar apporte plus de protéines.",
+}
+
+TECHNICAL['liquid_superstim'] = {
+    'identity.shortDefinition': "Superstim liquide : un mélange liquide de marque de stimulants gustatifs et d'édulcorants pour trempages et pâtes.",
+    'primaryFunctions[0]': "Diffuse vite stimulants gustatifs et douceur.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches et les pâtes.",
+    'mechanisms[0].summary': "Les stimulants gustatifs et les édulcorants dissous diffusent aussitôt hors de l'appât ; les composés exacts appartiennent au fabricant.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à diffusion sucrée rapide.",
+    'limitations[0]': "La recette appartient au fabricant et n'est pas indiquée.",
+    'limitations[1]': "Un surdosage donne un goût âpre.",
+    'comparisons[0].summary': "{{ingredient:minamino_syrup}} repose sur des acides aminés ; le Superstim sur des stimulants et des édulcorants.",
+}
+
+PLAIN['liquid_superstim'] = {
+    'whatIsIt': "Un mélange liquide de marque de stimulants gustatifs et d'édulcorants.",
+    'whyUseIt': "• Diffusion rapide, sucrée et stimulante\n• Pour trempages et pâtes",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion sucrée rapide.",
+    'watchOut': "• Recette non indiquée : doser selon l'étiquette\n• Trop donne un goût âpre",
+    'comparedWith[0].text': "Le Minamino repose sur des acides aminés.",
+}
+
+TECHNICAL['liquid_sweet_fruit_amino'] = {
+    'identity.shortDefinition': "Complexe d'acides aminés libres sucré et fruité.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût sucré et fruité.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:summer_amino_compound}} n'est pas aromatisé et est équilibré pour l'eau chaude.",
+}
+
+PLAIN['liquid_sweet_fruit_amino'] = {
+    'whatIsIt': "Un complexe d'acides aminés libres sucré et fruité.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil sucré et fruité",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le complexe d'été n'est pas aromatisé.",
+}
+
+TECHNICAL['liquid_yeast'] = {
+    'identity.shortDefinition': "Suspension de levure liquide ; un attractant savoureux riche en vitamines B. Environ 8 pour cent de protéines telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût de levure savoureux et umami, riche en nucléotides.",
+    'primaryFunctions[1]': "Apporte des vitamines B.",
+    'primaryFunctions[2]': "Diffuse fortement.",
+    'mechanisms[0].summary': "La levure est riche en nucléotides comme l'inosine et la guanosine monophosphate et en glutamate, qui donnent le goût savoureux et stimulent l'alimentation. Dans la suspension, une grande partie reste dans les cellules et se libère plus lentement.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie de la fraction soluble est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse, au goût de levure.",
+    'limitations[0]': "Peut fermenter une fois ouverte : la garder au frais et bien fermée.",
+    'limitations[1]': "Goût savoureux prononcé : un surdosage domine.",
+    'comparisons[0].summary': "{{ingredient:liquid_yeast_extract}} a ses cellules ouvertes et est plus soluble ; la suspension diffuse plus lentement.",
+}
+
+PLAIN['liquid_yeast'] = {
+    'whatIsIt': "Une suspension de levure liquide ; savoureuse.",
+    'whyUseIt': "• Goût savoureux de levure\n• Vitamines B\n• Forte diffusion",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts à la diffusion savoureuse, au goût de levure.",
+    'watchOut': "• La garder au frais et bien fermée\n• Ne pas forcer la dose",
+    'comparedWith[0].text': "L'extrait de levure est plus soluble.",
+}
+
+TECHNICAL['liquid_yeast_extract'] = {
+    'identity.shortDefinition': "Extrait de levure liquide : le contenu dissous de cellules de levure éclatées ; savoureux, soluble et riche en nucléotides. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût de levure savoureux et umami, riche en nucléotides.",
+    'primaryFunctions[1]': "Apporte des vitamines B.",
+    'primaryFunctions[2]': "Diffuse fortement.",
+    'mechanisms[0].summary': "La levure est riche en nucléotides comme l'inosine et la guanosine monophosphate et en glutamate, qui donnent le goût savoureux et stimulent l'alimentation. Dans l'extrait, le contenu des cellules est déjà libéré et dissous.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie de la fraction soluble est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse, au goût de levure.",
+    'limitations[0]': "Peut fermenter une fois ouverte : la garder au frais et bien fermée.",
+    'limitations[1]': "Goût savoureux prononcé : un surdosage domine.",
+    'comparisons[0].summary': "{{ingredient:liquid_yeast}} est la suspension de cellules entières, plus lente à diffuser.",
+}
+
+PLAIN['liquid_yeast_extract'] = {
+    'whatIsIt': "Un extrait de levure liquide ; savoureux et soluble.",
+    'whyUseIt': "• Goût savoureux de levure\n• Vitamines B\n• Forte diffusion",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts à la diffusion savoureuse, au goût de levure.",
+    'watchOut': "• La garder au frais et bien fermée\n• Ne pas forcer la dose",
+    'comparedWith[0].text': "La levure liquide diffuse plus lentement.",
+}
+
+TECHNICAL['liver_extract_liquid'] = {
+    'identity.shortDefinition': "Concentré épais d'extrait de foie pour pâtes et trempages. Environ 15 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "L'extraction à l'eau emporte les composés solubles du foie - acides aminés libres, nucléotides, peptides et pigments héminiques.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} est plus fluide et un peu plus faible.",
+}
+
+PLAIN['liver_extract_liquid'] = {
+    'whatIsIt': "Un concentré épais d'extrait de foie.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de foie liquide est plus fluide.",
+}
+
+TECHNICAL['liver_flavour'] = {
+    'identity.shortDefinition': "Arôme foie : un arôme concentré de foie, carné et savoureux.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à {{ingredient:liver_powder}}.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le foie en poudre apporte de vraies protéines et des attractants ; {{ingredient:liver_flavour}} seulement l'odeur.",
+}
+
+PLAIN['liver_flavour'] = {
+    'whatIsIt': "Un arôme de foie carné, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur de viande",
+    'comparedWith[0].text': "Le foie en poudre est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['liver_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat de foie atomisé : un hydrolysat de foie très soluble séché par atomisation, environ 70 pour cent de protéines et 6 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une diffusion savoureuse intense et rapide.",
+    'primaryFunctions[1]': "Renforce les appâts d'eau froide.",
+    'mechanisms[0].summary': "Les protéines de foie hydrolysées se dissolvent presque entièrement et diffusent vite.",
+    'practicalUses.summary': "2 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Diffusion savoureuse intense.",
+    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[1]': "N'apporte aucune liaison.",
+    'comparisons[0].summary': "Un produit très semblable ; {{ingredient:liver_hydrolysate_powder}} est indiqué un peu plus riche en protéines et moins gras.",
+}
+
+PLAIN['liver_hydrolysate_powder'] = {
+    'whatIsIt': "Hydrolysat de foie soluble séché par atomisation.",
+    'whyUseIt': "• Diffusion savoureuse intense\n• Bon en eau froide\n• 2–10 % du mélange sec",
+    'inTheDough': "Rend la pâte collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Diffusion savoureuse intense.",
+    'watchOut': "• Garder l'emballage bien fermé\n• Ne lie pas",
+    'comparedWith[0].text': "Le foie hydrolysé en poudre est très semblable.",
+}
+
+TECHNICAL['low_temperature_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson séchée à basse température pour que la protéine reste très digeste. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 70 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est une qualité basse température désignée, à digestibilité déclarée ; celle-ci est le même genre de farine sans ce classement précis.",
+}
+
+PLAIN['low_temperature_fishmeal'] = {
+    'whatIsIt': "Farine de poisson séchée à basse température pour garder sa protéine digeste. Environ 70 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La LT94 est une qualité désignée du même genre de farine séchée en douceur.",
+}
+
+TECHNICAL['lupin_flour'] = {
+    'identity.shortDefinition': "Farine de lupin doux ; riche en protéines et en fibres, pauvre en amidon. Environ 38 pour cent de protéines, 6 pour cent de matières grasses et 13 pour cent de fibres telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (38 pour cent) et du corps.",
+    'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
+    'primaryFunctions[2]': "Apporte protéines et fibres avec peu d'amidon.",
+    'mechanisms[0].summary': "L'amidon des légumineuses gonfle et gélatinise à la cuisson, et les globulines prennent avec l'œuf ; ensemble ils donnent une liaison modérée.",
+    'mechanisms[1].summary': "La protéine de légumineuse est riche en lysine mais pauvre en méthionine : elle complète les protéines de céréales et animales plutôt que de les remplacer.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme protéine et charge meilleur marché, associée à une protéine animale pour équilibrer les acides aminés.",
+    'doughEffects.summary': "Prend facilement le liquide et donne une pâte lisse, un peu lourde.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les notes crues de légumineuse disparaissent à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'limitations[0]': "Pauvre en méthionine : ce n'est pas une protéine complète à elle seule.",
+    'limitations[1]': "En grande part, les appâts sont denses et lourds.",
+    'limitations[2]': "La farine crue de légumineuses contient des inhibiteurs d'enzymes ; la cuisson de l'appât les réduit.",
+    'comparisons[0].summary': "{{ingredient:soya_flour}} a plus de protéines ; la farine de lupin a plus de fibres, presque pas d'amidon et un goût plus doux.",
+}
+
+PLAIN['lupin_flour'] = {
+    'whatIsIt': "Farine de graines de lupin doux : riche en protéines et pauvre en amidon. Environ 38 pour cent de protéines.",
+    'whyUseIt': "• Protéine végétale bon marché et du corps\n• Aide l'appât cuit à se tenir\n• Apporte protéines et fibres avec peu d'amidon",
+    'inTheDough': "Absorbe facilement le liquide ; la pâte est lisse et un peu lourde.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât.",
+    'finishedBait': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'watchOut': "• L'associer à une protéine animale\n• Trop donne des appâts lourds\n• Doit être cuite pour être digeste",
+    'comparedWith[0].text': "La farine de soja a plus de protéines ; le lupin est plus doux et plus fibreux.",
+}
+
+TECHNICAL['mackerel_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de maquereau, un poisson pélagique gras ; riche en matières grasses et forte. Environ 65 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte de l'huile de poisson (12 pour cent) qui ajoute de l'énergie et une traînée huileuse qui se répand lentement.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 12 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
+    'comparisons[0].summary': "{{ingredient:salmon_meal}} a une teneur en huile semblable mais une odeur plus douce et plus sucrée ; la farine de maquereau est la plus forte des deux.",
+}
+
+PLAIN['mackerel_meal'] = {
+    'whatIsIt': "Farine de poisson faite de maquereau. Environ 65 pour cent de protéines et 12 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de qualité\n• Odeur et goût de poisson savoureux\n• Huile de poisson pour l'énergie et une traînée huileuse",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent. Elle est tendre et un peu grasse au toucher.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent un goût de poisson longtemps. Film huileux en eau chaude.",
+    'watchOut': "• Au frais et bien fermée : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour tenir\n• En mettre moins en eau froide",
+    'comparedWith[0].text': "La farine de saumon est aussi huileuse mais plus douce ; la farine de maquereau est plus forte.",
+}
+
+TECHNICAL['maize_grits'] = {
+    'identity.shortDefinition': "Gruau de maïs dégermé grossier ; croquant et lent à ramollir. Environ 8 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
+    'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
+    'primaryFunctions[2]': "Donne une texture croquante.",
+    'mechanisms[0].summary': "Dans une cuisson normale, l'amidon de maïs ne gélatinise qu'à la surface des particules grossières : les particules restent distinctes et la liaison est faible à modérée.",
+    'mechanisms[1].summary': "Le maïs contient des caroténoïdes jaunes et sa protéine est pauvre en lysine et en tryptophane.",
+    'practicalUses.summary': "S'utilise à 3 à 40 pour cent du mélange sec dans les bases sucrées et de type graines.",
+    'doughEffects.summary': "Les particules grossières prennent le liquide lentement et donnent une pâte friable ; la laisser reposer avant de rouler.",
+    'cookingEffects.summary': "Les particules ramollissent en surface et restent distinctes ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts ouverts et friables qui se dégradent et libèrent vite les attractants.",
+    'limitations[0]': "Liaison faible : les qualités grossières ont besoin d'œuf et de liants pour tenir.",
+    'limitations[1]': "Pauvre en lysine : un support, pas une source de protéines.",
+    'comparisons[0].summary': "{{ingredient:cornmeal_coarse}} est au grain entier et un peu plus fine ; le gruau est dégermé, plus dur et plus croquant.",
+}
+
+PLAIN['maize_grits'] = {
+    'whatIsIt': "Particules de maïs dégermé grossières ; croquantes.",
+    'whyUseIt': "• Goût sucré de maïs et couleur jaune\n• Ouvre la texture\n• Donne une texture croquante",
+    'inTheDough': "Absorbe le liquide lentement et paraît friable ; la laisser reposer.",
+    'duringCooking': "Les particules ramollissent à l'extérieur et restent distinctes.",
+    'finishedBait': "Appâts ouverts qui se dégradent vite.",
+    'watchOut': "• Il faut de l'œuf et des liants pour tenir\n• Protéines pauvres",
+    'comparedWith[0].text': "La semoule de maïs grossière est plus tendre.",
+}
+
+TECHNICAL['maize_meal'] = {
+    'identity.shortDefinition': "Maïs entier moulu ; support jaune vif et sucré, à la texture un peu ouverte. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
+    'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
+    'primaryFunctions[2]': "Sert de support familier et bon marché pour les appâts de type graines.",
+    'mechanisms[0].summary': "Dans une cuisson normale, l'amidon de maïs ne gélatinise qu'à la surface des particules grossières : les particules restent distinctes et la liaison est faible à modérée.",
+    'mechanisms[1].summary': "Le maïs contient des caroténoïdes jaunes et sa protéine est pauvre en lysine et en tryptophane.",
+    'practicalUses.summary': "S'utilise à 3 à 40 pour cent du mélange sec : une petite part éclaircit et sucre un mélange à la farine de poisson ou à la pâtée pour oiseaux, une grande part forme la base ouverte et friable d'un appât de type graines.",
+    'doughEffects.summary': "La mouture grossière prend l'œuf lentement et garde la pâte ouverte et un peu granuleuse, pour que l'appât cuise à cœur régulièrement ; sans gluten, elle apporte du corps, pas d'élasticité.",
+    'cookingEffects.summary': "Les particules ramollissent en surface et restent distinctes ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts ouverts et friables qui se dégradent et libèrent vite les attractants.",
+    'limitations[0]': "Liaison faible : les qualités grossières ont besoin d'œuf et de liants pour tenir.",
+    'limitations[1]': "Pauvre en lysine : un support, pas une source de protéines.",
+    'comparisons[0].summary': "{{ingredient:maize_flour}} est moulue plus fin et se roule plus lisse.",
+}
+
+PLAIN['maize_meal'] = {
+    'whatIsIt': "Maïs entier moulu : jaune et sucré.",
+    'whyUseIt': "• Goût sucré de maïs et couleur jaune\n• Ouvre la texture\n• Support familier et bon marché",
+    'inTheDough': "Garde la pâte ouverte et un peu granuleuse ; il apporte du corps, pas d'élasticité.",
+    'duringCooking': "Les particules ramollissent à l'extérieur et restent distinctes.",
+    'finishedBait': "Appâts ouverts qui se dégradent vite.",
+    'watchOut': "• Il faut de l'œuf et des liants pour tenir\n• Protéines pauvres",
+    'comparedWith[0].text': "La farine de maïs est plus fine et plus lisse.",
+}
+
+TECHNICAL['malt_extract'] = {
+    'identity.shortDefinition': "Extrait de malt : extrait concentré d'orge maltée, riche en maltose ; malté et sucré.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Apporte un arôme malté et un peu de protéines solubles.",
+    'mechanisms[0].summary': "Le maltose et le glucose se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
+    'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:barley_malt_syrup}} est pour l'essentiel le même produit ; l'étiquette indique la force et la couleur.",
+}
+
+PLAIN['malt_extract'] = {
+    'whatIsIt': "Extrait de malt liquide ; malté et sucré.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Apporte un arôme malté et un peu de protéines solubles",
+    'inTheDough': "Rend la pâte plus collante et plus lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le sirop de malt d'orge est pour l'essentiel le même.",
+}
+
+TECHNICAL['maltodextrin'] = {
+    'identity.shortDefinition': "Maltodextrine : un amidon partiellement dégradé, séché par atomisation ; à peine sucrée et rapide à dissoudre.",
+    'primaryFunctions[0]': "Porte les arômes en poudre et les liquides.",
+    'primaryFunctions[1]': "Ajoute une masse soluble qui sort de l'appât en se dissolvant.",
+    'mechanisms[0].summary': "Ses courtes chaînes de glucose se dissolvent vite : elle quitte donc tôt l'appât et l'ouvre.",
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec ; aussi le support habituel des arômes en poudre.",
+    'doughEffects.summary': "Se dissout dans le liquide et rend la pâte un peu collante.",
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson en se dissolvant.",
+    'finishedBaitEffects.summary': "Dégradation et diffusion un peu plus rapides.",
+    'limitations[0]': "Peu de goût et peu de valeur nutritive au-delà de l'énergie.",
+    'limitations[1]': "À forte dose, la pâte devient collante.",
+    'comparisons[0].summary': "Le dextrose est sucré et un sucre simple ; {{ingredient:maltodextrin}} est à peine sucrée et surtout un support.",
+}
+
+PLAIN['maltodextrin'] = {
+    'whatIsIt': "Une poudre d'amidon à peine sucrée, qui se dissout vite.",
+    'whyUseIt': "• Porte les arômes en poudre\n• Aide les appâts à se dégrader\n• 1–8 % du mélange sec",
+    'inTheDough': "Se dissout et rend la pâte un peu collante.",
+    'duringCooking': "Une partie se dissout dans l'eau de cuisson.",
+    'finishedBait': "Les appâts se dégradent et diffusent un peu plus vite.",
+    'watchOut': "• Peu de goût propre\n• Trop rend la pâte collante",
+    'comparedWith[0].text': "Le dextrose est sucré ; la maltodextrine l'est à peine.",
+}
+
+TECHNICAL['mango_flavour'] = {
+    'identity.shortDefinition': "Arôme mangue : un arôme concentré de mangue tropicale.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à l'ananas et à la crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'ananas est plus acidulé ; {{ingredient:mango_flavour}} est plus rond et plus sucré.",
+}
+
+PLAIN['mango_flavour'] = {
+    'whatIsIt': "Un arôme de mangue tropicale, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "L'ananas est plus acidulé.",
+}
+
+TECHNICAL['maple_syrup'] = {
+    'identity.shortDefinition': "Sirop d'érable : sève d'érable concentrée, surtout du saccharose ; sucré façon caramel et aromatique.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Apporte un arôme de caramel et d'érable.",
+    'mechanisms[0].summary': "Le saccharose se dissout et fixe l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec, avec les ingrédients liquides, ou s'utilise en trempages et en glugs.",
+    'doughEffects.summary': "Visqueux et collant : il rend la pâte plus collante et plus lisse. Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:honey}} est plus épais et floral ; le sirop d'érable est plus fluide, avec une note de caramel et d'érable.",
+}
+
+PLAIN['maple_syrup'] = {
+    'whatIsIt': "Sirop d'érable ; sucré façon caramel et aromatique.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Apporte un arôme de caramel et d'érable",
+    'inTheDough': "Rend la pâte plus collante et plus lisse. Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le miel est plus épais et floral.",
+}
+
+TECHNICAL['marine_amino_blend'] = {
+    'identity.shortDefinition': "Mélange d'acides aminés libres marins et de bétaïne.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût marin.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_compound}} n'a pas la bétaïne ajoutée.",
+}
+
+PLAIN['marine_amino_blend'] = {
+    'whatIsIt': "Mélange d'acides aminés libres marins avec de la bétaïne.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le complexe marin n'a pas de bétaïne ajoutée.",
+}
+
+TECHNICAL['marine_amino_compound'] = {
+    'identity.shortDefinition': "Acides aminés libres issus d'hydrolysats marins, sous forme liquide.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût marin.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_blend}} ajoute de la bétaïne au même genre de base.",
+}
+
+PLAIN['marine_amino_compound'] = {
+    'whatIsIt': "Acides aminés libres issus d'hydrolysats marins, sous forme liquide.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le mélange marin ajoute de la bétaïne.",
+}
+
+TECHNICAL['marine_blend_oil'] = {
+    'identity.shortDefinition': "Mélange d'huiles marines : un mélange d'huiles de poisson et de krill pour un profil marin complet.",
+    'primaryFunctions[0]': "Apporte un arôme marin complet et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Les proportions du mélange dépendent du produit.",
+    'comparisons[0].summary': "L'huile de poisson est une seule source ; {{ingredient:marine_blend_oil}} ajoute du krill.",
+}
+
+PLAIN['marine_blend_oil'] = {
+    'whatIsIt': "Un mélange d'huiles de poisson et de krill.",
+    'whyUseIt': "• Apporte un arôme marin complet\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Les mélanges diffèrent",
+    'comparedWith[0].text': "L'huile de poisson est une seule source.",
+}
+
+TECHNICAL['marine_peptide_powder'] = {
+    'identity.shortDefinition': "Poudre de peptides de poisson de faible poids moléculaire, issue d'une hydrolyse enzymatique. Environ 85 pour cent de protéines et 2 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:hydrolyzed_fish_protein}} est moins dégradée ; la poudre de peptides a des peptides plus petits, se dissout plus vite et peut être plus amère.",
+}
+
+PLAIN['marine_peptide_powder'] = {
+    'whatIsIt': "Petits peptides de poisson issus d'une dégradation enzymatique. Environ 85 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de poisson rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "La protéine de poisson hydrolysée est moins dégradée ; les peptides diffusent plus vite mais peuvent être amers.",
+}
+
+TECHNICAL['marine_phytoplankton_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de microalgues marines ; une note marine et végétale.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble marin et végétal, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "L'extraction emporte les composés algaux solubles - acides aminés, sucres et sels - et la couleur.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:phytoplankton_powder}} est l'algue entière séchée, surtout pour la couleur ; l'extrait sert pour son goût soluble.",
+}
+
+PLAIN['marine_phytoplankton_extract'] = {
+    'whatIsIt': "Un extrait liquide d'algues marines, à la note marine et végétale.",
+    'whyUseIt': "• Goût marin et végétal rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "Le phytoplancton en poudre est l'algue entière séchée.",
+}
+
+TECHNICAL['marine_protein_concentrate'] = {
+    'identity.shortDefinition': "Concentré raffiné de protéines de poisson, environ 82 pour cent de protéines, avec peu de matières grasses ou de cendres ; non hydrolysé.",
+    'primaryFunctions[0]': "Augmente la protéine marine d'un mélange avec peu d'huile et de cendres.",
+    'primaryFunctions[1]': "Lie mieux que la farine de poisson ou les hydrolysats.",
+    'primaryFunctions[2]': "Diffuse un goût de poisson modéré.",
+    'mechanisms[0].summary': "Les arêtes et la plus grande partie de l'huile sont retirées, ce qui laisse une protéine de poisson intacte ; une partie est soluble, la plupart ne l'est pas.",
+    'mechanisms[1].summary': "La protéine intacte prend l'eau et prend avec l'œuf : elle renforce donc la liaison au lieu de l'affaiblir.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec pour renforcer un mélange marin sans le ramollir.",
+    'doughEffects.summary': "Prend le liquide et donne une pâte lisse et cohésive.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes à l'odeur nette, à la diffusion marine modérée et régulière.",
+    'limitations[0]': "Coûteux pour son attraction, qui est modérée.",
+    'limitations[1]': "Pas un attractant à libération rapide ; en ajouter un soluble si on le souhaite.",
+    'comparisons[0].summary': "{{ingredient:hydrolyzed_fish_protein}} se dissout et diffuse aussitôt mais ramollit l'appât ; le concentré lie et diffuse lentement.",
+}
+
+PLAIN['marine_protein_concentrate'] = {
+    'whatIsIt': "Protéine de poisson raffinée, environ 82 pour cent de protéines, non dégradée.",
+    'whyUseIt': "• Protéine marine avec peu d'huile ou d'os\n• Lie mieux que la farine de poisson\n• Goût de poisson modéré",
+    'inTheDough': "Absorbe le liquide et donne une pâte lisse qui se tient.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes à la diffusion de poisson régulière et modérée.",
+    'watchOut': "• Cher pour son attraction\n• Ajouter un attractant à diffusion rapide si on en veut un",
+    'comparedWith[0].text': "La protéine de poisson hydrolysée diffuse aussitôt mais ramollit l'appât ; celui-ci lie et diffuse lentement.",
+}
+
+TECHNICAL['mealworm_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de larves de ver de farine.",
+    'primaryFunctions[0]': "Apporte le goût des larves d'insectes, une nourriture naturelle de la carpe et d'autres espèces.",
+    'primaryFunctions[1]': "Diffuse vite dans les trempages et les pâtes.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides solubles et en acides aminés libres.",
+    'mechanisms[1].summary': "Le goût des larves d'insectes est un goût que les poissons rencontrent dans leur propre eau.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion rapide d'une nourriture naturelle.",
+    'limitations[0]': "Peu de produits indiquent leur composition ; sa force est incertaine.",
+    'limitations[1]': "Le garder au frais et bien fermé une fois ouvert.",
+    'comparisons[0].summary': "{{ingredient:worm_hydrolysate}} a le goût du ver de terre, une nourriture de carpe plus courante.",
+}
+
+PLAIN['mealworm_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat liquide de larves de ver de farine.",
+    'whyUseIt': "• Goût de larves d'insectes, une nourriture naturelle\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide d'une nourriture naturelle.",
+    'watchOut': "• Force incertaine : suivre l'étiquette\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "L'hydrolysat de vers a le goût du ver de terre.",
+}
+
+TECHNICAL['mealworm_meal'] = {
+    'identity.shortDefinition': "Farine de vers de farine : larves de ténébrion meunier séchées et moulues, environ 52 pour cent de protéines et 28 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte riche en matières grasses, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 52 pour cent de protéines et 28 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Grasse ; elle prend moins de liquide que les farines plus maigres.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux riches, à la texture tendre.",
+    'limitations[0]': "Très grasse : surveiller l'huile totale de l'appât.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine d'insectes dégraissée est plus maigre ; {{ingredient:mealworm_meal}} apporte bien plus de matière grasse.",
+}
+
+PLAIN['mealworm_meal'] = {
+    'whatIsIt': "Vers de farine séchés et moulus.",
+    'whyUseIt': "• Protéine d'insecte riche en matières grasses\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Elle est très grasse\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine d'insectes est plus maigre.",
+}
+
+TECHNICAL['meat_and_bone_meal'] = {
+    'identity.shortDefinition': "Farine de viande et d'os : viande et os fondus, environ 50 pour cent de protéines et 10 pour cent de matières grasses, riche en cendres et en calcium.",
+    'primaryFunctions[0]': "Apporte des protéines savoureuses et des minéraux.",
+    'primaryFunctions[1]': "Ajoute de la densité.",
+    'mechanisms[0].summary': "Une grande part est du minéral osseux, qui ajoute poids et calcium mais aucune liaison.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec.",
+    'doughEffects.summary': "Granuleuse ; prend le liquide lentement.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts denses et savoureux.",
+    'limitations[0]': "Beaucoup de cendres réduisent les protéines digestes.",
+    'limitations[1]': "L'usage et le commerce sont restreints dans certains pays ; vérifier les règles locales.",
+    'comparisons[0].summary': "La farine de volaille est plus riche en protéines et plus pauvre en cendres ; {{ingredient:meat_and_bone_meal}} apporte plus de minéraux.",
+}
+
+PLAIN['meat_and_bone_meal'] = {
+    'whatIsIt': "Viande et os fondus, en farine.",
+    'whyUseIt': "• Protéines savoureuses avec des minéraux\n• Ajoute du poids\n• 2–15 % du mélange sec",
+    'inTheDough': "Granuleuse au toucher.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts denses et savoureux.",
+    'watchOut': "• Beaucoup d'os, moins de vraies protéines\n• Restreinte dans certains pays",
+    'comparedWith[0].text': "La farine de volaille a plus de protéines et moins d'os.",
+}
+
+TECHNICAL['meat_flavour'] = {
+    'identity.shortDefinition': "Arôme viande : un arôme concentré de viande.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases à la viande et à la levure.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le foie est plus riche et plus sanguin ; {{ingredient:meat_flavour}} est une note de viande générale.",
+}
+
+PLAIN['meat_flavour'] = {
+    'whatIsIt': "Un arôme viande, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur de viande",
+    'comparedWith[0].text': "Le foie est plus riche.",
+}
+
+TECHNICAL['melon_flavour'] = {
+    'identity.shortDefinition': "Arôme melon : un arôme concentré de melon miel frais.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Léger et frais.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La pastèque est plus verte et plus aqueuse ; {{ingredient:melon_flavour}} est plus sucré.",
+}
+
+PLAIN['melon_flavour'] = {
+    'whatIsIt': "Un arôme de melon frais, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La pastèque est plus fraîche.",
+}
+
+TECHNICAL['menhaden_meal'] = {
+    'identity.shortDefinition': "Farine de poisson américaine de menhaden, un poisson gras proche du hareng ; riche en matières grasses, à l'odeur forte. Environ 62 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (62 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 62 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} a plus de protéines et une odeur plus nette ; la farine de menhaden est moins chère, au goût plus huileux et plus forte.",
+}
+
+PLAIN['menhaden_meal'] = {
+    'whatIsIt': "Farine de poisson américaine faite de menhaden. Environ 62 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de hareng a plus de protéines ; la farine de menhaden est moins chère et sent plus fort.",
+}
+
+TECHNICAL['micellar_casein'] = {
+    'identity.shortDefinition': "Caséine micellaire : micelles de caséine natives séparées du lait écrémé par filtration, non par acide ni présure. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
+    'primaryFunctions[1]': "Augmente la teneur en protéines (85 pour cent) presque sans matières grasses ni lactose.",
+    'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
+    'mechanisms[0].summary': "Les micelles natives se dispersent lentement dans l'eau au lieu de rester en grains durs : la protéine s'hydrate donc peu à peu et épaissit la pâte.",
+    'mechanisms[1].summary': "Les particules de caséine hydratées gonflent et se tassent en une masse dense et caoutchouteuse ; la caséine résiste à la chaleur et ne prend pas à la cuisson, mais l'œuf qui prend autour d'elle donne l'une des structures les plus fermes de la fabrication d'appâts.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les mélanges aux protéines de lait et pour esches dures, en général équilibrée par un caséinate soluble, du lactosérum ou un hydrolysat qui apporte l'attraction.",
+    'doughEffects.summary': "Prend le liquide lentement : la pâte paraît sèche au début et durcit au repos ; la laisser reposer quelques minutes avant de corriger le liquide.",
+    'cookingEffects.summary': "La cuisson fait prendre l'œuf autour de la caséine gonflée et donne une peau résistante et caoutchouteuse ; les cuissons longues durcissent nettement l'appât.",
+    'finishedBaitEffects.summary': "Appâts durs et durables, qui résistent aux poissons indésirables et se dégradent lentement, avec peu de diffusion propre.",
+    'limitations[0]': "À forte dose, les appâts deviennent très durs, caoutchouteux et lents à se dégrader.",
+    'limitations[1]': "Fade à elle seule : elle apporte peu d'attraction et diffuse peu.",
+    'limitations[2]': "Les qualités diffèrent par la granulométrie et les protéines ; les qualités fines se mélangent et se roulent plus facilement.",
+    'comparisons[0].summary': "{{ingredient:casein}} précipitée par l'acide reste granuleuse et raffermit plus dur ; la caséine micellaire se disperse davantage et donne une prise plus lisse, un peu plus tendre.",
+}
+
+PLAIN['micellar_casein'] = {
+    'whatIsIt': "Caséine micellaire native filtrée du lait ; douce et lentement soluble. Environ 85 pour cent de protéines, presque sans matières grasses.",
+    'whyUseIt': "• Rend les appâts fermes et durables\n• Beaucoup de protéines, presque sans matières grasses\n• Lie une fois mouillée",
+    'inTheDough': "Absorbe le liquide lentement. Laisser reposer la pâte avant d'ajouter du liquide.",
+    'duringCooking': "L'œuf qui l'entoure prend ferme et caoutchouteux à la cuisson. Plus la cuisson est longue, plus l'appât durcit.",
+    'finishedBait': "Appâts durs et résistants qui donnent du mal aux petits poissons ; peu de goût propre.",
+    'watchOut': "• Trop donne des appâts durs comme de la pierre\n• Ajouter des attractants : elle n'a presque pas de goût\n• Les qualités fines se roulent plus facilement",
+    'comparedWith[0].text': "La caséine ordinaire est plus granuleuse et prend plus dur.",
+}
+
+TECHNICAL['micro_glitter'] = {
+    'identity.shortDefinition': "Micro-paillettes : fines paillettes comestibles qui scintillent.",
+    'primaryFunctions[0]': "Fait scintiller les esches.",
+    'primaryFunctions[1]': "Fait ressortir les esches parmi les appâts d'amorçage.",
+    'mechanisms[0].summary': "Les paillettes plates reflètent la lumière comme de petits miroirs quand l'appât tourne.",
+    'practicalUses.summary': "0,05 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Les mélanger aux poudres pour une répartition régulière ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches scintillantes.",
+    'limitations[0]': "N'utiliser que des paillettes comestibles.",
+    'limitations[1]': "Visuel seulement : ni valeur nutritive ni goût.",
+    'comparisons[0].summary': "Le mica nacré donne un éclat uniforme ; {{ingredient:micro_glitter}} des scintillements séparés.",
+}
+
+PLAIN['micro_glitter'] = {
+    'whatIsIt': "Fines paillettes comestibles.",
+    'whyUseIt': "• Scintillement\n• Les esches ressortent\n• 0,05–1 % du mélange sec",
+    'inTheDough': "Les mélanger aux poudres.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Esches scintillantes.",
+    'watchOut': "• Paillettes comestibles seulement\n• Visuel seulement : aucune valeur nutritive",
+    'comparedWith[0].text': "Le mica donne un éclat uniforme.",
+}
+
+TECHNICAL['micronized_maize'] = {
+    'identity.shortDefinition': "Maïs micronisé : maïs en flocons cuit aux infrarouges, dont l'amidon est déjà gélatinisé, pour une digestion plus rapide. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
+    'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
+    'primaryFunctions[2]': "L'amidon précuit se digère plus vite et lie un peu plus.",
+    'mechanisms[0].summary': "Dans une cuisson normale, l'amidon de maïs ne gélatinise qu'à la surface des particules grossières : les particules restent distinctes et la liaison est faible à modérée.",
+    'mechanisms[1].summary': "Le maïs contient des caroténoïdes jaunes et sa protéine est pauvre en lysine et en tryptophane.",
+    'practicalUses.summary': "S'utilise à 3 à 40 pour cent du mélange sec dans les bases sucrées et de type graines.",
+    'doughEffects.summary': "Les particules grossières prennent le liquide lentement et donnent une pâte friable ; la laisser reposer avant de rouler.",
+    'cookingEffects.summary': "Les particules ramollissent en surface et restent distinctes ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts ouverts et friables qui se dégradent et libèrent vite les attractants.",
+    'limitations[0]': "Liaison faible : les qualités grossières ont besoin d'œuf et de liants pour tenir.",
+    'limitations[1]': "Pauvre en lysine : un support, pas une source de protéines.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} est cru ; le maïs micronisé est précuit, lie un peu plus et se digère plus facilement.",
+}
+
+PLAIN['micronized_maize'] = {
+    'whatIsIt': "Maïs en flocons cuit par chaleur infrarouge.",
+    'whyUseIt': "• Goût sucré de maïs et couleur jaune\n• Ouvre la texture\n• L'amidon précuit se digère plus vite et lie un peu plus",
+    'inTheDough': "Absorbe le liquide lentement et paraît friable ; la laisser reposer.",
+    'duringCooking': "Les particules ramollissent à l'extérieur et restent distinctes.",
+    'finishedBait': "Appâts ouverts qui se dégradent vite.",
+    'watchOut': "• Il faut de l'œuf et des liants pour tenir\n• Protéines pauvres",
+    'comparedWith[0].text': "Le maïs moulu cru lie moins et se digère plus lentement.",
+}
+
+TECHNICAL['milk_b'] = {
+    'identity.shortDefinition': "Milk B : une poudre attractante de marque au lait sucré, pour appâts crémeux et fruités. Environ 20 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
+    'primaryFunctions[1]': "Apporte une matière grasse laitière qui attendrit l'appât et porte les arômes de crème.",
+    'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
+    'mechanisms[0].summary': "Surtout du lactose, avec 20 pour cent de protéines de lait et 10 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
+    'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
+    'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} est du lait séché ordinaire ; celui-ci est un mélange attractant sucré et aromatisé dont le fabricant fixe la recette.",
+}
+
+PLAIN['milk_b'] = {
+    'whatIsIt': "Une poudre attractante de marque au lait sucré. Environ 20 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux et sucré qui diffuse bien\n• Matière grasse laitière pour une texture riche\n• Une note de lait cuit",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse.",
+    'duringCooking': "Brunit un peu et attendrit la prise.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'watchOut': "• Bien fermé et frais\n• Trop donne des appâts mous",
+    'comparedWith[0].text': "Le lait en poudre est ordinaire ; celui-ci est un mélange sucré.",
+}
+
+TECHNICAL['milk_flavour'] = {
+    'identity.shortDefinition': "Arôme lait : un arôme concentré de lait frais.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases aux protéines de lait.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'arôme crème est plus riche ; {{ingredient:milk_flavour}} est plus léger.",
+}
+
+PLAIN['milk_flavour'] = {
+    'whatIsIt': "Un arôme de lait frais, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Note légère : facilement masquée",
+    'comparedWith[0].text': "La crème est plus riche.",
+}
+
+TECHNICAL['milk_protein_concentrate'] = {
+    'identity.shortDefinition': "Concentré de protéines de lait (MPC85) : protéine de lait écrémé ultrafiltrée, caséine et lactosérum dans les proportions du lait. Environ 85 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie fermement et donne du corps, caséine et lactosérum agissant ensemble.",
+    'primaryFunctions[1]': "Apporte une protéine de lait de haute qualité (85 pour cent) à la note crémeuse.",
+    'mechanisms[0].summary': "Les micelles de caséine prennent l'eau et épaississent la pâte, et les protéines de lactosérum prennent à la chaleur ; ensemble, elles lient fermement.",
+    'mechanisms[1].summary': "Caséine et lactosérum sont dans leur rapport naturel du lait, environ quatre pour un.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme base de protéines de lait : il apporte des protéines et une note crémeuse et raffermit l'appât davantage que le lactosérum.",
+    'doughEffects.summary': "Le concentré prend l'œuf lentement et raffermit la pâte au repos ; juger le liquide après quelques minutes.",
+    'cookingEffects.summary': "Prend ferme avec l'œuf sans la dureté extrême de la caséine présure.",
+    'finishedBaitEffects.summary': "Appâts fermes à la douce diffusion crémeuse.",
+    'limitations[0]': "Attraction douce.",
+    'limitations[1]': "Prend beaucoup de liquide ; laisser reposer la pâte avant de la corriger.",
+    'comparisons[0].summary': "{{ingredient:casein}} seule prend plus dur et diffuse moins ; le concentré ajoute la partie soluble du lactosérum.",
+}
+
+PLAIN['milk_protein_concentrate'] = {
+    'whatIsIt': "Protéine de lait filtrée du lait écrémé (MPC85). Environ 85 pour cent de protéines.",
+    'whyUseIt': "• Lie fermement\n• Protéine de lait de qualité à la note crémeuse",
+    'inTheDough': "Se raffermit au repos ; juger le liquide après quelques minutes.",
+    'duringCooking': "Prend ferme avec l'œuf, sans devenir dur comme de la pierre.",
+    'finishedBait': "Appâts fermes à la douce diffusion crémeuse.",
+    'watchOut': "• Goût doux\n• Assoiffé : laisser reposer la pâte avant d'ajouter du liquide",
+    'comparedWith[0].text': "La caséine seule est plus dure ; le concentré contient aussi du lactosérum.",
+}
+
+TECHNICAL['milk_protein_isolate'] = {
+    'identity.shortDefinition': "Isolat de protéines de lait à environ 89 pour cent de protéines, caséine et lactosérum ensemble. Environ 89 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie fermement et donne du corps, caséine et lactosérum agissant ensemble.",
+    'primaryFunctions[1]': "Apporte une protéine de lait de haute qualité (89 pour cent) à la note crémeuse.",
+    'mechanisms[0].summary': "Les micelles de caséine prennent l'eau et épaississent la pâte, et les protéines de lactosérum prennent à la chaleur ; ensemble, elles lient fermement.",
+    'mechanisms[1].summary': "Caséine et lactosérum sont dans leur rapport naturel du lait, environ quatre pour un.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme protéine de lait polyvalente.",
+    'doughEffects.summary': "S'hydrate régulièrement et donne une pâte lisse et cohésive.",
+    'cookingEffects.summary': "Prend ferme avec l'œuf sans la dureté extrême de la caséine présure.",
+    'finishedBaitEffects.summary': "Appâts fermes à la douce diffusion crémeuse.",
+    'limitations[0]': "Attraction douce.",
+    'limitations[1]': "Prend beaucoup de liquide ; laisser reposer la pâte avant de la corriger.",
+    'comparisons[0].summary': "{{ingredient:milk_protein_concentrate}} est un peu moins pur et moins cher ; ils se comportent de la même façon dans une pâte.",
+}
+
+PLAIN['milk_protein_isolate'] = {
+    'whatIsIt': "Isolat de protéines de lait : caséine et lactosérum ensemble. Environ 89 pour cent de protéines.",
+    'whyUseIt': "• Lie fermement\n• Protéine de lait de qualité à la note crémeuse",
+    'inTheDough': "Absorbe le liquide régulièrement et donne une pâte lisse.",
+    'duringCooking': "Prend ferme avec l'œuf, sans devenir dur comme de la pierre.",
+    'finishedBait': "Appâts fermes à la douce diffusion crémeuse.",
+    'watchOut': "• Goût doux\n• Assoiffé : laisser reposer la pâte avant d'ajouter du liquide",
+    'comparedWith[0].text': "Le concentré se comporte de la même façon et coûte moins cher.",
+}
+
+TECHNICAL['minamino_syrup'] = {
+    'identity.shortDefinition': "Minamino : un sirop d'acides aminés sucré de marque, avec des vitamines ; un additif classique pour trempages et pâtes.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût aminé sucré.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:amino_liquid_compounds}} est le type générique.",
+}
+
+PLAIN['minamino_syrup'] = {
+    'whatIsIt': "Un sirop d'acides aminés sucré de marque, avec des vitamines.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé sucré",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Les complexes aminés génériques sont du même type.",
+}
+
+TECHNICAL['mineral_premix_aquaculture'] = {
+    'identity.shortDefinition': "Prémélange minéral (aquaculture) : un prémélange d'oligo-éléments formulé pour les aliments pour poissons.",
+    'primaryFunctions[0]': "Apporte les minéraux pour lesquels les aliments pour poissons sont équilibrés.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Formulé selon les besoins minéraux des poissons d'élevage.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Respecter la dose de l'étiquette.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le prémélange combiné apporte aussi des vitamines ; {{ingredient:mineral_premix_aquaculture}} n'apporte que des minéraux.",
+}
+
+PLAIN['mineral_premix_aquaculture'] = {
+    'whatIsIt': "Un prémélange minéral fait pour les aliments pour poissons.",
+    'whyUseIt': "• Apporte les minéraux pour lesquels les aliments pour poissons sont équilibrés.\n• Complète la nutrition des appâts de longue durée\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Respecter la dose de l'étiquette\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le prémélange combiné contient aussi des vitamines.",
+}
+
+TECHNICAL['mixed_tocopherols'] = {
+    'identity.shortDefinition': "Tocophérols mélangés (vitamine E naturelle, E306) : un concentré antioxydant huileux d'environ 70 pour cent de tocophérols dans de l'huile végétale.",
+    'primaryFunctions[0]': "Ralentit le rancissement des huiles de poisson et des farines grasses dans l'appât.",
+    'primaryFunctions[1]': "Prolonge la conservation des appâts et des huiles riches en matières grasses.",
+    'mechanisms[0].summary': "Les tocophérols cèdent un atome d'hydrogène aux radicaux des graisses et arrêtent la réaction d'oxydation en chaîne qui fait rancir les huiles insaturées.",
+    'practicalUses.summary': "Comptés avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg), de préférence incorporés à l'huile avant qu'elle rencontre les autres ingrédients.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Assez stables à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Les appâts huileux gardent plus longtemps leur odeur fraîche au stockage.",
+    'limitations[0]': "Ralentissent le rancissement sans pouvoir l'inverser ; partir d'une huile fraîche.",
+    'limitations[1]': "À forte dose, ils peuvent agir comme pro-oxydants dans certaines huiles.",
+    'comparisons[0].summary': "L'extrait de romarin agit par un piégeage des radicaux voisin et les deux sont souvent combinés ; {{ingredient:mixed_tocopherols}} n'apportent pas de note d'herbes.",
+}
+
+PLAIN['mixed_tocopherols'] = {
+    'whatIsIt': "Vitamine E naturelle dans l'huile ; protège les graisses du rancissement.",
+    'whyUseIt': "• Garde les huiles de poisson fraîches plus longtemps\n• Prolonge la conservation des appâts huileux\n• 0,2–2 ml par kg de mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les appâts huileux sentent le frais plus longtemps.",
+    'watchOut': "• Ne sauve pas une huile déjà rance\n• Plus n'est pas toujours mieux",
+    'comparedWith[0].text': "L'extrait de romarin fait un travail semblable et les deux s'accordent bien.",
+}
+
+TECHNICAL['molasses'] = {
+    'identity.shortDefinition': "Mélasse de canne : le sirop sombre qui reste après la cristallisation du sucre ; sucré, à la pointe amère et riche en minéraux, surtout en potassium.",
+    'primaryFunctions[0]': "Sucre l'appât et diffuse un signal sucré.",
+    'primaryFunctions[1]': "Apporte un collant qui aide la pâte à se tenir.",
+    'primaryFunctions[2]': "Apporte une couleur sombre et des minéraux.",
+    'mechanisms[0].summary': "Le saccharose et les sucres invertis se dissolvent et fixent l'eau : le sirop garde l'appât humide et attire l'humidité de l'air.",
+    'mechanisms[1].summary': "Les sucres dissous élèvent la température de gélatinisation de l'amidon : les pâtes sucrées prennent un peu plus tard et plus tendres à la cuisson.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 80 ml par kg de mélange sec aux appâts sucrés, à la pâtée pour oiseaux et aux graines, comptée comme liquide ; elle sert aussi d'enrobage collant pour l'amorce et les pellets.",
+    'doughEffects.summary': "Épaisse et sombre : la mélasse colore la pâte en brun, la rend collante et compte comme liquide : retenir un peu d'œuf ; trop laisse une pâte qui ne se roule pas proprement.",
+    'cookingEffects.summary': "Une partie du sucre passe dans l'eau ; la surface brunit légèrement et l'appât prend un peu plus tendre.",
+    'finishedBaitEffects.summary': "Appâts sucrés qui restent souples et diffusent régulièrement des sucres.",
+    'limitations[0]': "Trop donne des appâts collants et mous qui prennent mal.",
+    'limitations[1]': "Attire l'humidité : les appâts sucrés peuvent moisir s'ils ne sont ni séchés ni conservés.",
+    'comparisons[0].summary': "{{ingredient:glucose_syrup}} est net et neutre ; la mélasse apporte couleur, minéraux et un goût plus fort et plus terreux.",
+}
+
+PLAIN['molasses'] = {
+    'whatIsIt': "Mélasse de canne sombre ; sucrée et riche en minéraux.",
+    'whyUseIt': "• Douceur et diffusion sucrée\n• Un collant qui aide la pâte à se tenir\n• Apporte une couleur sombre et des minéraux",
+    'inTheDough': "Épaisse et sombre : une pâte collante et brune ; retenir un peu d'œuf.",
+    'duringCooking': "Un peu de sucre part à l'eau ; l'appât brunit un peu et prend plus tendre.",
+    'finishedBait': "Appâts sucrés et souples à la diffusion sucrée régulière.",
+    'watchOut': "• Trop donne des appâts collants et mous\n• Les appâts sucrés peuvent moisir",
+    'comparedWith[0].text': "Le sirop de glucose est neutre ; la mélasse est plus sombre et plus forte.",
+}
+
+TECHNICAL['molasses_powder'] = {
+    'identity.shortDefinition': "Mélasse en poudre : mélasse de canne séchée sur un support ; sucrée, sombre, soluble et riche en minéraux, environ 4 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une diffusion sombre, sucrée et savoureuse.",
+    'primaryFunctions[1]': "Apporte minéraux et couleur.",
+    'mechanisms[0].summary': "Ses sucres, ses minéraux et ses composés colorés se dissolvent vite et diffusent hors de l'appât.",
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout et assombrit la pâte ; elle attire l'humidité.",
+    'cookingEffects.summary': "Passe en partie dans l'eau ; assombrit la peau.",
+    'finishedBaitEffects.summary': "Une diffusion sombre et sucrée.",
+    'limitations[0]': "Très hygroscopique : garder l'emballage bien fermé, sinon elle motte.",
+    'limitations[1]': "Nourrit les microbes dans les appâts humides.",
+    'comparisons[0].summary': "La mélasse liquide apporte le même goût avec de l'eau ; {{ingredient:molasses_powder}} garde le mélange sec.",
+}
+
+PLAIN['molasses_powder'] = {
+    'whatIsIt': "Mélasse séchée : sombre, sucrée et riche en minéraux.",
+    'whyUseIt': "• Diffusion sombre et sucrée\n• Apporte minéraux et couleur\n• 1–8 % du mélange sec",
+    'inTheDough': "Assombrit la pâte et attire l'humidité.",
+    'duringCooking': "Une partie part à l'eau ; la peau fonce.",
+    'finishedBait': "Une diffusion sombre et sucrée.",
+    'watchOut': "• Garder l'emballage bien fermé, sinon elle motte\n• Nourrit la moisissure dans les appâts humides",
+    'comparedWith[0].text': "La mélasse liquide a le même goût mais ajoute de l'eau.",
+}
+
+TECHNICAL['mollusc_extract_concentrate'] = {
+    'identity.shortDefinition': "Extrait de cuisson concentré de moules et de palourdes. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de mollusque, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_mussel_extract}} est plus faible et fait de moule seule.",
+}
+
+PLAIN['mollusc_extract_concentrate'] = {
+    'whatIsIt': "Un extrait de cuisson concentré de moules et de palourdes.",
+    'whyUseIt': "• Goût de mollusque rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de moule est plus faible et fait de moule seule.",
+}
+
+TECHNICAL['mono_diglycerides_emulsifier'] = {
+    'identity.shortDefinition': "Mono- et diglycérides d'acides gras (E471) : un émulsifiant en poudre à base de graisses, environ 95 pour cent de matière de type graisse.",
+    'primaryFunctions[0]': "Disperse les graisses et les arômes huileux dans la pâte.",
+    'primaryFunctions[1]': "Attendrit la mie et ralentit le rassissement des appâts riches en amidon.",
+    'mechanisms[0].summary': "Les glycérides partiels s'orientent aux interfaces graisse-eau et gardent la graisse finement dispersée.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec, fondu dans la phase huileuse.",
+    'doughEffects.summary': "La matière grasse est retenue plus régulièrement ; la pâte se roule en graissant moins.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Libération d'huile plus régulière et texture un peu plus tendre.",
+    'limitations[0]': "Compté comme matière grasse (environ 95 pour cent).",
+    'limitations[1]': "Peu d'effet dans les appâts pauvres en matières grasses.",
+    'comparisons[0].summary': "Le GMS est le monoglycéride plus pur ; {{ingredient:mono_diglycerides_emulsifier}}, mélangé, est un peu plus faible par gramme.",
+}
+
+PLAIN['mono_diglycerides_emulsifier'] = {
+    'whatIsIt': "Un émulsifiant alimentaire courant (E471) fait à partir de graisses.",
+    'whyUseIt': "• Répartit la matière grasse régulièrement dans la pâte\n• Garde les appâts riches en amidon plus tendres\n• 0,2–1 % du mélange sec",
+    'inTheDough': "Retient la matière grasse régulièrement.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Libération d'huile plus régulière.",
+    'watchOut': "• Compte comme matière grasse\n• Peu d'intérêt dans les appâts pauvres en matières grasses",
+    'comparedWith[0].text': "Le GMS est la forme plus pure, un peu plus forte.",
+}
+
+TECHNICAL['msg'] = {
+    'identity.shortDefinition': "MSG (glutamate monosodique) : le sel de sodium de l'acide glutamique, un exhausteur de goût umami très soluble.",
+    'primaryFunctions[0]': "Apporte un goût savoureux (umami) qui diffuse vite.",
+    'primaryFunctions[1]': "Renforce les autres acides aminés et les nucléotides.",
+    'mechanisms[0].summary': "Le glutamate libre donne le goût umami ; son effet est multiplié par les nucléotides comme l'IMP et le GMP.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout aussitôt ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Stable à la cuisson.",
+    'finishedBaitEffects.summary': "Diffusion savoureuse rapide.",
+    'limitations[0]': "Apporte du sodium ; surveiller le sel total.",
+    'limitations[1]': "Seul, c'est un stimulant modéré pour la carpe.",
+    'comparisons[0].summary': "L'acide glutamique est la forme acide peu soluble ; {{ingredient:msg}} se dissout et diffuse entièrement.",
+    'comparisons[1].summary': "Les nucléotides amplifient le MSG ; les deux s'utilisent au mieux ensemble.",
+}
+
+PLAIN['msg'] = {
+    'whatIsIt': "L'exhausteur de goût savoureux classique.",
+    'whyUseIt': "• Goût savoureux qui diffuse vite\n• Renforce les acides aminés\n• 0,2–1 % du mélange sec",
+    'inTheDough': "Se dissout aussitôt.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion savoureuse rapide.",
+    'watchOut': "• Apporte du sel\n• Au mieux avec des nucléotides ou des acides aminés",
+    'comparedWith[0].text': "L'acide glutamique se dissout à peine ; le MSG diffuse entièrement.",
+    'comparedWith[1].text': "Les nucléotides multiplient l'effet du MSG.",
+}
+
+TECHNICAL['multi_vitamin_compound'] = {
+    'identity.shortDefinition': "Complexe multivitaminé : un concentré liquide de vitamines pour appâts.",
+    'primaryFunctions[0]': "Apporte des vitamines sous forme liquide.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Les vitamines dissoutes se répartissent régulièrement dans les ingrédients liquides.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,2 à 1 pour cent du mélange sec (2 à 10 ml par kg).",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Les vitamines en liquide se dégradent plus vite une fois ouvertes.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le prémélange sec se conserve plus longtemps ; {{ingredient:multi_vitamin_compound}} se mélange aux œufs.",
+}
+
+PLAIN['multi_vitamin_compound'] = {
+    'whatIsIt': "Un concentré liquide de vitamines.",
+    'whyUseIt': "• Apporte des vitamines sous forme liquide.\n• Complète la nutrition des appâts de longue durée\n• 2–10 ml par kg de mélange sec",
+    'inTheDough': "Se mélange aux œufs.",
+    'duringCooking': "Une partie des vitamines se perd à la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• L'utiliser vite une fois ouvert\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le prémélange sec se conserve plus longtemps.",
+}
+
+TECHNICAL['mussel_extract_sd'] = {
+    'identity.shortDefinition': "Extrait de cuisson de moules séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 45 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût de moule immédiat qui sort de l'appât en se dissolvant.",
+    'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
+    'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, ou dissous dans les liquides pour les trempages et les pâtes.",
+    'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
+    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[1]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} est de la chair digérée par des enzymes, plus riche en protéines ; l'extrait est le jus de cuisson, séché.",
+}
+
+PLAIN['mussel_extract_sd'] = {
+    'whatIsIt': "Un extrait de cuisson de moules séché par atomisation.",
+    'whyUseIt': "• Goût de moule immédiat\n• Renforce les appâts aux crustacés et au poisson",
+    'inTheDough': "Se dissout et rend la pâte un peu plus tendre.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion du goût rapide et forte, qui s'estompe.",
+    'watchOut': "• Le garder au sec dans un emballage bien fermé\n• Trop ramollit l'appât",
+    'comparedWith[0].text': "L'hydrolysat a plus de protéines.",
+}
+
+TECHNICAL['mussel_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique liquide de moule ; un attractant de coquillage soluble. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de moule, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_mussel_extract}} est un extrait de cuisson avec moins de peptides ; l'hydrolysat apporte davantage de protéines digérées.",
+}
+
+PLAIN['mussel_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat liquide de moule.",
+    'whyUseIt': "• Goût de moule rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de moule est un jus de cuisson avec moins de peptides.",
+}
+
+TECHNICAL['mussel_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat enzymatique de moule séché par atomisation ; un attractant de coquillage soluble. Environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de moule rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} libère son goût lentement à partir de particules de chair insolubles ; l'hydrolysat se dissout aussitôt.",
+}
+
+PLAIN['mussel_hydrolysate_powder'] = {
+    'whatIsIt': "Moule dégradée par des enzymes et séchée par atomisation. Environ 60 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de moule rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "La farine de moule diffuse lentement ; l'hydrolysat aussitôt.",
+}
+
+TECHNICAL['mussel_meal'] = {
+    'identity.shortDefinition': "Chair de moule bleue séchée et moulue ; une protéine de coquillage naturelle. Environ 55 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
+    'primaryFunctions[1]': "Apporte une protéine marine digeste (55 pour cent).",
+    'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
+    'mechanisms[0].summary': "La chair des mollusques est riche en acides aminés libres, surtout glycine, alanine, taurine et acide glutamique, et en bétaïne ; ils se dissolvent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 55 pour cent de protéines et 9 pour cent de lipides, avec un peu de fines de coquille qui apportent des minéraux.",
+    'practicalUses.summary': "S'utilise à 2 à 12 pour cent du mélange sec ; quelques pour cent suffisent à donner à une base une nette note de coquillage.",
+    'doughEffects.summary': "À ces doses, elle change peu la pâte : elle prend un peu de liquide et lie faiblement.",
+    'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
+    'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
+    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} de moule verte est plus forte et plus chère ; la farine de moule bleue est la farine de coquillage de tous les jours, au goût plus doux.",
+}
+
+PLAIN['mussel_meal'] = {
+    'whatIsIt': "Chair de moule bleue séchée et moulue. Environ 55 pour cent de protéines.",
+    'whyUseIt': "• Forte attraction de coquillage à petite dose\n• Protéine marine digeste\n• S'accorde avec les farines de poisson et de krill",
+    'inTheDough': "À la petite part habituelle, elle change à peine la pâte.",
+    'duringCooking': "L'odeur et le goût résistent à la cuisson ; une partie diffuse dans l'eau.",
+    'finishedBait': "Appâts au goût net de coquillage dans l'eau.",
+    'watchOut': "• Chère : l'utiliser comme attractant, pas comme masse\n• La garder au frais dans un emballage bien fermé\n• La force varie d'un lot à l'autre",
+    'comparedWith[0].text': "La poudre de GLM est plus forte et plus chère ; la farine de moule est l'option de tous les jours.",
+}
+
+TECHNICAL['mussel_powder_vilsund'] = {
+    'identity.shortDefinition': "Poudre de chair de moule bleue danoise séchée d'un producteur (Vilsund) ; une protéine de coquillage naturelle. Environ 58 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
+    'primaryFunctions[1]': "Apporte une protéine marine digeste (58 pour cent).",
+    'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
+    'mechanisms[0].summary': "La chair des mollusques est riche en acides aminés libres, surtout glycine, alanine, taurine et acide glutamique, et en bétaïne ; ils se dissolvent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 58 pour cent de protéines et 10 pour cent de lipides, avec un peu de fines de coquille qui apportent des minéraux.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec ; quelques pour cent suffisent à donner à une base une nette note de coquillage.",
+    'doughEffects.summary': "À ces doses, elle change peu la pâte : elle prend un peu de liquide et lie faiblement.",
+    'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
+    'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
+    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} est le produit générique ; cette poudre est la qualité spécifiée d'un producteur, fine et régulière, et la fiche technique du producteur s'applique.",
+}
+
+PLAIN['mussel_powder_vilsund'] = {
+    'whatIsIt': "Poudre de chair de moule bleue danoise séchée, d'un producteur. Environ 58 pour cent de protéines.",
+    'whyUseIt': "• Forte attraction de coquillage à petite dose\n• Protéine marine digeste\n• S'accorde avec les farines de poisson et de krill",
+    'inTheDough': "À la petite part habituelle, elle change à peine la pâte.",
+    'duringCooking': "L'odeur et le goût résistent à la cuisson ; une partie diffuse dans l'eau.",
+    'finishedBait': "Appâts au goût net de coquillage dans l'eau.",
+    'watchOut': "• Chère : l'utiliser comme attractant, pas comme masse\n• La garder au frais dans un emballage bien fermé\n• La force varie d'un lot à l'autre",
+    'comparedWith[0].text': "La farine de moule est le produit générique ; celle-ci est la qualité régulière d'un producteur.",
+}
+
+TECHNICAL['natural_dye_blend'] = {
+    'identity.shortDefinition': "Mélange de colorants naturels : un mélange de colorants alimentaires naturels pour des teintes sur mesure.",
+    'primaryFunctions[0]': "Donne une teinte sur mesure toute prête.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Les pigments végétaux colorent la pâte ; le mélange fixe la teinte.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "La tenue à la chaleur dépend des pigments du mélange.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "La teinte et la tenue à la chaleur dépendent du mélange.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "Les colorants naturels isolés permettent de composer une teinte ; {{ingredient:natural_dye_blend}} est déjà mélangé.",
+}
+
+PLAIN['natural_dye_blend'] = {
+    'whatIsIt': "Un mélange de colorants alimentaires naturels.",
+    'whyUseIt': "• Donne une teinte sur mesure toute prête.\n• Distingue les appâts\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Les mélanges diffèrent\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "Les colorants isolés permettent de composer sa propre teinte.",
+}
+
+TECHNICAL['natural_dyes'] = {
+    'identity.shortDefinition': "Colorants naturels : colorants alimentaires tirés de plantes, comme le rouge de betterave, le jaune de curcumine et le bleu de spiruline.",
+    'primaryFunctions[0]': "Colore les appâts avec des colorants alimentaires naturels.",
+    'primaryFunctions[1]': "Rend les appâts plus faciles à distinguer et à voir.",
+    'mechanisms[0].summary': "Les pigments végétaux hydrosolubles ou liposolubles colorent la phase correspondante de la pâte.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Colore la pâte ; la mélanger d'abord aux liquides pour une teinte homogène.",
+    'cookingEffects.summary': "Certaines couleurs végétales, comme le rouge de betterave, perdent une partie de leur couleur à la chaleur.",
+    'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
+    'limitations[0]': "Certaines couleurs naturelles, comme le rouge de betterave, pâlissent à la cuisson.",
+    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'comparisons[0].summary': "Les colorants fluo sont bien plus vifs ; {{ingredient:natural_dyes}} donnent des teintes plus douces et naturelles.",
+}
+
+PLAIN['natural_dyes'] = {
+    'whatIsIt': "Colorants alimentaires d'origine végétale.",
+    'whyUseIt': "• Colore les appâts avec des colorants alimentaires naturels.\n• Distingue les appâts\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Colore la pâte ; la mélanger d'abord aux œufs pour une teinte homogène.",
+    'duringCooking': "Garde l'essentiel de sa couleur à la cuisson.",
+    'finishedBait': "Appâts colorés.",
+    'watchOut': "• Certaines teintes pâlissent à la cuisson\n• Couleur seulement, pas de goût",
+    'comparedWith[0].text': "Les colorants fluo sont bien plus vifs.",
+}
+
+TECHNICAL['nectarblend'] = {
+    'identity.shortDefinition': "Nectarblend : une pâtée molle de marque au miel et au sucre pour oiseaux nectarivores ; très sucrée et très soluble. Environ 9 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} est moins sucré et plutôt un biscuit ; le Nectarblend se dissout vite et diffuse du sucre.",
+}
+
+PLAIN['nectarblend'] = {
+    'whatIsIt': "Une pâtée molle de marque, sucrée au miel, pour oiseaux nectarivores. Environ 9 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "Le biscuit aux œufs est moins sucré.",
+}
+
+TECHNICAL['neutral_buoyancy_base'] = {
+    'identity.shortDefinition': "Base flottabilité neutre : une base complète pour des esches équilibrées à descente lente (wafters).",
+    'primaryFunctions[0]': "Fournit une base complète pour des esches équilibrées à descente lente.",
+    'primaryFunctions[1]': "Prend ferme avec l'œuf en une cuisson courte.",
+    'mechanisms[0].summary': "La mie protéique prise à l'œuf est réglée sur une densité proche de celle de l'eau : les appâts coulent lentement.",
+    'practicalUses.summary': "30 à 100 pour cent du mélange sec ; n'ajouter que les œufs et l'arôme.",
+    'doughEffects.summary': "Se roule en une pâte lisse ; la laisser reposer avant de corriger le liquide.",
+    'cookingEffects.summary': "Une cuisson normale la fait prendre ; l'équilibre se vérifie après la cuisson.",
+    'finishedBaitEffects.summary': "Esches à descente lente qui se posent doucement sur le montage.",
+    'limitations[0]': "L'équilibre change avec l'hameçon et la cuisson ; tester chaque lot de fabrication.",
+    'limitations[1]': "Environ 45 pour cent de protéines et 6 pour cent de matières grasses telle que livrée ; la composition appartient au fabricant.",
+    'comparisons[0].summary': "La base haute flottabilité flotte ; {{ingredient:neutral_buoyancy_base}} coule lentement.",
+}
+
+PLAIN['neutral_buoyancy_base'] = {
+    'whatIsIt': "Une base prête pour des esches équilibrées à descente lente.",
+    'whyUseIt': "• Une base prête pour des esches équilibrées à descente lente\n• Prend ferme en une cuisson courte\n• 30–100 % du mélange sec",
+    'inTheDough': "Ajouter le liquide lentement ; la pâte se raffermit au repos.",
+    'duringCooking': "Cuire brièvement pour garder la flottabilité.",
+    'finishedBait': "Esches à descente lente qui se posent doucement sur le montage.",
+    'watchOut': "• Tester l'équilibre sur votre hameçon\n• Recette du fabricant : vérifier l'étiquette",
+    'comparedWith[0].text': "La base haute flottabilité flotte.",
+}
