@@ -8298,3 +8298,771 @@ PLAIN['neutral_buoyancy_base'] = {
     'watchOut': "• Tester l'équilibre sur votre hameçon\n• Recette du fabricant : vérifier l'étiquette",
     'comparedWith[0].text': "La base haute flottabilité flotte.",
 }
+
+TECHNICAL['nhdc_sweetener'] = {
+    'identity.shortDefinition': "NHDC (néohespéridine dihydrochalcone) : un édulcorant intense tiré des agrumes qui masque aussi l'amertume.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (environ 1000 fois plus que le sucre, voire davantage) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,01 à 0,05 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Un goût sucré lent à venir et persistant, à la note de réglisse et de menthol.",
+    'comparisons[0].summary': "La thaumatine renforce aussi les arômes ; {{ingredient:nhdc_sweetener}} est apprécié pour masquer l'amertume, par exemple des épices ou des acides aminés.",
+}
+
+PLAIN['nhdc_sweetener'] = {
+    'whatIsIt': "NHDC (néohespéridine dihydrochalcone) : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (environ 1000 fois plus que le sucre, voire davantage)\n• Arrondit les saveurs fruitées et sucrées\n• 0,01–0,05 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Arrière-goût persistant",
+    'comparedWith[0].text': "Le NHDC est le meilleur pour masquer les goûts amers.",
+}
+
+TECHNICAL['nucleotides'] = {
+    'identity.shortDefinition': "Nucléotides : un mélange des 5'-ribonucléotides IMP et GMP, un exhausteur umami.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "Le MSG apporte le glutamate ; {{ingredient:nucleotides}} multiplient son effet.",
+}
+
+PLAIN['nucleotides'] = {
+    'whatIsIt': "Un mélange des deux nucléotides savoureux.",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "Le MSG donne le goût savoureux ; les nucléotides l'amplifient.",
+}
+
+TECHNICAL['nutmeg_powder'] = {
+    'identity.shortDefinition': "Noix de muscade en poudre : muscade moulue ; une épice chaude et sucrée, environ 36 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une note épicée chaude et sucrée.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note épicée chaude et sucrée durable.",
+    'limitations[0]': "Contient de la myristicine : s'en tenir à des doses d'épice.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La cannelle est plus sucrée et plus maigre ; {{ingredient:nutmeg_powder}} est plus riche et plus aromatique.",
+}
+
+PLAIN['nutmeg_powder'] = {
+    'whatIsIt': "Muscade moulue.",
+    'whyUseIt': "• Apporte une note épicée chaude et sucrée\n• Forte en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note épicée chaude et sucrée.",
+    'watchOut': "• S'en tenir à de petites doses\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La cannelle est plus sucrée.",
+}
+
+TECHNICAL['oat_flour'] = {
+    'identity.shortDefinition': "Avoine finement moulue ; un support tendre, légèrement sucré, avec un peu de matières grasses. Environ 13 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Apporte la matière grasse de l'avoine et une note douce et sucrée.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de valeur nutritive ou d'attraction.",
+    'doughEffects.summary': "La farine d'avoine boit le liquide et rend la pâte tendre et un peu collante ; ses gommes lui donnent un peu de cohésion mais pas d'élasticité.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'comparisons[0].summary': "{{ingredient:oatmeal}} sont plus grossiers et ouvrent la texture ; la farine d'avoine est lisse.",
+}
+
+PLAIN['oat_flour'] = {
+    'whatIsIt': "Avoine finement moulue ; tendre et légèrement sucrée.",
+    'whyUseIt': "• Masse bon marché qui porte tout le reste\n• Roulage facile\n• Apporte la matière grasse de l'avoine et une note douce et sucrée",
+    'inTheDough': "Tendre et un peu collante ; un peu de cohésion, pas d'élasticité.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts pâteux",
+    'comparedWith[0].text': "Les flocons d'avoine moulus sont plus grossiers ; la farine d'avoine est lisse.",
+}
+
+TECHNICAL['oatmeal'] = {
+    'identity.shortDefinition': "Avoine roulée et moulue grossièrement ; environ 13 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Ouvre la texture et absorbe l'humidité.",
+    'primaryFunctions[1]': "Apporte la matière grasse de l'avoine, des fibres solubles et une note sucrée de céréale.",
+    'primaryFunctions[2]': "Porte les attractants liquides.",
+    'mechanisms[0].summary': "Le bêta-glucane de l'avoine prend l'eau et devient visqueux, tandis que les flocons grossiers gardent la structure ouverte.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support à texture ouverte.",
+    'doughEffects.summary': "Absorbe le liquide et donne une pâte grossière, un peu collante.",
+    'cookingEffects.summary': "Ramollit à la cuisson ; l'appât reste ouvert.",
+    'finishedBaitEffects.summary': "Appâts ouverts qui se dégradent régulièrement et libèrent les attractants.",
+    'limitations[0]': "Liaison faible.",
+    'limitations[1]': "La matière grasse de l'avoine rassit : la garder fraîche.",
+    'comparisons[0].summary': "{{ingredient:oat_flour}} est fine et lisse ; les flocons d'avoine moulus sont grossiers et ouvrent l'appât.",
+}
+
+PLAIN['oatmeal'] = {
+    'whatIsIt': "Avoine moulue grossièrement.",
+    'whyUseIt': "• Ouvre la texture\n• Matière grasse de l'avoine et note sucrée de céréale\n• Porte les attractants liquides",
+    'inTheDough': "Absorbe le liquide ; la pâte est grossière et un peu collante.",
+    'duringCooking': "Ramollit à la cuisson ; l'appât reste ouvert.",
+    'finishedBait': "Appâts ouverts qui libèrent l'arôme régulièrement.",
+    'watchOut': "• Lie faiblement\n• Rassit : la garder fraîche",
+    'comparedWith[0].text': "La farine d'avoine est fine et lisse ; les flocons d'avoine moulus sont grossiers.",
+}
+
+TECHNICAL['octopus_meal'] = {
+    'identity.shortDefinition': "Poulpe séché et moulu ; une protéine de céphalopode très proche du calmar. Environ 70 pour cent de protéines et 5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (70 pour cent) avec peu d'huile.",
+    'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
+    'primaryFunctions[2]': "Sert de base marine nette, pauvre en cendres, à côté ou à la place de la farine de poisson.",
+    'mechanisms[0].summary': "Le muscle du calmar et du poulpe n'a presque pas d'os : la farine fait donc environ 70 pour cent de protéines pour seulement 5 pour cent de matières grasses et peu de cendres.",
+    'mechanisms[1].summary': "Le muscle est riche en glycine, taurine, proline et bétaïne libres, qui donnent la note sucrée et stimulent l'alimentation en se dissolvant.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases à la farine de poisson et aux coquillages et dans les pâtes d'esches.",
+    'doughEffects.summary': "Prend bien le liquide et lie modérément, pour une pâte plus lisse et plus cohésive qu'avec la farine de poisson.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
+    'limitations[0]': "Coûte plus cher que la farine de poisson.",
+    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} est la plus proche parente ; la farine de poulpe est semblable en protéines et en goût, un peu moins sucrée.",
+}
+
+PLAIN['octopus_meal'] = {
+    'whatIsIt': "Poulpe séché et moulu. Environ 70 pour cent de protéines, peu de matières grasses.",
+    'whyUseIt': "• Protéines très abondantes et faciles à digérer\n• Goût marin sucré et savoureux\n• Base marine nette, avec peu d'os",
+    'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
+    'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
+    'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
+    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'comparedWith[0].text': "La farine de calmar est très semblable et un peu plus sucrée.",
+}
+
+TECHNICAL['octopus_powder'] = {
+    'identity.shortDefinition': "Chair de poulpe finement moulue pour des pâtes et des esches lisses. Environ 72 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (72 pour cent) avec peu d'huile.",
+    'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
+    'primaryFunctions[2]': "Apporte liaison et lissé aux pâtes mieux que les farines de poisson riches en os.",
+    'mechanisms[0].summary': "Le muscle du calmar et du poulpe n'a presque pas d'os : la farine fait donc environ 72 pour cent de protéines pour seulement 5 pour cent de matières grasses et peu de cendres.",
+    'mechanisms[1].summary': "Le muscle est riche en glycine, taurine, proline et bétaïne libres, qui donnent la note sucrée et stimulent l'alimentation en se dissolvant.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases à la farine de poisson et aux coquillages et dans les pâtes d'esches.",
+    'doughEffects.summary': "Prend bien le liquide et lie modérément, pour une pâte plus lisse et plus cohésive qu'avec la farine de poisson, surtout en mouture fine.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
+    'limitations[0]': "Coûte plus cher que la farine de poisson.",
+    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
+    'comparisons[0].summary': "{{ingredient:octopus_meal}} est la farine plus grossière ; la poudre se mélange plus lisse dans les pâtes.",
+}
+
+PLAIN['octopus_powder'] = {
+    'whatIsIt': "Chair de poulpe finement moulue. Environ 72 pour cent de protéines, peu de matières grasses.",
+    'whyUseIt': "• Protéines très abondantes et faciles à digérer\n• Goût marin sucré et savoureux\n• Pâte plus lisse qu'avec la farine de poisson",
+    'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
+    'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
+    'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
+    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'comparedWith[0].text': "La farine de poulpe est plus grossière ; la poudre est plus lisse.",
+}
+
+TECHNICAL['olive_oil'] = {
+    'identity.shortDefinition': "Huile d'olive : une graisse support fruitée, surtout de l'acide oléique.",
+    'primaryFunctions[0]': "Apporte une note fruitée et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Surtout mono-insaturée, elle résiste mieux au rancissement que les huiles de graines et reste liquide en eau fraîche.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui diffusent une légère pellicule d'huile.",
+    'limitations[0]': "Se trouble et épaissit près du point de congélation.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation de l'appât.",
+    'comparisons[0].summary': "L'huile de tournesol est neutre ; {{ingredient:olive_oil}} a une note fruitée et se conserve mieux.",
+}
+
+PLAIN['olive_oil'] = {
+    'whatIsIt': "Huile d'olive.",
+    'whyUseIt': "• Apporte une note fruitée\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Appâts un peu plus tendres à la légère diffusion d'huile.",
+    'watchOut': "• Épaissit en eau très froide\n• Peu d'attraction propre",
+    'comparedWith[0].text': "L'huile de tournesol est neutre.",
+}
+
+TECHNICAL['orange_flavour'] = {
+    'identity.shortDefinition': "Arôme orange : un arôme concentré d'orange douce.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur d'agrume vive et fraîche.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes d'agrumes viennent surtout de terpènes comme le limonène et le citral, volatils, liposolubles et qui s'oxydent avec le temps.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à la crème et à un édulcorant.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le citron est plus vif ; {{ingredient:orange_flavour}} est plus doux.",
+}
+
+PLAIN['orange_flavour'] = {
+    'whatIsIt': "Un arôme d'orange douce, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur d'agrume vive et fraîche\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les huiles d'agrumes s'altèrent une fois ouvertes",
+    'comparedWith[0].text': "Le citron est plus vif.",
+}
+
+TECHNICAL['oyster_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat d'huître liquide ; un attractant de coquillage sucré. Environ 8 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble et sucré de coquillage, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_oyster_extract}} est le jus de cuisson, plus pauvre en peptides.",
+}
+
+PLAIN['oyster_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat d'huître liquide, à la note sucrée de coquillage.",
+    'whyUseIt': "• Goût sucré de coquillage rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait d'huître est le jus de cuisson, plus léger.",
+}
+
+TECHNICAL['oyster_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat d'huître séché par atomisation ; un attractant de coquillage soluble et sucré. Environ 55 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût sucré de coquillage rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} est plus vif et un peu plus riche en protéines ; l'hydrolysat d'huître est plus sucré.",
+}
+
+PLAIN['oyster_hydrolysate_powder'] = {
+    'whatIsIt': "Huître dégradée par des enzymes et séchée par atomisation ; sucrée et soluble. Environ 55 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût sucré de coquillage rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat de moule a un goût plus vif ; l'huître est plus sucrée.",
+}
+
+TECHNICAL['oyster_meal'] = {
+    'identity.shortDefinition': "Chair d'huître séchée et moulue ; une protéine de coquillage riche en zinc, à la note sucrée. Environ 45 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une forte attraction de coquillage à faible dose.",
+    'primaryFunctions[1]': "Apporte une protéine marine digeste (45 pour cent).",
+    'primaryFunctions[2]': "Complète les farines de poisson et le krill dans les bases de type coquillages.",
+    'mechanisms[0].summary': "La chair des mollusques est riche en acides aminés libres, surtout glycine, alanine, taurine et acide glutamique, et en bétaïne ; ils se dissolvent hors de l'appât et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 45 pour cent de protéines et 8 pour cent de lipides, avec un peu de fines de coquille qui apportent des minéraux.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec ; quelques pour cent suffisent à donner à une base une nette note de coquillage.",
+    'doughEffects.summary': "À ces doses, elle change peu la pâte : elle prend un peu de liquide et lie faiblement.",
+    'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
+    'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
+    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} a plus de protéines et un goût de coquillage plus vif ; la farine d'huître est plus sucrée et plus douce.",
+}
+
+PLAIN['oyster_meal'] = {
+    'whatIsIt': "Chair d'huître séchée et moulue. Environ 45 pour cent de protéines.",
+    'whyUseIt': "• Forte attraction de coquillage à petite dose\n• Protéine marine digeste\n• S'accorde avec les farines de poisson et de krill",
+    'inTheDough': "À la petite part habituelle, elle change à peine la pâte.",
+    'duringCooking': "L'odeur et le goût résistent à la cuisson ; une partie diffuse dans l'eau.",
+    'finishedBait': "Appâts au goût net de coquillage dans l'eau.",
+    'watchOut': "• Chère : l'utiliser comme attractant, pas comme masse\n• La garder au frais dans un emballage bien fermé\n• La force varie d'un lot à l'autre",
+    'comparedWith[0].text': "La farine de moule a plus de protéines et un goût plus vif ; l'huître est plus sucrée.",
+}
+
+TECHNICAL['paprika'] = {
+    'identity.shortDefinition': "Paprika en flocons : flocons de poivron doux séché, environ 14 pour cent de protéines et 13 pour cent de matières grasses ; doux et rouge.",
+    'primaryFunctions[0]': "Apporte un goût doux de poivron et des paillettes rouges.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût doux de poivron et aux paillettes rouges durables.",
+    'limitations[0]': "Les flocons peuvent affaiblir une peau fine.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le paprika en poudre colore tout l'appât ; {{ingredient:paprika}} donne des paillettes rouges visibles.",
+}
+
+PLAIN['paprika'] = {
+    'whatIsIt': "Flocons de poivron doux séché.",
+    'whyUseIt': "• Apporte un goût doux de poivron et des paillettes rouges\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût doux de poivron et aux paillettes rouges.",
+    'watchOut': "• Les gros flocons affaiblissent les peaux fines\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La poudre colore tout l'appât.",
+}
+
+TECHNICAL['paprika_oleoresin'] = {
+    'identity.shortDefinition': "Oléorésine de paprika : un extrait concentré de paprika à la couleur rouge intense, environ 90 pour cent de matière de type huile.",
+    'primaryFunctions[0]': "Apporte une couleur rouge profond et un léger goût de poivron.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Les caroténoïdes rouges et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,05 à 0,3 pour cent du mélange sec (0,5 à 3 ml par kg).",
+    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la couleur rouge profond et au léger goût de poivron durables.",
+    'limitations[0]': "Comptée comme matière grasse (environ 90 pour cent).",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le paprika en poudre apporte du volume ; {{ingredient:paprika_oleoresin}} colore fortement à très petite dose.",
+}
+
+PLAIN['paprika_oleoresin'] = {
+    'whatIsIt': "Extrait concentré de paprika.",
+    'whyUseIt': "• Apporte une couleur rouge profond et un léger goût de poivron\n• Fort en petite quantité\n• 0,5–3 ml par kg de mélange sec",
+    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la couleur rouge profond et au léger goût de poivron.",
+    'watchOut': "• Tache fortement\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La poudre est plus faible.",
+}
+
+TECHNICAL['paprika_powder'] = {
+    'identity.shortDefinition': "Paprika en poudre : paprika doux moulu, environ 14 pour cent de protéines et 13 pour cent de matières grasses ; couleur rouge et goût chaud.",
+    'primaryFunctions[0]': "Apporte un goût chaud et une couleur rouge.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût chaud et à la couleur rouge durables.",
+    'limitations[0]': "La couleur pâlit à la lumière.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le piment en poudre est piquant ; {{ingredient:paprika_powder}} est doux et sucré.",
+}
+
+PLAIN['paprika_powder'] = {
+    'whatIsIt': "Paprika doux moulu.",
+    'whyUseIt': "• Apporte un goût chaud et une couleur rouge\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût chaud et à la couleur rouge.",
+    'watchOut': "• La couleur pâlit à la lumière\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "Le piment est piquant ; le paprika est doux.",
+}
+
+TECHNICAL['pdfm_100_fish_protein'] = {
+    'identity.shortDefinition': "Protéine de farine de poisson prédigérée de marque (PDFM 100) ; protéine marine soluble à diffusion rapide. Environ 80 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "La prédigestion enzymatique laisse une grande partie de la protéine sous forme de peptides solubles et d'acides aminés libres ; la fiche technique du producteur indique dans quelle mesure.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte nettement plus tendre et plus collante que la même quantité de farine de poisson ; elle lie faiblement.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} est le produit générique du même type.",
+}
+
+PLAIN['pdfm_100_fish_protein'] = {
+    'whatIsIt': "Une protéine de farine de poisson prédigérée de marque (PDFM 100). Environ 80 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson prédigérée générique agit de la même façon.",
+}
+
+TECHNICAL['pea_flour'] = {
+    'identity.shortDefinition': "Farine de pois jaunes entiers ; une protéine végétale riche en amidon. Environ 22 pour cent de protéines, 1,5 pour cent de matières grasses et 6 pour cent de fibres telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine végétale bon marché (22 pour cent) et du corps.",
+    'primaryFunctions[1]': "Aide à lier l'appât cuit grâce à son amidon et à ses protéines.",
+    'primaryFunctions[2]': "Apporte de l'amidon pour une prise plus ferme.",
+    'mechanisms[0].summary': "L'amidon des légumineuses gonfle et gélatinise à la cuisson, et les globulines prennent avec l'œuf ; ensemble ils donnent une liaison modérée.",
+    'mechanisms[1].summary': "La protéine de légumineuse est riche en lysine mais pauvre en méthionine : elle complète les protéines de céréales et animales plutôt que de les remplacer.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec comme protéine et charge meilleur marché, associée à une protéine animale pour équilibrer les acides aminés.",
+    'doughEffects.summary': "Prend facilement le liquide et donne une pâte lisse, un peu lourde.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les notes crues de légumineuse disparaissent à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'limitations[0]': "Pauvre en méthionine : ce n'est pas une protéine complète à elle seule.",
+    'limitations[1]': "En grande part, les appâts sont denses et lourds.",
+    'limitations[2]': "La farine crue de légumineuses contient des inhibiteurs d'enzymes ; la cuisson de l'appât les réduit.",
+    'comparisons[0].summary': "{{ingredient:pea_protein}} est la protéine extraite des pois, près de quatre fois plus concentrée ; la farine de pois est surtout de l'amidon.",
+}
+
+PLAIN['pea_flour'] = {
+    'whatIsIt': "Pois jaunes entiers moulus. Environ 22 pour cent de protéines.",
+    'whyUseIt': "• Protéine végétale bon marché et du corps\n• Aide l'appât cuit à se tenir\n• Apporte de l'amidon pour une prise plus ferme",
+    'inTheDough': "Absorbe facilement le liquide ; la pâte est lisse et un peu lourde.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât.",
+    'finishedBait': "Appâts moyennement fermes au goût doux et sucré de légumineuse.",
+    'watchOut': "• L'associer à une protéine animale\n• Trop donne des appâts lourds\n• Doit être cuite pour être digeste",
+    'comparedWith[0].text': "La protéine de pois est bien plus concentrée.",
+}
+
+TECHNICAL['pea_protein'] = {
+    'identity.shortDefinition': "Concentré de protéine de pois à environ 80 pour cent de protéines. Environ 80 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (80 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} est plus pur et un peu plus soluble ; le concentré est moins cher.",
+}
+
+PLAIN['pea_protein'] = {
+    'whatIsIt': "Concentré de protéine de pois. Environ 80 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",
+    'comparedWith[0].text': "L'isolat est plus pur ; le concentré moins cher.",
+}
+
+TECHNICAL['pea_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine de pois hydrolysée ; peptides végétaux solubles. Environ 78 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de pois solubles et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} est semblable et plus savoureux.",
+}
+
+PLAIN['pea_protein_hydrolysate'] = {
+    'whatIsIt': "Protéine de pois dégradée par des enzymes. Environ 78 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion savoureuse rapide de pois\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat de protéine de soja est semblable et plus savoureux.",
+}
+
+TECHNICAL['pea_protein_isolate'] = {
+    'identity.shortDefinition': "Isolat de protéine de pois à environ 85 pour cent de protéines. Environ 85 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (85 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
+    'comparisons[0].summary': "{{ingredient:yellow_pea_protein_isolate}} est le même type de produit ; les deux se comportent de la même façon.",
+}
+
+PLAIN['pea_protein_isolate'] = {
+    'whatIsIt': "Isolat de protéine de pois. Environ 85 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",
+    'comparedWith[0].text': "L'isolat de protéine de pois jaune se comporte de la même façon.",
+}
+
+TECHNICAL['peach_flavour'] = {
+    'identity.shortDefinition': "Arôme pêche : un arôme concentré de pêche juteuse.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux arômes crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La mangue est plus tropicale ; {{ingredient:peach_flavour}} est plus doux et plus crémeux.",
+}
+
+PLAIN['peach_flavour'] = {
+    'whatIsIt': "Un arôme de pêche juteuse, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La mangue est plus tropicale.",
+}
+
+TECHNICAL['peanut_flavour'] = {
+    'identity.shortDefinition': "Arôme cacahuète : un arôme concentré de cacahuète grillée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur chaude et durable de fruits secs.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes de fruits secs et de torréfaction viennent surtout de pyrazines et de composés voisins formés à la torréfaction ; elles résistent assez bien à la chaleur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases aux fruits secs et aux graines.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La farine d'arachide apporte de vraies protéines et matières grasses de fruit sec ; {{ingredient:peanut_flavour}} seulement l'odeur.",
+}
+
+PLAIN['peanut_flavour'] = {
+    'whatIsIt': "Un arôme de cacahuète grillée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur chaude et durable de fruits secs\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut avoir un goût de brûlé",
+    'comparedWith[0].text': "La farine d'arachide est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['peanut_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine d'arachide hydrolysée ; peptides solubles au goût sucré de fruit sec. Environ 70 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides solubles au goût de fruit sec et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:peanut_flour}} construit l'appât et diffuse lentement ; l'hydrolysat diffuse aussitôt le goût de fruit sec.",
+}
+
+PLAIN['peanut_hydrolysate'] = {
+    'whatIsIt': "Protéine d'arachide dégradée par des enzymes ; sucrée, au goût de fruit sec. Environ 70 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion rapide, savoureuse, au goût de fruit sec\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "La farine d'arachide diffuse lentement ; celui-ci aussitôt.",
+}
+
+TECHNICAL['pear_flavour'] = {
+    'identity.shortDefinition': "Arôme poire : un arôme concentré de bonbon à la poire ; sucré et estéré.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Une note forte et estérée ; doser avec soin.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La pomme est plus verte ; {{ingredient:pear_flavour}} est plus sucré, avec une pointe de solvant façon bonbon à la poire.",
+}
+
+PLAIN['pear_flavour'] = {
+    'whatIsIt': "Un arôme sucré de bonbon à la poire, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur estérée en cas de surdosage",
+    'comparedWith[0].text': "La pomme est plus fraîche.",
+}
+
+TECHNICAL['pearl_mica_powder'] = {
+    'identity.shortDefinition': "Poudre de mica nacrée : un pigment de mica nacré pour un fini chatoyant.",
+    'primaryFunctions[0]': "Donne aux esches un chatoiement nacré.",
+    'primaryFunctions[1]': "Fait ressortir les esches parmi les appâts d'amorçage.",
+    'mechanisms[0].summary': "De fines plaquettes de mica enrobées d'oxydes métalliques réfléchissent la lumière en couches et donnent un éclat nacré.",
+    'practicalUses.summary': "0,05 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Les mélanger aux poudres pour une répartition régulière ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches au chatoiement nacré.",
+    'limitations[0]': "Un peu dense : un peu moins de flottabilité dans les pop-ups.",
+    'limitations[1]': "Visuel seulement : ni valeur nutritive ni goût.",
+    'comparisons[0].summary': "Les paillettes donnent des scintillements séparés ; {{ingredient:pearl_mica_powder}} un éclat uniforme.",
+}
+
+PLAIN['pearl_mica_powder'] = {
+    'whatIsIt': "Une poudre de mica chatoyante.",
+    'whyUseIt': "• Un chatoiement nacré\n• Les esches ressortent\n• 0,05–1 % du mélange sec",
+    'inTheDough': "Les mélanger aux poudres.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Esches au chatoiement nacré.",
+    'watchOut': "• Un peu lourde\n• Visuel seulement : aucune valeur nutritive",
+    'comparedWith[0].text': "Les paillettes scintillent par points.",
+}
+
+TECHNICAL['pectin'] = {
+    'identity.shortDefinition': "Pectine : pectine de fruit qui gélifie avec le sucre et l'acide.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Épaissit ; elle ne gélifie que dans les mélanges sucrés et acides.",
+    'mechanisms[0].summary': "La pectine hautement méthylée ne gélifie qu'avec beaucoup de sucre à pH bas ; la pectine faiblement méthylée gélifie avec le calcium. Dans une pâte d'appât neutre, elle épaissit surtout.",
+    'practicalUses.summary': "S'utilise à 0,3 à 2 pour cent du mélange sec, dispersé dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "Dans une pâte ordinaire, la pectine ne fait qu'épaissir ; elle gélifie là où il y a sucre et acide ou calcium, comme dans les pâtes de fruits sucrées.",
+    'cookingEffects.summary': "Épaissit ; elle ne gélifie que dans les mélanges sucrés et acides.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:sodium_alginate}} gélifie de façon fiable avec le calcium à tout pH ; la pectine a besoin de sucre et d'acide ou de calcium.",
+}
+
+PLAIN['pectin'] = {
+    'whatIsIt': "Pectine de fruit qui gélifie avec le sucre et l'acide.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Épaissit ; ne gélifie que dans les mélanges sucrés et acides",
+    'inTheDough': "Ne fait qu'épaissir une pâte ordinaire ; elle gélifie avec le sucre et l'acide.",
+    'duringCooking': "Épaissit ; ne gélifie que dans les mélanges sucrés et acides.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "L'alginate gélifie de façon plus fiable.",
+}
+
+TECHNICAL['peruvian_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson séchée à la vapeur, d'anchois du Pérou, la qualité fourragère standard à 65 pour cent vendue dans le monde entier. Environ 65 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 9 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:chilean_fishmeal}} est faite d'anchois et de chinchard et se vend en général en qualité prime ; les deux sont des farines standard séchées à la vapeur de force semblable.",
+}
+
+PLAIN['peruvian_fishmeal'] = {
+    'whatIsIt': "Farine de poisson standard séchée à la vapeur, d'anchois du Pérou. Environ 65 pour cent de protéines et 9 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson chilienne est très proche ; les deux sont des farines standard séchées à la vapeur.",
+}
+
+TECHNICAL['phenolic_microballoons'] = {
+    'identity.shortDefinition': "Microballons phénoliques : microballons creux en résine phénolique (environ 0,12 g/ml) ; une charge de flottabilité légère et de couleur sombre.",
+    'primaryFunctions[0]': "Fait flotter les esches ou les fait couler lentement.",
+    'primaryFunctions[1]': "Donne de la flottabilité grâce à des sphères phénoliques creuses.",
+    'mechanisms[0].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'mechanisms[1].summary': "De fines coques de résine emprisonnent du gaz ; la couleur sombre teinte les pâtes claires.",
+    'practicalUses.summary': "2 à 8 pour cent du mélange sec. La densité du catalogue est un plancher : la matière réelle est plus légère, donc juger la flottabilité avec un appât d'essai dans un verre d'eau.",
+    'doughEffects.summary': "Légers et poudreux ; teintent la pâte en brun.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches flottantes ou à descente lente ; la matière n'apporte ni valeur nutritive ni attraction.",
+    'limitations[0]': "Une charge industrielle, pas une matière alimentaire.",
+    'limitations[1]': "Inerte : ni valeur nutritive ni attraction ; à réserver aux esches.",
+    'comparisons[0].summary': "Les microballons alimentaires sont faits pour le contact alimentaire ; {{ingredient:phenolic_microballoons}} sont une charge industrielle.",
+}
+
+PLAIN['phenolic_microballoons'] = {
+    'whatIsIt': "Minuscules ballons creux en résine.",
+    'whyUseIt': "• Fait flotter les esches\n• Flottabilité grâce à des sphères phénoliques creuses\n• 2–8 % du mélange sec",
+    'inTheDough': "La pâte devient plus légère et un peu plus sèche ; ajouter le liquide peu à peu.",
+    'duringCooking': "Cuire brièvement pour garder le plus de flottabilité.",
+    'finishedBait': "Esches flottantes ou à descente lente. En tester une dans un verre d'eau.",
+    'watchOut': "• Matière industrielle, pas de qualité alimentaire\n• Aucune valeur nutritive : seulement pour les esches",
+    'comparedWith[0].text': "Les microballons alimentaires sont faits pour l'alimentation.",
+}
+
+TECHNICAL['phosphorus_calcium_blend'] = {
+    'identity.shortDefinition': "Mélange phosphore-calcium : un mélange de phosphates de calcium pour l'équilibre minéral.",
+    'primaryFunctions[0]': "Équilibre calcium et phosphore.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Les phosphates de calcium apportent les deux minéraux sous une forme peu soluble.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "La composition varie selon le produit.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le phosphate bicalcique est le sel unique et défini ; {{ingredient:phosphorus_calcium_blend}} est un mélange dont le rapport dépend du produit.",
+}
+
+PLAIN['phosphorus_calcium_blend'] = {
+    'whatIsIt': "Un mélange minéral de calcium et de phosphore.",
+    'whyUseIt': "• Équilibre calcium et phosphore.\n• Complète la nutrition des appâts de longue durée\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Les produits diffèrent\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le phosphate bicalcique est le sel unique et défini.",
+}
+
+TECHNICAL['phytoplankton_powder'] = {
+    'identity.shortDefinition': "Microalgues marines séchées de type Nannochloropsis ; environ 42 pour cent de protéines et 16 pour cent de matières grasses tel que livré, vert profond.",
+    'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
+    'primaryFunctions[1]': "Apporte à très faible dose une fine note marine et une huile d'algue riche en oméga-3.",
+    'mechanisms[0].summary': "Les cellules contiennent protéines, chlorophylle, caroténoïdes et une huile riche en acide gras oméga-3 EPA ; leurs parois résistantes libèrent le contenu lentement.",
+    'practicalUses.summary': "S'utilise à 0,2 à 2 pour cent du mélange sec ; moins de 2 pour cent suffit pour la couleur et une note marine.",
+    'doughEffects.summary': "À ces doses, la pâte ne change que de couleur.",
+    'cookingEffects.summary': "La couleur verte fonce légèrement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts vert foncé à la légère note marine.",
+    'limitations[0]': "À plus forte dose, l'appât devient amer.",
+    'limitations[1]': "Cher ; son effet sur l'attraction au-delà de la couleur est mal documenté.",
+    'limitations[2]': "L'huile d'algue s'oxyde ; la garder au frais dans un emballage bien fermé.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} est une cyanobactérie d'eau douce, avec plus de protéines et moins d'huile, utilisée pour le même effet de couleur ; le phytoplancton apporte plus d'huile marine.",
+}
+
+PLAIN['phytoplankton_powder'] = {
+    'whatIsIt': "Algues marines séchées : une poudre vert profond avec des protéines et une huile oméga-3.",
+    'whyUseIt': "• Couleur vert profond\n• Une fine note marine",
+    'inTheDough': "À petite dose, il ne fait que colorer la pâte.",
+    'duringCooking': "Le vert fonce un peu.",
+    'finishedBait': "Appâts vert foncé à la légère odeur marine.",
+    'watchOut': "• Plus de 2 pour cent rend l'appât amer\n• Son attraction au-delà de la couleur n'est pas bien prouvée\n• Le garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La spiruline donne la même couleur avec plus de protéines ; le phytoplancton a plus d'huile marine.",
+}
