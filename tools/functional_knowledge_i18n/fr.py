@@ -9066,3 +9066,766 @@ PLAIN['phytoplankton_powder'] = {
     'watchOut': "• Plus de 2 pour cent rend l'appât amer\n• Son attraction au-delà de la couleur n'est pas bien prouvée\n• Le garder au frais dans un emballage bien fermé",
     'comparedWith[0].text': "La spiruline donne la même couleur avec plus de protéines ; le phytoplancton a plus d'huile marine.",
 }
+
+TECHNICAL['pineapple_flavour'] = {
+    'identity.shortDefinition': "Arôme ananas : un arôme concentré d'ananas acidulé.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Un classique avec un peu de {{ingredient:citric_acid}} et un édulcorant.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La mangue est plus ronde ; {{ingredient:pineapple_flavour}} est plus acidulé.",
+}
+
+PLAIN['pineapple_flavour'] = {
+    'whatIsIt': "Un arôme d'ananas acidulé, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La mangue est plus ronde.",
+}
+
+TECHNICAL['plankton_hydro_calanus_liquid'] = {
+    'identity.shortDefinition': "Hydrolysat liquide du copépode Calanus finmarchicus, un attractant naturel de zooplancton. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de zooplancton, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:krill_hydrolysate}} est l'hydrolysat de crustacé le mieux documenté ; le Calanus donne un goût de zooplancton semblable avec plus d'huile.",
+}
+
+PLAIN['plankton_hydro_calanus_liquid'] = {
+    'whatIsIt': "Un hydrolysat liquide de Calanus, un minuscule copépode marin.",
+    'whyUseIt': "• Goût de zooplancton rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de krill est semblable et mieux connu.",
+}
+
+TECHNICAL['plum_flavour'] = {
+    'identity.shortDefinition': "Arôme prune : un arôme concentré de prune sombre.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux appâts sombres et sucrés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le raisin est plus vif et plus sucré ; {{ingredient:plum_flavour}} est plus sombre et plus rond.",
+}
+
+PLAIN['plum_flavour'] = {
+    'whatIsIt': "Un arôme de prune sombre, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "Le raisin est plus vif.",
+}
+
+TECHNICAL['polysorbate_20_emulsifier'] = {
+    'identity.shortDefinition': "Polysorbate 20 (E432) : un émulsifiant liquide hydrosoluble qui disperse les arômes concentrés dans l'eau.",
+    'primaryFunctions[0]': "Disperse les arômes huileux et les huiles essentielles dans les liquides aqueux et les trempages.",
+    'primaryFunctions[1]': "Aide un arôme à former un nuage dans l'eau autour de l'appât.",
+    'mechanisms[0].summary': "Sa grosse tête hydrophile et sa courte queue laurique en font un émulsifiant très hydrophile qui enveloppe les petites gouttelettes d'huile et les tient dans l'eau.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,05 à 0,5 pour cent du mélange sec (0,5 à 5 ml par kg) ; le mélanger à l'arôme avant d'ajouter l'eau.",
+    'doughEffects.summary': "Aucun effet sur la liaison ; l'arôme se répartit régulièrement.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Une libération de l'arôme dans l'eau plus trouble et plus rapide.",
+    'limitations[0]': "Un surdosage donne un goût savonneux et de la mousse.",
+    'limitations[1]': "Fait diffuser les arômes plus vite : l'appât les perd donc plus tôt.",
+    'comparisons[0].summary': "Le polysorbate 80 convient aux huiles plus lourdes ; {{ingredient:polysorbate_20_emulsifier}} convient aux huiles aromatiques légères et aux huiles essentielles.",
+}
+
+PLAIN['polysorbate_20_emulsifier'] = {
+    'whatIsIt': "Un émulsifiant liquide qui permet aux arômes huileux de se mélanger à l'eau.",
+    'whyUseIt': "• Dissout les huiles aromatiques dans l'eau et les trempages\n• Fait sortir l'arôme de l'appât en nuage\n• 0,5–5 ml par kg de mélange sec",
+    'inTheDough': "Aucun effet sur la pâte ; l'arôme se répartit régulièrement.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "L'arôme sort de l'appât en nuage plus vite.",
+    'watchOut': "• Trop donne un goût savonneux\n• L'arôme s'épuise plus tôt",
+    'comparedWith[0].text': "Le polysorbate 80 convient aux huiles plus lourdes ; le 20 aux huiles aromatiques légères.",
+}
+
+TECHNICAL['polysorbate_80_emulsifier'] = {
+    'identity.shortDefinition': "Polysorbate 80 (E433) : un émulsifiant liquide hydrosoluble qui disperse graisses et arômes dans l'eau.",
+    'primaryFunctions[0]': "Disperse huiles de poisson et arômes dans les glugs et les liquides aqueux.",
+    'primaryFunctions[1]': "Transforme les pellicules d'huile en un fin nuage autour de l'appât.",
+    'mechanisms[0].summary': "Sa queue d'acide oléique s'ancre dans les gouttelettes d'huile tandis que sa tête polyoxyéthylène les tient dans l'eau, ce qui donne une émulsion huile dans eau stable.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,05 à 0,5 pour cent du mélange sec (0,5 à 5 ml par kg) ; le mélanger à l'huile avant qu'elle ne rencontre l'eau.",
+    'doughEffects.summary': "Aucun effet sur la liaison ; les huiles se dispersent régulièrement.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Les huiles se libèrent en nuage laiteux au lieu d'une pellicule en surface.",
+    'limitations[0]': "Un surdosage donne un goût savonneux.",
+    'limitations[1]': "Accélère la perte d'huile de l'appât.",
+    'comparisons[0].summary': "La lécithine liquide est un émulsifiant naturel plus doux ; {{ingredient:polysorbate_80_emulsifier}} disperse l'huile dans l'eau bien plus fortement.",
+}
+
+PLAIN['polysorbate_80_emulsifier'] = {
+    'whatIsIt': "Un émulsifiant liquide qui mélange les huiles à l'eau.",
+    'whyUseIt': "• Mélange les huiles de poisson aux glugs aqueux\n• L'huile sort en nuage au lieu de flotter\n• 0,5–5 ml par kg de mélange sec",
+    'inTheDough': "Aucun effet sur la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "L'huile quitte l'appât en nuage laiteux.",
+    'watchOut': "• Trop donne un goût savonneux\n• L'huile quitte l'appât plus tôt",
+    'comparedWith[0].text': "La lécithine est plus douce ; le polysorbate 80 mélange l'huile à l'eau bien plus fortement.",
+}
+
+TECHNICAL['poppy_seed_meal'] = {
+    'identity.shortDefinition': "Graines de pavot entières moulues ; riches en matières grasses, au goût doux de fruit sec. Environ 18 pour cent de protéines et 42 pour cent de matières grasses telles que livrées.",
+    'primaryFunctions[0]': "Apporte huile de graine, énergie et un goût sucré de fruit sec.",
+    'primaryFunctions[1]': "Attendrit l'appât et porte les arômes liposolubles.",
+    'mechanisms[0].summary': "Graines entières moulues, pas un tourteau : environ 42 pour cent d'huile y restent et se libèrent à mesure que les cellules des graines sont brisées.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux fruits secs et aux graines.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu huileuse ; lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion huileuse de fruit sec.",
+    'limitations[0]': "L'huile rancit avec le temps : acheter frais, garder au frais.",
+    'limitations[1]': "Trop donne des appâts mous et gras.",
+    'comparisons[0].summary': "{{ingredient:sesame_seed_meal}} est un tourteau avec bien moins d'huile et plus de protéines.",
+}
+
+PLAIN['poppy_seed_meal'] = {
+    'whatIsIt': "Graines de pavot moulues ; grasses et douces. Environ 42 pour cent de matières grasses.",
+    'whyUseIt': "• Huile de graine et goût de fruit sec\n• Appât plus tendre, porte les arômes",
+    'inTheDough': "Rend la pâte riche et un peu huileuse.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion de fruit sec.",
+    'watchOut': "• Rancit : garder au frais\n• Trop donne des appâts gras",
+    'comparedWith[0].text': "Le tourteau de sésame a moins d'huile et plus de protéines.",
+}
+
+TECHNICAL['popup_plain_base_mix'] = {
+    'identity.shortDefinition': "Mix de base pop-up nature : une base complète pour esches, de caséines, d'albumine d'œuf et de farines fines, sans œuf.",
+    'primaryFunctions[0]': "Fournit une base complète pour les esches pop-up.",
+    'primaryFunctions[1]': "Prend ferme avec l'œuf en une cuisson courte.",
+    'mechanisms[0].summary': "L'albumine d'œuf et les œufs ajoutés prennent à la chaleur autour des caséines et des farines fines, et emprisonnent l'air dans une mie légère et ferme.",
+    'mechanisms[1].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'practicalUses.summary': "30 à 100 pour cent du mélange sec : tout un pop-up, environ un tiers d'un wafter coupé avec un mix pour appâts de fond ; n'ajouter que les œufs et l'arôme.",
+    'doughEffects.summary': "Se roule avec les œufs en une pâte lisse et légère ; la laisser reposer quelques minutes avant de juger le liquide.",
+    'cookingEffects.summary': "Une cuisson courte ou à la vapeur fait prendre la peau tout en gardant l'intérieur léger.",
+    'finishedBaitEffects.summary': "Esches légères et fermes qui remontent ; la flottabilité dépend de la cuisson.",
+    'limitations[0]': "Les cuissons longues réduisent la flottabilité.",
+    'limitations[1]': "Environ 40 pour cent de protéines et 5 pour cent de matières grasses tel que livré ; la composition appartient au fabricant.",
+    'comparisons[0].summary': "La version à l'œuf contient déjà 20 pour cent d'œuf en poudre et ne demande que de l'eau ; {{ingredient:popup_plain_base_mix}} demande des œufs frais.",
+}
+
+PLAIN['popup_plain_base_mix'] = {
+    'whatIsIt': "Un mix de base pop-up tout prêt ; vous ajoutez les œufs.",
+    'whyUseIt': "• Une base prête pour les esches pop-up\n• Prend ferme en une cuisson courte\n• 30–100 % du mélange sec",
+    'inTheDough': "Ajouter le liquide lentement ; la pâte se raffermit au repos.",
+    'duringCooking': "Cuire brièvement pour garder la flottabilité.",
+    'finishedBait': "Esches légères et fermes qui remontent.",
+    'watchOut': "• Les cuissons longues réduisent la flottabilité\n• Recette du fabricant : vérifier l'étiquette",
+    'comparedWith[0].text': "La version à l'œuf ne demande que de l'eau.",
+}
+
+TECHNICAL['popup_plain_base_mix_whole_egg_powder'] = {
+    'identity.shortDefinition': "Mix de base pop-up nature à l'œuf entier en poudre : une base pop-up complète qui contient déjà 20 pour cent d'œuf entier en poudre.",
+    'primaryFunctions[0]': "Fournit une base complète pour les esches pop-up.",
+    'primaryFunctions[1]': "Prend ferme avec l'œuf en une cuisson courte.",
+    'mechanisms[0].summary': "L'œuf entier en poudre et l'albumine déjà inclus prennent à la chaleur et emprisonnent l'air dans une mie légère et ferme.",
+    'mechanisms[1].summary': "Une esche flotte quand sa densité globale passe sous celle de l'eau (1 g/ml) ; chaque gramme d'une matière très légère remplace de la pâte plus lourde par de l'air emprisonné et abaisse la densité de tout l'appât.",
+    'practicalUses.summary': "30 à 100 pour cent du mélange sec : tout un pop-up, environ un tiers d'un wafter coupé avec un mix pour appâts de fond ; n'ajouter que l'eau et l'arôme.",
+    'doughEffects.summary': "Mélanger à l'eau ; l'œuf en poudre s'hydrate et la pâte se raffermit au repos.",
+    'cookingEffects.summary': "Une cuisson courte fait prendre la peau ; la matière grasse de l'œuf garde l'intérieur plus tendre.",
+    'finishedBaitEffects.summary': "Esches légères et fermes ; un peu plus riches que le mix nature.",
+    'limitations[0]': "La matière grasse de l'œuf la rend un peu moins flottante.",
+    'limitations[1]': "Environ 42 pour cent de protéines et 12 pour cent de matières grasses tel que livré ; la composition appartient au fabricant.",
+    'comparisons[0].summary': "Le mix nature demande des œufs frais ; {{ingredient:popup_plain_base_mix_whole_egg_powder}} seulement de l'eau.",
+}
+
+PLAIN['popup_plain_base_mix_whole_egg_powder'] = {
+    'whatIsIt': "Une base pop-up toute prête qui contient déjà l'œuf.",
+    'whyUseIt': "• Une base prête pour les esches pop-up\n• Prend ferme en une cuisson courte\n• 30–100 % du mélange sec",
+    'inTheDough': "Ajouter le liquide lentement ; la pâte se raffermit au repos.",
+    'duringCooking': "Cuire brièvement pour garder la flottabilité.",
+    'finishedBait': "Esches légères et fermes.",
+    'watchOut': "• Un peu moins de flottabilité que le mix nature\n• Recette du fabricant : vérifier l'étiquette",
+    'comparedWith[0].text': "Le mix nature demande des œufs frais.",
+}
+
+TECHNICAL['potato_flour'] = {
+    'identity.shortDefinition': "Farine de pomme de terre : pomme de terre cuite, séchée et moulue ; presque entièrement de l'amidon, déjà gélatinisé.",
+    'primaryFunctions[0]': "Fixe fortement l'eau et donne une pâte tendre et lisse.",
+    'primaryFunctions[1]': "Porte le mélange comme base de masse.",
+    'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson de la pomme de terre : la farine prend donc l'eau à froid et épaissit aussitôt.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support lisse et liant.",
+    'doughEffects.summary': "Prend vite beaucoup de liquide et donne une pâte tendre et lisse.",
+    'cookingEffects.summary': "Prend davantage à la cuisson et donne une peau lisse.",
+    'finishedBaitEffects.summary': "Appâts lisses, moyennement fermes.",
+    'limitations[0]': "Très assoiffée : ajuster le liquide.",
+    'limitations[1]': "Pauvre en protéines : un support et un liant, pas un aliment.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} est un amidon cru raffiné qui ne lie qu'une fois cuit ; la farine de pomme de terre est précuite et lie dans la pâte crue.",
+}
+
+PLAIN['potato_flour'] = {
+    'whatIsIt': "Pomme de terre cuite, séchée et moulue : presque entièrement de l'amidon.",
+    'whyUseIt': "• Fixe l'eau et donne une pâte lisse\n• Support de masse",
+    'inTheDough': "Absorbe vite beaucoup de liquide ; la pâte est tendre et lisse.",
+    'duringCooking': "Se raffermit davantage et donne une peau lisse.",
+    'finishedBait': "Appâts lisses, assez fermes.",
+    'watchOut': "• Très assoiffée : ajuster le liquide\n• Peu de protéines",
+    'comparedWith[0].text': "La fécule de pomme de terre ne lie qu'une fois cuite ; la farine de pomme de terre lie tout de suite.",
+}
+
+TECHNICAL['potato_protein'] = {
+    'identity.shortDefinition': "Concentré de protéine de pomme de terre, bien équilibré en acides aminés essentiels. Environ 78 pour cent de protéines et 2 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (78 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et lie bien la pâte.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de pomme de terre raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines de la pomme de terre se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'comparisons[0].summary': "{{ingredient:pea_protein}} est moins chère mais limitée en méthionine ; la protéine de pomme de terre a le meilleur équilibre en acides aminés et lie plus fermement.",
+}
+
+PLAIN['potato_protein'] = {
+    'whatIsIt': "Concentré de protéine de pomme de terre au profil d'acides aminés bien équilibré. Environ 78 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
+    'comparedWith[0].text': "La protéine de pois est moins chère ; la protéine de pomme de terre est mieux équilibrée et lie davantage.",
+}
+
+TECHNICAL['potato_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine de pomme de terre hydrolysée ; peptides solubles au spectre d'acides aminés équilibré. Environ 75 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de pomme de terre solubles et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_hydrolysate}} est semblable ; les peptides de pomme de terre ont le meilleur équilibre en acides aminés.",
+}
+
+PLAIN['potato_protein_hydrolysate'] = {
+    'whatIsIt': "Protéine de pomme de terre dégradée par des enzymes. Environ 75 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion savoureuse rapide de pomme de terre\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat de pois est semblable, moins équilibré.",
+}
+
+TECHNICAL['potato_starch'] = {
+    'identity.shortDefinition': "Fécule de pomme de terre native ; gonfle fortement à la cuisson pour une peau lisse et serrée.",
+    'primaryFunctions[0]': "Lie l'appât une fois gélatinisée à la cuisson.",
+    'primaryFunctions[1]': "Donne une peau lisse et serrée.",
+    'mechanisms[0].summary': "La fécule de pomme de terre a de gros grains qui gonflent fortement et gélatinisent vers 60 à 65 degrés Celsius, ce qui donne une pâte visqueuse et élastique.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec comme liant.",
+    'doughEffects.summary': "Soyeuse et sèche au toucher dans la pâte crue ; elle ne lie qu'une fois cuite.",
+    'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
+    'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
+    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
+    'comparisons[0].summary': "{{ingredient:tapioca_starch}} donne une prise semblable, claire et élastique ; la fécule de pomme de terre gonfle et lie davantage.",
+}
+
+PLAIN['potato_starch'] = {
+    'whatIsIt': "Fécule de pomme de terre native.",
+    'whyUseIt': "• Lie une fois cuite\n• Peau lisse et serrée",
+    'inTheDough': "Soyeuse et sèche au toucher dans la pâte crue ; elle ne lie qu'une fois cuite.",
+    'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
+    'finishedBait': "Appâts à peau lisse qui se tiennent.",
+    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'comparedWith[0].text': "L'amidon de tapioca est semblable, un peu plus faible.",
+}
+
+TECHNICAL['poultry_meal'] = {
+    'identity.shortDefinition': "Farine de volaille : farine de sous-produits de volaille fondus, environ 65 pour cent de protéines et 12 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte une protéine animale savoureuse à coût modeste.",
+    'primaryFunctions[1]': "Remplace une partie de la farine de poisson dans les appâts non marins.",
+    'mechanisms[0].summary': "La fonte cuit et sèche la protéine : elle est donc insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "2 à 15 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend modérément le liquide ; sa matière grasse rend la pâte un peu grasse.",
+    'cookingEffects.summary': "Peu de changement ; sa protéine est déjà cuite.",
+    'finishedBaitEffects.summary': "Appâts savoureux de dureté moyenne.",
+    'limitations[0]': "La qualité varie selon la matière première et la fonte.",
+    'limitations[1]': "Sa matière grasse peut rancir ; la garder au frais dans un emballage bien fermé.",
+    'comparisons[0].summary': "La farine de viande et d'os est plus pauvre en protéines et bien plus riche en cendres ; {{ingredient:poultry_meal}} est la protéine la plus riche.",
+}
+
+PLAIN['poultry_meal'] = {
+    'whatIsIt': "Farine de volaille fondue et séchée.",
+    'whyUseIt': "• Protéine animale savoureuse\n• Une option protéique hors poisson\n• 2–15 % du mélange sec",
+    'inTheDough': "La pâte devient un peu grasse.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux, moyennement fermes.",
+    'watchOut': "• La qualité varie\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine de viande et d'os a moins de protéines et plus d'os.",
+}
+
+TECHNICAL['prawn_meal'] = {
+    'identity.shortDefinition': "Crevettes roses séchées et moulues avec leur carapace ; goût sucré de crustacé. Environ 48 pour cent de protéines, 6 pour cent de matières grasses et 8 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (48 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_powder}} est moulue plus fin, avec moins de carapace et plus de protéines ; la farine de crevettes roses est plus grossière et moins chère.",
+}
+
+PLAIN['prawn_meal'] = {
+    'whatIsIt': "Crevettes roses séchées et moulues avec leur carapace. Environ 48 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La crevette en poudre est plus fine et plus riche en protéines ; la farine de crevettes roses est plus grossière.",
+}
+
+TECHNICAL['pre_cooked_semolina'] = {
+    'identity.shortDefinition': "Semoule de blé dur cuite à la vapeur et séchée ; environ 12 pour cent de protéines. Son amidon est déjà en partie gélatinisé.",
+    'primaryFunctions[0]': "Lie la pâte crue plus tôt que la semoule ordinaire.",
+    'primaryFunctions[1]': "Donne du corps et une peau ferme.",
+    'mechanisms[0].summary': "La cuisson à la vapeur a gélatinisé une partie de l'amidon : les particules prennent l'eau et lient dans la pâte crue ; la cuisson achève la prise.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support de structure.",
+    'doughEffects.summary': "Prend le liquide plus vite que la semoule crue et tient la pâte plus tôt.",
+    'cookingEffects.summary': "Prend vite ; des cuissons plus courtes suffisent.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse.",
+    'limitations[0]': "Contient du gluten.",
+    'limitations[1]': "Un support de structure, pas un attractant.",
+    'comparisons[0].summary': "{{ingredient:semolina}} est crue et grossière, lie plus tard et prend davantage à la cuisson ; la qualité précuite lie plus tôt et davantage.",
+}
+
+PLAIN['pre_cooked_semolina'] = {
+    'whatIsIt': "Semoule cuite à la vapeur et séchée.",
+    'whyUseIt': "• Lie la pâte crue plus tôt\n• Du corps et une peau ferme",
+    'inTheDough': "Absorbe le liquide plus vite que la semoule crue et se tient plus tôt.",
+    'duringCooking': "Prend vite ; une cuisson plus courte suffit.",
+    'finishedBait': "Appâts fermes à la peau lisse.",
+    'watchOut': "• Contient du gluten\n• Pas un attractant",
+    'comparedWith[0].text': "La semoule crue lie plus tard et prend davantage à la cuisson.",
+}
+
+TECHNICAL['pre_digested_fishmeal'] = {
+    'identity.shortDefinition': "Concentré de protéines de poisson prédigérées par des enzymes, de peptides solubles et d'acides aminés libres. Environ 82 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "La prédigestion enzymatique laisse la plus grande partie de la protéine sous forme de peptides solubles et d'acides aminés libres, qui se dissolvent vite hors de l'appât.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte nettement plus tendre et plus collante que la même quantité de farine de poisson ; elle lie faiblement.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} est le produit de marque le plus connu de ce type, à solubilité déclarée ; les deux s'utilisent de la même façon.",
+}
+
+PLAIN['pre_digested_fishmeal'] = {
+    'whatIsIt': "Protéine de poisson prédigérée par des enzymes. Environ 82 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "Le CPSP 90 est un produit de marque du même type, qui s'utilise de la même façon.",
+}
+
+TECHNICAL['predigested_fish_liquid'] = {
+    'identity.shortDefinition': "Protéine de poisson liquide prédigérée par des enzymes ; des peptides solubles qui diffusent vite. Environ 14 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de poisson, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_predigested_fish}} est un produit très semblable fait de poisson entier.",
+}
+
+PLAIN['predigested_fish_liquid'] = {
+    'whatIsIt': "Protéine de poisson liquide prédigérée par des enzymes.",
+    'whyUseIt': "• Goût de poisson rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "Le poisson prédigéré liquide est presque le même.",
+}
+
+TECHNICAL['predigested_marine_meal'] = {
+    'identity.shortDefinition': "Concentré soluble de protéines de poisson de marque (CPSP 90), prédigéré par des enzymes pour que la plus grande partie de sa protéine soit soluble. Environ 82 pour cent de protéines et 10 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "La prédigestion enzymatique laisse la plus grande partie de la protéine sous forme de peptides solubles et d'acides aminés libres ; le producteur indique la part soluble.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, à la place d'une partie de la farine de poisson quand l'appât doit diffuser vite ses protéines ; au-delà d'environ un dixième du mélange, la pâte ramollit et l'appât se dégrade vite.",
+    'doughEffects.summary': "Une partie de la poudre se dissout dans les œufs : la pâte devient tendre et collante peu après le mélange et continue de ramollir au repos ; la rouler sans tarder et garder sa part modeste dans un mélange tendre.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} est la forme générique de la même idée ; ce produit a une solubilité spécifiée et se comporte donc de façon plus prévisible.",
+}
+
+PLAIN['predigested_marine_meal'] = {
+    'whatIsIt': "Un concentré de protéines de poisson de marque prédigéré par des enzymes (CPSP 90). Environ 82 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Ramollit et colle en se dissolvant : rouler peu après le mélange.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "La farine de poisson prédigérée générique est la même idée, moins précisément spécifiée.",
+}
+
+TECHNICAL['propylene_glycol'] = {
+    'identity.shortDefinition': "Propylène glycol (propane-1,2-diol, E1520) : un liquide clair, presque inodore, d'environ 1,04 g/ml, utilisé comme humectant et comme solvant et support d'arômes.",
+    'primaryFunctions[0]': "Garde tendres les appâts de longue conservation en retenant l'eau.",
+    'primaryFunctions[1]': "Dissout et porte les arômes concentrés, y compris huileux.",
+    'primaryFunctions[2]': "Ajoute un léger effet antimicrobien à un système de conservation.",
+    'mechanisms[0].summary': "Petit diol, il fixe l'eau et abaisse l'activité de l'eau de l'appât, ce qui ralentit les microbes et le dessèchement.",
+    'mechanisms[1].summary': "Il se mélange à l'eau et dissout beaucoup de molécules aromatiques apolaires : un arôme porté par lui se répartit régulièrement dans la phase liquide de la pâte.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 2 à 10 pour cent du mélange sec (20 à 100 ml par kg) dans les appâts de longue conservation, en général avec du {{ingredient:potassium_sorbate}} ; la plupart des arômes d'appât du commerce l'utilisent déjà comme support.",
+    'doughEffects.summary': "Fluidifie et attendrit la pâte et aide les arômes liquides à se mélanger régulièrement ; il n'apporte aucune liaison.",
+    'cookingEffects.summary': "Son point d'ébullition est bien au-dessus de celui de l'eau : la plus grande partie reste donc dans l'appât pendant une cuisson normale ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts tendres, un peu humides, qui sèchent lentement ; goût légèrement aigre-doux à forte dose.",
+    'limitations[0]': "Ne suffit pas seul à conserver un appât humide ; l'associer à un anti-moisissure et à un stockage bien fermé.",
+    'limitations[1]': "À forte dose, il donne une note amère et une sensation humide et grasse.",
+    'limitations[2]': "Les usages permis et les limites diffèrent entre règles alimentaires et fourragères ; suivre l'étiquette du produit.",
+    'comparisons[0].summary': "{{ingredient:propylene_glycol}} est plus fluide, meilleur solvant d'arômes et un peu antimicrobien ; la glycérine est plus sucrée et garde l'appât plus tendre.",
+}
+
+PLAIN['propylene_glycol'] = {
+    'whatIsIt': "Un liquide fluide et clair qui garde les appâts humides et porte les arômes.",
+    'whyUseIt': "• Garde tendres les appâts de longue conservation\n• Répartit régulièrement les arômes liquides\n• Aide un peu contre la moisissure\n• 20–100 ml par kg de mélange sec",
+    'inTheDough': "Attendrit la pâte et aide les arômes à se mélanger. Ne lie pas.",
+    'duringCooking': "Reste en grande partie dans l'appât pendant la cuisson.",
+    'finishedBait': "Appâts tendres qui sèchent lentement.",
+    'watchOut': "• Pas un conservateur à lui seul\n• Trop donne un goût amer et une sensation grasse\n• Suivre la dose de l'étiquette",
+    'comparedWith[0].text': "La glycérine est plus sucrée et plus tendre ; le propylène glycol est plus fluide et porte mieux les arômes.",
+}
+
+TECHNICAL['psyllium_husk_powder'] = {
+    'identity.shortDefinition': "Tégument de psyllium moulu : une fibre mucilagineuse qui gonfle et fixe l'eau.",
+    'primaryFunctions[0]': "Fixe l'eau en un gel visqueux qui tient la pâte.",
+    'primaryFunctions[1]': "Apporte des fibres solubles.",
+    'mechanisms[0].summary': "Le mucilage du tégument, un arabinoxylane, prend plusieurs fois son poids d'eau et gonfle en un gel collant.",
+    'practicalUses.summary': "S'utilise à 0,5 à 3 pour cent du mélange sec, avec de l'eau en plus et un repos avant le roulage.",
+    'doughEffects.summary': "Gonfle en quelques minutes et rend la pâte collante et cohésive.",
+    'cookingEffects.summary': "Le gel tient pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts cohésifs qui retiennent l'eau.",
+    'limitations[0]': "Demande de l'eau en plus et du temps pour gonfler.",
+    'limitations[1]': "Trop rend la pâte visqueuse.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} agit à plus petite dose et plus vite ; le psyllium gonfle lentement et demande plus d'eau.",
+}
+
+PLAIN['psyllium_husk_powder'] = {
+    'whatIsIt': "Tégument de graines de psyllium moulu, une fibre qui gonfle.",
+    'whyUseIt': "• Fixe l'eau en un gel collant\n• Fibres solubles",
+    'inTheDough': "Gonfle en quelques minutes et rend la pâte collante. Ajouter de l'eau et laisser reposer.",
+    'duringCooking': "Le gel tient pendant la cuisson.",
+    'finishedBait': "Appâts qui se tiennent et gardent l'humidité.",
+    'watchOut': "• Demande de l'eau en plus et un repos\n• Trop devient visqueux",
+    'comparedWith[0].text': "La gomme de guar agit plus vite à plus petite dose.",
+}
+
+TECHNICAL['ptx'] = {
+    'identity.shortDefinition': "PTX : un aliment tonique d'élevage pour oiseaux, de marque, épicé, à la note chaude et aromatique ; environ 14 pour cent de protéines et 7 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une note chaude, épicée et aromatique.",
+    'primaryFunctions[1]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
+    'mechanisms[0].summary': "Des épices sur une base de biscuit et de graines libèrent dans l'eau des composés aromatiques un peu piquants ; le mélange d'épices appartient au fabricant.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec, en général au bas de la fourchette comme part aromatique.",
+    'doughEffects.summary': "Prend le liquide et lie faiblement ; en petite part, il change peu la pâte.",
+    'cookingEffects.summary': "L'arôme résiste à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion chaude et épicée.",
+    'limitations[0]': "La recette appartient au fabricant et peut changer.",
+    'limitations[1]': "En grande part, il ramollit l'appât et écrase les autres arômes.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} repose sur le capsicum et donne couleur rouge et piquant ; le PTX est plus aromatique que piquant et s'utilise pour sa note épicée.",
+}
+
+PLAIN['ptx'] = {
+    'whatIsIt': "Un aliment tonique épicé de marque pour oiseaux.",
+    'whyUseIt': "• Note chaude, épicée et aromatique\n• Une part aromatique du mélange",
+    'inTheDough': "Lie faiblement ; en petite part, il change peu la pâte.",
+    'duringCooking': "L'arôme résiste à la cuisson.",
+    'finishedBait': "Appâts à la diffusion chaude et épicée.",
+    'watchOut': "• Le fabricant fixe la recette\n• Trop écrase les autres arômes",
+    'comparedWith[0].text': "Le Robin Red est rouge et piquant ; le PTX est plus aromatique.",
+}
+
+TECHNICAL['pumpkin_seed_flour'] = {
+    'identity.shortDefinition': "Farine protéique de graines de courge dégraissée, finement moulue. Environ 60 pour cent de protéines, 8 pour cent de matières grasses et 5 pour cent de fibres telle que livrée.",
+    'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (60 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'comparisons[0].summary': "{{ingredient:pumpkin_seed_meal}} est le tourteau plus grossier, plus riche en huile.",
+}
+
+PLAIN['pumpkin_seed_flour'] = {
+    'whatIsIt': "Farine protéique de graines de courge dégraissée, finement moulue. Environ 60 pour cent de protéines.",
+    'whyUseIt': "• Un fond végétal aux notes de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion végétale aux notes de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec",
+    'comparedWith[0].text': "Le tourteau de graines de courge est plus grossier et plus huileux.",
+}
+
+TECHNICAL['pumpkin_seed_meal'] = {
+    'identity.shortDefinition': "Tourteau de graines de courge pressé ; végétal, aux notes de fruits secs et riche en protéines. Environ 55 pour cent de protéines, 10 pour cent de matières grasses et 5 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond végétal aux notes de fruits secs et une protéine végétale (55 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'comparisons[0].summary': "{{ingredient:pumpkin_seed_flour}} est moulue plus fin et a plus de protéines.",
+}
+
+PLAIN['pumpkin_seed_meal'] = {
+    'whatIsIt': "Tourteau de graines de courge pressé ; végétal, aux notes de fruits secs. Environ 55 pour cent de protéines.",
+    'whyUseIt': "• Un fond végétal aux notes de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion végétale aux notes de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec",
+    'comparedWith[0].text': "La farine de graines de courge est plus fine et plus riche en protéines.",
+}
+
+TECHNICAL['pure_piperine'] = {
+    'identity.shortDefinition': "Pipérine pure (95 pour cent) : le composé piquant isolé du poivre noir.",
+    'primaryFunctions[0]': "Apporte le piquant du poivre.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La pipérine et les traces de composés aromatiques du poivre sont surtout liposolubles ; elles se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,005 à 0,05 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au piquant de poivre durable.",
+    'limitations[0]': "Extrêmement forte : peser les très petites quantités.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'oléorésine de poivre noir porte aussi l'arôme du poivre ; {{ingredient:pure_piperine}} n'est que du piquant.",
+}
+
+PLAIN['pure_piperine'] = {
+    'whatIsIt': "La partie piquante du poivre noir, purifiée.",
+    'whyUseIt': "• Apporte le piquant du poivre\n• Forte en petite quantité\n• 0,005–0,05 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au piquant de poivre.",
+    'watchOut': "• Peser les très petites quantités\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'oléorésine sent aussi le poivre.",
+}
+
+TECHNICAL['pva_fibers'] = {
+    'identity.shortDefinition': "Fibres PVA : fibres courtes d'alcool polyvinylique à haute ténacité qui renforcent la pâte d'esche.",
+    'primaryFunctions[0]': "Renforce la peau et le corps des esches.",
+    'primaryFunctions[1]': "Aide la pâte à tenir autour de l'hameçon.",
+    'mechanisms[0].summary': "Réparties dans la pâte, les fibres pontent les fissures et reprennent les efforts : l'appât résiste aux piquages et au lancer ; les qualités à haute ténacité se dissolvent à peine en eau froide.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec ; disperser une pincée régulièrement dans la pâte.",
+    'doughEffects.summary': "Rend la pâte plus cohésive et un peu filandreuse ; fait des amas si on les ajoute d'un coup.",
+    'cookingEffects.summary': "Les fibres restent intactes ; l'appât garde mieux sa forme à la cuisson.",
+    'finishedBaitEffects.summary': "Esches plus résistantes qui tiennent plus longtemps face aux poissons indésirables.",
+    'limitations[0]': "Aucune valeur nutritive.",
+    'limitations[1]': "Fait des amas si elles sont mal dispersées.",
+    'comparisons[0].summary': "La résine durcit tout l'appât ; {{ingredient:pva_fibers}} le renforcent sans le rendre dur.",
+}
+
+PLAIN['pva_fibers'] = {
+    'whatIsIt': "Fibres courtes d'allure plastique qui renforcent les esches.",
+    'whyUseIt': "• Peau d'esche plus résistante\n• Tient la pâte sur l'hameçon\n• 0,2–1 % du mélange sec",
+    'inTheDough': "La pâte se tient mieux. Ajouter une pincée à la fois.",
+    'duringCooking': "Les fibres restent intactes.",
+    'finishedBait': "Esches plus résistantes qui tiennent face aux petits poissons.",
+    'watchOut': "• Aucune valeur nutritive\n• Bien les répartir, sinon elles font des amas",
+    'comparedWith[0].text': "La résine rend les appâts durs ; les fibres les rendent résistants.",
+}
+
+TECHNICAL['rapeseed_meal'] = {
+    'identity.shortDefinition': "Tourteau de colza d'expeller ; riche en protéines, à la note un peu amère. Environ 35 pour cent de protéines, 3 pour cent de matières grasses et 12 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond terreux un peu amer et une protéine végétale (35 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion terreuse un peu amère.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'limitations[2]': "Un peu amer à cause de ses glucosinolates : en garder une petite part.",
+    'comparisons[0].summary': "{{ingredient:sunflower_meal}} est plus doux et plus fibreux ; le tourteau de colza a plus de protéines mais une note amère.",
+}
+
+PLAIN['rapeseed_meal'] = {
+    'whatIsIt': "Tourteau de colza pressé ; un peu amer. Environ 35 pour cent de protéines.",
+    'whyUseIt': "• Un fond terreux un peu amer et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion terreuse un peu amère.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec\n• Un peu amer : en mettre peu",
+    'comparedWith[0].text': "Le tourteau de tournesol est plus doux.",
+}
+
+TECHNICAL['raspberry_flavour'] = {
+    'identity.shortDefinition': "Arôme framboise : un arôme concentré de framboise sucrée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'accorde avec la crème et les bases sucrées.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La fraise fait plus confiture ; {{ingredient:raspberry_flavour}} est plus acidulé et plus parfumé.",
+}
+
+PLAIN['raspberry_flavour'] = {
+    'whatIsIt': "Un arôme de framboise sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La fraise fait plus confiture.",
+}
+
+TECHNICAL['red_biscuit_meal'] = {
+    'identity.shortDefinition': "Biscuit sucré émietté coloré en rouge, au paprika. Environ 12 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Colore les appâts en rouge et ajoute une note épicée et sucrée.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée, panée et épicée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:yellow_biscuit_meal}} est la version jaune nature.",
+}
+
+PLAIN['red_biscuit_meal'] = {
+    'whatIsIt': "Biscuit sucré rouge émietté, au paprika. Environ 12 pour cent de protéines.",
+    'whyUseIt': "• Couleur rouge et douceur épicée\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "La farine de biscuit jaune est la version nature.",
+}
+
+TECHNICAL['refined_cod_oil'] = {
+    'identity.shortDefinition': "Huile de morue raffinée : huile de foie de morue désodorisée, à l'odeur plus douce que l'huile brute.",
+    'primaryFunctions[0]': "Apporte un arôme marin doux et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "La désodorisation enlève une bonne partie de l'odeur.",
+    'comparisons[0].summary': "L'huile de foie de morue brute sent bien plus fort ; {{ingredient:refined_cod_oil}} est plus douce.",
+}
+
+PLAIN['refined_cod_oil'] = {
+    'whatIsIt': "Huile de foie de morue épurée.",
+    'whyUseIt': "• Apporte un arôme marin doux\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Odeur plus douce",
+    'comparedWith[0].text': "L'huile de foie de morue brute est plus forte.",
+}
+
+TECHNICAL['refined_krill_oil'] = {
+    'identity.shortDefinition': "Huile de krill raffinée : huile de krill raffinée à l'odeur plus douce et à la couleur rouge profond.",
+    'primaryFunctions[0]': "Apporte un arôme de crustacé doux, une couleur rouge et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Le raffinage enlève une partie de l'odeur.",
+    'comparisons[0].summary': "L'huile de krill brute sent plus fort ; {{ingredient:refined_krill_oil}} est plus douce.",
+}
+
+PLAIN['refined_krill_oil'] = {
+    'whatIsIt': "Huile de krill épurée.",
+    'whyUseIt': "• Apporte un arôme de crustacé doux et une couleur rouge\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Odeur plus douce",
+    'comparedWith[0].text': "L'huile de krill brute est plus forte.",
+}
