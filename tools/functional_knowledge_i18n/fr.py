@@ -9829,3 +9829,826 @@ PLAIN['refined_krill_oil'] = {
     'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Odeur plus douce",
     'comparedWith[0].text': "L'huile de krill brute est plus forte.",
 }
+
+TECHNICAL['rennet_casein'] = {
+    'identity.shortDefinition': "Caséine présure : protéine de lait coagulée à la présure, lavée et séchée ; riche en calcium, la plus coriace des caséines. Environ 86 pour cent de protéines et 1 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Construit des appâts fermes et durables, comme base dense de protéines de lait.",
+    'primaryFunctions[1]': "Augmente la teneur en protéines (86 pour cent) presque sans matières grasses ni lactose.",
+    'primaryFunctions[2]': "Lie une fois hydratée et tient une pâte pauvre en farine.",
+    'mechanisms[0].summary': "Le caillage à la présure garde le calcium dans la caséine : les particules restent donc insolubles et prennent l'eau lentement.",
+    'mechanisms[1].summary': "Les particules de caséine hydratées gonflent et se tassent en une masse dense et caoutchouteuse ; la caséine résiste à la chaleur et ne prend pas à la cuisson, mais l'œuf qui prend autour d'elle donne l'une des structures les plus fermes de la fabrication d'appâts.",
+    'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les mélanges aux protéines de lait et pour esches dures, en général équilibrée par un caséinate soluble, du lactosérum ou un hydrolysat qui apporte l'attraction.",
+    'doughEffects.summary': "Prend le liquide lentement : la pâte paraît sèche au début et durcit au repos ; la laisser reposer quelques minutes avant de corriger le liquide.",
+    'cookingEffects.summary': "La cuisson fait prendre l'œuf autour de la caséine gonflée et donne une peau résistante et caoutchouteuse ; les cuissons longues durcissent nettement l'appât.",
+    'finishedBaitEffects.summary': "Appâts durs et durables, qui résistent aux poissons indésirables et se dégradent lentement, avec peu de diffusion propre.",
+    'limitations[0]': "À forte dose, les appâts deviennent très durs, caoutchouteux et lents à se dégrader.",
+    'limitations[1]': "Fade à elle seule : elle apporte peu d'attraction et diffuse peu.",
+    'limitations[2]': "Les qualités diffèrent par la granulométrie et les protéines ; les qualités fines se mélangent et se roulent plus facilement.",
+    'comparisons[0].summary': "{{ingredient:casein}} acide ou lactique raffermit aussi les appâts ; la caséine présure retient plus de calcium et donne les appâts les plus coriaces et les plus caoutchouteux des deux.",
+}
+
+PLAIN['rennet_casein'] = {
+    'whatIsIt': "Caséine caillée à la présure ; la plus coriace des caséines. Environ 86 pour cent de protéines, presque sans matières grasses.",
+    'whyUseIt': "• Rend les appâts fermes et durables\n• Beaucoup de protéines, presque sans matières grasses\n• Lie une fois mouillée",
+    'inTheDough': "Absorbe le liquide lentement. Laisser reposer la pâte avant d'ajouter du liquide.",
+    'duringCooking': "L'œuf qui l'entoure prend ferme et caoutchouteux à la cuisson. Plus la cuisson est longue, plus l'appât durcit.",
+    'finishedBait': "Appâts durs et résistants qui donnent du mal aux petits poissons ; peu de goût propre.",
+    'watchOut': "• Trop donne des appâts durs comme de la pierre\n• Ajouter des attractants : elle n'a presque pas de goût\n• Les qualités fines se roulent plus facilement",
+    'comparedWith[0].text': "La caséine ordinaire est un peu moins coriace.",
+}
+
+TECHNICAL['rice_flour'] = {
+    'identity.shortDefinition': "Farine de riz blanc fine ; un support lisse et sans gluten qui se roule proprement. Environ 7 pour cent de protéines et 1,4 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de valeur nutritive ou d'attraction.",
+    'doughEffects.summary': "La farine de riz fine prend facilement le liquide et se roule proprement ; sans gluten, elle donne une pâte lisse et courte que le blanc d'œuf tient.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} apporte l'élasticité du gluten ; la farine de riz est sans gluten, plus lisse et donne une prise un peu plus dure.",
+}
+
+PLAIN['rice_flour'] = {
+    'whatIsIt': "Farine de riz blanc fine ; sans gluten.",
+    'whyUseIt': "• Volume bon marché qui porte le reste\n• Se roule facilement\n• Lie modérément une fois cuite",
+    'inTheDough': "Lisse et courte ; l'œuf la tient.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts pâteux",
+    'comparedWith[0].text': "La farine de blé est plus élastique ; la farine de riz est sans gluten.",
+}
+
+TECHNICAL['rice_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine de riz hydrolysée ; peptides solubles doux. Environ 75 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de riz doux et solubles et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} est plus savoureux ; les peptides de riz sont plus doux.",
+}
+
+PLAIN['rice_protein_hydrolysate'] = {
+    'whatIsIt': "Protéine de riz dégradée par des enzymes ; douce. Environ 75 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion rapide, savoureuse et douce de riz\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat de soja est plus savoureux.",
+}
+
+TECHNICAL['river_crab_meal'] = {
+    'identity.shortDefinition': "Farine de crabe d'eau douce avec sa carapace ; protéine de crustacé et minéraux de carapace. Environ 35 pour cent de protéines, 4 pour cent de matières grasses et 12 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (35 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:crab_meal}} de crabe marin est très semblable et un peu plus riche en carapace ; les deux sont des farines de texture et de goût à utiliser en petite part.",
+}
+
+PLAIN['river_crab_meal'] = {
+    'whatIsIt': "Farine de crabe d'eau douce, avec la carapace. Environ 35 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La farine de crabe marin est très semblable et contient un peu plus de carapace.",
+}
+
+TECHNICAL['rna_yeast_extract'] = {
+    'identity.shortDefinition': "Extrait de levure ARN : extrait de levure enrichi en acide ribonucléique et en nucléotides, environ 55 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une attraction de levure savoureuse, riche en umami, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 0,5 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
+    'limitations[0]': "Hygroscopique : à garder bien fermé, sinon il forme un bloc dur.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "Les nucléotides de levure sont la partie nucléotidique concentrée ; {{ingredient:rna_yeast_extract}} apporte aussi des peptides et des acides aminés.",
+}
+
+PLAIN['rna_yeast_extract'] = {
+    'whatIsIt': "Extrait de levure avec des nucléotides en plus.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–5 % du mélange sec",
+    'inTheDough': "Se dissout ; la pâte devient collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Forte diffusion savoureuse.",
+    'watchOut': "• Bien fermer : il motte\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "Les nucléotides de levure sont plus concentrés.",
+}
+
+TECHNICAL['robin_red'] = {
+    'identity.shortDefinition': "Robin Red : un aliment d'élevage rouge épicé de marque pour oiseaux, à base de capsicum ; un attractant classique d'eau chaude. Environ 12 pour cent de protéines et 8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Colore les appâts en rouge profond et diffuse un nuage rouge épicé.",
+    'primaryFunctions[1]': "Apporte un goût chaud et épicé.",
+    'primaryFunctions[2]': "Sert de part aromatique dans les appâts à la pâtée pour oiseaux et à la farine de poisson.",
+    'mechanisms[0].summary': "Capsicum (paprika) et épices sur une base de biscuit ; les caroténoïdes rouges et les composés épicés donnent la couleur et le piquant.",
+    'mechanisms[1].summary': "Les fines particules rouges et la couleur soluble passent dans l'eau et forment un nuage visible, plus fort en eau chaude.",
+    'practicalUses.summary': "S'utilise à 1 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Une petite part de cette fine poudre rouge colore toute la pâte ; elle absorbe un peu d'œuf et se roule facilement.",
+    'cookingEffects.summary': "La couleur et les épices résistent à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts rouges à la diffusion épicée, adaptés à l'eau chaude.",
+    'limitations[0]': "La recette appartient au fabricant et peut changer.",
+    'limitations[1]': "Lie faiblement ; en grande part, l'appât ramollit.",
+    'limitations[2]': "Tache les mains et le matériel.",
+    'comparisons[0].summary': "{{ingredient:haiths_super_red}} est un aliment colorant rouge plus intense, du même type et du même fabricant.",
+}
+
+PLAIN['robin_red'] = {
+    'whatIsIt': "Une pâtée pour oiseaux rouge épicée de marque, à base de capsicum.",
+    'whyUseIt': "• Couleur rouge profond et nuage épicé\n• Goût chaud et épicé\n• Une part aromatique du mélange",
+    'inTheDough': "Un peu colore toute la pâte en rouge ; elle se roule facilement.",
+    'duringCooking': "La couleur et les épices résistent à la cuisson.",
+    'finishedBait': "Appâts rouges et épicés adaptés à l'eau chaude.",
+    'watchOut': "• Le fabricant fixe la recette\n• Trop ramollit l'appât\n• Tache les mains",
+    'comparedWith[0].text': "Le Super Red est d'un rouge plus intense.",
+}
+
+TECHNICAL['robin_red_liquid'] = {
+    'identity.shortDefinition': "Attractant liquide rouge épicé dans le style de la pâtée pour oiseaux rouge ; sa recette appartient au fabricant.",
+    'primaryFunctions[0]': "Colore les appâts en rouge et diffuse un nuage rouge épicé.",
+    'primaryFunctions[1]': "Apporte un goût chaud et épicé dans les trempages et les pâtes.",
+    'mechanisms[0].summary': "La couleur et les composés épicés du capsicum, dispersés dans le liquide, sortent de l'appât en nuage rouge.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "La couleur et les épices résistent à la cuisson ; une partie est lessivée.",
+    'finishedBaitEffects.summary': "Appâts rouges à la diffusion épicée.",
+    'limitations[0]': "Le fabricant fixe la recette.",
+    'limitations[1]': "Tache les mains et le matériel.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} est la pâtée pour oiseaux sèche ; le liquide donne sa couleur et ses épices sans le biscuit.",
+}
+
+PLAIN['robin_red_liquid'] = {
+    'whatIsIt': "Un attractant liquide rouge épicé.",
+    'whyUseIt': "• Couleur rouge et nuage épicé\n• Goût chaud et épicé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "La couleur et les épices résistent à la cuisson.",
+    'finishedBait': "Appâts rouges à la diffusion épicée.",
+    'watchOut': "• Le fabricant fixe la recette\n• Tache les mains",
+    'comparedWith[0].text': "Le Robin Red est la version sèche, avec biscuit.",
+}
+
+TECHNICAL['rock_salt'] = {
+    'identity.shortDefinition': "Sel gemme grossier extrait des mines : chlorure de sodium presque pur en gros cristaux.",
+    'primaryFunctions[0]': "Assaisonne l'appât.",
+    'primaryFunctions[1]': "Abaisse légèrement l'activité de l'eau.",
+    'mechanisms[0].summary': "Le chlorure de sodium dissous abaisse l'activité de l'eau et renforce le goût salé ; à 0,5 à 2 pour cent du mélange sec, son effet sur les microbes est faible face aux humectants et aux conservateurs.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec ; dissoudre d'abord les cristaux dans les œufs pour qu'ils ne laissent pas de poches granuleuses.",
+    'doughEffects.summary': "Les gros cristaux se dissolvent lentement ; les grains non dissous peuvent laisser des points salés.",
+    'cookingEffects.summary': "Reste dans l'appât ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Un goût salé qui diffuse vite dans l'eau.",
+    'limitations[0]': "Rester sous 2 pour cent du mélange.",
+    'limitations[1]': "Les gros cristaux se mélangent mal dans un mélange sec.",
+    'comparisons[0].summary': "La poudre se dissout aussitôt ; {{ingredient:rock_salt}} grossier doit d'abord être dissous dans le liquide.",
+}
+
+PLAIN['rock_salt'] = {
+    'whatIsIt': "Gros cristaux de sel issus des mines de sel.",
+    'whyUseIt': "• Assaisonne l'appât\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Le dissoudre d'abord dans les œufs, sinon il laisse des points salés.",
+    'duringCooking': "Reste surtout dans l'appât.",
+    'finishedBait': "Un goût salé qui diffuse vite.",
+    'watchOut': "• Rester sous 2 %\n• Les gros cristaux se mélangent mal",
+    'comparedWith[0].text': "La forme en poudre se dissout tout de suite.",
+}
+
+TECHNICAL['rock_salt_powder'] = {
+    'identity.shortDefinition': "Sel gemme finement moulu : chlorure de sodium presque pur qui se dissout vite.",
+    'primaryFunctions[0]': "Assaisonne l'appât régulièrement.",
+    'primaryFunctions[1]': "Abaisse légèrement l'activité de l'eau.",
+    'mechanisms[0].summary': "Le chlorure de sodium dissous abaisse l'activité de l'eau et renforce le goût salé ; à 0,5 à 2 pour cent du mélange sec, son effet sur les microbes est faible face aux humectants et aux conservateurs.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, mélangé directement aux poudres.",
+    'doughEffects.summary': "Se répartit régulièrement et se dissout aussitôt ; peu d'effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Reste dans l'appât ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Un goût salé régulier qui diffuse vite.",
+    'limitations[0]': "Rester sous 2 pour cent du mélange.",
+    'limitations[1]': "Le sel fin motte dans un stockage humide.",
+    'comparisons[0].summary': "Le sel marin contient quelques minéraux de plus ; {{ingredient:rock_salt_powder}} est la forme simple qui se dissout vite.",
+}
+
+PLAIN['rock_salt_powder'] = {
+    'whatIsIt': "Sel gemme finement moulu.",
+    'whyUseIt': "• Assaisonne l'appât régulièrement\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se mélange régulièrement et se dissout aussitôt.",
+    'duringCooking': "Reste surtout dans l'appât.",
+    'finishedBait': "Un goût salé régulier.",
+    'watchOut': "• Rester sous 2 %\n• Le garder au sec, sinon il motte",
+    'comparedWith[0].text': "Le sel marin a quelques minéraux en plus ; celui-ci est du sel ordinaire.",
+}
+
+TECHNICAL['rosemary_extract'] = {
+    'identity.shortDefinition': "Extrait de romarin : un concentré antioxydant d'acide carnosique et de carnosol dans un support huileux liquide.",
+    'primaryFunctions[0]': "Protège huiles et farines grasses du rancissement.",
+    'primaryFunctions[1]': "Complète les tocophérols dans les appâts riches en huile.",
+    'mechanisms[0].summary': "Ses diterpènes phénoliques piègent les radicaux libres qui entretiennent l'oxydation des graisses et fixent les ions métalliques.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,05 à 0,3 pour cent du mélange sec (0,5 à 3 ml par kg), incorporé à l'huile.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la chaleur ; utile pour les appâts cuits à l'eau ou au four.",
+    'finishedBaitEffects.summary': "Les huiles restent fraîches plus longtemps ; à forte dose, une légère note d'herbes.",
+    'limitations[0]': "Un surdosage ajoute un goût d'herbes amer.",
+    'limitations[1]': "La force varie selon la teneur du produit en acide carnosique.",
+    'comparisons[0].summary': "Les tocophérols sont le choix au goût neutre ; {{ingredient:rosemary_extract}} est très stable à la chaleur mais peut ajouter une note d'herbes.",
+}
+
+PLAIN['rosemary_extract'] = {
+    'whatIsIt': "Un concentré de romarin qui protège les graisses.",
+    'whyUseIt': "• Ralentit le rancissement des huiles\n• S'accorde bien avec la vitamine E\n• 0,5–3 ml par kg de mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste bien à la chaleur.",
+    'finishedBait': "Les huiles restent fraîches plus longtemps.",
+    'watchOut': "• Trop donne un goût d'herbes\n• Les produits diffèrent en force",
+    'comparedWith[0].text': "La vitamine E a un goût neutre ; le romarin peut ajouter une note d'herbes.",
+}
+
+TECHNICAL['rye_flour'] = {
+    'identity.shortDefinition': "Farine de seigle type moyen ; collante, dense et légèrement acide. Environ 9 pour cent de protéines et 1,5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Donne une pâte collante : ses gommes de pentosanes retiennent l'eau.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de valeur nutritive ou d'attraction.",
+    'doughEffects.summary': "La farine de seigle prend beaucoup de liquide et donne une pâte dense, un peu collante ; elle forme peu de gluten.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} forme plus de gluten et se roule plus proprement ; la farine de seigle est plus collante, à cause de ses pentosanes, et donne un appât plus dense.",
+}
+
+PLAIN['rye_flour'] = {
+    'whatIsIt': "Farine de seigle type moyen : collante, dense et légèrement acide.",
+    'whyUseIt': "• Masse bon marché qui porte tout le reste\n• Roulage facile\n• Donne une pâte collante : ses gommes de pentosanes retiennent l'eau",
+    'inTheDough': "Dense et un peu collante ; prend beaucoup de liquide.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts pâteux",
+    'comparedWith[0].text': "La farine de blé se roule plus proprement ; le seigle est plus collant.",
+}
+
+TECHNICAL['saccharin_blend'] = {
+    'identity.shortDefinition': "Mélange de saccharine : saccharine diluée dans du dextrose pour doser plus facilement de petites quantités de goût sucré.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (saccharine dans du dextrose) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Sa force dépend de la dilution du produit.",
+    'comparisons[0].summary': "La saccharine sodique pure est plusieurs fois plus forte par gramme ; {{ingredient:saccharin_blend}} échange de la force contre une pesée plus facile.",
+}
+
+PLAIN['saccharin_blend'] = {
+    'whatIsIt': "Mélange de saccharine : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (saccharine dans du dextrose)\n• Arrondit les saveurs fruitées et sucrées\n• 0,2–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Les produits diffèrent en force",
+    'comparedWith[0].text': "La saccharine pure est bien plus forte par gramme.",
+}
+
+TECHNICAL['saccharin_sodium'] = {
+    'identity.shortDefinition': "Saccharine sodique : un édulcorant intense environ 400 fois plus sucré que le sucre, très soluble et stable.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (environ 400 fois plus que le sucre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,05 à 0,3 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Un arrière-goût métallique marqué à plus forte dose.",
+    'comparisons[0].summary': "Le mélange est de la saccharine diluée dans du dextrose pour un dosage plus facile ; {{ingredient:saccharin_sodium}} est l'édulcorant pur.",
+}
+
+PLAIN['saccharin_sodium'] = {
+    'whatIsIt': "Saccharine sodique : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (environ 400 fois plus que le sucre)\n• Arrondit les saveurs fruitées et sucrées\n• 0,05–0,3 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Arrière-goût métallique en cas de surdosage",
+    'comparedWith[0].text': "Le mélange est dilué et plus facile à doser.",
+}
+
+TECHNICAL['salmon_flavour'] = {
+    'identity.shortDefinition': "Arôme saumon : un arôme concentré de saumon.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe à {{ingredient:salmon_oil}}.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'huile de saumon apporte de la matière grasse et une vraie note huileuse ; {{ingredient:salmon_flavour}} une odeur plus forte sans matière grasse.",
+}
+
+PLAIN['salmon_flavour'] = {
+    'whatIsIt': "Un arôme saumon, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur de poisson",
+    'comparedWith[0].text': "L'huile de saumon apporte de la matière grasse.",
+}
+
+TECHNICAL['salmon_hydro_extract'] = {
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de saumon à l'arôme riche de saumon. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de saumon, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} de poissons mélangés est le choix neutre ; la version saumon a une odeur plus riche et plus huileuse.",
+}
+
+PLAIN['salmon_hydro_extract'] = {
+    'whatIsIt': "Un hydrolysat liquide de protéines de saumon à l'odeur riche de saumon.",
+    'whyUseIt': "• Goût de saumon rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'hydrolysat de poisson est plus neutre ; le saumon sent plus riche.",
+}
+
+TECHNICAL['salmon_meal'] = {
+    'identity.shortDefinition': "Farine de poisson issue des parures de la transformation du saumon ; grasse, teintée de rose et très aromatique. Environ 65 pour cent de protéines et 12 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte de l'huile de poisson (12 pour cent) qui ajoute de l'énergie et une traînée huileuse qui se répand lentement.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 12 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} est faite de poissons entiers et apporte plus de protéines et un peu moins d'huile ; la farine de saumon issue des parures est plus grasse, plus rose et varie davantage selon la matière première.",
+}
+
+PLAIN['salmon_meal'] = {
+    'whatIsIt': "Farine de poisson faite de parures de saumon. Environ 65 pour cent de protéines et 12 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de qualité\n• Odeur et goût de poisson savoureux\n• Huile de poisson pour l'énergie et une traînée huileuse",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent. Elle est tendre et un peu grasse au toucher.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent un goût de poisson longtemps. Film huileux en eau chaude.",
+    'watchOut': "• Au frais et bien fermée : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour tenir\n• En mettre moins en eau froide",
+    'comparedWith[0].text': "La farine de hareng a plus de protéines et moins d'huile ; la farine de saumon est plus grasse et plus rose.",
+}
+
+TECHNICAL['salmon_oil'] = {
+    'identity.shortDefinition': "Huile de saumon : huile pressée du saumon ; un arôme de poisson doux et riche.",
+    'primaryFunctions[0]': "Apporte un arôme de poisson doux et riche et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Les sources d'élevage et sauvages diffèrent par l'odeur.",
+    'comparisons[0].summary': "L'huile de poisson courante est plus vive ; {{ingredient:salmon_oil}} est plus douce et plus ronde.",
+}
+
+PLAIN['salmon_oil'] = {
+    'whatIsIt': "Huile tirée du saumon.",
+    'whyUseIt': "• Apporte un arôme de poisson doux et riche\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Les sources diffèrent",
+    'comparedWith[0].text': "L'huile de poisson est plus vive.",
+}
+
+TECHNICAL['sardine_anchovy_meal'] = {
+    'identity.shortDefinition': "Farine de poisson mélangée de sardine et d'anchois ; une qualité standard forte. Environ 65 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:sardine_meal}} et {{ingredient:anchovy_meal}} en sont les deux parties ; le mélange se situe entre elles et lisse les écarts entre lots.",
+}
+
+PLAIN['sardine_anchovy_meal'] = {
+    'whatIsIt': "Une farine mélangée de sardine et d'anchois. Environ 65 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "Elle se situe entre la farine de sardine et la farine d'anchois.",
+}
+
+TECHNICAL['sardine_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de sardine de l'Atlantique ou du Pacifique (pilchard) ; forte et assez huileuse. Environ 64 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (64 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 64 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:anchovy_meal}} est très semblable : ce sont deux farines de poissons pélagiques gras ; la farine de sardine est en général un rien plus huileuse et plus forte.",
+}
+
+PLAIN['sardine_meal'] = {
+    'whatIsIt': "Farine de poisson faite de sardine (pilchard). Environ 64 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine d'anchois est très semblable ; la farine de sardine est un rien plus huileuse et sent plus fort.",
+}
+
+TECHNICAL['sardine_oil'] = {
+    'identity.shortDefinition': "Huile de sardine : huile tirée des sardines, à l'arôme marin fort et prononcé.",
+    'primaryFunctions[0]': "Apporte un arôme marin fort et prononcé et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Une odeur très forte.",
+    'comparisons[0].summary': "L'huile de hareng est plus douce ; {{ingredient:sardine_oil}} est plus forte.",
+}
+
+PLAIN['sardine_oil'] = {
+    'whatIsIt': "Huile tirée des sardines.",
+    'whyUseIt': "• Apporte un arôme marin fort et prononcé\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Odeur très forte",
+    'comparedWith[0].text': "L'huile de hareng est plus douce.",
+}
+
+TECHNICAL['savoury_palatant_powder'] = {
+    'identity.shortDefinition': "Poudre d'appétence salée : un renforçateur d'appétence à base de protéines hydrolysées et de levure, environ 30 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte un goût savoureux de viande.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; peptides, acides aminés libres et nucléotides de levure ajoutent de la profondeur savoureuse.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "L'extrait de levure est la base savoureuse unique ; {{ingredient:savoury_palatant_powder}} l'associe à des hydrolysats de protéines.",
+}
+
+PLAIN['savoury_palatant_powder'] = {
+    'whatIsIt': "Une poudre au goût savoureux.",
+    'whyUseIt': "• Apporte un goût savoureux de viande.\n• Diffuse vite son goût\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'extrait de levure est la base savoureuse simple.",
+}
+
+TECHNICAL['scandinavian_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson de hareng et de merlan bleu de la mer du Nord, séchée à basse température. Environ 70 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (70 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 70 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est une qualité norvégienne désignée à digestibilité déclarée ; la farine de poisson scandinave est de la même famille de farines basse température, sans ce classement.",
+}
+
+PLAIN['scandinavian_fishmeal'] = {
+    'whatIsIt': "Farine de poisson basse température de hareng et de merlan bleu de la mer du Nord. Environ 70 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La LT94 est une qualité désignée du même genre, séchée en douceur.",
+}
+
+TECHNICAL['scopex_flavour'] = {
+    'identity.shortDefinition': "Arôme Scopex : un arôme concentré d'appât caramel au beurre et crème, l'un des arômes carpe les plus utilisés.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Un classique avec de la crème et un édulcorant.",
+    'doughEffects.summary': "Son arôme de caramel au beurre est porté par une base de glycol ou d'alcool ; les quelques millilitres par kilo disparaissent dans les œufs et laissent la pâte inchangée, mais l'odeur envahit aussitôt le plan de travail.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le Scopex en poudre va dans le mélange sec ; {{ingredient:scopex_flavour}} dans les œufs.",
+}
+
+PLAIN['scopex_flavour'] = {
+    'whatIsIt': "Un arôme d'appât caramel au beurre et crème, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "Quelques ml dans les œufs ; la pâte ne change pas, l'odeur est forte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les recettes diffèrent selon les fabricants",
+    'comparedWith[0].text': "La poudre va dans le mélange sec.",
+}
+
+TECHNICAL['scopex_powder'] = {
+    'identity.shortDefinition': "Scopex en poudre : arôme Scopex caramel au beurre et crème, en poudre sur un support.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "Le support se dissout dans le liquide de la pâte et libère l'arôme, qui diffuse ensuite avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, mélangé aux poudres ; l'arôme est porté par un support de maltodextrine.",
+    'doughEffects.summary': "Se mélange aux poudres et se dissout quand on ajoute le liquide ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le liquide va dans les œufs ; {{ingredient:scopex_powder}} dans le mélange sec.",
+}
+
+PLAIN['scopex_powder'] = {
+    'whatIsIt': "L'arôme Scopex en poudre.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Le mélanger aux poudres ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les recettes diffèrent selon les fabricants",
+    'comparedWith[0].text': "Le liquide va dans les œufs.",
+}
+
+TECHNICAL['scopex_squid_flavour'] = {
+    'identity.shortDefinition': "Arôme Scopex calmar : du Scopex mélangé au calmar ; un concentré sucré-salé.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aussi bien aux bases à la farine de poisson qu'aux protéines de lait.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le Scopex seul est purement sucré et crémeux ; {{ingredient:scopex_squid_flavour}} ajoute une note savoureuse de calmar.",
+}
+
+PLAIN['scopex_squid_flavour'] = {
+    'whatIsIt': "Du Scopex mélangé au calmar, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les recettes diffèrent selon les fabricants",
+    'comparedWith[0].text': "Le Scopex seul est seulement sucré.",
+}
+
+TECHNICAL['scottish_salmon_oil'] = {
+    'identity.shortDefinition': "Huile de saumon écossais : huile de saumon d'élevage écossais ; un arôme de saumon frais et net.",
+    'primaryFunctions[0]': "Apporte un arôme de saumon frais et net et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Une source haut de gamme : le prix est plus élevé.",
+    'comparisons[0].summary': "Le même genre d'huile ; {{ingredient:scottish_salmon_oil}} désigne une source haut de gamme à l'odeur plus nette.",
+}
+
+PLAIN['scottish_salmon_oil'] = {
+    'whatIsIt': "Huile de saumon écossais.",
+    'whyUseIt': "• Apporte un arôme de saumon frais et net\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Coûte plus cher",
+    'comparedWith[0].text': "L'huile de saumon ordinaire est du même genre.",
+}
+
+TECHNICAL['seaweed_meal'] = {
+    'identity.shortDefinition': "Farine d'algues : farine d'algues mélangées séchées.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments et une note marine et végétale.",
+    'primaryFunctions[1]': "Donne une texture moyenne et un peu de corps.",
+    'mechanisms[0].summary': "Le kelp contient des alginates et des oligo-éléments comme l'iode ; l'alginate gonfle avec l'eau et donne un peu de corps, tandis que les minéraux et les notes marines salées diffusent lentement.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend le liquide et gonfle ; la pâte se raffermit un peu.",
+    'cookingEffects.summary': "L'alginate retient l'eau ; peu d'autres changements.",
+    'finishedBaitEffects.summary': "Une note marine et minérale qui diffuse lentement.",
+    'limitations[0]': "Très riche en iode : respecter la dose.",
+    'limitations[1]': "Salé ; le compter avec les autres sels.",
+    'comparisons[0].summary': "La farine de kelp est une seule espèce définie ; {{ingredient:seaweed_meal}} varie selon le mélange d'algues.",
+}
+
+PLAIN['seaweed_meal'] = {
+    'whatIsIt': "Algues mélangées séchées.",
+    'whyUseIt': "• Oligo-éléments et une note marine\n• Une texture moyenne\n• 0,5–3 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; la pâte se raffermit un peu.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Une diffusion marine et minérale lente.",
+    'watchOut': "• Très riche en iode\n• Salé",
+    'comparedWith[0].text': "La farine de kelp est une seule algue définie.",
+}
+
+TECHNICAL['sesame_seed_meal'] = {
+    'identity.shortDefinition': "Tourteau de sésame d'expeller ; toasté, aux notes de fruits secs et riche en méthionine. Environ 40 pour cent de protéines, 10 pour cent de matières grasses et 6 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond toasté aux notes de fruits secs et une protéine végétale (40 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion toastée aux notes de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} est plus fibreux ; le tourteau de sésame apporte plus de méthionine, qui complète les protéines de légumineuses.",
+}
+
+PLAIN['sesame_seed_meal'] = {
+    'whatIsIt': "Tourteau de sésame pressé ; toasté, aux notes de fruits secs. Environ 40 pour cent de protéines.",
+    'whyUseIt': "• Un fond toasté aux notes de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la diffusion toastée aux notes de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec",
+    'comparedWith[0].text': "Le tourteau de chènevis est plus fibreux ; le sésame complète le soja.",
+}
+
+TECHNICAL['shell_powder'] = {
+    'identity.shortDefinition': "Poudre de coquillage : coquilles marines moulues, surtout du carbonate de calcium ; dense et granuleuse.",
+    'primaryFunctions[0]': "Fait couler les esches et les tient au fond.",
+    'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
+    'mechanisms[0].summary': "La coquille moulue est un carbonate de calcium dense qui ajoute du poids et une texture granuleuse.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
+    'limitations[0]': "Il neutralise les acides, ce qui affaiblit les conservateurs acides.",
+    'limitations[1]': "Aucune valeur nutritive ; à réserver aux esches et aux petites doses.",
+    'comparisons[0].summary': "Le carbonate de calcium fin est lisse ; {{ingredient:shell_powder}} est granuleuse.",
+}
+
+PLAIN['shell_powder'] = {
+    'whatIsIt': "Coquilles marines moulues.",
+    'whyUseIt': "• Fait couler les esches\n• Équilibre les pop-ups\n• 1–10 % du mélange sec",
+    'inTheDough': "Rend la pâte plus lourde et un peu plus sèche.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Appâts plus lourds qui coulent et restent en place.",
+    'watchOut': "• Texture granuleuse\n• Aucune valeur nutritive",
+    'comparedWith[0].text': "Le carbonate de calcium fin est plus lisse.",
+}
+
+TECHNICAL['shellfish_amino_compound'] = {
+    'identity.shortDefinition': "Acides aminés libres d'origine coquillage, avec glycine et alanine.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût sucré de coquillage.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:fish_amino_compound}} est plus savoureux ; le profil coquillage est plus sucré grâce à la glycine et à l'alanine.",
+}
+
+PLAIN['shellfish_amino_compound'] = {
+    'whatIsIt': "Acides aminés libres d'origine coquillage, avec glycine et alanine.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil sucré de coquillage",
+    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le complexe de poisson est plus savoureux.",
+}
+
+TECHNICAL['shellfish_extract_powder'] = {
+    'identity.shortDefinition': "Extrait de cuisson de moules et de crevettes séché par atomisation ; un extrait de cuisson, pas un hydrolysat. Environ 50 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût de coquillage immédiat qui sort de l'appât en se dissolvant.",
+    'primaryFunctions[1]': "Renforce les bases aux crustacés et au poisson avec une petite part.",
+    'mechanisms[0].summary': "La cuisson extrait les petits composés solubles de la chair - acides aminés libres, nucléotides, bétaïne et sels - sans beaucoup de protéines intactes : presque tout se dissout.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, ou dissous dans les liquides pour les trempages et les pâtes.",
+    'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
+    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[1]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate_powder}} est obtenu par digestion enzymatique et apporte plus de peptides ; l'extrait de cuisson porte surtout les petits composés gustatifs.",
+}
+
+PLAIN['shellfish_extract_powder'] = {
+    'whatIsIt': "Un extrait de cuisson de moules et de crevettes séché par atomisation.",
+    'whyUseIt': "• Goût de coquillage immédiat\n• Renforce les appâts aux crustacés et au poisson",
+    'inTheDough': "Se dissout et rend la pâte un peu plus tendre.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion du goût rapide et forte, qui s'estompe.",
+    'watchOut': "• Le garder au sec dans un emballage bien fermé\n• Trop ramollit l'appât",
+    'comparedWith[0].text': "L'hydrolysat apporte plus de peptides ; l'extrait surtout des composés gustatifs.",
+}
+
+TECHNICAL['shellfish_oil_blend'] = {
+    'identity.shortDefinition': "Mélange d'huiles aux coquillages : huile de poisson mélangée à des arômes d'extraits de crustacés et de moules.",
+    'primaryFunctions[0]': "Apporte un arôme de coquillage et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Le mélange dépend du produit.",
+    'comparisons[0].summary': "L'huile de krill est une seule huile de crustacé ; {{ingredient:shellfish_oil_blend}} est une huile de poisson avec des notes de coquillage ajoutées.",
+}
+
+PLAIN['shellfish_oil_blend'] = {
+    'whatIsIt': "Huile de poisson aux arômes de coquillage.",
+    'whyUseIt': "• Apporte un arôme de coquillage\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Les mélanges diffèrent",
+    'comparedWith[0].text': "L'huile de krill est une seule huile de crustacé.",
+}
