@@ -10652,3 +10652,862 @@ PLAIN['shellfish_oil_blend'] = {
     'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Les mélanges diffèrent",
     'comparedWith[0].text': "L'huile de krill est une seule huile de crustacé.",
 }
+
+TECHNICAL['shore_crab_extract_7419'] = {
+    'identity.shortDefinition': "Extrait liquide de crabe vert (Carcinus maenas), référence produit 7419. Environ 8 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crabe, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} est l'extrait générique de crevette et de crabe ; celui-ci est le produit spécifié d'un producteur.",
+}
+
+PLAIN['shore_crab_extract_7419'] = {
+    'whatIsIt': "Un extrait liquide de marque de crabe vert (produit 7419).",
+    'whyUseIt': "• Goût de crabe rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de crustacés est l'option générique.",
+}
+
+TECHNICAL['shrimp_flavour'] = {
+    'identity.shortDefinition': "Arôme crevette : un arôme concentré de crevette.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases à la farine de poisson et aux crustacés.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le crabe est plus doux ; {{ingredient:shrimp_flavour}} est plus iodé.",
+}
+
+PLAIN['shrimp_flavour'] = {
+    'whatIsIt': "Un arôme crevette, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur marine",
+    'comparedWith[0].text': "Le crabe est plus doux.",
+}
+
+TECHNICAL['shrimp_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de crevette pour trempages, dips et pâtes. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de crevette, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate_powder}} est la forme séchée pour le mélange sec.",
+}
+
+PLAIN['shrimp_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat de crevette liquide.",
+    'whyUseIt': "• Goût de crevette rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "La version en poudre va dans le mélange sec.",
+}
+
+TECHNICAL['shrimp_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat de protéines de crevette séché par atomisation ; un attractant de crustacé soluble. Environ 60 pour cent de protéines et 4 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de crustacé rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} apporte carapace, texture et une diffusion lente ; l'hydrolysat n'apporte que le goût soluble, vite.",
+}
+
+PLAIN['shrimp_hydrolysate_powder'] = {
+    'whatIsIt': "Protéine de crevette dégradée par des enzymes et séchée par atomisation. Environ 60 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de crustacé rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "La farine de crevette apporte texture et diffusion lente ; celui-ci seulement un goût rapide.",
+}
+
+TECHNICAL['shrimp_meal'] = {
+    'identity.shortDefinition': "Têtes et carapaces de crevettes séchées et moulues ; un attractant de crustacé à la couleur naturelle. Environ 45 pour cent de protéines, 5 pour cent de matières grasses et 9 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (45 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_powder}} est faite de crevettes entières moulues fin, avec plus de protéines et moins de carapace que la farine de têtes et de carapaces.",
+}
+
+PLAIN['shrimp_meal'] = {
+    'whatIsIt': "Têtes et carapaces de crevettes séchées et moulues. Environ 45 pour cent de protéines, avec beaucoup de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La crevette en poudre a plus de chair et moins de carapace, et se mélange plus lisse.",
+}
+
+TECHNICAL['shrimp_powder'] = {
+    'identity.shortDefinition': "Crevettes entières séchées finement moulues, avec moins de carapace que la farine de crevette. Environ 55 pour cent de protéines, 5 pour cent de matières grasses et 6 pour cent de fibres, surtout de la chitine, telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût et une odeur naturels de crustacé que les carpes reconnaissent de leur nourriture.",
+    'primaryFunctions[1]': "Donne aux appâts une texture plus grossière et plus croquante et une couleur naturelle brun-rouge.",
+    'primaryFunctions[2]': "Apporte une quantité modérée de protéines (55 pour cent).",
+    'mechanisms[0].summary': "La carapace est de la chitine liée au carbonate de calcium : une bonne part de la farine est donc des cendres et des fibres plutôt que des protéines ; la chair porte les protéines et la couleur caroténoïde.",
+    'mechanisms[1].summary': "Les acides aminés libres comme la glycine, l'alanine et la taurine, avec la bétaïne et les nucléotides, se dissolvent lentement hors des particules de chair et de carapace.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec dans les bases aux crustacés et à la farine de poisson, ou dans les pâtes et les stick mixes où sa texture est la bienvenue.",
+    'doughEffects.summary': "Les particules de carapace prennent peu de liquide et ne lient pas : la pâte paraît grossière et courte ; les qualités fines se roulent plus facilement que les grossières.",
+    'cookingEffects.summary': "La carapace ne change pas à la cuisson ; la couleur fonce légèrement et l'odeur de crustacé se renforce.",
+    'finishedBaitEffects.summary': "Appâts croquants et mouchetés à la diffusion naturelle de crustacé ; la carapace les rend plus durs à entamer pour les petits poissons et plus lents à digérer.",
+    'limitations[0]': "Beaucoup de cendres et de chitine réduisent les protéines digestes ; en garder une petite part du mélange.",
+    'limitations[1]': "Les particules grossières peuvent gêner le roulage et fendre la peau.",
+    'limitations[2]': "La qualité varie selon la part de carapace et la fraîcheur de la pêche.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} de têtes et de carapaces est plus grossière, plus riche en carapace et moins chère ; la poudre se mélange plus lisse dans les pâtes et les pâtes d'esches.",
+}
+
+PLAIN['shrimp_powder'] = {
+    'whatIsIt': "Crevettes séchées finement moulues, avec moins de carapace que la farine de crevette. Environ 55 pour cent de protéines, avec un peu de carapace.",
+    'whyUseIt': "• Goût et odeur naturels de crustacé\n• Texture croquante et couleur naturelle\n• Un peu de protéines",
+    'inTheDough': "Absorbe peu de liquide et ne lie pas : la pâte paraît grossière. Les qualités fines se roulent mieux.",
+    'duringCooking': "La carapace reste telle quelle ; la couleur fonce et l'odeur se renforce.",
+    'finishedBait': "Appâts croquants et mouchetés qui diffusent un goût de crustacé.",
+    'watchOut': "• Beaucoup de carapace : en garder une petite part\n• Les morceaux grossiers peuvent fendre l'appât\n• La qualité dépend de la part de carapace",
+    'comparedWith[0].text': "La farine de crevette est plus grossière et moins chère ; la poudre se mélange plus lisse.",
+}
+
+TECHNICAL['silkworm_pupae_meal'] = {
+    'identity.shortDefinition': "Farine de chrysalides de ver à soie : chrysalides de ver à soie dégraissées, environ 70 pour cent de protéines et 4 pour cent de matières grasses ; forte et savoureuse.",
+    'primaryFunctions[0]': "Apporte une protéine d'insecte forte, à la note savoureuse et terreuse.",
+    'primaryFunctions[1]': "Offre un signal alimentaire naturel d'invertébré.",
+    'mechanisms[0].summary': "La farine d'insecte est faite de protéines, de matières grasses et d'un peu de chitine de la cuticule ; elle est insoluble et sert de protéine de masse savoureuse.",
+    'practicalUses.summary': "3 à 15 pour cent du mélange sec ; environ 70 pour cent de protéines et 4 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend bien le liquide.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux à l'odeur forte et prononcée.",
+    'limitations[0]': "Une odeur très forte.",
+    'limitations[1]': "Conserver au frais dans un emballage bien fermé : la matière grasse et l'odeur terreuse évoluent avec le temps.",
+    'comparisons[0].summary': "La farine de mouche soldat noire est plus douce et plus grasse ; {{ingredient:silkworm_pupae_meal}} est plus maigre et plus forte.",
+}
+
+PLAIN['silkworm_pupae_meal'] = {
+    'whatIsIt': "Chrysalides de ver à soie moulues et dégraissées.",
+    'whyUseIt': "• Protéine d'insecte forte\n• Un signal alimentaire naturel\n• 3–15 % du mélange sec",
+    'inTheDough': "Absorbe le liquide ; peu d'autres changements.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à la note terreuse.",
+    'watchOut': "• Odeur forte\n• Garder au frais dans un emballage bien fermé",
+    'comparedWith[0].text': "La farine de mouche soldat noire est plus douce.",
+}
+
+TECHNICAL['skimmed_milk_powder'] = {
+    'identity.shortDefinition': "Lait écrémé séché par atomisation ; sucré par son lactose, avec 35 pour cent de protéines et presque sans matières grasses. Environ 35 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
+    'primaryFunctions[1]': "Apporte des matières sèches de lait solubles avec peu de matières grasses.",
+    'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
+    'mechanisms[0].summary': "Surtout du lactose, avec 35 pour cent de protéines de lait et 1 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
+    'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'limitations[0]': "Le lactose attire l'humidité : garder l'emballage bien fermé.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} contient la matière grasse du lait et est plus crémeux ; le lait écrémé en poudre se conserve plus longtemps et lie un peu mieux.",
+}
+
+PLAIN['skimmed_milk_powder'] = {
+    'whatIsIt': "Lait écrémé séché par atomisation ; sucré et presque sans matières grasses. Environ 35 pour cent de protéines et 1 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux et sucré qui diffuse bien\n• Matières sèches de lait avec peu de matières grasses\n• Une note de lait cuit",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse.",
+    'duringCooking': "Brunit un peu et attendrit la prise.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'watchOut': "• Garder l'emballage bien fermé : il attire l'humidité\n• Trop donne des appâts mous",
+    'comparedWith[0].text': "Le lait entier en poudre est plus crémeux ; l'écrémé se conserve plus longtemps.",
+}
+
+TECHNICAL['smoked_baconstim'] = {
+    'identity.shortDefinition': "Smoked Baconstim : une poudre stimulante de marque au goût de bacon fumé.",
+    'primaryFunctions[0]': "Apporte un goût fumé de viande.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les composés aromatiques de fumée et de viande diffusent avec le support soluble.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "L'arôme viande est un concentré liquide ; {{ingredient:smoked_baconstim}} est une poudre à la pointe fumée.",
+}
+
+PLAIN['smoked_baconstim'] = {
+    'whatIsIt': "Une poudre au goût de bacon fumé.",
+    'whyUseIt': "• Apporte un goût fumé de viande.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'arôme viande est liquide ; celui-ci est une poudre fumée.",
+}
+
+TECHNICAL['sodium_alginate'] = {
+    'identity.shortDefinition': "Alginate de sodium : une gomme d'algues brunes qui épaissit et forme des gels fermes avec le calcium.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Un gel pris au calcium ne fond pas à la cuisson.",
+    'mechanisms[0].summary': "L'alginate se dissout dans l'eau froide et gélifie aussitôt au contact des ions calcium ; le gel ne fond pas à la chaleur.",
+    'practicalUses.summary': "S'utilise à 0,2 à 1,5 pour cent du mélange sec, dispersée dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "L'alginate épaissit la pâte à froid et prend en un gel ferme partout où il rencontre du calcium, par exemple de la poudre de coquillage ou un sel de calcium, mais pas à la chaleur.",
+    'cookingEffects.summary': "Un gel pris au calcium ne fond pas à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:carrageenan}} doit être chauffée puis refroidie pour gélifier ; l'alginate gélifie à froid avec le calcium et reste pris à chaud.",
+}
+
+PLAIN['sodium_alginate'] = {
+    'whatIsIt': "Une gomme d'algues brunes qui gélifie avec le calcium.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Son gel au calcium tient pendant la cuisson",
+    'inTheDough': "Épaissit la pâte ; il ne prend que là où il rencontre du calcium.",
+    'duringCooking': "Son gel au calcium tient pendant la cuisson.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "La carraghénane a besoin de chaleur pour gélifier ; l'alginate prend à froid avec le calcium.",
+}
+
+TECHNICAL['sodium_benzoate'] = {
+    'identity.shortDefinition': "Benzoate de sodium (E211) : le sel de sodium de l'acide benzoïque, un conservateur qui agit dans les produits acides.",
+    'primaryFunctions[0]': "Freine levures, moisissures et certaines bactéries dans les appâts de longue conservation acidifiés.",
+    'primaryFunctions[1]': "Protège les liquides et les trempages acides.",
+    'mechanisms[0].summary': "Seul l'acide benzoïque non dissocié (pKa environ 4,2) entre dans les cellules microbiennes et les perturbe : le conservateur est donc efficace sous environ pH 4,5 et presque inactif dans un appât neutre.",
+    'practicalUses.summary': "0,1 à 0,3 pour cent du mélange sec, seulement là où l'appât ou le trempage est rendu acide, par exemple avec {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Se dissout facilement ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la chaleur pendant la cuisson.",
+    'finishedBaitEffects.summary': "Les appâts et trempages acidifiés résistent plus longtemps à la fermentation des levures et à la moisissure.",
+    'limitations[0]': "Peu d'effet dans un appât ordinaire à l'œuf, dont le pH est proche de la neutralité.",
+    'limitations[1]': "L'associer à l'acide ascorbique dans des liquides acides peut former des traces de benzène ; éviter ce mélange.",
+    'limitations[2]': "Goût âpre en cas de surdosage.",
+    'comparisons[0].summary': "Le sorbate de potassium agit encore dans un appât légèrement acide jusqu'à environ pH 6 ; {{ingredient:sodium_benzoate}} demande un appât nettement acide.",
+}
+
+PLAIN['sodium_benzoate'] = {
+    'whatIsIt': "Un conservateur alimentaire qui n'agit que dans les produits acides.",
+    'whyUseIt': "• Freine levures et moisissures dans les appâts et trempages acides\n• 0,1–0,3 % du mélange sec",
+    'inTheDough': "Se dissout et ne change pas la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les appâts et trempages acides se gardent plus longtemps.",
+    'watchOut': "• Agit peu dans un appât ordinaire, non acide\n• Ne pas l'associer à la vitamine C dans les liquides\n• Goût âpre en cas de surdosage",
+    'comparedWith[0].text': "Le sorbate de potassium agit aussi dans les appâts moins acides.",
+}
+
+TECHNICAL['sodium_caseinate'] = {
+    'identity.shortDefinition': "Caséinate de sodium : caséine neutralisée à l'hydroxyde de sodium puis séchée ; se dissout dans l'eau et émulsionne les graisses. Environ 90 pour cent de protéines et 1,5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie fortement la pâte et raffermit la peau des appâts cuits.",
+    'primaryFunctions[1]': "Émulsionne les huiles et les attractants liquides dans la pâte.",
+    'primaryFunctions[2]': "Apporte une protéine de lait soluble qui diffuse une note crémeuse.",
+    'mechanisms[0].summary': "Neutraliser la caséine avec du sodium la rend soluble dans l'eau ; dissoute dans les œufs, elle forme une phase collante et visqueuse qui colle les particules entre elles et prend ferme à la chaleur avec l'œuf.",
+    'mechanisms[1].summary': "Les protéines de caséinate se placent aux interfaces huile-eau et tiennent les gouttelettes d'huile séparées : les huiles se mélangent donc régulièrement au lieu de suinter.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec comme liant et émulsifiant dans les mélanges aux protéines de lait et à la farine de poisson.",
+    'doughEffects.summary': "Se dissout vite et rend la pâte collante et élastique ; une petite quantité suffit, et trop donne une pâte gluante, difficile à rouler.",
+    'cookingEffects.summary': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse, qui libèrent régulièrement une note de lait crémeuse.",
+    'limitations[0]': "Trop rend la pâte gluante et les appâts caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il est versé d'un coup dans le liquide ; le mélanger d'abord aux poudres sèches.",
+    'comparisons[0].summary': "{{ingredient:calcium_caseinate}} se disperse plutôt qu'il ne se dissout et prend plus ferme ; le caséinate de sodium est le plus soluble, le plus collant et le meilleur émulsifiant des deux.",
+}
+
+PLAIN['sodium_caseinate'] = {
+    'whatIsIt': "Caséine rendue soluble par le sodium ; lie et émulsionne. Environ 90 pour cent de protéines.",
+    'whyUseIt': "• Lie fortement la pâte\n• Incorpore les huiles à la pâte\n• Apporte une diffusion lactée crémeuse",
+    'inTheDough': "Se dissout vite et rend la pâte collante et élastique. Une petite quantité suffit.",
+    'duringCooking': "Prend ferme avec l'œuf et donne une peau lisse et résistante.",
+    'finishedBait': "Appâts fermes à la peau lisse et à la diffusion crémeuse régulière.",
+    'watchOut': "• Trop rend la pâte gluante\n• Le mélanger d'abord aux poudres sèches pour éviter les grumeaux",
+    'comparedWith[0].text': "Le caséinate de calcium prend plus ferme ; le caséinate de sodium colle davantage et incorpore mieux l'huile.",
+}
+
+TECHNICAL['soluble_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson enrichie en solubles de poisson concentrés ; soluble et rapide à diffuser. Environ 70 pour cent de protéines et 9 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Associe la protéine de farine de poisson à une fraction soluble qui diffuse vite hors de l'appât.",
+    'primaryFunctions[1]': "Se digère plus facilement qu'une farine de poisson standard, car une partie de la protéine est déjà dégradée.",
+    'primaryFunctions[2]': "Renforce l'attraction des bases à la farine de poisson avec une petite part.",
+    'mechanisms[0].summary': "Les solubles sont la phase aqueuse pressée du poisson cuit, riche en peptides, acides aminés libres et nucléotides ; rajoutés à la farine, ils en rendent une grande part soluble.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte nettement plus tendre et plus collante que la même quantité de farine de poisson ; elle ne lie que modérément.",
+    'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
+    'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_powder}} sont les solubles seuls, sans la partie farine ; ils sont plus solubles et donnent moins de corps.",
+}
+
+PLAIN['soluble_fishmeal'] = {
+    'whatIsIt': "Farine de poisson enrichie en solubles de poisson séchés. Environ 70 pour cent de protéines.",
+    'whyUseIt': "• Protéine de farine de poisson plus une partie à diffusion rapide\n• Plus digeste qu'une farine de poisson ordinaire\n• Renforce les appâts à la farine de poisson en petite quantité",
+    'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
+    'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
+    'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
+    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'comparedWith[0].text': "Les solubles de poisson en poudre sont la seule partie soluble.",
+}
+
+TECHNICAL['soluble_marine_protein'] = {
+    'identity.shortDefinition': "Fraction hydrosoluble des protéines de poisson qui se dissout et diffuse vite, même en eau froide. Environ 78 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Libère un goût de poisson rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate_powder}} agit de la même façon ; ce sont deux protéines de poisson solubles, que la taille des peptides et le chiffre de protéines du fournisseur distinguent.",
+}
+
+PLAIN['soluble_marine_protein'] = {
+    'whatIsIt': "La partie protéique hydrosoluble du poisson, séchée. Environ 78 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de poisson rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "L'hydrolysat de poisson en poudre agit de la même façon.",
+}
+
+TECHNICAL['soluble_yeast_extract'] = {
+    'identity.shortDefinition': "Extrait de levure soluble : une poudre d'extrait de levure entièrement soluble, environ 62 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 62 pour cent de protéines et 0,3 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
+    'limitations[0]': "Hygroscopique : à garder bien fermé, sinon il forme un bloc dur.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "Pratiquement le même produit ; {{ingredient:soluble_yeast_extract}} est indiqué comme entièrement soluble.",
+}
+
+PLAIN['soluble_yeast_extract'] = {
+    'whatIsIt': "Un extrait de levure entièrement soluble.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–5 % du mélange sec",
+    'inTheDough': "Se dissout ; la pâte devient collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Forte diffusion savoureuse.",
+    'watchOut': "• Bien fermer : il motte\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "L'extrait de levure en poudre est presque le même.",
+}
+
+TECHNICAL['sorbitol'] = {
+    'identity.shortDefinition': "Solution de sorbitol : environ 70 pour cent de sorbitol (un polyol) dans l'eau ; légèrement sucrée, épaisse, environ 1,29 g/ml.",
+    'primaryFunctions[0]': "Garde les appâts tendres et humides comme humectant.",
+    'primaryFunctions[1]': "Apporte une douceur légère et nette sans brunir.",
+    'mechanisms[0].summary': "Les nombreux groupes hydroxyle du sorbitol fixent l'eau et abaissent l'activité de l'eau, mais la solution contient déjà environ 30 pour cent d'eau : par gramme, elle agit donc moins que la glycérine pure.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 1 à 5 pour cent du mélange sec (10 à 50 ml par kg) ; s'utilise dans les pâtes d'esches tendres et en association avec la glycérine ou le propylène glycol.",
+    'doughEffects.summary': "Attendrit la pâte et la rend un peu collante ; prévoir un peu plus de mélange sec.",
+    'cookingEffects.summary': "Stable à la température d'ébullition ; en tant que polyol, il ne caramélise pas et ne brunit pas la peau.",
+    'finishedBaitEffects.summary': "Les appâts restent souples, avec une légère douceur.",
+    'limitations[0]': "L'eau qu'elle contient s'ajoute au liquide total de la pâte.",
+    'limitations[1]': "Abaisse moins l'activité de l'eau que la glycérine : pas un conservateur à elle seule.",
+    'comparisons[0].summary': "La glycérine est l'humectant le plus fort par gramme ; {{ingredient:sorbitol}} retient moins l'eau et apporte une douceur plus discrète.",
+}
+
+PLAIN['sorbitol'] = {
+    'whatIsIt': "Un sirop sucré de sorbitol, un polyol, dans l'eau.",
+    'whyUseIt': "• Garde les appâts tendres\n• Apporte une douceur légère\n• 10–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et un peu collante.",
+    'duringCooking': "Stable à la cuisson et ne brunit pas l'appât.",
+    'finishedBait': "Appâts tendres et légèrement sucrés.",
+    'watchOut': "• Elle ajoute de l'eau à la pâte\n• Plus faible que la glycérine et pas un conservateur",
+    'comparedWith[0].text': "La glycérine fait le même travail plus fortement par gramme.",
+}
+
+TECHNICAL['soy_lecithin_powder'] = {
+    'identity.shortDefinition': "Lécithine de soja déshuilée en granulés : environ 95 pour cent de phospholipides de soja, un émulsifiant naturel.",
+    'primaryFunctions[0]': "Émulsionne huiles et arômes dans la pâte.",
+    'primaryFunctions[1]': "Améliore la dispersion de l'huile dans l'eau autour de l'appât.",
+    'mechanisms[0].summary': "Les phospholipides ont une tête qui aime l'eau et des queues qui aiment la graisse ; ils se placent à l'interface huile-eau et gardent les gouttelettes d'huile dispersées au lieu de les laisser se rassembler.",
+    'practicalUses.summary': "0,2 à 1 pour cent du mélange sec ; les granulés se dissolvent plus facilement d'abord dans les œufs ou l'huile tiède.",
+    'doughEffects.summary': "Répartit l'huile régulièrement ; la pâte paraît plus lisse.",
+    'cookingEffects.summary': "Stable à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Les attractants huileux se libèrent en un flux fin et régulier.",
+    'limitations[0]': "Compté comme matière grasse (environ 95 pour cent).",
+    'limitations[1]': "Mélangés à sec, les granulés peuvent laisser des points ; les dissoudre d'abord.",
+    'comparisons[0].summary': "Le même type de produit ; {{ingredient:soy_lecithin_powder}} indique le soja comme source et se présente en granulés qui se dissolvent plus lentement qu'une poudre fine.",
+}
+
+PLAIN['soy_lecithin_powder'] = {
+    'whatIsIt': "Granulés de lécithine de soja déshuilée, un émulsifiant naturel.",
+    'whyUseIt': "• Répartit régulièrement huiles et arômes\n• Aide l'huile à diffuser hors de l'appât\n• 0,2–1 % du mélange sec",
+    'inTheDough': "L'huile se mélange régulièrement et la pâte paraît plus lisse.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Les huiles sortent de l'appât en un flux fin et régulier.",
+    'watchOut': "• Compte comme matière grasse\n• Dissoudre d'abord les granulés",
+    'comparedWith[0].text': "Le même type de produit que la lécithine en poudre, mais en granulés.",
+}
+
+TECHNICAL['soy_protein_concentrate'] = {
+    'identity.shortDefinition': "Concentré de protéine de soja lavé à l'alcool, à 65 pour cent de protéines. Environ 65 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (65 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de soja raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines du soja se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} est plus pur et lie plus fortement.",
+}
+
+PLAIN['soy_protein_concentrate'] = {
+    'whatIsIt': "Concentré de protéine de soja lavé à l'alcool. Environ 65 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
+    'comparedWith[0].text': "L'isolat de soja est plus pur et lie davantage.",
+}
+
+TECHNICAL['soy_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine de soja hydrolysée par voie enzymatique ; peptides solubles savoureux. Environ 80 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de soja solubles et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} lie et prend ; l'hydrolysat ne fait que diffuser.",
+}
+
+PLAIN['soy_protein_hydrolysate'] = {
+    'whatIsIt': "Protéine de soja dégradée par des enzymes. Environ 80 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion savoureuse rapide de soja\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "L'isolat de soja lie ; celui-ci ne fait que diffuser.",
+}
+
+TECHNICAL['soya_flour'] = {
+    'identity.shortDefinition': "Farine de soja toastée qui garde un peu de matière grasse ; une protéine végétale au goût sucré de légumineuse. Environ 46 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine végétale (46 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
+    'primaryFunctions[1]': "Apporte une note de fond sucrée de légumineuse et du corps.",
+    'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
+    'mechanisms[0].summary': "La protéine de soja est riche en lysine mais limitée en méthionine ; la plus grande partie de l'huile a été retirée.",
+    'mechanisms[1].summary': "Le soja cru contient des inhibiteurs de trypsine et un goût vert de légumineuse ; le toastage inactive la plupart des inhibiteurs et adoucit le goût.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases à la farine de poisson, à la pâtée pour oiseaux et aux fruits secs, comme protéine meilleur marché.",
+    'doughEffects.summary': "Absorbe pas mal de liquide et donne une pâte lisse.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée de fruits secs et de légumineuse.",
+    'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
+    'limitations[1]': "La farine non toastée a un goût vert de légumineuse tant qu'elle n'est pas cuite.",
+    'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
+    'comparisons[0].summary': "{{ingredient:defatted_soya_flour}} a plus de protéines et presque pas de matières grasses.",
+}
+
+PLAIN['soya_flour'] = {
+    'whatIsIt': "Farine de soja toastée ; goût sucré de légumineuse, avec un peu de matière grasse. Environ 46 pour cent de protéines et 6 pour cent de matières grasses.",
+    'whyUseIt': "• Protéine végétale avantageuse\n• Une note sucrée de légumineuse\n• Lie modérément",
+    'inTheDough': "Absorbe pas mal de liquide ; la pâte est lisse.",
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': "Appâts moyennement fermes à la diffusion sucrée de noisette.",
+    'watchOut': "• L'associer à une protéine animale\n• La farine crue a un goût de légumineuse tant qu'elle n'est pas cuite\n• En grande part, les appâts sont denses",
+    'comparedWith[0].text': "La farine de soja dégraissée a plus de protéines et pas de matière grasse.",
+}
+
+TECHNICAL['soya_isolate'] = {
+    'identity.shortDefinition': "Isolat de protéine de soja à environ 90 pour cent de protéines ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (90 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et lie bien la pâte.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de soja raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines du soja se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_concentrate}} contient moins de protéines et plus de fibres et lie moins ; l'isolat est plus pur et gélifie mieux.",
+}
+
+PLAIN['soya_isolate'] = {
+    'whatIsIt': "Isolat de protéine de soja ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide",
+    'comparedWith[0].text': "Le concentré est moins pur et lie moins.",
+}
+
+TECHNICAL['spanish_pepper_rrr'] = {
+    'identity.shortDefinition': "Piment espagnol RRR (Haiths) : piment rouge d'Espagne moulu, de la qualité de couleur rouge la plus profonde, environ 14 pour cent de protéines et 12 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte un goût sucré et une couleur rouge profond.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Ses composés aromatiques et piquants sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût sucré et à la couleur rouge profond durables.",
+    'limitations[0]': "Une qualité de marque ; les lots varient.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le paprika en poudre ordinaire est plus pâle ; {{ingredient:spanish_pepper_rrr}} est une qualité rouge profond sélectionnée.",
+}
+
+PLAIN['spanish_pepper_rrr'] = {
+    'whatIsIt': "Un piment moulu rouge profond pour les appâts.",
+    'whyUseIt': "• Apporte un goût sucré et une couleur rouge profond\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût sucré et à la couleur rouge profond.",
+    'watchOut': "• Un produit de marque\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "Le paprika ordinaire est plus pâle.",
+}
+
+TECHNICAL['spice_flavour'] = {
+    'identity.shortDefinition': "Arôme épices : un arôme concentré d'épices chaudes mélangées.",
+    'primaryFunctions[0]': "Donne à l'appât une note épicée chaude et persistante.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes épicées viennent de composés d'huiles essentielles comme l'anéthol, l'eugénol et d'extraits de type capsaïcinoïdes ou pipérine, liposolubles et persistants.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux bases à la pâtée pour oiseaux rouge.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Un mélange d'épices moulues apporte du corps et de la couleur ; {{ingredient:spice_flavour}} seulement l'arôme.",
+}
+
+PLAIN['spice_flavour'] = {
+    'whatIsIt': "Un arôme d'épices chaudes, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une note épicée chaude et persistante\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes épicées sont persistantes",
+    'comparedWith[0].text': "Les épices moulues apportent du corps et de la couleur.",
+}
+
+TECHNICAL['spirulina'] = {
+    'identity.shortDefinition': "Spiruline séchée (Arthrospira) en paillettes ; verte et très digeste. Environ 60 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
+    'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
+    'primaryFunctions[2]': "Donne une fine note marine et végétale.",
+    'mechanisms[0].summary': "Les cellules contiennent protéines, chlorophylle et caroténoïdes ; la spiruline bleu-vert contient aussi un pigment bleu, la phycocyanine, qui passe dans l'eau.",
+    'practicalUses.summary': "S'utilise à 1 à 5 pour cent du mélange sec pour la couleur et une note végétale.",
+    'doughEffects.summary': "Colore fortement la pâte ; à ces doses, elle change à peine la texture. Les paillettes ramollissent en prenant le liquide.",
+    'cookingEffects.summary': "Le vert fonce légèrement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts vert foncé à la légère diffusion marine et végétale.",
+    'limitations[0]': "À plus forte dose, l'appât devient amer.",
+    'limitations[1]': "Couleur forte : une petite quantité suffit.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} est la même algue moulue fin ; elle colore plus régulièrement.",
+}
+
+PLAIN['spirulina'] = {
+    'whatIsIt': "Algue spiruline séchée en paillettes. Environ 60 pour cent de protéines.",
+    'whyUseIt': "• Couleur vert profond\n• Protéines, pigments et vitamines\n• Une fine note végétale et marine",
+    'inTheDough': "Colore fortement la pâte ; peu d'autres changements.",
+    'duringCooking': "Le vert fonce un peu.",
+    'finishedBait': "Appâts vert foncé à la légère diffusion.",
+    'watchOut': "• Trop rend l'appât amer\n• Une petite quantité suffit",
+    'comparedWith[0].text': "La poudre colore plus régulièrement.",
+}
+
+TECHNICAL['spirulina_powder'] = {
+    'identity.shortDefinition': "Poudre fine de spiruline (Arthrospira) ; vert profond, à la note marine. Environ 60 pour cent de protéines et 7 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Colore les appâts d'un vert profond.",
+    'primaryFunctions[1]': "Apporte, en petite part, des protéines digestes, des pigments et des vitamines.",
+    'primaryFunctions[2]': "Donne une fine note marine et végétale.",
+    'mechanisms[0].summary': "Les cellules contiennent protéines, chlorophylle et caroténoïdes ; la spiruline bleu-vert contient aussi un pigment bleu, la phycocyanine, qui passe dans l'eau.",
+    'practicalUses.summary': "S'utilise à 1 à 5 pour cent du mélange sec pour la couleur et une note végétale.",
+    'doughEffects.summary': "Colore fortement la pâte ; à ces doses, elle change à peine la texture.",
+    'cookingEffects.summary': "Le vert fonce légèrement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts vert foncé à la légère diffusion marine et végétale.",
+    'limitations[0]': "À plus forte dose, l'appât devient amer.",
+    'limitations[1]': "Couleur forte : une petite quantité suffit.",
+    'comparisons[0].summary': "{{ingredient:chlorella_powder}} est une algue verte à la paroi cellulaire plus résistante et aux protéines semblables ; la spiruline se digère plus facilement.",
+}
+
+PLAIN['spirulina_powder'] = {
+    'whatIsIt': "Poudre fine d'algue spiruline. Environ 60 pour cent de protéines.",
+    'whyUseIt': "• Couleur vert profond\n• Protéines, pigments et vitamines\n• Une fine note végétale et marine",
+    'inTheDough': "Colore fortement la pâte ; peu d'autres changements.",
+    'duringCooking': "Le vert fonce un peu.",
+    'finishedBait': "Appâts vert foncé à la légère diffusion.",
+    'watchOut': "• Trop rend l'appât amer\n• Une petite quantité suffit",
+    'comparedWith[0].text': "La chlorella est semblable mais plus résistante.",
+}
+
+TECHNICAL['sprat_meal'] = {
+    'identity.shortDefinition': "Farine de poisson de sprat de la Baltique et de la mer du Nord, en général séchée à basse température ; riche et aromatique. Environ 68 pour cent de protéines et 11 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (68 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte de l'huile de poisson (11 pour cent) qui ajoute de l'énergie et une traînée huileuse qui s'étend lentement.",
+    'mechanisms[0].summary': "Environ 68 pour cent de protéines et 11 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'mechanisms[2].summary': "Le séchage à basse température limite les dégâts de la chaleur et l'oxydation de la protéine : elle est donc plus digeste que dans les qualités standard séchées à la vapeur.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} vient du grand cousin du sprat et se comporte à peu près de la même façon ; la farine de sprat se vend surtout en qualité basse température et est un peu plus huileuse.",
+}
+
+PLAIN['sprat_meal'] = {
+    'whatIsIt': "Farine de poisson de la Baltique et de la mer du Nord faite de sprat. Environ 68 pour cent de protéines et 11 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de qualité\n• Odeur et goût de poisson savoureux\n• Huile de poisson pour l'énergie et une traînée huileuse",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent. Elle est tendre et un peu grasse au toucher.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent un goût de poisson longtemps. Film huileux en eau chaude.",
+    'watchOut': "• Au frais et bien fermée : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour tenir\n• En mettre moins en eau froide",
+    'comparedWith[0].text': "La farine de hareng se comporte à peu près de la même façon ; la farine de sprat est en général une qualité séchée plus doucement.",
+}
+
+TECHNICAL['squid_flavour'] = {
+    'identity.shortDefinition': "Arôme calmar : un arôme concentré de calmar sucré-salé.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases à la farine de poisson.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le squid stim est un stimulant gustatif en poudre ; {{ingredient:squid_flavour}} donne l'odeur.",
+}
+
+PLAIN['squid_flavour'] = {
+    'whatIsIt': "Un arôme de calmar sucré-salé, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur marine",
+    'comparedWith[0].text': "Le squid stim agit sur le goût ; celui-ci sur l'odeur.",
+}
+
+TECHNICAL['squid_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat liquide de protéines de calmar ; un attractant soluble sucré-salé. Environ 12 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres déjà dissous, qui sortent donc de l'appât avec l'eau par diffusion.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 10 à 50 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_squid_extract}} est un extrait de cuisson avec moins de peptides et moins de protéines.",
+}
+
+PLAIN['squid_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat de calmar liquide, sucré et savoureux.",
+    'whyUseIt': "• Goût de calmar rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de calmar est un jus de cuisson plus léger.",
+}
+
+TECHNICAL['squid_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Hydrolysat de protéines de calmar séché par atomisation ; un attractant soluble sucré-salé. Environ 75 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Libère un goût de calmar sucré-salé rapide et fort à mesure que les peptides solubles et les acides aminés libres diffusent hors de l'appât.",
+    'primaryFunctions[1]': "Apporte une protéine déjà dégradée, donc très facile à digérer.",
+    'primaryFunctions[2]': "Renforce l'attraction en eau froide, où les protéines intactes libèrent peu.",
+    'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
+    'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
+    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} construit un appât ferme à diffusion lente ; l'hydrolysat se dissout et diffuse aussitôt.",
+}
+
+PLAIN['squid_hydrolysate_powder'] = {
+    'whatIsIt': "Protéine de calmar dégradée par des enzymes et séchée par atomisation. Environ 75 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Goût de calmar sucré-salé rapide et fort dans l'eau\n• Facile à digérer\n• Marche en eau froide",
+    'inTheDough': "Se dissout et rend la pâte plus tendre et plus collante. Mettre un peu moins de liquide.",
+    'duringCooking': "Ne prend pas, et une partie part à l'eau de cuisson. Les cuissons courtes en gardent davantage.",
+    'finishedBait': "Appâts qui diffusent vite et fort au début et se dégradent plus tôt.",
+    'watchOut': "• Trop donne des appâts mous et peu durables\n• Garder l'emballage bien fermé : il attire l'humidité\n• Peut être amer en grande quantité",
+    'comparedWith[0].text': "La farine de calmar construit l'appât ; l'hydrolysat diffuse aussitôt.",
+}
+
+TECHNICAL['squid_liver_powder'] = {
+    'identity.shortDefinition': "Farine de viscères de calmar séchés, surtout du foie ; un attractant marin intense et riche en matières grasses, environ 40 pour cent de protéines et 20 pour cent de matières grasses.",
+    'primaryFunctions[0]': "Apporte à faible dose une attraction marine intense et huileuse.",
+    'primaryFunctions[1]': "Apporte huile marine, phospholipides et cholestérol, que poissons et crustacés apprécient comme nourriture.",
+    'primaryFunctions[2]': "Renforce l'odeur des bases au poisson et au calmar.",
+    'mechanisms[0].summary': "Les viscères contiennent beaucoup d'acides aminés libres, de nucléotides et de bétaïne, qui se dissolvent et stimulent l'alimentation.",
+    'mechanisms[1].summary': "Environ 20 pour cent de matières grasses, en bonne partie huile marine polyinsaturée et phospholipides, avec 40 pour cent de protéines.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec comme attractant dans les appâts à la farine de poisson et au calmar.",
+    'doughEffects.summary': "Rend la pâte plus tendre et un peu grasse ; lie faiblement.",
+    'cookingEffects.summary': "L'huile et l'odeur résistent à la cuisson ; un peu d'huile remonte de l'appât dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts à l'odeur marine lourde et huileuse et à forte diffusion, au mieux en eau plus chaude.",
+    'limitations[0]': "L'huile s'oxyde vite : acheter en petite quantité, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "Trop rend les appâts gras, mous et lents à libérer en eau froide.",
+    'limitations[2]': "Les viscères peuvent contenir des métaux lourds comme le cadmium ; en garder une petite part.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} est une protéine musculaire maigre ; la poudre de foie est bien plus huileuse et plus forte et s'utilise en bien plus petites quantités.",
+}
+
+PLAIN['squid_liver_powder'] = {
+    'whatIsIt': "Foie et viscères de calmar séchés : odeur forte et huileux (20 pour cent de matières grasses).",
+    'whyUseIt': "• Attraction marine intense à petite dose\n• Riche huile marine\n• Renforce les appâts au poisson et au calmar",
+    'inTheDough': "Rend la pâte plus tendre et un peu grasse.",
+    'duringCooking': "L'odeur et l'huile résistent à la cuisson ; un peu d'huile remonte de l'appât.",
+    'finishedBait': "Odeur marine forte et huileuse ; au mieux en eau plus chaude.",
+    'watchOut': "• Rancit vite\n• Trop rend les appâts gras\n• En garder une petite part",
+    'comparedWith[0].text': "La farine de calmar est une protéine maigre ; la poudre de foie est plus huileuse et bien plus forte.",
+}
+
+TECHNICAL['squid_meal'] = {
+    'identity.shortDefinition': "Calmar séché et moulu ; une protéine de céphalopode sucrée et savoureuse. Environ 75 pour cent de protéines et 6 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (75 pour cent) avec peu d'huile.",
+    'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
+    'primaryFunctions[2]': "Sert de base marine nette, pauvre en cendres, à côté ou à la place de la farine de poisson.",
+    'mechanisms[0].summary': "Le muscle du calmar et du poulpe n'a presque pas d'os : la farine fait donc environ 75 pour cent de protéines pour seulement 6 pour cent de matières grasses et peu de cendres.",
+    'mechanisms[1].summary': "Le muscle est riche en glycine, taurine, proline et bétaïne libres, qui donnent la note sucrée et stimulent l'alimentation en se dissolvant.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases à la farine de poisson et aux coquillages et dans les pâtes d'esches.",
+    'doughEffects.summary': "Prend bien le liquide et lie modérément, pour une pâte plus lisse et plus cohésive qu'avec la farine de poisson.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
+    'limitations[0]': "Coûte plus cher que la farine de poisson.",
+    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
+    'comparisons[0].summary': "{{ingredient:squid_powder}} est moulu plus fin à partir du manteau et se mélange plus lisse ; la farine est plus grossière et peut contenir davantage de l'animal entier.",
+}
+
+PLAIN['squid_meal'] = {
+    'whatIsIt': "Calmar séché et moulu. Environ 75 pour cent de protéines, peu de matières grasses.",
+    'whyUseIt': "• Protéines très abondantes et faciles à digérer\n• Goût marin sucré et savoureux\n• Base marine nette, avec peu d'os",
+    'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
+    'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
+    'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
+    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'comparedWith[0].text': "Le calmar en poudre est plus fin et plus lisse ; la farine est plus grossière.",
+}
+
+TECHNICAL['squid_oil'] = {
+    'identity.shortDefinition': "Huile de calmar : huile de foie de calmar ; un arôme marin sucré-salé.",
+    'primaryFunctions[0]': "Apporte un arôme marin sucré-salé et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles et diffuse en une fine pellicule.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Les huiles marines sont riches en acides gras oméga-3 à longue chaîne qui restent liquides en eau froide ; elles diffusent hors de l'appât en gouttelettes et en une fine pellicule qui portent l'arôme de poisson de l'huile.",
+    'mechanisms[2].summary': "Les nombreuses doubles liaisons des acides gras oméga-3 réagissent facilement avec l'oxygène : l'huile rancit à l'air, à la lumière et à la chaleur ; les antioxydants ralentissent ce processus sans l'arrêter.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs ; en mettre moins en eau froide, quand les poissons mangent moins et qu'un appât riche en matières grasses diffuse plus lentement.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse et difficile à rouler.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Les appâts diffusent de l'huile et un arôme de poisson ; ils sont un peu plus tendres et plus légers que sans elle.",
+    'limitations[0]': "S'oxyde : la garder bien fermée, au frais et à l'abri de la lumière, et l'utiliser avant sa date.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation et la diffusion de l'appât.",
+    'limitations[2]': "Une odeur forte.",
+    'comparisons[0].summary': "L'huile de krill est une huile de crustacé ; {{ingredient:squid_oil}} est plus douce et rappelle le calmar.",
+}
+
+PLAIN['squid_oil'] = {
+    'whatIsIt': "Huile de foie de calmar.",
+    'whyUseIt': "• Apporte un arôme marin sucré-salé\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Les appâts diffusent de l'huile et une odeur de poisson.",
+    'watchOut': "• La garder bien fermée, au frais et à l'abri de la lumière\n• En mettre moins en eau froide\n• Odeur forte",
+    'comparedWith[0].text': "L'huile de krill est différente.",
+}
+
+TECHNICAL['squid_powder'] = {
+    'identity.shortDefinition': "Manteau de calmar finement moulu ; se mélange lisse dans les pâtes fines. Environ 78 pour cent de protéines et 5 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine marine très riche et très digeste (78 pour cent) avec peu d'huile.",
+    'primaryFunctions[1]': "Donne un goût marin sucré et savoureux qui s'accorde bien avec les farines de coquillages et de poisson.",
+    'primaryFunctions[2]': "Apporte liaison et lissé aux pâtes mieux que les farines de poisson riches en os.",
+    'mechanisms[0].summary': "Le muscle du calmar et du poulpe n'a presque pas d'os : la farine fait donc environ 78 pour cent de protéines pour seulement 5 pour cent de matières grasses et peu de cendres.",
+    'mechanisms[1].summary': "Le muscle est riche en glycine, taurine, proline et bétaïne libres, qui donnent la note sucrée et stimulent l'alimentation en se dissolvant.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases à la farine de poisson et aux coquillages et dans les pâtes d'esches.",
+    'doughEffects.summary': "Prend bien le liquide et lie modérément, pour une pâte plus lisse et plus cohésive qu'avec la farine de poisson, surtout en mouture fine.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
+    'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
+    'limitations[0]': "Coûte plus cher que la farine de poisson.",
+    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} est plus grossière ; la poudre donne des pâtes et des pâtes d'esches plus lisses.",
+}
+
+PLAIN['squid_powder'] = {
+    'whatIsIt': "Manteau de calmar finement moulu. Environ 78 pour cent de protéines, peu de matières grasses.",
+    'whyUseIt': "• Protéines très abondantes et faciles à digérer\n• Goût marin sucré et savoureux\n• Pâte plus lisse qu'avec la farine de poisson",
+    'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
+    'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
+    'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
+    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'comparedWith[0].text': "La farine de calmar est plus grossière ; la poudre est plus lisse.",
+}
