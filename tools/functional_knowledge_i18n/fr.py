@@ -11511,3 +11511,827 @@ PLAIN['squid_powder'] = {
     'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
     'comparedWith[0].text': "La farine de calmar est plus grossière ; la poudre est plus lisse.",
 }
+
+TECHNICAL['squid_stim'] = {
+    'identity.shortDefinition': "Squid stim : un stimulant gustatif en poudre, d'origine calmar.",
+    'primaryFunctions[0]': "Apporte un goût de calmar sucré-salé.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les acides aminés et peptides d'origine calmar portent un signal marin sucré.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "Le fish stim a une note de poisson plus générale ; {{ingredient:squid_stim}} est plus sucré.",
+}
+
+PLAIN['squid_stim'] = {
+    'whatIsIt': "Une poudre qui renforce le goût de calmar.",
+    'whyUseIt': "• Apporte un goût de calmar sucré-salé.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "Le fish stim a plus le goût de poisson.",
+}
+
+TECHNICAL['squid_stim_extract'] = {
+    'identity.shortDefinition': "Extrait liquide de calmar avec des stimulants gustatifs ajoutés ; les composés ajoutés suivent la recette du produit. Environ 6 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Porte dans l'appât un goût soluble de calmar, qui en diffuse vite.",
+    'primaryFunctions[1]': "Sert au trempage des esches et renforce pâtes, stick mixes et amorces.",
+    'primaryFunctions[2]': "Remplace une partie du liquide de la pâte tout en ajoutant de l'attraction.",
+    'mechanisms[0].summary': "Le jus de cuisson ou de pressage emporte les petits composés solubles - acides aminés libres, nucléotides, bétaïne et sels - avec peu de protéines intactes.",
+    'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, compté avec les ingrédients liquides, ou s'utilise pur ou dilué en trempage pour les esches.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée pendant la cuisson ; en ajouter une partie après la cuisson, en trempage ou en glug, garde davantage d'attraction.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion forte et immédiate, qui s'estompe en quelques heures ; les appâts trempés en portent le plus.",
+    'limitations[0]': "Trop ramollit la pâte et peut empêcher les appâts de bien prendre.",
+    'limitations[1]': "Une fois ouvert, il peut s'altérer : le garder au frais et bien fermé, et agiter avant l'emploi.",
+    'limitations[2]': "La force varie selon les produits ; suivre l'étiquette.",
+    'comparisons[0].summary': "{{ingredient:liquid_squid_extract}} est l'extrait simple, sans stimulants ajoutés.",
+}
+
+PLAIN['squid_stim_extract'] = {
+    'whatIsIt': "Un extrait liquide de calmar avec des stimulants gustatifs ajoutés.",
+    'whyUseIt': "• Goût de calmar rapide dans l'eau\n• Pour trempages, glugs et pâtes\n• Ajoute de l'attraction en tant que liquide",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson. En ajouter après la cuisson, en trempage.",
+    'finishedBait': "Une forte diffusion immédiate qui s'estompe en quelques heures.",
+    'watchOut': "• Trop empêche l'appât de prendre\n• Le garder au frais et bien fermé ; agiter avant l'emploi\n• Les produits diffèrent : suivre l'étiquette",
+    'comparedWith[0].text': "L'extrait de calmar est la version simple.",
+}
+
+TECHNICAL['star_anise_powder'] = {
+    'identity.shortDefinition': "Anis étoilé en poudre : badiane moulue ; une épice sucrée au goût de réglisse, riche en anéthol.",
+    'primaryFunctions[0]': "Apporte une note sucrée de réglisse.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "L'anéthol et les autres composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note sucrée de réglisse durable.",
+    'limitations[0]': "Une note forte et durable.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'arôme anis est un concentré liquide ; {{ingredient:star_anise_powder}} est l'épice entière moulue.",
+}
+
+PLAIN['star_anise_powder'] = {
+    'whatIsIt': "Badiane moulue.",
+    'whyUseIt': "• Apporte une note sucrée de réglisse\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note sucrée de réglisse.",
+    'watchOut': "• Fort et durable\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'arôme anis est un concentré liquide.",
+}
+
+TECHNICAL['stevia_butterscotch_sweetener'] = {
+    'identity.shortDefinition': "Édulcorant stévia butterscotch : un édulcorant liquide à la stévia aromatisé au caramel au beurre.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (stévia à l'arôme caramel au beurre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,1 à 0,5 pour cent du mélange sec (1 à 5 ml par kg).",
+    'doughEffects.summary': "Se mélange aux liquides ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "La force et l'arôme dépendent du produit.",
+    'comparisons[0].summary': "La stévia en poudre n'est pas aromatisée ; {{ingredient:stevia_butterscotch_sweetener}} ajoute une note de caramel au beurre qui convient aux appâts crémeux et de style Scopex.",
+}
+
+PLAIN['stevia_butterscotch_sweetener'] = {
+    'whatIsIt': "Édulcorant stévia butterscotch : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (stévia à l'arôme caramel au beurre)\n• Arrondit les saveurs fruitées et sucrées\n• 1–5 ml par kg de mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Les produits diffèrent",
+    'comparedWith[0].text': "La stévia en poudre n'a pas d'arôme propre.",
+}
+
+TECHNICAL['stevia_powder'] = {
+    'identity.shortDefinition': "Stévia en poudre : glycosides de stéviol tirés des feuilles de stévia, un édulcorant intense d'origine végétale environ 200 à 300 fois plus sucré que le sucre.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (environ 200 à 300 fois plus que le sucre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,05 à 0,3 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Un arrière-goût amer, de type réglisse, à plus forte dose.",
+    'comparisons[0].summary': "La thaumatine est une protéine sucrée qui renforce aussi les arômes ; {{ingredient:stevia_powder}} a un léger arrière-goût de réglisse.",
+}
+
+PLAIN['stevia_powder'] = {
+    'whatIsIt': "Stévia en poudre : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (environ 200 à 300 fois plus que le sucre)\n• Arrondit les saveurs fruitées et sucrées\n• 0,05–0,3 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Arrière-goût de réglisse",
+    'comparedWith[0].text': "La thaumatine renforce aussi les arômes ; la stévia peut avoir un petit goût de réglisse.",
+}
+
+TECHNICAL['strawberry_flavour'] = {
+    'identity.shortDefinition': "Arôme fraise : un arôme concentré de fraise sucrée, l'un des arômes d'appât classiques.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe bien à la crème, à un édulcorant et à un peu de {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La framboise est plus acidulée et plus parfumée ; {{ingredient:strawberry_flavour}} est plus sucré et fait plus confiture.",
+}
+
+PLAIN['strawberry_flavour'] = {
+    'whatIsIt': "Un arôme de fraise sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La framboise est plus acidulée.",
+}
+
+TECHNICAL['sucralose_feed_grade'] = {
+    'identity.shortDefinition': "Sucralose (qualité alimentaire) : un sucre chloré environ 600 fois plus sucré que le sucre, stable à la chaleur et au goût net.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (environ 600 fois plus que le sucre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,02 à 0,1 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "Si puissant que quelques grammes par lot de fabrication suffisent ; peser avec précision.",
+    'comparisons[0].summary': "L'acésulfame K est plus faible et devient amer plus tôt ; {{ingredient:sucralose_feed_grade}} a un goût plus net.",
+}
+
+PLAIN['sucralose_feed_grade'] = {
+    'whatIsIt': "Sucralose (qualité alimentaire) : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (environ 600 fois plus que le sucre)\n• Arrondit les saveurs fruitées et sucrées\n• 0,02–0,1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Quelques grammes par lot de fabrication suffisent largement",
+    'comparedWith[0].text': "L'acésulfame K est plus faible et devient amer plus tôt.",
+}
+
+TECHNICAL['sucrose'] = {
+    'identity.shortDefinition': "Saccharose : sucre ordinaire de canne ou de betterave.",
+    'primaryFunctions[0]': "Sucre l'appât.",
+    'primaryFunctions[1]': "Apporte une diffusion soluble et attendrit la texture.",
+    'mechanisms[0].summary': "Le sucre se dissout dans le liquide de la pâte, fixe l'eau et assouplit le réseau protéines-amidon, ce qui attendrit l'appât, et il sort facilement dans l'eau.",
+    'practicalUses.summary': "1 à 8 pour cent du mélange sec.",
+    'doughEffects.summary': "Se dissout dans les œufs et attendrit la pâte ; le sucre fin se dissout plus vite.",
+    'cookingEffects.summary': "Passe en partie dans l'eau ; peu de brunissement à la température d'ébullition.",
+    'finishedBaitEffects.summary': "Appâts sucrés, un peu plus tendres.",
+    'limitations[0]': "Nourrit les microbes dans les appâts humides non conservés.",
+    'limitations[1]': "À forte dose, les appâts sont mous et collants.",
+    'comparisons[0].summary': "Le dextrose est moins sucré et brunit davantage ; {{ingredient:sucrose}} est la référence du goût sucré.",
+    'comparisons[1].summary': "La mélasse en poudre ajoute un goût sombre et minéral au sucre.",
+}
+
+PLAIN['sucrose'] = {
+    'whatIsIt': "Sucre ordinaire.",
+    'whyUseIt': "• Sucre l'appât\n• Diffuse dans l'eau\n• 1–8 % du mélange sec",
+    'inTheDough': "Se dissout et attendrit la pâte.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Appâts sucrés, un peu plus tendres.",
+    'watchOut': "• Nourrit la moisissure dans les appâts humides\n• Trop rend les appâts mous et collants",
+    'comparedWith[0].text': "Le dextrose est moins sucré et brunit davantage.",
+    'comparedWith[1].text': "La mélasse en poudre ajoute un goût sombre et riche.",
+}
+
+TECHNICAL['summer_amino_compound'] = {
+    'identity.shortDefinition': "Complexe d'acides aminés libres vendu comme équilibré pour l'eau chaude.",
+    'primaryFunctions[0]': "Diffuse des acides aminés libres qui stimulent l'alimentation, même en eau froide.",
+    'primaryFunctions[1]': "Renforce les trempages d'esches, les glugs et les pâtes.",
+    'primaryFunctions[2]': "Apporte un profil de goût aminé général.",
+    'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
+    'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
+    'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec aux appâts d'eau chaude, compté avec les ingrédients liquides ; ses sucres et ses acides aminés diffusent le plus vite quand l'eau est chaude.",
+    'doughEffects.summary': "À pleine dose, il représente une vraie part du liquide : retirer autant d'œufs ou d'eau, et s'attendre à ce que ses sucres rendent la pâte un peu collante.",
+    'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
+    'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
+    'limitations[1]': "Un surdosage donne un goût âpre et peu naturel.",
+    'limitations[2]': "Les produits sucrés peuvent fermenter une fois ouverts ; les garder au frais.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_compound}} est fait d'hydrolysats marins et est plus savoureux.",
+}
+
+PLAIN['summer_amino_compound'] = {
+    'whatIsIt': "Un complexe d'acides aminés libres pour l'eau chaude.",
+    'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé général",
+    'inTheDough': "À pleine dose, il compte comme liquide ; la pâte devient un peu collante.",
+    'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
+    'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
+    'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "Le complexe marin est plus savoureux.",
+}
+
+TECHNICAL['sunflower_kernel_meal'] = {
+    'identity.shortDefinition': "Amandes de tournesol décortiquées et moulues ; riches en matières grasses, aux notes de fruits secs et sucrées. Environ 24 pour cent de protéines et 50 pour cent de matières grasses telles que livrées.",
+    'primaryFunctions[0]': "Apporte huile de graine, énergie et un goût sucré de fruit sec.",
+    'primaryFunctions[1]': "Attendrit l'appât et porte les arômes liposolubles.",
+    'mechanisms[0].summary': "Graines entières moulues, pas un tourteau : environ 50 pour cent d'huile y restent et se libèrent à mesure que les cellules des graines sont brisées.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux fruits secs et aux graines.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu huileuse ; lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion huileuse de fruit sec.",
+    'limitations[0]': "L'huile rancit avec le temps : acheter frais, garder au frais.",
+    'limitations[1]': "Trop donne des appâts mous et gras.",
+    'comparisons[0].summary': "{{ingredient:sunflower_meal}} est le tourteau dégraissé riche en coques : maigre et fibreux.",
+}
+
+PLAIN['sunflower_kernel_meal'] = {
+    'whatIsIt': "Amandes de tournesol décortiquées et moulues ; grasses et sucrées. Environ 50 pour cent de matières grasses.",
+    'whyUseIt': "• Huile de graine et goût de fruit sec\n• Appât plus tendre, porte les arômes",
+    'inTheDough': "Rend la pâte riche et un peu huileuse.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion de fruit sec.",
+    'watchOut': "• Rancit : garder au frais\n• Trop donne des appâts gras",
+    'comparedWith[0].text': "Le tourteau de tournesol est maigre et fibreux.",
+}
+
+TECHNICAL['sunflower_meal'] = {
+    'identity.shortDefinition': "Tourteau de tournesol extrait au solvant, avec les coques ; une protéine végétale fibreuse et bon marché. Environ 32 pour cent de protéines, 2 pour cent de matières grasses et 22 pour cent de fibres tel que livré.",
+    'primaryFunctions[0]': "Apporte un fond doux de fruits secs et une protéine végétale (32 pour cent).",
+    'primaryFunctions[1]': "Ouvre la texture grâce à ses fibres.",
+    'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
+    'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
+    'finishedBaitEffects.summary': "Appâts à texture ouverte et à la douce diffusion de fruits secs.",
+    'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[1]': "L'huile restante rassit : garder au frais et au sec.",
+    'limitations[2]': "Riche en coques : en garder une petite part, sinon l'appât devient fibreux.",
+    'comparisons[0].summary': "{{ingredient:sunflower_kernel_meal}} est fait d'amandes entières moulues, pleines d'huile ; le tourteau de tournesol est le sous-produit dégraissé riche en coques.",
+}
+
+PLAIN['sunflower_meal'] = {
+    'whatIsIt': "Tourteau de tournesol au solvant, avec les coques ; fibreux et bon marché. Environ 32 pour cent de protéines.",
+    'whyUseIt': "• Un fond doux de fruits secs et une protéine végétale\n• Ouvre la texture\n• Un peu d'huile de graine",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte est un peu grossière et lie faiblement.",
+    'duringCooking': "Se raffermit avec l'œuf et reste ouvert.",
+    'finishedBait': "Appâts ouverts à la douce diffusion de fruits secs.",
+    'watchOut': "• Il faut de l'œuf ou des liants\n• Garder au frais et au sec\n• Beaucoup de coques : en garder une petite part",
+    'comparedWith[0].text': "La farine d'amandes de tournesol est pleine d'huile.",
+}
+
+TECHNICAL['sunflower_oil'] = {
+    'identity.shortDefinition': "Huile de tournesol : huile de tournesol raffinée, une graisse support neutre riche en acide linoléique.",
+    'primaryFunctions[0]': "Apporte une graisse neutre et de l'énergie sous forme de matière grasse pure.",
+    'primaryFunctions[1]': "Porte les arômes liposolubles.",
+    'mechanisms[0].summary': "L'huile enrobe les particules de poudre et dispute leur surface à l'eau : la pâte prend moins de liquide, paraît plus tendre et plus lisse, et l'appât cuit est un peu moins ferme.",
+    'mechanisms[1].summary': "Elle porte les arômes ajoutés sans goût prononcé propre et reste liquide en eau froide.",
+    'practicalUses.summary': "5 à 50 ml par kg de mélange sec (0,5 à 5 pour cent), fouettée dans les œufs. En mettre plus en été et moins en hiver.",
+    'doughEffects.summary': "La pâte devient plus tendre et plus lisse et demande un peu moins de liquide ; trop la rend grasse.",
+    'cookingEffects.summary': "L'huile reste dans l'appât ; un peu remonte à la surface de l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Appâts un peu plus tendres qui diffusent une légère pellicule d'huile.",
+    'limitations[0]': "Neutre : elle n'apporte aucune attraction propre.",
+    'limitations[1]': "Comptée à 100 pour cent de matières grasses ; à forte dose, elle ralentit la dégradation de l'appât.",
+    'comparisons[0].summary': "L'huile d'olive est plus fruitée ; {{ingredient:sunflower_oil}} est neutre.",
+}
+
+PLAIN['sunflower_oil'] = {
+    'whatIsIt': "Huile de tournesol raffinée ordinaire.",
+    'whyUseIt': "• Apporte une graisse neutre\n• Porte les saveurs huileuses\n• 5–50 ml par kg de mélange sec",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse. Trop la rend grasse.",
+    'duringCooking': "Reste dans l'appât ; un peu remonte à la surface.",
+    'finishedBait': "Appâts un peu plus tendres à la légère diffusion d'huile.",
+    'watchOut': "• Pas de goût propre\n• En mettre moins en hiver",
+    'comparedWith[0].text': "L'huile d'olive a un goût plus fruité.",
+}
+
+TECHNICAL['super_garlic_concentrate'] = {
+    'identity.shortDefinition': "Super concentré d'ail : un extrait d'ail liquide concentré.",
+    'primaryFunctions[0]': "Apporte une note d'ail forte.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "Les composés soufrés de l'ail sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,1 à 0,5 pour cent du mélange sec (1 à 5 ml par kg).",
+    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts à la note d'ail forte et durable.",
+    'limitations[0]': "La force dépend du produit.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "L'ail en poudre est plus doux et apporte du corps ; {{ingredient:super_garlic_concentrate}} est bien plus fort.",
+}
+
+PLAIN['super_garlic_concentrate'] = {
+    'whatIsIt': "Ail liquide concentré.",
+    'whyUseIt': "• Apporte une note d'ail forte\n• Fort en petite quantité\n• 1–5 ml par kg de mélange sec",
+    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts à la note d'ail forte.",
+    'watchOut': "• L'odeur persiste\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "L'ail en poudre est plus doux.",
+}
+
+TECHNICAL['sweet_cream_flavour'] = {
+    'identity.shortDefinition': "Arôme crème sucrée : un arôme concentré de crème extra-sucrée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Une version plus sucrée de la crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'arôme crème est plus doux et moins sucré.",
+}
+
+PLAIN['sweet_cream_flavour'] = {
+    'whatIsIt': "Un arôme de crème extra-sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Un surdosage peut devenir écœurant",
+    'comparedWith[0].text': "L'arôme crème est moins sucré.",
+}
+
+TECHNICAL['sweet_whey_powder'] = {
+    'identity.shortDefinition': "Lactosérum doux séché issu de la fromagerie : surtout du lactose, avec 12 pour cent de protéines. Environ 12 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût crémeux, sucré par le lactose, qui diffuse bien.",
+    'primaryFunctions[1]': "Apporte des matières sèches de lait solubles avec peu de matières grasses.",
+    'primaryFunctions[2]': "Brunit et caramélise un peu à la cuisson, avec une note de lait cuit.",
+    'mechanisms[0].summary': "Surtout du lactose, avec 12 pour cent de protéines de lait et 1 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
+    'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'limitations[0]': "Le lactose attire l'humidité : garder l'emballage bien fermé.",
+    'limitations[1]': "De fortes parts attendrissent l'appât et réduisent sa tenue dans l'eau.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} est la protéine concentrée du lactosérum ; le lactosérum doux en poudre est surtout du sucre et sucre plutôt qu'il ne lie.",
+}
+
+PLAIN['sweet_whey_powder'] = {
+    'whatIsIt': "Lactosérum doux séché issu de la fromagerie ; surtout du lactose. Environ 12 pour cent de protéines et 1 pour cent de matières grasses.",
+    'whyUseIt': "• Goût crémeux et sucré qui diffuse bien\n• Matières sèches de lait avec peu de matières grasses\n• Une note de lait cuit",
+    'inTheDough': "Rend la pâte plus tendre et plus lisse.",
+    'duringCooking': "Brunit un peu et attendrit la prise.",
+    'finishedBait': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
+    'watchOut': "• Garder l'emballage bien fermé : il attire l'humidité\n• Trop donne des appâts mous",
+    'comparedWith[0].text': "La protéine de lactosérum est surtout de la protéine ; celui-ci est surtout du sucre.",
+}
+
+TECHNICAL['swiss_cheesestim'] = {
+    'identity.shortDefinition': "Swiss Cheesestim : une poudre stimulante de marque au goût d'emmental.",
+    'primaryFunctions[0]': "Apporte un goût de fromage riche.",
+    'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
+    'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les composés aromatiques lactés diffusent avec le support soluble.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
+    'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
+    'limitations[0]': "La recette est fixée par le fabricant ; l'effet et la force ne se vérifient pas sur l'étiquette.",
+    'limitations[1]': "Hygroscopique : à conserver au sec, dans un emballage bien fermé.",
+    'comparisons[0].summary': "L'acide butyrique est la note de tête fromagère vive ; {{ingredient:swiss_cheesestim}} donne un goût de fromage plus rond.",
+}
+
+PLAIN['swiss_cheesestim'] = {
+    'whatIsIt': "Une poudre au goût de fromage.",
+    'whyUseIt': "• Apporte un goût de fromage riche.\n• Diffuse vite son goût\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Se dissout ; aucun changement pour la pâte.",
+    'duringCooking': "Résiste en grande partie à la cuisson.",
+    'finishedBait': "Libération rapide du goût.",
+    'watchOut': "• Recette du fabricant : la force varie\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "L'acide butyrique est plus vif.",
+}
+
+TECHNICAL['talin'] = {
+    'identity.shortDefinition': "Talin en poudre : un exhausteur de goût sucré à base de thaumatine, sur un support.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (à base de thaumatine) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,05 à 0,3 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "La force dépend du produit.",
+    'comparisons[0].summary': "La forme liquide se dose plus régulièrement dans les œufs ; {{ingredient:talin}} garde le mélange sec.",
+}
+
+PLAIN['talin'] = {
+    'whatIsIt': "Talin en poudre : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (à base de thaumatine)\n• Arrondit les saveurs fruitées et sucrées\n• 0,05–0,3 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Les produits diffèrent",
+    'comparedWith[0].text': "Le liquide est plus facile à mélanger régulièrement.",
+}
+
+TECHNICAL['talin_sweetener'] = {
+    'identity.shortDefinition': "Édulcorant Talin (liquide) : un concentré édulcorant liquide à base de thaumatine.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (à base de thaumatine) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,1 à 0,5 pour cent du mélange sec (1 à 5 ml par kg).",
+    'doughEffects.summary': "Se mélange aux liquides ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "La force dépend du produit.",
+    'comparisons[0].summary': "La poudre garde le mélange sec ; {{ingredient:talin_sweetener}} se répartit régulièrement dans les œufs.",
+}
+
+PLAIN['talin_sweetener'] = {
+    'whatIsIt': "Édulcorant Talin (liquide) : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (à base de thaumatine)\n• Arrondit les saveurs fruitées et sucrées\n• 1–5 ml par kg de mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Les produits diffèrent",
+    'comparedWith[0].text': "La poudre garde le mélange sec.",
+}
+
+TECHNICAL['tapioca_flour'] = {
+    'identity.shortDefinition': "Farine de tapioca : farine de manioc presque entièrement composée d'amidon, à la prise légère et élastique.",
+    'primaryFunctions[0]': "Lie avec une prise légère et élastique une fois cuite.",
+    'primaryFunctions[1]': "Porte le mélange comme base neutre sans gluten.",
+    'mechanisms[0].summary': "L'amidon de manioc gélatinise à température assez basse et forme un gel clair et élastique.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support.",
+    'doughEffects.summary': "Se roule sans peine ; la pâte crue est un peu glissante.",
+    'cookingEffects.summary': "Prend élastique et un peu translucide à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts élastiques, moyennement fermes.",
+    'limitations[0]': "Pas de protéines : un support seulement.",
+    'limitations[1]': "En grande part, les appâts sont caoutchouteux et à mâcher.",
+    'comparisons[0].summary': "{{ingredient:tapioca_starch}} est l'amidon raffiné, utilisé à plus petite dose comme liant ; la farine sert de masse.",
+}
+
+PLAIN['tapioca_flour'] = {
+    'whatIsIt': "Farine de manioc, presque entièrement de l'amidon.",
+    'whyUseIt': "• Prise légère et élastique une fois cuite\n• Masse neutre sans gluten",
+    'inTheDough': "Se roule sans peine ; un peu glissante au toucher.",
+    'duringCooking': "Prend élastique à la cuisson.",
+    'finishedBait': "Appâts élastiques, assez fermes.",
+    'watchOut': "• Pas de protéines\n• Trop rend les appâts caoutchouteux",
+    'comparedWith[0].text': "L'amidon de tapioca est le liant raffiné ; la farine sert de masse.",
+}
+
+TECHNICAL['tapioca_starch'] = {
+    'identity.shortDefinition': "Amidon de manioc ; un gel clair et élastique à la cuisson.",
+    'primaryFunctions[0]': "Lie l'appât une fois gélatinisée à la cuisson.",
+    'primaryFunctions[1]': "Donne une peau lisse et serrée.",
+    'mechanisms[0].summary': "L'amidon de manioc gélatinise à température assez basse et forme un gel clair et élastique.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec comme liant.",
+    'doughEffects.summary': "Lisse et un peu glissant au toucher dans la pâte crue.",
+    'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
+    'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
+    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} gonfle davantage et lie un peu plus fortement.",
+}
+
+PLAIN['tapioca_starch'] = {
+    'whatIsIt': "Amidon de manioc raffiné.",
+    'whyUseIt': "• Lie une fois cuite\n• Peau lisse et serrée",
+    'inTheDough': "Lisse et un peu glissant au toucher dans la pâte crue.",
+    'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
+    'finishedBait': "Appâts à peau lisse qui se tiennent.",
+    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'comparedWith[0].text': "La fécule de pomme de terre lie un peu plus.",
+}
+
+TECHNICAL['taurine'] = {
+    'identity.shortDefinition': "Taurine : un acide aminosulfonique soufré que beaucoup de poissons détectent fortement ; une poudre libre et soluble.",
+    'primaryFunctions[0]': "Apporte un stimulus gustatif que les poissons détectent à faible dose.",
+    'primaryFunctions[1]': "Convient aux appâts au poisson et aux coquillages.",
+    'mechanisms[0].summary': "La taurine est abondante dans la chair des poissons et des coquillages ; elle se dissout et diffuse, donnant un signal gustatif de type marin.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Très stable à la chaleur.",
+    'finishedBaitEffects.summary': "Diffusion régulière d'un signal gustatif marin.",
+    'limitations[0]': "Les réactions varient selon les espèces ; pour la carpe, les preuves sont partagées.",
+    'limitations[1]': "N'apporte aucune valeur protéique.",
+    'comparisons[0].summary': "La bétaïne est le stimulant plus large et plus sucré ; {{ingredient:taurine}} donne une note marine.",
+}
+
+PLAIN['taurine'] = {
+    'whatIsIt': "Un composé aminé soufré présent dans les poissons et les coquillages.",
+    'whyUseIt': "• Un signal gustatif de type marin\n• Convient aux appâts au poisson et aux coquillages\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Très stable à la cuisson.",
+    'finishedBait': "Diffusion régulière d'un goût marin.",
+    'watchOut': "• Pour la carpe, les preuves sont partagées\n• Non comptée comme protéine",
+    'comparedWith[0].text': "La bétaïne est plus sucrée et d'effet plus large.",
+}
+
+TECHNICAL['thaumatin'] = {
+    'identity.shortDefinition': "Thaumatine : une protéine sucrée du fruit de katemfe, l'un des édulcorants les plus intenses connus, qui renforce aussi les arômes.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (des milliers de fois plus que le sucre) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "0,005 à 0,05 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "En tant que protéine, elle peut perdre son goût sucré lors d'un long chauffage.",
+    'comparisons[0].summary': "Le Talin en poudre est un produit à base de thaumatine sur support ; {{ingredient:thaumatin}} pure est bien plus forte par gramme.",
+}
+
+PLAIN['thaumatin'] = {
+    'whatIsIt': "Thaumatine : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (des milliers de fois plus que le sucre)\n• Arrondit les saveurs fruitées et sucrées\n• 0,005–0,05 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Une longue cuisson peut l'affaiblir",
+    'comparedWith[0].text': "Le Talin est de la thaumatine sur support, plus faible par gramme.",
+}
+
+TECHNICAL['thaumatin_liquid'] = {
+    'identity.shortDefinition': "Thaumatine liquide : thaumatine dissoute dans un support liquide pour un dosage facile.",
+    'primaryFunctions[0]': "Sucre fortement l'appât (thaumatine en solution) sans ajouter de volume.",
+    'primaryFunctions[1]': "Arrondit les saveurs sucrées et fruitées.",
+    'mechanisms[0].summary': "Les édulcorants intenses agissent sur les récepteurs du goût sucré à très faible concentration : ils sucrent donc sans ajouter de volume ; on ne sait pas bien à quel point les carpes réagissent aux édulcorants faits pour l'homme.",
+    'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,05 à 0,3 pour cent du mélange sec (0,5 à 3 ml par kg).",
+    'doughEffects.summary': "Se mélange aux liquides ; aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Résiste à une cuisson normale.",
+    'finishedBaitEffects.summary': "Un goût sucré qui diffuse hors de l'appât avec la fraction soluble.",
+    'limitations[0]': "Un surdosage donne un arrière-goût amer ou métallique.",
+    'limitations[1]': "La force dépend de la concentration du produit.",
+    'comparisons[0].summary': "La poudre est plus forte par gramme ; {{ingredient:thaumatin_liquid}} est plus facile à doser régulièrement.",
+}
+
+PLAIN['thaumatin_liquid'] = {
+    'whatIsIt': "Thaumatine liquide : un édulcorant très puissant.",
+    'whyUseIt': "• Sucre fortement (thaumatine en solution)\n• Arrondit les saveurs fruitées et sucrées\n• 0,5–3 ml par kg de mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Diffusion sucrée hors de l'appât.",
+    'watchOut': "• Trop en donne un goût amer\n• Les produits diffèrent en force",
+    'comparedWith[0].text': "La poudre est plus forte mais plus difficile à doser.",
+}
+
+TECHNICAL['tiger_nut_flavour'] = {
+    'identity.shortDefinition': "Arôme noix tigrée : un arôme concentré de noix tigrée sucrée.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur chaude et durable de fruits secs.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes de fruits secs et de torréfaction viennent surtout de pyrazines et de composés voisins formés à la torréfaction ; elles résistent assez bien à la chaleur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux appâts aux graines et aux fruits secs.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La noix tigrée moulue apporte de vrais sucres et des fibres ; {{ingredient:tiger_nut_flavour}} seulement l'odeur.",
+}
+
+PLAIN['tiger_nut_flavour'] = {
+    'whatIsIt': "Un arôme de noix tigrée sucrée, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur chaude et durable de fruits secs\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Sucré et fort",
+    'comparedWith[0].text': "La noix tigrée moulue est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['tiger_nut_meal'] = {
+    'identity.shortDefinition': "Noix tigrée moulue moyennement ; sucrée, à la texture ouverte. Environ 24 pour cent de matières grasses et 8 pour cent de fibres telle que livrée ; naturellement sucrée.",
+    'primaryFunctions[0]': "Apporte un goût sucré de noisette que les carpes prennent volontiers.",
+    'primaryFunctions[1]': "Absorbe les liquides et les arômes.",
+    'primaryFunctions[2]': "Apporte texture et énergie.",
+    'mechanisms[0].summary': "Les noix tigrées sont des tubercules riches en sucres, amidon, fibres et une huile proche de l'huile d'olive ; les sucres se dissolvent et diffusent à mesure que les particules absorbent l'eau.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec, directement dans le mélange : les particules ramollissent dans la pâte et à la cuisson.",
+    'doughEffects.summary': "Grossière et ouverte ; les particules prennent le liquide lentement : laisser reposer la pâte avant d'en ajouter.",
+    'cookingEffects.summary': "Les particules ramollissent à la cuisson ; le goût sucré ressort.",
+    'finishedBaitEffects.summary': "Appâts sucrés, un peu croquants, à la diffusion sucrée.",
+    'limitations[0]': "Les particules continuent d'absorber du liquide après le mélange : juger la pâte une fois reposée.",
+    'limitations[1]': "Lie peu : il faut de l'œuf ou des liants.",
+    'limitations[2]': "L'huile rancit avec le temps.",
+    'comparisons[0].summary': "{{ingredient:tiger_nut_flour}} est plus fine et plus lisse.",
+}
+
+PLAIN['tiger_nut_meal'] = {
+    'whatIsIt': "Noix tigrée moulue moyennement.",
+    'whyUseIt': "• Goût sucré de noisette qu'aiment les carpes\n• Absorbe liquides et arômes\n• Texture et énergie",
+    'inTheDough': "Grossière et ouverte ; laisser reposer avant d'ajouter du liquide.",
+    'duringCooking': "Ramollit à la cuisson ; le sucré ressort.",
+    'finishedBait': "Appâts sucrés à la diffusion sucrée.",
+    'watchOut': "• Laisser reposer la pâte avant d'ajouter du liquide\n• Il faut de l'œuf ou des liants\n• À garder fraîche",
+    'comparedWith[0].text': "La farine est plus fine.",
+}
+
+TECHNICAL['titanium_dioxide'] = {
+    'identity.shortDefinition': "Dioxyde de titane : un pigment minéral blanc pour des esches vives et opaques ; plus autorisé dans l'alimentation dans l'UE depuis 2022 (anciennement E171).",
+    'primaryFunctions[0]': "Rend les esches d'un blanc vif et opaque.",
+    'primaryFunctions[1]': "Éclaircit les autres couleurs en teintes pastel.",
+    'mechanisms[0].summary': "Ses fines particules diffusent très fortement la lumière et masquent la couleur naturelle du mélange.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, seulement pour les esches ; doser jusqu'à obtenir la teinte.",
+    'doughEffects.summary': "Blanchit la pâte ; le mélanger aux poudres pour une couleur homogène.",
+    'cookingEffects.summary': "Insensible à la cuisson.",
+    'finishedBaitEffects.summary': "Esches d'un blanc vif et opaques.",
+    'limitations[0]': "N'est plus autorisé comme additif alimentaire dans l'UE depuis 2022, car un risque de génotoxicité n'a pas pu être exclu ; vérifier les règles avant usage.",
+    'limitations[1]': "Inerte et insoluble : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le mica nacré ajoute du chatoiement ; {{ingredient:titanium_dioxide}} donne un blanc mat et opaque.",
+}
+
+PLAIN['titanium_dioxide'] = {
+    'whatIsIt': "Un pigment minéral blanc.",
+    'whyUseIt': "• Esches d'un blanc vif\n• Éclaircit les autres couleurs\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Blanchit la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Esches d'un blanc vif et opaques.",
+    'watchOut': "• Interdit dans l'alimentation dans l'UE depuis 2022 : vérifier les règles\n• Aucune valeur nutritive",
+    'comparedWith[0].text': "Le mica nacré chatoie ; le dioxyde de titane est d'un blanc mat.",
+}
+
+TECHNICAL['toasted_maize_meal'] = {
+    'identity.shortDefinition': "Maïs moulu grillé à l'arôme de biscuit et de caramel. Environ 8,5 pour cent de protéines et 3,8 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût sucré de maïs et une couleur jaune vif.",
+    'primaryFunctions[1]': "Ouvre la texture pour que l'appât prenne l'eau et se dégrade.",
+    'primaryFunctions[2]': "Apporte un arôme grillé et caramélisé.",
+    'mechanisms[0].summary': "Dans une cuisson normale, l'amidon de maïs ne gélatinise qu'à la surface des particules grossières : les particules restent distinctes et la liaison est faible à modérée.",
+    'mechanisms[1].summary': "Le maïs contient des caroténoïdes jaunes et sa protéine est pauvre en lysine et en tryptophane.",
+    'practicalUses.summary': "S'utilise à 3 à 40 pour cent du mélange sec dans les bases sucrées et de type graines.",
+    'doughEffects.summary': "Les particules grossières prennent le liquide lentement et donnent une pâte friable ; la laisser reposer avant de rouler.",
+    'cookingEffects.summary': "Les particules ramollissent en surface et restent distinctes ; l'appât se raffermit modérément.",
+    'finishedBaitEffects.summary': "Appâts ouverts et friables qui se dégradent et libèrent vite les attractants.",
+    'limitations[0]': "Liaison faible : les qualités grossières ont besoin d'œuf et de liants pour tenir.",
+    'limitations[1]': "Pauvre en lysine : un support, pas une source de protéines.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} n'est pas grillé et est plus doux ; la torréfaction ajoute un arôme de caramel et un peu d'attraction.",
+}
+
+PLAIN['toasted_maize_meal'] = {
+    'whatIsIt': "Maïs moulu grillé à l'arôme de biscuit.",
+    'whyUseIt': "• Goût sucré de maïs et couleur jaune\n• Ouvre la texture\n• Apporte un arôme grillé et caramélisé",
+    'inTheDough': "Absorbe le liquide lentement et paraît friable ; la laisser reposer.",
+    'duringCooking': "Les particules ramollissent à l'extérieur et restent distinctes.",
+    'finishedBait': "Appâts ouverts qui se dégradent vite.",
+    'watchOut': "• Il faut de l'œuf et des liants pour tenir\n• Protéines pauvres",
+    'comparedWith[0].text': "Le maïs moulu ordinaire est plus doux.",
+}
+
+TECHNICAL['toasted_soya_flour'] = {
+    'identity.shortDefinition': "Farine de soja entier grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte une protéine végétale (38 pour cent) au meilleur équilibre en acides aminés des légumineuses courantes.",
+    'primaryFunctions[1]': "Apporte de l'huile de soja pour l'énergie et un goût riche, sucré et de noisette.",
+    'primaryFunctions[2]': "Lie modérément et prend bien l'eau.",
+    'mechanisms[0].summary': "La protéine de soja est riche en lysine mais limitée en méthionine ; l'huile reste dans la farine.",
+    'mechanisms[1].summary': "Le soja cru contient des inhibiteurs de trypsine et un goût vert de légumineuse ; la torréfaction inactive la plupart des inhibiteurs et adoucit le goût.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases à la farine de poisson, à la pâtée pour oiseaux et aux fruits secs, comme protéine meilleur marché.",
+    'doughEffects.summary': "Absorbe pas mal de liquide et donne une pâte lisse, riche et un peu huileuse.",
+    'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
+    'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
+    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} est traitée à la chaleur mais moins grillée, donc plus douce.",
+}
+
+PLAIN['toasted_soya_flour'] = {
+    'whatIsIt': "Farine de soja entier grillée ; aux notes de fruits secs et sucrée. Environ 38 pour cent de protéines et 20 pour cent de matières grasses.",
+    'whyUseIt': "• Protéine végétale avantageuse\n• Huile de soja et un goût riche de noisette\n• Lie modérément",
+    'inTheDough': "Absorbe pas mal de liquide ; la pâte est lisse et un peu huileuse.",
+    'duringCooking': "Se raffermit avec l'œuf.",
+    'finishedBait': "Appâts moyennement fermes à la diffusion sucrée de noisette.",
+    'watchOut': "• L'associer à une protéine animale\n• Au frais : l'huile vieillit\n• De fortes parts donnent des appâts denses",
+    'comparedWith[0].text': "La farine de soja entier ordinaire est plus douce.",
+}
+
+TECHNICAL['toffee_flavour'] = {
+    'identity.shortDefinition': "Arôme caramel au beurre : un arôme concentré de caramel au beurre.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. S'associe aux arômes crème et fruits secs.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le caramel tire plus sur le sucre brûlé ; {{ingredient:toffee_flavour}} est plus beurré.",
+}
+
+PLAIN['toffee_flavour'] = {
+    'whatIsIt': "Un arôme de caramel au beurre, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Peut devenir écœurant",
+    'comparedWith[0].text': "Le caramel est plus sombre.",
+}
+
+TECHNICAL['trace_mineral_blends'] = {
+    'identity.shortDefinition': "Mélange d'oligo-éléments : oligo-éléments comme le zinc, le fer, le manganèse, le cuivre, l'iode et le sélénium.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Apporte les oligo-éléments qui peuvent manquer aux mélanges végétaux.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Un surdosage d'oligo-éléments comme le cuivre et le sélénium est nocif ; respecter l'étiquette.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Les deux apportent des oligo-éléments ; un prémélange est dilué sur un support pour un mélange régulier.",
+}
+
+PLAIN['trace_mineral_blends'] = {
+    'whatIsIt': "Un mélange d'oligo-éléments.",
+    'whyUseIt': "• Apporte des oligo-éléments.\n• Complète la nutrition des appâts de longue durée\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Respecter la dose de l'étiquette\n• Aucune attraction propre",
+    'comparedWith[0].text': "Un prémélange est dilué sur un support.",
+}
+
+TECHNICAL['trace_mineral_premix'] = {
+    'identity.shortDefinition': "Prémélange d'oligo-éléments : oligo-éléments sur un support pour un dosage régulier.",
+    'primaryFunctions[0]': "Apporte des oligo-éléments de façon régulière.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Le support dilue les oligo-éléments pour qu'une petite dose se répartisse régulièrement dans le mélange.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Respecter la dose de l'étiquette.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le mélange est plus concentré ; {{ingredient:trace_mineral_premix}} est plus facile à mélanger régulièrement.",
+}
+
+PLAIN['trace_mineral_premix'] = {
+    'whatIsIt': "Oligo-éléments sur un support.",
+    'whyUseIt': "• Apporte des oligo-éléments de façon régulière.\n• Complète la nutrition des appâts de longue durée\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Inchangé par la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Respecter la dose de l'étiquette\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le mélange est plus fort par gramme.",
+}
+
+TECHNICAL['transglutaminase'] = {
+    'identity.shortDefinition': "Transglutaminase : une préparation enzymatique microbienne qui relie les protéines entre elles, utilisée pour raffermir les pâtes prises.",
+    'primaryFunctions[0]': "Relie les protéines de la pâte pour que les appâts se raffermissent au repos.",
+    'primaryFunctions[1]': "Donne des esches plus résistantes sans œuf en plus.",
+    'mechanisms[0].summary': "L'enzyme relie par des liaisons covalentes les chaînes latérales glutamine et lysine de protéines voisines, construisant un réseau que la chaleur ne défait pas ; les caséines et les autres protéines de lait y réagissent bien.",
+    'mechanisms[1].summary': "La cuisson dénature l'enzyme : la réticulation s'arrête donc une fois l'appât cuit.",
+    'practicalUses.summary': "0,1 à 0,5 pour cent du mélange sec, ajoutée en dernier ; rouler dans l'heure et laisser reposer les appâts avant la cuisson pour que l'enzyme ait le temps d'agir.",
+    'doughEffects.summary': "La pâte se raffermit progressivement au repos, en général en 30 à 60 minutes à température ambiante.",
+    'cookingEffects.summary': "La cuisson arrête l'enzyme et fait prendre l'œuf autour du réseau qu'elle a formé.",
+    'finishedBaitEffects.summary': "Appâts plus fermes et plus élastiques qui tiennent plus longtemps dans l'eau.",
+    'limitations[0]': "Agit lentement dans une pâte froide et est détruite par la chaleur ; le timing compte.",
+    'limitations[1]': "Demande des protéines à lysine et glutamine ; les mélanges riches en amidon réagissent peu.",
+    'limitations[2]': "Une enzyme vieille ou humide perd son activité.",
+    'comparisons[0].summary': "L'albumine d'œuf raffermit l'appât en coagulant à la chaleur ; {{ingredient:transglutaminase}} le raffermit en reliant les protéines avant la chaleur.",
+}
+
+PLAIN['transglutaminase'] = {
+    'whatIsIt': "Une enzyme qui colle les protéines entre elles.",
+    'whyUseIt': "• Raffermit les appâts au repos\n• Esches plus résistantes sans œuf en plus\n• 0,1–0,5 % du mélange sec",
+    'inTheDough': "L'ajouter en dernier. La pâte se raffermit en 30–60 minutes : rouler sans tarder.",
+    'duringCooking': "La cuisson arrête l'enzyme et fait prendre l'appât.",
+    'finishedBait': "Appâts plus fermes et plus élastiques qui tiennent plus longtemps dans l'eau.",
+    'watchOut': "• Rouler dans l'heure\n• Il lui faut des protéines sur lesquelles agir\n• La garder au sec et fraîche",
+    'comparedWith[0].text': "L'albumine d'œuf raffermit l'appât à la cuisson ; cette enzyme le raffermit avant.",
+}
+
+TECHNICAL['tuna_flavour'] = {
+    'identity.shortDefinition': "Arôme thon : un arôme concentré de thon.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases à la farine de poisson.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le saumon est plus riche et plus huileux ; {{ingredient:tuna_flavour}} est plus carné.",
+}
+
+PLAIN['tuna_flavour'] = {
+    'whatIsIt': "Un arôme thon, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur de poisson",
+    'comparedWith[0].text': "Le saumon est plus huileux.",
+}
