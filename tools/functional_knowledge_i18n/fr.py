@@ -12335,3 +12335,847 @@ PLAIN['tuna_flavour'] = {
     'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur de poisson",
     'comparedWith[0].text': "Le saumon est plus huileux.",
 }
+
+TECHNICAL['tuna_liver_extract_liquid'] = {
+    'identity.shortDefinition': "Extrait liquide de foie de thon ; un attractant marin riche et savoureux. Environ 10 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Apporte un goût riche, savoureux, de sang, qui diffuse fortement.",
+    'primaryFunctions[1]': "Renforce les appâts savoureux, à la viande et à la farine de poisson.",
+    'primaryFunctions[2]': "Colore les appâts en brun-rouge foncé.",
+    'mechanisms[0].summary': "L'extraction à l'eau emporte les composés solubles du foie - acides aminés libres, nucléotides, peptides et pigments héminiques.",
+    'mechanisms[1].summary': "Les nucléotides comme l'inosine monophosphate et les acides aminés libres sont de puissants stimulants gustatifs pour les poissons.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson ; en ajouter une partie après la cuisson pour une diffusion plus forte.",
+    'finishedBaitEffects.summary': "Appâts sombres à forte diffusion savoureuse.",
+    'limitations[0]': "S'altère vite une fois ouvert : le garder au frais et bien fermé.",
+    'limitations[1]': "Puissant : un surdosage domine l'appât.",
+    'limitations[2]': "La composition varie selon les produits.",
+    'comparisons[0].summary': "{{ingredient:beef_liver_extract}} est carné plutôt que marin.",
+}
+
+PLAIN['tuna_liver_extract_liquid'] = {
+    'whatIsIt': "Un extrait liquide de foie de thon.",
+    'whyUseIt': "• Goût riche, savoureux, de sang\n• Renforce les appâts à la viande et à la farine de poisson\n• Couleur brun-rouge foncé",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau ; en ajouter après la cuisson.",
+    'finishedBait': "Appâts sombres à forte diffusion savoureuse.",
+    'watchOut': "• Le garder au frais et bien fermé\n• Puissant : ne pas forcer la dose\n• Les produits varient",
+    'comparedWith[0].text': "L'extrait de foie de bœuf est carné, pas marin.",
+}
+
+TECHNICAL['tuna_meal'] = {
+    'identity.shortDefinition': "Farine de poisson issue des sous-produits de conserverie de thon comme les têtes, les arêtes et la chair sombre ; sombre, savoureuse et riche en histidine. Environ 60 pour cent de protéines et 10 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (60 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Donne du corps à la pâte, en farine fine et surtout insoluble.",
+    'mechanisms[0].summary': "Environ 60 pour cent de protéines et 10 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:fishmeal}} courante de poissons entiers a en général plus de protéines ; la farine de thon issue des sous-produits de conserverie est plus sombre, plus riche en os et plus savoureuse.",
+}
+
+PLAIN['tuna_meal'] = {
+    'whatIsIt': "Farine de poisson faite de parures de conserverie de thon. Environ 60 pour cent de protéines et 10 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Du corps pour la pâte",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson.",
+    'watchOut': "• Garder au frais dans un emballage bien fermé : une farine rance gâche les appâts\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de poisson ordinaire a plus de protéines ; la farine de thon est plus sombre, plus riche en os et plus savoureuse.",
+}
+
+TECHNICAL['turmeric'] = {
+    'identity.shortDefinition': "Curcuma en granulés : granulés de racine de curcuma séchée ; terreux et jaune.",
+    'primaryFunctions[0]': "Apporte un goût terreux et des points jaunes.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La curcumine et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût terreux et aux points jaunes durables.",
+    'limitations[0]': "Tache les mains et les outils en jaune.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "La poudre colore tout l'appât ; {{ingredient:turmeric}} donne des points.",
+}
+
+PLAIN['turmeric'] = {
+    'whatIsIt': "Granulés de curcuma séché.",
+    'whyUseIt': "• Apporte un goût terreux et des points jaunes\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût terreux et aux points jaunes.",
+    'watchOut': "• Tache en jaune\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "La poudre colore régulièrement.",
+}
+
+TECHNICAL['turmeric_powder'] = {
+    'identity.shortDefinition': "Curcuma en poudre : racine de curcuma moulue ; jaune vif au goût terreux.",
+    'primaryFunctions[0]': "Apporte un goût terreux et une couleur jaune.",
+    'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
+    'mechanisms[0].summary': "La curcumine et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec.",
+    'doughEffects.summary': "Se mélange aux poudres ; aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
+    'finishedBaitEffects.summary': "Appâts au goût terreux et à la couleur jaune durables.",
+    'limitations[0]': "Tache les mains et les outils en jaune.",
+    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'comparisons[0].summary': "Le curcuma en granulés est plus grossier ; {{ingredient:turmeric_powder}} colore régulièrement.",
+}
+
+PLAIN['turmeric_powder'] = {
+    'whatIsIt': "Curcuma moulu.",
+    'whyUseIt': "• Apporte un goût terreux et une couleur jaune\n• Fort en petite quantité\n• 0,2–2 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
+    'finishedBait': "Appâts au goût terreux et à la couleur jaune.",
+    'watchOut': "• Tache en jaune\n• Trop peut rebuter les poissons",
+    'comparedWith[0].text': "Les granulés sont plus grossiers.",
+}
+
+TECHNICAL['tutti_frutti_flavour'] = {
+    'identity.shortDefinition': "Arôme tutti frutti : un arôme concentré de fruits mélangés, vif et sucré.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Une note fruitée classique et polyvalente.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La fraise est un seul fruit ; {{ingredient:tutti_frutti_flavour}} en mélange plusieurs.",
+}
+
+PLAIN['tutti_frutti_flavour'] = {
+    'whatIsIt': "Un arôme sucré de fruits mélangés, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "La fraise est un seul fruit.",
+}
+
+TECHNICAL['uv_reflective_powders'] = {
+    'identity.shortDefinition': "Poudre réfléchissant les UV : une poudre pigmentaire qui réfléchit la lumière ultraviolette.",
+    'primaryFunctions[0]': "Donne aux esches un aspect brillant sous UV.",
+    'primaryFunctions[1]': "Fait ressortir les esches parmi les appâts d'amorçage.",
+    'mechanisms[0].summary': "Elle réfléchit la lumière ultraviolette, que beaucoup de poissons voient mais pas l'homme.",
+    'practicalUses.summary': "0,05 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Les mélanger aux poudres pour une répartition régulière ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Insensible à une cuisson normale.",
+    'finishedBaitEffects.summary': "Esches à l'aspect brillant sous UV.",
+    'limitations[0]': "L'intérêt dépend de la clarté de l'eau et de la lumière.",
+    'limitations[1]': "Visuel seulement : ni valeur nutritive ni goût.",
+    'comparisons[0].summary': "Le pigment phosphorescent brille après exposition à la lumière ; {{ingredient:uv_reflective_powders}} réfléchit les UV tant que la lumière est là.",
+}
+
+PLAIN['uv_reflective_powders'] = {
+    'whatIsIt': "Une poudre qui brille sous la lumière UV.",
+    'whyUseIt': "• Un aspect brillant sous UV\n• Les esches ressortent\n• 0,05–1 % du mélange sec",
+    'inTheDough': "Les mélanger aux poudres.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Esches à l'aspect brillant sous UV.",
+    'watchOut': "• L'intérêt dépend des conditions\n• Visuel seulement : aucune valeur nutritive",
+    'comparedWith[0].text': "Le pigment phosphorescent brille dans le noir.",
+}
+
+TECHNICAL['vanilla_flavour'] = {
+    'identity.shortDefinition': "Arôme vanille : un arôme concentré de vanille douce et crémeuse.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Arrondit les arômes fruités et crème.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "La vanille en poudre est sèche et se dose dans le mélange ; {{ingredient:vanilla_flavour}} est liquide.",
+}
+
+PLAIN['vanilla_flavour'] = {
+    'whatIsIt': "Un arôme de vanille douce, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• La vanilline bon marché devient âpre en cas de surdosage",
+    'comparedWith[0].text': "La poudre va dans le mélange sec.",
+}
+
+TECHNICAL['vanilla_powder'] = {
+    'identity.shortDefinition': "Vanille en poudre : arôme vanille en poudre, vanilline sur un support.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur sucrée ronde et durable.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "Le support se dissout dans le liquide de la pâte et libère l'arôme, qui diffuse ensuite avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes sucrées et crémeuses reposent sur la vanilline, les lactones, le diacétyle et des composés de caramel, moins volatils que les esters fruités et qui tiennent mieux à la cuisson.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, mélangé aux poudres ; l'arôme est porté par un support de maltodextrine.",
+    'doughEffects.summary': "Se mélange aux poudres et se dissout quand on ajoute le liquide ; aucun effet sur la liaison.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le concentré liquide se mélange aux œufs ; {{ingredient:vanilla_powder}} laisse le liquide inchangé.",
+}
+
+PLAIN['vanilla_powder'] = {
+    'whatIsIt': "L'arôme vanille en poudre.",
+    'whyUseIt': "• Donne à l'appât une odeur sucrée ronde et durable\n• Les poissons peuvent apprendre à le reconnaître\n• 0,5–2 % du mélange sec",
+    'inTheDough': "Le mélanger aux poudres ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Âpre en cas de surdosage",
+    'comparedWith[0].text': "Le liquide va dans les œufs.",
+}
+
+TECHNICAL['vitamenalo_protein'] = {
+    'identity.shortDefinition': "Vitamealo : un mélange d'appât de marque aux protéines de lait, avec des vitamines ajoutées et un goût crémeux ; environ 60 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Lie et apporte des protéines de lait à une base.",
+    'primaryFunctions[1]': "Donne un goût crémeux et sucré.",
+    'primaryFunctions[2]': "Apporte des vitamines au mélange.",
+    'mechanisms[0].summary': "Ses protéines de lait prennent le liquide et lient modérément, et prennent avec l'œuf à la cuisson.",
+    'mechanisms[1].summary': "Un mélange de protéines de lait et de matières sèches de lait avec un prémélange vitaminique ; la recette exacte appartient au fabricant.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les bases aux protéines de lait et à la pâtée pour oiseaux.",
+    'doughEffects.summary': "Se mélange sans grumeaux et lie modérément.",
+    'cookingEffects.summary': "Prend avec l'œuf ; la note crémeuse résiste.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion crémeuse.",
+    'limitations[0]': "La composition est fixée par le fabricant et peut changer ; suivre l'étiquette.",
+    'limitations[1]': "Sa teneur en vitamines baisse avec la chaleur et le stockage.",
+    'comparisons[0].summary': "{{ingredient:milk_protein_concentrate}} est une protéine de lait pure ; ce mélange est moins concentré mais plus sucré, avec des vitamines ajoutées.",
+}
+
+PLAIN['vitamenalo_protein'] = {
+    'whatIsIt': "Un mélange de marque aux protéines de lait avec des vitamines ; environ 60 pour cent de protéines.",
+    'whyUseIt': "• Lie et apporte des protéines de lait\n• Goût crémeux et sucré\n• Vitamines ajoutées",
+    'inTheDough': "Se mélange sans grumeaux et tient la pâte modérément.",
+    'duringCooking': "Prend avec l'œuf ; garde sa note crémeuse.",
+    'finishedBait': "Appâts moyennement fermes à la diffusion crémeuse.",
+    'watchOut': "• Le fabricant fixe la recette : suivre l'étiquette\n• Les vitamines s'estompent avec la chaleur et le temps",
+    'comparedWith[0].text': "Le concentré de protéines de lait est une protéine plus pure ; celui-ci est plus sucré et contient des vitamines.",
+}
+
+TECHNICAL['vitamin_c_phosphate_35'] = {
+    'identity.shortDefinition': "Vitamine C phosphate 35 pour cent : vitamine C stabilisée (phosphate d'ascorbyle) à environ 35 pour cent d'actif.",
+    'primaryFunctions[0]': "Apporte une vitamine C qui résiste à la fabrication.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "L'ester phosphate protège la vitamine C de la chaleur et de l'oxydation jusqu'à ce qu'il soit scindé dans l'intestin du poisson.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Pas un antioxydant dans l'appât : l'ester est protégé.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "L'acide ascorbique agit aussi comme antioxydant et acide mais se perd à la cuisson ; {{ingredient:vitamin_c_phosphate_35}} y résiste.",
+}
+
+PLAIN['vitamin_c_phosphate_35'] = {
+    'whatIsIt': "Vitamine C en poudre stable à la chaleur.",
+    'whyUseIt': "• Apporte une vitamine C qui résiste à la fabrication.\n• Complète la nutrition des appâts de longue durée\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie des vitamines se perd à la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Elle ne protège pas les graisses de l'appât\n• Aucune attraction propre",
+    'comparedWith[0].text': "La vitamine C ordinaire se perd à la cuisson.",
+}
+
+TECHNICAL['vitamin_mineral_premix'] = {
+    'identity.shortDefinition': "Prémélange vitamines et minéraux : vitamines et oligo-éléments réunis.",
+    'primaryFunctions[0]': "Apporte vitamines et oligo-éléments en un seul produit.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Réunit vitamines et oligo-éléments sur un support.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Une partie des vitamines se perd à la cuisson.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le prémélange vitaminique n'a pas de minéraux ; {{ingredient:vitamin_mineral_premix}} a les deux.",
+}
+
+PLAIN['vitamin_mineral_premix'] = {
+    'whatIsIt': "Vitamines et minéraux dans une seule poudre.",
+    'whyUseIt': "• Apporte vitamines et oligo-éléments en un seul produit.\n• Complète la nutrition des appâts de longue durée\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie des vitamines se perd à la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Une partie des vitamines se perd à la cuisson\n• Aucune attraction propre",
+    'comparedWith[0].text': "Le prémélange vitaminique n'a pas de minéraux.",
+}
+
+TECHNICAL['vitamin_premix_aquaculture'] = {
+    'identity.shortDefinition': "Prémélange vitaminique (aquaculture) : un prémélange de vitamines formulé pour les aliments pour poissons.",
+    'primaryFunctions[0]': "Apporte des vitamines pour l'amorçage de longue durée.",
+    'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
+    'mechanisms[0].summary': "Apporte des vitamines sous forme stabilisée ; les vitamines sensibles à la chaleur perdent tout de même une partie de leur activité à la cuisson.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, dosé selon l'étiquette.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
+    'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
+    'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
+    'limitations[0]': "Une partie des vitamines se perd à la cuisson et au stockage.",
+    'limitations[1]': "N'apporte aucune attraction propre.",
+    'comparisons[0].summary': "Le complexe liquide se mélange aux œufs ; {{ingredient:vitamin_premix_aquaculture}} est un prémélange sec.",
+}
+
+PLAIN['vitamin_premix_aquaculture'] = {
+    'whatIsIt': "Un prémélange de vitamines fait pour les aliments pour poissons.",
+    'whyUseIt': "• Apporte des vitamines pour l'amorçage de longue durée.\n• Complète la nutrition des appâts de longue durée\n• 0,1–1 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Une partie des vitamines se perd à la cuisson.",
+    'finishedBait': "Aucun changement de goût ou de texture.",
+    'watchOut': "• Une partie des vitamines se perd à la cuisson\n• Aucune attraction propre",
+    'comparedWith[0].text': "La forme liquide va avec les œufs.",
+}
+
+TECHNICAL['walnut_meal'] = {
+    'identity.shortDefinition': "Noix moulues ; une farine de fruits secs très grasse, un peu amère. Environ 15 pour cent de protéines et 65 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte un goût riche de noix et une huile de fruits secs qui diffusent lentement.",
+    'primaryFunctions[1]': "Apporte de l'énergie et une texture riche et tendre.",
+    'primaryFunctions[2]': "Convient aux bases aux fruits secs et aux bases sucrées.",
+    'mechanisms[0].summary': "Environ 65 pour cent d'huile retenue dans les amandons moulus ; la chaleur et la cuisson en libèrent une partie, qui emporte dans l'eau des saveurs liposolubles.",
+    'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte riche, tendre et un peu grasse ; elle lie faiblement.",
+    'cookingEffects.summary': "Un peu d'huile sort à la cuisson ; l'appât prend plus tendre.",
+    'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion riche de noix.",
+    'limitations[0]': "Rancit avec le temps : acheter frais, garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "À forte dose, les appâts sont gras et mous.",
+    'limitations[2]': "Chère comparée aux farines de graines.",
+    'comparisons[0].summary': "{{ingredient:hazelnut_meal}} est plus sucrée ; l'huile de noix est plus riche en graisses polyinsaturées et rancit plus vite.",
+}
+
+PLAIN['walnut_meal'] = {
+    'whatIsIt': "Noix moulues ; très grasses et un peu amères. Environ 65 pour cent de matières grasses.",
+    'whyUseIt': "• Goût riche de noix et huile de fruits secs\n• Énergie et texture riche\n• Convient aux appâts aux fruits secs et sucrés",
+    'inTheDough': "Rend la pâte riche et un peu grasse ; lie faiblement.",
+    'duringCooking': "Un peu d'huile sort ; l'appât prend plus tendre.",
+    'finishedBait': "Appâts plus tendres à la diffusion riche de noix.",
+    'watchOut': "• Rancit : garder au frais dans un emballage bien fermé\n• Trop donne des appâts gras\n• Chère",
+    'comparedWith[0].text': "La noisette est plus sucrée et se conserve mieux.",
+}
+
+TECHNICAL['watermelon_flavour'] = {
+    'identity.shortDefinition': "Arôme pastèque : un arôme concentré de pastèque fraîche.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de fruit vive qui s'estompe vite.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes fruitées reposent surtout sur des esters, des aldéhydes et des lactones ; ce sont parmi les composés aromatiques les plus volatils : ils se répandent vite et se perdent en partie avec la vapeur.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Léger et frais ; convient aux appâts d'été.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "Le melon est plus sucré ; {{ingredient:watermelon_flavour}} est plus vert.",
+}
+
+PLAIN['watermelon_flavour'] = {
+    'whatIsIt': "Un arôme de pastèque fraîche, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de fruit vive qui s'estompe vite\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Les notes fruitées s'estompent le plus vite",
+    'comparedWith[0].text': "Le melon est plus sucré.",
+}
+
+TECHNICAL['wheat_bran'] = {
+    'identity.shortDefinition': "Son de blé : les couches externes du grain de blé ; environ 10 pour cent de fibres, 15 pour cent de protéines.",
+    'primaryFunctions[0]': "Ouvre la texture et accélère la dégradation.",
+    'primaryFunctions[1]': "Apporte des fibres et une note saine de céréale.",
+    'mechanisms[0].summary': "Les paillettes de son sont surtout des fibres insolubles de parois cellulaires ; elles prennent l'eau mais ne lient pas, et rendent donc la structure de la pâte plus lâche.",
+    'practicalUses.summary': "S'utilise à 2 à 10 pour cent du mélange sec.",
+    'doughEffects.summary': "Rend la pâte grossière et courte ; elle peut s'effriter à plus forte part.",
+    'cookingEffects.summary': "Inchangé à la cuisson ; l'appât reste ouvert.",
+    'finishedBaitEffects.summary': "Appâts ouverts qui se dégradent plus vite.",
+    'limitations[0]': "En mettre peu, sinon la pâte s'effrite.",
+    'limitations[1]': "Apporte peu de valeur nutritive aux poissons.",
+    'comparisons[0].summary': "{{ingredient:oatmeal}} ouvrent aussi la texture mais lient mieux et apportent plus d'énergie.",
+}
+
+PLAIN['wheat_bran'] = {
+    'whatIsIt': "L'enveloppe en paillettes du grain de blé.",
+    'whyUseIt': "• Ouvre la texture\n• Apporte des fibres",
+    'inTheDough': "Rend la pâte grossière ; trop, et elle s'effrite.",
+    'duringCooking': "Reste tel quel à la cuisson.",
+    'finishedBait': "Appâts ouverts qui se dégradent plus vite.",
+    'watchOut': "• En mettre peu\n• Peu de valeur nutritive",
+    'comparedWith[0].text': "Les flocons d'avoine moulus ouvrent aussi l'appât mais se tiennent mieux.",
+}
+
+TECHNICAL['wheat_flour'] = {
+    'identity.shortDefinition': "Farine de blé blanche ordinaire ; un support tendre, facile à rouler, au gluten modéré. Environ 11 pour cent de protéines et 1,2 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'mechanisms[1].summary': "Travaillées avec du liquide, les protéines du blé forment un peu de gluten, qui apporte élasticité et cohésion à la pâte.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec ; une petite part assagit un mélange qui s'effrite, une grande part fait une base tendre et bon marché.",
+    'doughEffects.summary': "La farine blanche tendre lisse la pâte et lui donne un peu d'élasticité grâce à son gluten ; une petite part assagit un mélange qui s'effrite sans le rendre caoutchouteux.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'limitations[2]': "Contient du gluten, qui durcit les appâts si la pâte est trop travaillée.",
+    'comparisons[0].summary': "{{ingredient:wholemeal_flour}} garde le son et le germe : plus grossière, plus ouverte et un peu plus riche en protéines.",
+}
+
+PLAIN['wheat_flour'] = {
+    'whatIsIt': "Farine de blé blanche ordinaire.",
+    'whyUseIt': "• Volume bon marché qui porte le reste\n• Se roule facilement\n• Lie modérément une fois cuite",
+    'inTheDough': "Lisse la pâte et lui donne un peu d'élasticité.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts lourds et pâteux\n• Ne pas trop travailler la pâte",
+    'comparedWith[0].text': "La farine complète est plus grossière et plus ouverte.",
+}
+
+TECHNICAL['wheat_germ_meal'] = {
+    'identity.shortDefinition': "Germe de blé moulu ; environ 26 pour cent de protéines et 9 pour cent de matières grasses, riche en vitamine E.",
+    'primaryFunctions[0]': "Apporte des protéines, de la vitamine E et un goût sucré de fruit sec.",
+    'primaryFunctions[1]': "Enrichit les bases aux céréales et à la pâtée pour oiseaux.",
+    'mechanisms[0].summary': "Le germe contient une protéine bien équilibrée, une huile polyinsaturée et de la vitamine E ; son huile et ses enzymes le font rancir vite.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide ; la pâte est un peu huileuse.",
+    'cookingEffects.summary': "Se raffermit modérément avec l'œuf.",
+    'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée de noisette.",
+    'limitations[0]': "Rancit en quelques semaines : le stocker au frais et l'utiliser frais.",
+    'limitations[1]': "Lie faiblement.",
+    'comparisons[0].summary': "{{ingredient:wheat_bran}} est surtout de la fibre ; le germe est la partie nourrissante et huileuse du grain.",
+}
+
+PLAIN['wheat_germ_meal'] = {
+    'whatIsIt': "Germe de blé moulu : protéines, huile et vitamine E.",
+    'whyUseIt': "• Protéines, vitamine E et goût de fruit sec\n• Enrichit les appâts aux céréales et à la pâtée pour oiseaux",
+    'inTheDough': "Absorbe un peu de liquide ; la pâte paraît un peu huileuse.",
+    'duringCooking': "Se raffermit modérément avec l'œuf.",
+    'finishedBait': "Appâts assez fermes à la diffusion sucrée de fruit sec.",
+    'watchOut': "• Rancit en quelques semaines : le garder au frais\n• Lie faiblement",
+    'comparedWith[0].text': "Le son est surtout de la fibre ; le germe est la partie nourrissante.",
+}
+
+TECHNICAL['wheat_gluten'] = {
+    'identity.shortDefinition': "Gluten de blé vital : la protéine extraite par lavage de la farine de blé, environ 77 pour cent de protéines.",
+    'primaryFunctions[0]': "Lie très fortement et resserre la pâte.",
+    'primaryFunctions[1]': "Rend les appâts résistants et durables.",
+    'primaryFunctions[2]': "Apporte des protéines aux mélanges de céréales et de graines.",
+    'mechanisms[0].summary': "Les gliadines et les glutélines s'hydratent et se lient en un réseau de gluten élastique à mesure que la pâte est travaillée ; la chaleur fait prendre fermement ce réseau.",
+    'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec pour lier les mélanges qui s'effritent et durcir les esches.",
+    'doughEffects.summary': "La pâte devient d'autant plus extensible et élastique qu'on la travaille ; de petites doses la resserrent déjà nettement.",
+    'cookingEffects.summary': "Le réseau prend à la cuisson et donne un appât coriace, à mâcher.",
+    'finishedBaitEffects.summary': "Appâts coriaces et caoutchouteux qui résistent aux poissons indésirables et se dégradent lentement.",
+    'limitations[0]': "Trop rend les appâts caoutchouteux et lents à libérer.",
+    'limitations[1]': "Pauvre en lysine ; pas une protéine de qualité.",
+    'limitations[2]': "Trop travailler la pâte la durcit encore.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} lie en coagulant à la chaleur ; le gluten lie déjà dans la pâte crue par le pétrissage et donne un appât plus coriace et plus élastique.",
+}
+
+PLAIN['wheat_gluten'] = {
+    'whatIsIt': "Protéine de blé (gluten) en poudre, environ 77 pour cent de protéines.",
+    'whyUseIt': "• Lie très fortement\n• Appâts résistants et durables\n• Apporte des protéines",
+    'inTheDough': "Rend la pâte élastique ; plus on pétrit, plus elle durcit.",
+    'duringCooking': "Prend coriace, à mâcher.",
+    'finishedBait': "Appâts résistants qui durent et se dégradent lentement.",
+    'watchOut': "• Trop donne des appâts caoutchouteux\n• Protéine de qualité médiocre\n• Ne pas trop pétrir",
+    'comparedWith[0].text': "L'albumine d'œuf lie par la chaleur ; le gluten lie dans la pâte crue et est plus coriace.",
+}
+
+TECHNICAL['wheat_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Gluten de blé hydrolysé par voie enzymatique ; peptides solubles savoureux, riches en glutamine. Environ 80 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite hors de l'appât des peptides de blé solubles et des acides aminés libres.",
+    'primaryFunctions[1]': "Renforce le goût savoureux sans protéine animale.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; la protéine hydrolysée ne lie plus.",
+    'mechanisms[1].summary': "Les acides aminés libres comme l'acide glutamique, l'alanine et la glycine sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 8 pour cent du mélange sec comme attractant soluble.",
+    'doughEffects.summary': "Se dissout et ramollit légèrement la pâte ; aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
+    'limitations[0]': "Trop ramollit l'appât.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Notes amères à forte dose.",
+    'comparisons[0].summary': "{{ingredient:wheat_gluten}} est la protéine intacte et le liant végétal le plus fort ; l'hydrolysat a perdu toute liaison et ne fait que diffuser.",
+}
+
+PLAIN['wheat_protein_hydrolysate'] = {
+    'whatIsIt': "Gluten de blé dégradé par des enzymes. Environ 80 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion savoureuse rapide de blé\n• Renforce le goût sans protéine animale",
+    'inTheDough': "Se dissout et ramollit un peu la pâte.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion savoureuse rapide qui s'estompe.",
+    'watchOut': "• Trop ramollit l'appât\n• Garder l'emballage bien fermé\n• Amer en grande quantité",
+    'comparedWith[0].text': "Le gluten de blé lie fortement ; celui-ci ne fait que diffuser.",
+}
+
+TECHNICAL['whey_hydrolysate'] = {
+    'identity.shortDefinition': "Protéine de lactosérum hydrolysée par voie enzymatique ; peptides solubles à la légère amertume. Environ 80 pour cent de protéines tel que livré.",
+    'primaryFunctions[0]': "Libère vite des peptides de lait et des acides aminés solubles, pour l'attraction en eau froide.",
+    'primaryFunctions[1]': "Attendrit les mélanges fermes aux protéines de lait et accélère leur dégradation.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine de lait en peptides et en acides aminés libres qui se dissolvent aussitôt et quittent l'appât par diffusion ; ils ne lient ni ne prennent plus.",
+    'mechanisms[1].summary': "Les acides aminés libres et les petits peptides sont des stimulants gustatifs pour la carpe.",
+    'practicalUses.summary': "S'utilise à 1 à 10 pour cent du mélange sec, souvent pour équilibrer les mélanges riches en caséine.",
+    'doughEffects.summary': "Se dissout et ramollit la pâte ; n'apporte aucune liaison.",
+    'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
+    'limitations[0]': "Amer à forte dose.",
+    'limitations[1]': "Trop donne des appâts mous et peu durables.",
+    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} prend et lie encore ; l'hydrolysat ne fait que diffuser.",
+}
+
+PLAIN['whey_hydrolysate'] = {
+    'whatIsIt': "Protéine de lactosérum dégradée par des enzymes. Environ 80 pour cent de protéines, déjà dégradées.",
+    'whyUseIt': "• Diffusion lactée rapide, aussi en eau froide\n• Attendrit les mélanges durs aux protéines de lait",
+    'inTheDough': "Se dissout et ramollit la pâte ; ne lie pas.",
+    'duringCooking': "Ne prend pas ; une partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide et une dégradation plus rapide.",
+    'watchOut': "• Amer si on en met beaucoup\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
+    'comparedWith[0].text': "La protéine de lactosérum lie encore ; l'hydrolysat ne fait que diffuser.",
+}
+
+TECHNICAL['whey_protein_concentrate'] = {
+    'identity.shortDefinition': "Concentré de protéine de lactosérum ultrafiltré à 78 à 80 pour cent de protéines. Environ 78 pour cent de protéines et 6 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.",
+    'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
+    'primaryFunctions[2]': "Diffuse un signal lacté doux.",
+    'mechanisms[0].summary': "Les protéines du lactosérum, surtout la bêta-lactoglobuline, se dissolvent dans la pâte et se déplient au-delà d'environ 70 degrés Celsius pour former un gel coagulé par la chaleur qui raffermit l'appât.",
+    'mechanisms[1].summary': "Les protéines solubles et le lactose restant se dissolvent et diffusent hors de l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec dans les appâts aux protéines de lait et à la crème.",
+    'doughEffects.summary': "Se dissout et rend la pâte plus tendre et un peu collante avant la cuisson.",
+    'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
+    'finishedBaitEffects.summary': "Appâts digestes à la diffusion lactée douce et régulière.",
+    'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:whey_protein_isolate}} est plus pur, avec moins de matières grasses et de lactose ; le concentré est moins cher et un peu plus sucré.",
+}
+
+PLAIN['whey_protein_concentrate'] = {
+    'whatIsIt': "Concentré de protéine de lactosérum ultrafiltré (WPC80). Environ 78 pour cent de protéines.",
+    'whyUseIt': "• Protéine de lait soluble et facile à digérer\n• Aide à lier et raffermir l'appât\n• Douce diffusion lactée",
+    'inTheDough': "Se dissout et rend la pâte un peu plus tendre et plus collante.",
+    'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
+    'finishedBait': "Appâts digestes à la diffusion lactée douce.",
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'comparedWith[0].text': "L'isolat est plus pur ; le concentré est moins cher.",
+}
+
+TECHNICAL['whey_protein_isolate'] = {
+    'identity.shortDefinition': "Isolat de protéine de lactosérum à environ 90 pour cent de protéines, avec peu de lactose ou de matières grasses. Environ 90 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Apporte une protéine de lait soluble et très digeste, à la note lactée sucrée.",
+    'primaryFunctions[1]': "Coagule à la chaleur et aide à lier et raffermir l'appât.",
+    'primaryFunctions[2]': "Diffuse un signal lacté doux.",
+    'mechanisms[0].summary': "Les protéines du lactosérum, surtout la bêta-lactoglobuline, se dissolvent dans la pâte et se déplient au-delà d'environ 70 degrés Celsius pour former un gel coagulé par la chaleur qui raffermit l'appât.",
+    'mechanisms[1].summary': "Les protéines solubles et le lactose restant se dissolvent et diffusent hors de l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 20 pour cent du mélange sec dans les appâts aux protéines de lait et à la crème.",
+    'doughEffects.summary': "Se dissout et rend la pâte plus tendre et un peu collante avant la cuisson.",
+    'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
+    'finishedBaitEffects.summary': "Appâts digestes à la diffusion lactée douce et régulière.",
+    'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
+    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:whey_protein_concentrate}} contient plus de lactose et de matières grasses et est moins cher ; l'isolat se dissout le plus proprement.",
+}
+
+PLAIN['whey_protein_isolate'] = {
+    'whatIsIt': "Isolat de protéine de lactosérum avec peu de lactose ou de matières grasses. Environ 90 pour cent de protéines.",
+    'whyUseIt': "• Protéine de lait soluble et facile à digérer\n• Aide à lier et raffermir l'appât\n• Douce diffusion lactée",
+    'inTheDough': "Se dissout et rend la pâte un peu plus tendre et plus collante.",
+    'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
+    'finishedBait': "Appâts digestes à la diffusion lactée douce.",
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'comparedWith[0].text': "Le concentré est moins cher et plus sucré.",
+}
+
+TECHNICAL['white_fishmeal'] = {
+    'identity.shortDefinition': "Farine de poisson de poissons blancs maigres comme le cabillaud et le merlu, surtout des carcasses de filetage ; odeur douce, peu d'huile et plus de cendres osseuses que les farines de poissons gras. Environ 65 pour cent de protéines et 5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte à un mix de base une protéine animale concentrée (65 pour cent) de haute valeur nutritive.",
+    'primaryFunctions[1]': "Donne à l'appât un goût et une odeur de poisson savoureux que les poissons associent vite à la nourriture.",
+    'primaryFunctions[2]': "Apporte une protéine marine peu huileuse, pour des appâts qui se conservent bien et libèrent proprement en eau froide.",
+    'mechanisms[0].summary': "Environ 65 pour cent de protéines et 5 pour cent d'huile de poisson, le reste surtout des minéraux osseux. La protéine a été cuite et séchée lors de la fabrication : elle est donc en grande partie insoluble et apporte masse et valeur nutritive plutôt que de se dissoudre.",
+    'mechanisms[1].summary': "Les acides aminés libres, nucléotides, bétaïne et petits peptides restés du poisson cru diffusent lentement hors de l'appât ; ce sont les mélanges de tels composés qui stimulent l'alimentation des poissons.",
+    'practicalUses.summary': "S'utilise à 5 à 40 pour cent du mélange sec comme cœur marin d'une base à la farine de poisson, en général à côté de protéines de lait, de pâtée pour oiseaux ou de semoule qui donnent de la structure à la pâte et la roulent plus facilement.",
+    'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
+    'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
+    'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage. Peu huileux, ils se conservent bien et libèrent régulièrement en eau froide.",
+    'limitations[0]': "Les farines maigres contiennent plus de cendres osseuses, qui rendent les appâts plus denses sans ajouter d'attraction.",
+    'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
+    'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} est plus huileuse et sent plus fort ; la farine de poisson blanc est le choix doux et peu huileux pour les appâts qui doivent se conserver longtemps ou marcher en eau froide.",
+}
+
+PLAIN['white_fishmeal'] = {
+    'whatIsIt': "Farine de poisson faite de poissons blancs maigres comme le cabillaud et le merlu. Environ 65 pour cent de protéines et 5 pour cent de matières grasses.",
+    'whyUseIt': "• Beaucoup de protéines de bonne qualité\n• Odeur et goût savoureux de poisson\n• Protéines peu huileuses, bonnes en eau froide",
+    'inTheDough': "Absorbe pas mal de liquide et ne lie que modérément ; les œufs et les liants la tiennent.",
+    'duringCooking': "Prend peu d'elle-même ; l'œuf coagule autour. Attendez-vous à une forte odeur de poisson dans la casserole.",
+    'finishedBait': "Appâts fermes qui diffusent longtemps un goût de poisson. Reste fraîche et libère bien en eau froide.",
+    'watchOut': "• Riche en os : apporter l'attraction par ailleurs\n• La qualité varie : vérifier l'odeur et les chiffres du fournisseur\n• Il faut de l'œuf ou des liants pour qu'elle tienne",
+    'comparedWith[0].text': "La farine de hareng est plus huileuse et sent plus fort ; la farine de poisson blanc est douce et se conserve bien.",
+}
+
+TECHNICAL['whole_egg_powder'] = {
+    'identity.shortDefinition': "Œuf entier de poule séché par atomisation ; environ 47 pour cent de protéines et 42 pour cent de matières grasses. Environ 12,5 g de poudre avec de l'eau remplacent un œuf frais.",
+    'primaryFunctions[0]': "Lie la pâte et fait prendre l'appât à la cuisson.",
+    'primaryFunctions[1]': "Émulsionne les huiles dans la pâte grâce à la lécithine du jaune.",
+    'primaryFunctions[2]': "Apporte une protéine très digeste et la matière grasse de l'œuf.",
+    'mechanisms[0].summary': "Les protéines du blanc et du jaune se déplient et se lient entre elles quand on les chauffe vers 62 à 80 degrés Celsius, formant un gel ferme qui verrouille le mélange.",
+    'mechanisms[1].summary': "Les phospholipides et les lipoprotéines du jaune retiennent les gouttelettes d'huile dans la pâte : les huiles ajoutées ne suintent pas.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour renforcer ou remplacer en partie les œufs frais ; l'hydrater dans les œufs ou l'eau avant d'incorporer les poudres sèches.",
+    'doughEffects.summary': "Se dissout dans le liquide et rend la pâte lisse et cohésive ; la matière grasse de l'œuf la garde souple.",
+    'cookingEffects.summary': "Prend ferme à la cuisson, lie l'appât et forme sa peau.",
+    'finishedBaitEffects.summary': "Appâts fermes à la peau lisse ; moins durs qu'avec le blanc d'œuf seul grâce à la matière grasse du jaune.",
+    'limitations[0]': "Mal hydraté, il laisse des points secs et une liaison faible.",
+    'limitations[1]': "La matière grasse de l'œuf rassit une fois ouvert : le garder au frais dans un emballage bien fermé.",
+    'limitations[2]': "En grande quantité, les appâts sont denses et caoutchouteux.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} est le blanc d'œuf seul : elle prend plus dur et n'apporte pas de matière grasse ; l'œuf entier en poudre lie moins dur mais émulsionne et enrichit.",
+    'comparisons[1].summary': "{{ingredient:egg_yolk_powder}} est surtout de la matière grasse et prend faiblement ; l'œuf entier équilibre prise et émulsion.",
+}
+
+PLAIN['whole_egg_powder'] = {
+    'whatIsIt': "Œuf entier de poule séché, environ 47 pour cent de protéines et 42 pour cent de matières grasses.",
+    'whyUseIt': "• Lie la pâte et fait prendre l'appât\n• Incorpore les huiles à la pâte\n• Protéine digeste et matière grasse de l'œuf",
+    'inTheDough': "L'incorporer d'abord aux œufs ou à l'eau ; il rend la pâte lisse et souple.",
+    'duringCooking': "Prend ferme à la cuisson et forme la peau.",
+    'finishedBait': "Appâts fermes à la peau lisse, moins durs qu'avec le blanc d'œuf.",
+    'watchOut': "• Le laisser bien s'imbiber, sinon il laisse des points secs\n• Le garder au frais dans un emballage bien fermé\n• Trop donne des appâts caoutchouteux",
+    'comparedWith[0].text': "L'albumine d'œuf prend plus dur, sans matière grasse ; l'œuf entier lie et incorpore les huiles.",
+    'comparedWith[1].text': "Le jaune d'œuf en poudre est surtout de la matière grasse et prend faiblement.",
+}
+
+TECHNICAL['wholemeal_flour'] = {
+    'identity.shortDefinition': "Farine de blé complète moulue à la meule ; plus grossière et plus ouverte que la farine blanche. Environ 13 pour cent de protéines et 2,5 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Porte les autres ingrédients comme base de volume bon marché.",
+    'primaryFunctions[1]': "Permet à la pâte de se rouler facilement et proprement.",
+    'primaryFunctions[2]': "Lie modérément une fois l'amidon pris à la cuisson.",
+    'mechanisms[0].summary': "Les grains d'amidon gonflent et se gélatinisent à la cuisson, fixant la peau et raffermissant l'intérieur quand l'appât refroidit.",
+    'mechanisms[1].summary': "Travaillées avec du liquide, les protéines du blé forment un peu de gluten, qui apporte élasticité et cohésion à la pâte.",
+    'practicalUses.summary': "S'utilise à 3 à 50 pour cent du mélange sec comme support ; rester sous environ la moitié du mélange, car elle apporte peu de valeur nutritive ou d'attraction.",
+    'doughEffects.summary': "Prend facilement le liquide et donne une pâte lisse qui se roule proprement ; le gluten la rend un peu élastique.",
+    'cookingEffects.summary': "L'amidon prend à la cuisson et raffermit l'appât ; les cuissons courtes laissent le cœur mou.",
+    'finishedBaitEffects.summary': "Appâts fermes à la texture fine qui se délitent régulièrement et portent les attractants ajoutés.",
+    'limitations[0]': "Pauvre en protéines et en attraction : un support, pas un signal alimentaire.",
+    'limitations[1]': "De fortes parts donnent des appâts pâteux et denses qui se délitent lentement.",
+    'limitations[2]': "Contient du gluten, qui durcit les appâts si la pâte est trop travaillée.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} est plus fine et plus lisse ; la farine complète donne un appât plus ouvert qui se dégrade plus vite.",
+}
+
+PLAIN['wholemeal_flour'] = {
+    'whatIsIt': "Farine de blé complète moulue à la meule.",
+    'whyUseIt': "• Volume bon marché qui porte le reste\n• Se roule facilement\n• Lie modérément une fois cuite",
+    'inTheDough': "Absorbe facilement le liquide et se roule proprement ; un peu élastique.",
+    'duringCooking': "Prend à la cuisson et raffermit l'appât ; cuire assez longtemps, sinon le cœur reste mou.",
+    'finishedBait': "Appâts fermes à texture fine qui portent vos arômes.",
+    'watchOut': "• Un support, pas un attractant\n• Trop donne des appâts lourds et pâteux\n• Ne pas trop travailler la pâte",
+    'comparedWith[0].text': "La farine blanche est plus lisse ; la farine complète se dégrade plus vite.",
+}
+
+TECHNICAL['worm_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat liquide de vers de terre.",
+    'primaryFunctions[0]': "Apporte le goût du ver de terre, une nourriture naturelle de la carpe et d'autres espèces.",
+    'primaryFunctions[1]': "Diffuse vite dans les trempages et les pâtes.",
+    'mechanisms[0].summary': "Les enzymes découpent la protéine en peptides solubles et en acides aminés libres.",
+    'mechanisms[1].summary': "Le goût du ver de terre est un goût que les poissons rencontrent dans leur propre eau.",
+    'practicalUses.summary': "S'ajoute à raison de 5 à 60 ml par kg de mélange sec, avec les ingrédients liquides, ou en trempage.",
+    'doughEffects.summary': "Compte comme liquide : réduire d'autant les œufs ou les autres liquides, sinon la pâte devient collante et molle.",
+    'cookingEffects.summary': "Une grande partie est lessivée à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts à la diffusion rapide d'une nourriture naturelle.",
+    'limitations[0]': "Peu de produits indiquent leur composition ; sa force est incertaine.",
+    'limitations[1]': "Le garder au frais et bien fermé une fois ouvert.",
+    'comparisons[0].summary': "{{ingredient:bloodworm_hydrolysate_liquid}} a le goût des larves de chironomes.",
+}
+
+PLAIN['worm_hydrolysate'] = {
+    'whatIsIt': "Un hydrolysat liquide de vers de terre.",
+    'whyUseIt': "• Goût du ver de terre, une nourriture naturelle\n• Diffuse vite",
+    'inTheDough': "Compte comme liquide : mettre moins d'œuf ou d'autre liquide, sinon la pâte colle.",
+    'duringCooking': "Une grande partie part à l'eau.",
+    'finishedBait': "Une diffusion rapide d'une nourriture naturelle.",
+    'watchOut': "• Force incertaine : suivre l'étiquette\n• Garder au frais une fois ouvert",
+    'comparedWith[0].text': "L'hydrolysat de vers de vase a le goût des larves de chironomes.",
+}
+
+TECHNICAL['xanthan_gum'] = {
+    'identity.shortDefinition': "Gomme xanthane : une gomme microbienne qui épaissit de façon stable quelles que soient la température et le pH.",
+    'primaryFunctions[0]': "Lie et épaissit fortement à très faible dose.",
+    'primaryFunctions[1]': "Tient ensemble les pâtes molles et les pâtes humides.",
+    'primaryFunctions[2]': "Continue d'épaissir pendant la cuisson.",
+    'mechanisms[0].summary': "Le xanthane se dissout dans l'eau froide et donne une viscosité qui diminue quand on remue et revient au repos, et qui change peu avec la chaleur, le sel ou l'acide.",
+    'practicalUses.summary': "S'utilise à 0,1 à 1 pour cent du mélange sec, dispersée dans les poudres sèches avant d'ajouter le moindre liquide.",
+    'doughEffects.summary': "Le xanthane épaissit à la plus petite dose de toutes les gommes, à chaud comme à froid, et rend la pâte cohésive et un peu filante ; le disperser dans le mélange sec.",
+    'cookingEffects.summary': "Continue d'épaissir pendant la cuisson.",
+    'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
+    'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
+    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} épaissit à moindre coût mais de façon moins stable ; les deux ensemble marchent mieux que chacune seule.",
+}
+
+PLAIN['xanthan_gum'] = {
+    'whatIsIt': "Une gomme microbienne à l'épaississement stable.",
+    'whyUseIt': "• Lie fortement en très petite quantité\n• Tient les pâtes molles\n• Garde la pâte épaisse pendant la cuisson",
+    'inTheDough': "Une pincée épaissit la pâte ; l'incorporer à sec.",
+    'duringCooking': "Garde la pâte épaisse pendant la cuisson.",
+    'finishedBait': "Appâts qui gardent leur forme ; libération un peu plus lente.",
+    'watchOut': "• Une pincée suffit : trop devient gluant\n• Grumeaux s'il touche le liquide en premier",
+    'comparedWith[0].text': "Le guar est moins cher mais moins stable.",
+}
+
+TECHNICAL['yeast_culture_brocacel'] = {
+    'identity.shortDefinition': "Culture de levure (Brocacel) : une culture de levures vivantes séchée sur son milieu de fermentation, avec les métabolites qu'elle a formés ; environ 30 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une attraction de levure fermentée et savoureuse, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "Les cellules de levure séchées apportent protéines, vitamines B et parois cellulaires ; la partie soluble et savoureuse diffuse peu à peu tandis que les parois cellulaires restent dans l'appât.",
+    'practicalUses.summary': "1 à 10 pour cent du mélange sec ; environ 30 pour cent de protéines et 3 pour cent de matières grasses telle que livrée.",
+    'doughEffects.summary': "Prend modérément le liquide ; pas de vraie liaison.",
+    'cookingEffects.summary': "Peu de changement à la cuisson.",
+    'finishedBaitEffects.summary': "Appâts savoureux, riches en vitamines B, à diffusion régulière.",
+    'limitations[0]': "Goût prononcé : au-delà d'environ 10 pour cent, elle domine l'appât.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "La levure de bière est la levure seule ; {{ingredient:yeast_culture_brocacel}} apporte aussi son milieu de fermentation et ses métabolites.",
+}
+
+PLAIN['yeast_culture_brocacel'] = {
+    'whatIsIt': "Une culture de levure séchée de marque, avec son milieu de culture.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–10 % du mélange sec",
+    'inTheDough': "Absorbe un peu de liquide.",
+    'duringCooking': "Change peu à la cuisson.",
+    'finishedBait': "Appâts savoureux à diffusion régulière.",
+    'watchOut': "• Ne pas en abuser\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "La levure de bière est la levure seule.",
+}
+
+TECHNICAL['yeast_extract_flavour'] = {
+    'identity.shortDefinition': "Arôme extrait de levure : un arôme concentré d'extrait de levure à la note savoureuse profonde.",
+    'primaryFunctions[0]': "Donne à l'appât une odeur de viande ou marine.",
+    'primaryFunctions[1]': "Signe un appât pour que les poissons apprennent à le reconnaître.",
+    'mechanisms[0].summary': "L'arôme est porté par un support, en général du propylène glycol ou de l'éthanol, qui se mélange aux œufs et diffuse hors de l'appât avec la fraction soluble.",
+    'mechanisms[1].summary': "Les notes savoureuses et de fruits de mer associent des composés soufrés, des pyrazines et des notes de type amine ; plusieurs sont très puissants à faible concentration.",
+    'practicalUses.summary': "2 à 6 ml par kg de mélange sec (0,2 à 0,6 pour cent), incorporé aux œufs avant les poudres. Convient aux bases savoureuses et à la farine de poisson.",
+    'doughEffects.summary': "Se mélange aux œufs ; aucun effet sur la liaison à ces doses.",
+    'cookingEffects.summary': "Une partie de l'arôme le plus volatil part avec la vapeur ; une cuisson courte en garde davantage.",
+    'finishedBaitEffects.summary': "L'arôme diffuse régulièrement les premiers jours puis s'estompe à mesure que l'appât vieillit.",
+    'limitations[0]': "La force et la composition varient selon les fabricants ; commencer bas et suivre l'étiquette.",
+    'limitations[1]': "Un surdosage donne une odeur âpre et chimique qui peut rebuter les poissons.",
+    'limitations[2]': "Un arôme n'apporte que l'odeur et le goût : aucune valeur nutritive.",
+    'comparisons[0].summary': "L'extrait de levure en poudre apporte de vrais peptides solubles et des nucléotides ; {{ingredient:yeast_extract_flavour}} seulement l'odeur.",
+}
+
+PLAIN['yeast_extract_flavour'] = {
+    'whatIsIt': "Un arôme de levure savoureux, en concentré liquide.",
+    'whyUseIt': "• Donne à l'appât une odeur de viande ou marine\n• Les poissons peuvent apprendre à le reconnaître\n• 2–6 ml par kg de mélange sec",
+    'inTheDough': "L'incorporer aux œufs ; aucun changement pour la pâte.",
+    'duringCooking': "Une partie de l'odeur part à la cuisson ; une cuisson courte en garde davantage.",
+    'finishedBait': "L'odeur est la plus forte les premiers jours, puis s'estompe.",
+    'watchOut': "• Les fabricants diffèrent : commencer bas\n• Trop donne une odeur âpre\n• Forte odeur savoureuse",
+    'comparedWith[0].text': "La poudre est un aliment ; celui-ci n'est qu'un arôme.",
+}
+
+TECHNICAL['yeast_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysat de levure : levure entière hydrolysée par voie enzymatique ; peptides solubles et nucléotides, environ 55 pour cent de protéines.",
+    'primaryFunctions[0]': "Apporte une attraction de levure forte et savoureuse, efficace toute l'année.",
+    'primaryFunctions[1]': "Augmente les protéines et les vitamines B.",
+    'mechanisms[0].summary': "L'extrait de levure est l'intérieur soluble des cellules de levure : peptides, acides aminés libres (surtout le glutamate) et nucléotides, qui se dissolvent presque entièrement et donnent une diffusion savoureuse et forte.",
+    'practicalUses.summary': "1 à 5 pour cent du mélange sec ; environ 55 pour cent de protéines et 1 pour cent de matières grasses tel que livré.",
+    'doughEffects.summary': "Se dissout et rend la pâte collante.",
+    'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
+    'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
+    'limitations[0]': "Hygroscopique : à garder bien fermé, sinon il forme un bloc dur.",
+    'limitations[1]': "Une partie de son azote provient d'acides nucléiques, pas de protéines.",
+    'comparisons[0].summary': "La levure autolysée est dégradée par ses propres enzymes et garde plus de parois cellulaires ; {{ingredient:yeast_hydrolysate}} est plus soluble.",
+}
+
+PLAIN['yeast_hydrolysate'] = {
+    'whatIsIt': "Levure dégradée par des enzymes ajoutées.",
+    'whyUseIt': "• Attraction savoureuse de levure\n• Apporte protéines et vitamines B\n• 1–5 % du mélange sec",
+    'inTheDough': "Se dissout ; la pâte devient collante.",
+    'duringCooking': "Une partie part à l'eau de cuisson.",
+    'finishedBait': "Forte diffusion savoureuse.",
+    'watchOut': "• Bien fermer : il motte\n• Tout son azote n'est pas de la protéine",
+    'comparedWith[0].text': "La levure autolysée est moins soluble.",
+}
+
+TECHNICAL['yeast_nucleotides'] = {
+    'identity.shortDefinition': "Nucléotides de levure : un concentré de nucléotides tiré de l'ARN de levure.",
+    'primaryFunctions[0]': "Renforce le goût savoureux (umami) avec les acides aminés libres.",
+    'primaryFunctions[1]': "Apporte un signal savoureux qui diffuse vite.",
+    'mechanisms[0].summary': "Les nucléotides comme l'IMP et le GMP donnent le goût umami et amplifient fortement le goût du glutamate et des autres acides aminés libres ; plusieurs poissons réagissent à l'IMP comme à un stimulant alimentaire.",
+    'practicalUses.summary': "0,05 à 0,5 pour cent du mélange sec, avec des acides aminés ou une base savoureuse.",
+    'doughEffects.summary': "Aucun effet sur la tenue de la pâte.",
+    'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
+    'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
+    'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
+    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'comparisons[0].summary': "L'extrait de levure ARN apporte aussi des peptides et des acides aminés ; {{ingredient:yeast_nucleotides}} sont la partie nucléotidique concentrée.",
+}
+
+PLAIN['yeast_nucleotides'] = {
+    'whatIsIt': "Nucléotides savoureux tirés de la levure.",
+    'whyUseIt': "• Renforce le goût savoureux\n• Agit avec les acides aminés\n• 0,05–0,5 % du mélange sec",
+    'inTheDough': "Aucun changement pour la pâte.",
+    'duringCooking': "Résiste à la cuisson.",
+    'finishedBait': "Goût savoureux qui diffuse vite.",
+    'watchOut': "• Il lui faut des acides aminés ou du glutamate pour briller\n• Une petite quantité suffit",
+    'comparedWith[0].text': "L'extrait de levure ARN est moins concentré mais plus complet.",
+}
+
+TECHNICAL['yellow_biscuit_meal'] = {
+    'identity.shortDefinition': "Biscuit sucré jaune émietté, dans le style du biscuit aux œufs. Environ 12 pour cent de protéines et 8 pour cent de matières grasses telle que livrée.",
+    'primaryFunctions[0]': "Apporte douceur, couleur et une base tendre et digeste.",
+    'primaryFunctions[1]': "Se délite facilement et aide l'appât à libérer.",
+    'primaryFunctions[2]': "Porte bien les arômes et les huiles.",
+    'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
+    'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
+    'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
+    'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
+    'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
+    'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
+    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'comparisons[0].summary': "{{ingredient:red_biscuit_meal}} est la version rouge, colorée au paprika.",
+}
+
+PLAIN['yellow_biscuit_meal'] = {
+    'whatIsIt': "Biscuit sucré jaune émietté. Environ 12 pour cent de protéines.",
+    'whyUseIt': "• Douceur, couleur et une base tendre\n• Aide l'appât à se déliter\n• Porte arômes et huiles",
+    'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
+    'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
+    'finishedBait': "Appâts plus tendres qui se délitent facilement.",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'comparedWith[0].text': "La farine de biscuit rouge est la version rouge.",
+}
+
+TECHNICAL['yellow_pea_protein_isolate'] = {
+    'identity.shortDefinition': "Isolat de protéine de pois jaune, environ 84 pour cent de protéines. Environ 84 pour cent de protéines et 3 pour cent de matières grasses tel que livré.",
+    'primaryFunctions[0]': "Augmente les protéines (84 pour cent) avec peu d'amidon ou de matières grasses.",
+    'primaryFunctions[1]': "Fixe l'eau et apporte une liaison modérée.",
+    'primaryFunctions[2]': "Offre une alternative moins chère et au goût neutre aux protéines de lait.",
+    'mechanisms[0].summary': "La protéine de pois raffinée prend plusieurs fois son poids d'eau et gonfle, ce qui épaissit la pâte.",
+    'mechanisms[1].summary': "À la chaleur, les globulines du pois se déplient et prennent avec l'œuf, ce qui raffermit l'appât.",
+    'practicalUses.summary': "S'utilise à 3 à 15 pour cent du mélange sec pour augmenter les protéines des bases à la pâtée pour oiseaux, aux fruits secs et aux céréales.",
+    'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
+    'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
+    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
+    'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} est le même type de produit.",
+}
+
+PLAIN['yellow_pea_protein_isolate'] = {
+    'whatIsIt': "Isolat de protéine de pois jaune. Environ 84 pour cent de protéines.",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
+    'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
+    'finishedBait': "Appâts fermes au goût neutre et terreux.",
+    'watchOut': "• N'a presque pas de goût\n• Ajuster le liquide\n• Pauvre en méthionine",
+    'comparedWith[0].text': "L'isolat de protéine de pois se comporte de la même façon.",
+}
