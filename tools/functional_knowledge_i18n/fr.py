@@ -48,7 +48,7 @@ TECHNICAL["betaine"] = {
     'doughEffects.summary': "Se dissout et attire l'humidité ; la pâte peut légèrement ramollir.",
     'cookingEffects.summary': "Résiste à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Diffusion rapide du goût sur le coup ; l'effet est le plus fort dans les premières heures.",
-    "limitations[0]": "Hygroscopique : à garder bien fermée.",
+    "limitations[0]": "Hygroscopique : garder l'emballage bien fermé.",
     'limitations[1]': "Vite lessivée : elle ne reste pas longtemps dans l'appât.",
     "comparisons[0].summary": "La bétaïne HCl est le sel acide et abaisse le pH ; {{ingredient:betaine}} est neutre.",
     'comparisons[1].summary': "La bétaïne liquide est le même actif dans l'eau, pour les dips et les pâtes.",
@@ -151,7 +151,7 @@ TECHNICAL["whey_protein"] = {
     'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
     'finishedBaitEffects.summary': 'Appâts digestes à la diffusion lactée douce et régulière.',
     'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': '{{ingredient:acid_casein}} reste insoluble et donne de la dureté ; la protéine de lactosérum se dissout, diffuse et coagule plus tendre.',
 }
 
@@ -204,7 +204,7 @@ PLAIN["whey_protein"] = {
     'inTheDough': 'Collante au début, plus ferme après repos.',
     'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
     'finishedBait': 'Appâts digestes à la diffusion lactée douce.',
-    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': 'La caséine acide durcit les appâts ; le lactosérum se dissout et diffuse.',
 }
 
@@ -326,7 +326,7 @@ TECHNICAL["clo_birdfood"] = {
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': 'De fortes parts donnent des appâts tendres qui se délitent vite.',
-    'limitations[2]': 'Sucres et graisses vieillissent ; à garder bien fermée.',
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
 }
 
 TECHNICAL["red_factor_birdfood"] = {
@@ -342,7 +342,7 @@ TECHNICAL["red_factor_birdfood"] = {
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': 'De fortes parts donnent des appâts tendres qui se délitent vite.',
-    'limitations[2]': 'Sucres et graisses vieillissent ; à garder bien fermée.',
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'mechanisms[0].summary': 'Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.',
 }
 
@@ -353,7 +353,7 @@ PLAIN["clo_birdfood"] = {
     'finishedBait': 'Appâts plus tendres qui se délitent facilement.',
     'comparedWith[0].text': 'La pâtée aux œufs fine est le type ordinaire.',
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
 }
 
 PLAIN["red_factor_birdfood"] = {
@@ -363,7 +363,7 @@ PLAIN["red_factor_birdfood"] = {
     'finishedBait': 'Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.',
     'comparedWith[0].text': 'La pâtée rouge pour oiseaux contient moins de capsicum.',
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
 }
 
 TECHNICAL["lt94_fishmeal"] = {
@@ -378,7 +378,7 @@ TECHNICAL["lt94_fishmeal"] = {
     'doughEffects.summary': "La farine fine séchée à basse température prend l'œuf régulièrement et donne une pâte ferme, un peu huileuse, qui se roule proprement ; à partir d'un quart du mélange, il lui faut de la semoule et de l'œuf pour tenir.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'limitations[3]': 'Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.',
@@ -419,7 +419,7 @@ PLAIN["krill_meal"] = {
     'inTheDough': 'Semble sèche au début et se raffermit au repos ; un peu granuleuse.',
     'duringCooking': "La couleur et l'odeur résistent à la cuisson ; un peu de goût passe dans l'eau.",
     'finishedBait': 'Appâts roses au fort attrait de crustacé, en eau chaude et froide.',
-    'watchOut': '• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Plus chère que la farine de poisson',
+    'watchOut': "• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Coûte plus cher que la farine de poisson",
     'comparedWith[0].text': "La farine de poisson est la protéine de volume la moins chère ; le krill apporte plus d'attrait et de couleur à faible dose.",
 }
 
@@ -451,7 +451,7 @@ TECHNICAL["soya_flour_full_fat"] = {
     'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
     'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
     'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
-    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[1]': "L'huile vieillit avec le temps : garder au frais.",
     'limitations[2]': 'De fortes parts donnent des appâts denses et lourds.',
     'comparisons[0].summary': '{{ingredient:toasted_soya_flour}} est grillée plus longtemps pour un goût plus noisette ; sinon les deux se valent.',
 }
@@ -566,7 +566,7 @@ TECHNICAL['agar_agar'] = {
     'cookingEffects.summary': "Prend ferme quand l'appât refroidit après la cuisson.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:gelatin}} gélifie aussi en refroidissant mais fond près de la température du corps ; le gel d'agar reste ferme en eau chaude.",
 }
 
@@ -637,7 +637,7 @@ TECHNICAL['algal_amino_extract'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -649,7 +649,7 @@ TECHNICAL['algal_amino_extract'] = {
 PLAIN['algal_amino_extract'] = {
     'whatIsIt': "Acides aminés libres et bétaïnes extraits d'algues.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin et végétal",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -790,7 +790,7 @@ TECHNICAL['aminol_powder'] = {
     'primaryFunctions[0]': "Apporte un mélange d'acides aminés libres et de vitamines.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les acides aminés libres en sont les principaux actifs.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -820,7 +820,7 @@ TECHNICAL['anchovy_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} est surtout de la farine d'anchois vendue sous son origine ; les deux se comportent de la même façon et la qualité du fournisseur compte plus que le nom.",
@@ -913,7 +913,7 @@ PLAIN['antarctic_krill_meal'] = {
     'inTheDough': "Absorbe une quantité modérée de liquide et lie peu. Elle teinte la pâte en rose.",
     'duringCooking': "La couleur et l'odeur résistent à la cuisson ; un peu de goût passe dans l'eau.",
     'finishedBait': "Appâts roses au fort attrait de crustacé, en eau chaude et froide.",
-    'watchOut': "• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Plus chère que la farine de poisson",
+    'watchOut': "• Rancit vite une fois ouverte\n• Une protéine attractive, pas une base de volume\n• Coûte plus cher que la farine de poisson",
     'comparedWith[0].text': "La farine de krill est la qualité courante ; celle-ci est plus riche et mieux spécifiée.",
 }
 
@@ -952,7 +952,7 @@ TECHNICAL['arrowroot'] = {
     'doughEffects.summary': "Soyeuse au toucher ; elle commence à lier tôt dans la cuisson.",
     'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
     'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
-    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[0]': "Ne lie qu'après cuisson : n'aide pas une pâte crue qui s'effrite.",
     'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
     'comparisons[0].summary': "{{ingredient:corn_flour}} demande plus de chaleur et prend plus ferme et plus opaque ; l'arrow-root prend plus tôt et plus tendre.",
 }
@@ -963,7 +963,7 @@ PLAIN['arrowroot'] = {
     'inTheDough': "Soyeuse au toucher ; elle commence à lier tôt dans la cuisson.",
     'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
     'finishedBait': "Appâts à peau lisse qui se tiennent.",
-    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'watchOut': "• Ne lie qu'après cuisson\n• Trop donne une peau dure",
     'comparedWith[0].text': "L'amidon de maïs prend plus ferme ; l'arrow-root plus tôt et plus tendre.",
 }
 
@@ -997,7 +997,7 @@ TECHNICAL['aspartic_acid'] = {
     'identity.shortDefinition': "Acide L-aspartique : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 5 g/l ; acide.",
     'primaryFunctions[0]': "Apporte une note acide et un faible stimulus gustatif.",
     'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
-    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'mechanisms[0].summary': "Peu soluble : peu en diffuse hors de l'appât ; agit surtout comme nutriment.",
     'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; surtout pour équilibrer le profil plutôt que pour l'attraction.",
     'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
     'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
@@ -1027,7 +1027,7 @@ TECHNICAL['astaxanthin'] = {
     'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "Coûteuse ; la teinte pâlit à la lumière et à l'air.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "La canthaxanthine est plus orangée ; {{ingredient:astaxanthin}} est plus rouge et aussi antioxydante.",
 }
 
@@ -1204,7 +1204,7 @@ TECHNICAL['beta_carotene_colour'] = {
     'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "Pâlit à la lumière et à l'air.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "La canthaxanthine donne un orange plus rouge ; {{ingredient:beta_carotene_colour}} un orange plus jaune.",
 }
 
@@ -1275,12 +1275,12 @@ TECHNICAL['birdfood_egg_biscuit'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:egg_biscuit}} est le même genre de biscuit émietté avec un peu moins de protéines.",
 }
 
@@ -1290,7 +1290,7 @@ PLAIN['birdfood_egg_biscuit'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le biscuit aux œufs est du même genre avec un peu moins de protéines.",
 }
 
@@ -1302,12 +1302,12 @@ TECHNICAL['birdfood_mixes'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:coarse_birdfood}} contient de plus gros morceaux de graines et de biscuit.",
 }
 
@@ -1317,7 +1317,7 @@ PLAIN['birdfood_mixes'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "La pâtée pour oiseaux grossière a de plus gros morceaux.",
 }
 
@@ -1329,12 +1329,12 @@ TECHNICAL['birdfood_red'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée, panée et épicée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:robin_red}} est la pâtée pour oiseaux rouge de marque la plus connue, plus épicée et plus riche en piment.",
 }
 
@@ -1344,7 +1344,7 @@ PLAIN['birdfood_red'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le Robin Red est plus épicé.",
 }
 
@@ -1355,7 +1355,7 @@ TECHNICAL['biscuit_meal'] = {
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
     'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
     'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
-    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
     'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
     'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
@@ -1406,18 +1406,18 @@ TECHNICAL['black_pepper_oleoresin'] = {
     'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
     'mechanisms[0].summary': "La pipérine et les huiles du poivre sont surtout liposolubles ; elles se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
     'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg).",
-    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'doughEffects.summary': "L'incorporer aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au piquant et à l'arôme de poivre durables.",
     'limitations[0]': "Comptée comme matière grasse (environ 60 pour cent).",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'arôme poivre noir est un concentré aromatique plus léger ; {{ingredient:black_pepper_oleoresin}} est le véritable extrait, très piquant.",
 }
 
 PLAIN['black_pepper_oleoresin'] = {
     'whatIsIt': "Extrait concentré de poivre noir.",
     'whyUseIt': "• Apporte le piquant et l'arôme du poivre\n• Fort en petite quantité\n• 0,2–2 ml par kg de mélange sec",
-    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'inTheDough': "L'incorporer aux œufs ou à l'huile.",
     'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
     'finishedBait': "Appâts au piquant et à l'arôme de poivre.",
     'watchOut': "• Très puissante\n• Trop peut rebuter les poissons",
@@ -1832,7 +1832,7 @@ TECHNICAL['canthaxanthin'] = {
     'cookingEffects.summary': "Les caroténoïdes résistent assez bien à la chaleur lors d'une cuisson courte.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "Pâlit à la lumière et à l'air.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "L'astaxanthine est plus rouge ; {{ingredient:canthaxanthin}} est plus orangée.",
 }
 
@@ -1858,7 +1858,7 @@ TECHNICAL['capelin_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:herring_meal}} est une proche parente à la teneur en huile semblable ; la farine de capelan se vend surtout en qualité séchée à basse température et est un peu plus douce.",
@@ -1880,18 +1880,18 @@ TECHNICAL['capsicum_oleoresin'] = {
     'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
     'mechanisms[0].summary': "La capsaïcine et les pigments rouges sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
     'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,02 à 0,2 pour cent du mélange sec (0,2 à 2 ml par kg).",
-    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'doughEffects.summary': "L'incorporer aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au fort piquant et à la couleur rouge durables.",
     'limitations[0]': "Irrite la peau et les yeux : porter des gants.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le piment en poudre est plus doux et apporte du volume ; {{ingredient:capsicum_oleoresin}} est très concentrée.",
 }
 
 PLAIN['capsicum_oleoresin'] = {
     'whatIsIt': "Extrait concentré de piment fort.",
     'whyUseIt': "• Apporte un fort piquant et une couleur rouge\n• Fort en petite quantité\n• 0,2–2 ml par kg de mélange sec",
-    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'inTheDough': "L'incorporer aux œufs ou à l'huile.",
     'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
     'finishedBait': "Appâts au fort piquant et à la couleur rouge.",
     'watchOut': "• Porter des gants\n• Trop peut rebuter les poissons",
@@ -1934,7 +1934,7 @@ TECHNICAL['cardamom_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note épicée sucrée et aromatique durable.",
     'limitations[0]': "Son arôme s'estompe vite une fois moulue.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La badiane a un goût de réglisse ; {{ingredient:cardamom_powder}} est plus florale.",
 }
 
@@ -1959,7 +1959,7 @@ TECHNICAL['carrageenan'] = {
     'cookingEffects.summary': "Gélifie quand l'appât refroidit après la cuisson.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:agar_agar}} donne un gel plus ferme et plus cassant ; la carraghénane gélifie plus tendre et plus élastique.",
 }
 
@@ -2012,7 +2012,7 @@ TECHNICAL['casein_hydrolysate'] = {
     'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
     'limitations[0]': "Amer à forte dose.",
     'limitations[1]': "Trop donne des appâts mous et peu durables.",
-    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:casein}} donne de la dureté et diffuse peu ; l'hydrolysat fait l'inverse.",
 }
 
@@ -2140,7 +2140,7 @@ TECHNICAL['chilean_fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} est faite surtout d'anchois seul ; les deux se comportent de la même façon, et la fraîcheur et la qualité comptent plus que l'origine.",
@@ -2166,7 +2166,7 @@ TECHNICAL['chili_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au piquant et à la couleur rouge durables.",
     'limitations[0]': "Le piquant varie d'un lot à l'autre.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'oléorésine de capsicum est l'extrait concentré ; {{ingredient:chili_powder}} apporte aussi de la couleur et du volume.",
 }
 
@@ -2267,7 +2267,7 @@ TECHNICAL['cinnamon_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note épicée sucrée et chaude durable.",
     'limitations[0]': "Ses fibres absorbent un peu de liquide.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La muscade est plus chaude et plus grasse ; {{ingredient:cinnamon_powder}} est plus sucrée.",
 }
 
@@ -2316,7 +2316,7 @@ TECHNICAL['clove_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note de girofle forte et chaude durable.",
     'limitations[0]': "L'eugénol est un anesthésique local (l'huile de girofle sert à endormir les poissons) : s'en tenir à de petites doses.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La cannelle est plus sucrée et plus douce ; {{ingredient:clove_powder}} est bien plus forte et un peu anesthésiante.",
 }
 
@@ -2341,7 +2341,7 @@ TECHNICAL['cmc_binder'] = {
     'cookingEffects.summary': "Reste visqueuse pendant la cuisson sans gélifier.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:guar_gum}} épaissit de la même façon ; la CMC donne un film plus clair et plus glissant.",
 }
 
@@ -2363,12 +2363,12 @@ TECHNICAL['coarse_birdfood'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:birdfood_mixes}} est plus fin et se roule plus facilement.",
 }
 
@@ -2378,7 +2378,7 @@ PLAIN['coarse_birdfood'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le mélange courant est plus fin.",
 }
 
@@ -2389,7 +2389,7 @@ TECHNICAL['coarse_bread_crumb'] = {
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
     'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
     'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
-    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
     'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
     'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
@@ -2748,7 +2748,7 @@ TECHNICAL['corn_steep_liquor_powder'] = {
     'doughEffects.summary': "Se dissout et rend la pâte un peu collante et acide.",
     'cookingEffects.summary': "Une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Diffusion acidulée et rapide.",
-    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[0]': "Hygroscopique : garder l'emballage bien fermé.",
     'limitations[1]': "Son acidité affaiblit un peu la prise de l'œuf à forte dose.",
     'comparisons[0].summary': "Le CSL liquide apporte les mêmes solubles avec de l'eau ; {{ingredient:corn_steep_liquor_powder}} garde le mélange sec.",
 }
@@ -3062,7 +3062,7 @@ TECHNICAL['dairy_creamer'] = {
     'mechanisms[0].summary': "Surtout du lactose, avec 5 pour cent de protéines de lait et 30 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
     'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
-    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; lie tout au plus modérément.",
     'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
     'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
@@ -3092,7 +3092,7 @@ TECHNICAL['danish_fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:scandinavian_fishmeal}} est le même genre de farine de mer du Nord séchée à basse température, faite de hareng et de merlan bleu plutôt que de lançon et de sprat.",
@@ -3141,7 +3141,7 @@ TECHNICAL['dense_hookbait_weighting_agent'] = {
     'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
     'mechanisms[0].summary': "Un minéral dense et insoluble élève la densité de l'appât au-dessus de celle de l'eau.",
     'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
-    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; ne lie pas.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
     'limitations[0]': "La composition dépend du produit.",
@@ -3193,7 +3193,7 @@ TECHNICAL['disodium_guanylate_e627'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "L'inosinate est le nucléotide plus doux, typique du poisson ; {{ingredient:disodium_guanylate_e627}} est plus fort.",
 }
 
@@ -3217,7 +3217,7 @@ TECHNICAL['disodium_inosinate_e631'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "Le guanylate est plus fort par gramme ; les deux sont en général vendus ensemble sous le nom de {{ingredient:nucleotides}}.",
 }
 
@@ -3262,7 +3262,7 @@ TECHNICAL['dried_bread_powder'] = {
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
     'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
     'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
-    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
     'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
     'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
@@ -3312,12 +3312,12 @@ TECHNICAL['egg_biscuit'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} est du même genre avec un peu plus de protéines.",
 }
 
@@ -3327,7 +3327,7 @@ PLAIN['egg_biscuit'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le biscuit aux œufs pour oiseaux est du même genre, un peu plus riche.",
 }
 
@@ -3439,12 +3439,12 @@ TECHNICAL['eggfood_birdfood_coarse'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:eggfood_birdfood_fine}} est plus fine et se roule plus lisse.",
 }
 
@@ -3454,7 +3454,7 @@ PLAIN['eggfood_birdfood_coarse'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "La qualité fine se roule plus lisse.",
 }
 
@@ -3466,12 +3466,12 @@ TECHNICAL['eggfood_birdfood_fine'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:eggfood_birdfood_coarse}} est la qualité friable et plus grossière, et donne un appât plus ouvert.",
 }
 
@@ -3481,7 +3481,7 @@ PLAIN['eggfood_birdfood_fine'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "La qualité grossière est plus ouverte.",
 }
 
@@ -3490,7 +3490,7 @@ TECHNICAL['electrolyte_mineral_blend'] = {
     'primaryFunctions[0]': "Apporte des minéraux solubles et une diffusion salée.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Les sels se dissolvent, diffusent vite et abaissent un peu l'activité de l'eau.",
-    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -3521,7 +3521,7 @@ TECHNICAL['enzyme_protein_ppd'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} est une protéine de poisson prédigérée de marque comparable, un peu plus riche en protéines ; les deux s'utilisent de la même façon.",
 }
@@ -3532,7 +3532,7 @@ PLAIN['enzyme_protein_ppd'] = {
     'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "Le CPSP 90 est un produit comparable.",
 }
 
@@ -3548,7 +3548,7 @@ TECHNICAL['enzyme_treated_fishmeal'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:hydrolysed_fishmeal}} est plus dégradée et plus soluble ; la farine traitée aux enzymes reste plus proche d'une farine de poisson ordinaire.",
 }
@@ -3559,7 +3559,7 @@ PLAIN['enzyme_treated_fishmeal'] = {
     'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson hydrolysée est plus soluble.",
 }
 
@@ -3648,7 +3648,7 @@ TECHNICAL['extruded_full_fat_soy_meal'] = {
     'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
     'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
     'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
-    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[1]': "L'huile vieillit avec le temps : garder au frais.",
     'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
     'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} est une farine plus fine de même composition ; le tourteau extrudé est plus grossier et plus complètement cuit.",
 }
@@ -3748,11 +3748,11 @@ TECHNICAL['fermented_fish_powder'] = {
     'mechanisms[0].summary': "La fermentation dégrade une partie de la protéine en acides aminés libres et donne des amines et des acides à l'odeur forte.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
-    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; il lie faiblement.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; lie faiblement.",
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:fermented_fishmeal}} est une farine fermentée plus douce ; la poudre sent plus fort et est plus soluble.",
 }
@@ -3763,7 +3763,7 @@ PLAIN['fermented_fish_powder'] = {
     'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson fermentée est plus douce.",
 }
 
@@ -3779,7 +3779,7 @@ TECHNICAL['fermented_fishmeal'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:fishmeal}} standard a un goût neutre et diffuse lentement ; la farine fermentée est acidulée et diffuse plus vite.",
 }
@@ -3790,7 +3790,7 @@ PLAIN['fermented_fishmeal'] = {
     'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson ordinaire est plus douce et plus lente ; celle-ci est acidulée et plus rapide.",
 }
 
@@ -3898,7 +3898,7 @@ TECHNICAL['fine_bread_meal'] = {
     'primaryFunctions[2]': "Absorbe les attractants liquides.",
     'mechanisms[0].summary': "L'amidon a été gélatinisé à la cuisson au four : la mie prend donc l'eau aussitôt et gonfle sans avoir besoin de la cuisson ; sa structure cuite est ouverte et se défait facilement.",
     'practicalUses.summary': "S'utilise à 5 à 30 pour cent du mélange sec dans les appâts à dégradation rapide, les pâtes et les mélanges de type amorce.",
-    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et rend la pâte tendre et légère ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de tenue à la cuisson ; l'appât reste tendre à moyen.",
     'finishedBaitEffects.summary': "Appâts légers qui prennent l'eau et se dégradent vite.",
     'limitations[0]': "Se dégrade vite : ni pour les longues sessions ni face aux poissons indésirables.",
@@ -3922,7 +3922,7 @@ TECHNICAL['fine_calcium_carbonate'] = {
     'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
     'mechanisms[0].summary': "Le carbonate de calcium micronisé est dense et insoluble au pH de l'appât ; dans un appât acide, il neutralise l'acide.",
     'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
-    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; ne lie pas.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
     'limitations[0]': "Il neutralise les acides, ce qui affaiblit les conservateurs acides.",
@@ -3948,7 +3948,7 @@ TECHNICAL['fish_amino_compound'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -3960,7 +3960,7 @@ TECHNICAL['fish_amino_compound'] = {
 PLAIN['fish_amino_compound'] = {
     'whatIsIt': "Acides aminés libres d'origine poisson sous forme liquide.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil poisson",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -4002,11 +4002,11 @@ TECHNICAL['fish_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} est la forme liquide et compte avec les ingrédients liquides ; la poudre est plus concentrée et se dose avec le mélange sec.",
 }
@@ -4085,7 +4085,7 @@ TECHNICAL['fish_sauce_powder'] = {
     'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
     'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
-    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[0]': "Attire l'humidité : garder au sec dans un emballage bien fermé.",
     'limitations[1]': "Très salée et fortement assaisonnée ; trop rend les appâts âpres.",
     'comparisons[0].summary': "{{ingredient:fermented_fish_extract}} est l'équivalent liquide et compte avec les ingrédients liquides.",
 }
@@ -4135,11 +4135,11 @@ TECHNICAL['fish_solubles_powder'] = {
     'mechanisms[0].summary': "Les solubles sont la phase aqueuse pressée du poisson cuit lors de la fabrication de la farine, concentrée et séchée : peptides, acides aminés libres, amines et nucléotides qui se dissolvent aussitôt et quittent vite l'appât.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:fish_solubles_liquid}} est la même matière avant séchage et compte avec les ingrédients liquides.",
 }
@@ -4159,7 +4159,7 @@ TECHNICAL['fish_stim'] = {
     'primaryFunctions[0]': "Apporte un signal gustatif savoureux de poisson.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les peptides et acides aminés d'origine poisson portent un signal marin.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -4189,7 +4189,7 @@ TECHNICAL['fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est séchée à basse température et vendue selon un degré de digestibilité ; la farine de poisson courante est la qualité de tous les jours, moins chère et plus variable d'un lot à l'autre.",
@@ -4215,7 +4215,7 @@ TECHNICAL['fluoro_dye_blend'] = {
     'cookingEffects.summary': "La plupart des colorants fluorescents résistent à une cuisson courte ; les cuissons longues les ternissent.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "Les teintes pâlissent avec les cuissons longues et le soleil.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "Les colorants fluo pour esches sont la version à teinte unique ; {{ingredient:fluoro_dye_blend}} est un mélange tout prêt.",
 }
 
@@ -4286,7 +4286,7 @@ TECHNICAL['fosforppc_amino_syrup'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -4298,7 +4298,7 @@ TECHNICAL['fosforppc_amino_syrup'] = {
 PLAIN['fosforppc_amino_syrup'] = {
     'whatIsIt': "Un sirop d'acides aminés sucré de marque, enrichi en phosphore.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé sucré",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -4394,7 +4394,7 @@ TECHNICAL['garlic_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note d'ail forte et savoureuse durable.",
     'limitations[0]': "L'odeur reste sur les mains et le matériel.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'arôme ail est un concentré liquide ; {{ingredient:garlic_powder}} apporte aussi du corps.",
 }
 
@@ -4471,7 +4471,7 @@ TECHNICAL['glm_powder'] = {
     'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
     'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
-    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "La matière grasse s'oxyde une fois l'emballage ouvert ; garder au frais, bien fermé.",
     'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
     'comparisons[0].summary': "{{ingredient:green_lipped_mussel_meal}} est la chair séchée avec des fines de coquille, un peu moins riche en protéines ; la poudre lyophilisée garde davantage les composés gustatifs délicats.",
 }
@@ -4540,7 +4540,7 @@ TECHNICAL['glutamic_acid'] = {
     'identity.shortDefinition': "Acide L-glutamique : un seul acide aminé libre, en poudre cristalline pure ; peu soluble sous sa forme acide, environ 9 g/l ; l'acide aminé de l'umami.",
     'primaryFunctions[0]': "Apporte un goût savoureux (umami) là où il se dissout.",
     'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
-    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'mechanisms[0].summary': "Peu soluble : peu en diffuse hors de l'appât ; agit surtout comme nutriment.",
     'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; utiliser plutôt {{ingredient:msg}} quand l'umami doit diffuser vite.",
     'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
     'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
@@ -4649,7 +4649,7 @@ TECHNICAL['goat_milk_powder'] = {
     'mechanisms[0].summary': "Surtout du lactose, avec 25 pour cent de protéines de lait et 26 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
     'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
-    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; lie tout au plus modérément.",
     'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
     'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
@@ -4758,7 +4758,7 @@ TECHNICAL['green_lipped_mussel_meal'] = {
     'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
     'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
-    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "La matière grasse s'oxyde une fois l'emballage ouvert ; garder au frais, bien fermé.",
     'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
     'comparisons[0].summary': "{{ingredient:glm_powder}} est lyophilisée et plus pure, avec plus de protéines et un goût plus fort ; la farine est moins chère et permet une dose un peu plus élevée.",
 }
@@ -4809,7 +4809,7 @@ TECHNICAL['guanosine_monophosphate_gmp'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "L'IMP est le nucléotide typique du poisson ; {{ingredient:guanosine_monophosphate_gmp}} est plus fort.",
 }
 
@@ -4834,7 +4834,7 @@ TECHNICAL['guar_gum'] = {
     'cookingEffects.summary': "Reste visqueuse pendant la cuisson sans gélifier.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:xanthan_gum}} est plus stable à la chaleur et aux acides ; les deux ensemble épaississent plus que chacun seul.",
 }
 
@@ -4882,7 +4882,7 @@ TECHNICAL['haiths_gtp_spice'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût chaud et poivré durable.",
     'limitations[0]': "La recette appartient au fabricant.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'oléorésine de poivre noir est un extrait concentré unique ; {{ingredient:haiths_gtp_spice}} est un mélange moulu.",
 }
 
@@ -4904,12 +4904,12 @@ TECHNICAL['haiths_ready_mix'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:birdfood_mixes}} est le type générique ; celui-ci est la recette fixe d'un fabricant.",
 }
 
@@ -4919,7 +4919,7 @@ PLAIN['haiths_ready_mix'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le mélange générique de pâtée pour oiseaux est du même type.",
 }
 
@@ -5062,7 +5062,7 @@ TECHNICAL['hemp_meal_partially_defatted'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -5138,7 +5138,7 @@ TECHNICAL['hemp_seed_meal'] = {
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'mechanisms[1].summary': "La protéine de chanvre est riche en arginine, et l'huile restante est riche en acides gras polyinsaturés.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -5167,7 +5167,7 @@ TECHNICAL['herring_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:white_fishmeal}} vient de poissons blancs maigres : plus douce, moins huileuse et plus riche en cendres osseuses, alors que la farine de hareng est plus riche et sent plus fort.",
@@ -5342,11 +5342,11 @@ TECHNICAL['hydrolysed_fishmeal'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé une partie de la protéine en peptides et en acides aminés libres, qui se dissolvent et diffusent, tandis que le reste demeure en particules de farine de poisson ordinaires.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec, en remplacement d'une partie d'une farine de poisson standard quand on veut une diffusion plus rapide et plus forte, surtout en eau froide.",
-    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; il lie faiblement.",
+    'doughEffects.summary': "Prend le liquide et rend la pâte un peu plus tendre que la même quantité de farine de poisson ; lie faiblement.",
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:fishmeal}} standard diffuse lentement et donne plus de corps ; la farine hydrolysée diffuse plus vite et ramollit la pâte.",
 }
@@ -5357,7 +5357,7 @@ PLAIN['hydrolysed_fishmeal'] = {
     'inTheDough': "Rend la pâte un peu plus tendre qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson ordinaire diffuse lentement ; celle-ci diffuse plus vite.",
 }
 
@@ -5397,7 +5397,7 @@ TECHNICAL['hydrolysed_liver_powder'] = {
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Apporte peu de prise ; une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Forte diffusion savoureuse, surtout juste après le lancer.",
-    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[0]': "Hygroscopique : garder l'emballage bien fermé.",
     'limitations[1]': "Ne lie pas ; peut ramollir l'appât.",
     'comparisons[0].summary': "Le foie en poudre ordinaire libère lentement ; {{ingredient:hydrolysed_liver_powder}} diffuse vite.",
 }
@@ -5424,7 +5424,7 @@ TECHNICAL['hydrolysed_milk_protein'] = {
     'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
     'limitations[0]': "Amer à forte dose.",
     'limitations[1]': "Trop donne des appâts mous et peu durables.",
-    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:casein_hydrolysate}} vient de la caséine seule et est un peu plus savoureux ; les deux s'utilisent de la même façon.",
 }
 
@@ -5450,7 +5450,7 @@ TECHNICAL['hydrolyzed_fish_protein'] = {
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:marine_protein_concentrate}} est raffiné mais non hydrolysé : il lie mieux et diffuse plus lentement ; la protéine hydrolysée se dissout et diffuse aussitôt.",
 }
@@ -5475,7 +5475,7 @@ TECHNICAL['inosine_monophosphate_imp'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "Le GMP est plus fort par gramme ; {{ingredient:inosine_monophosphate_imp}} est celui que l'on trouve naturellement dans le poisson.",
 }
 
@@ -5785,7 +5785,7 @@ TECHNICAL['keramine_hd'] = {
     'primaryFunctions[0]': "Apporte des acides aminés et des peptides concentrés.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; peptides et acides aminés libres donnent un signal savoureux.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -5838,7 +5838,7 @@ TECHNICAL['kola_nut_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note amère durable.",
     'limitations[0]': "Les promesses d'un effet stimulant sur les poissons ne sont pas prouvées.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La cannelle est sucrée et aromatique ; {{ingredient:kola_nut_powder}} est amère.",
 }
 
@@ -5913,11 +5913,11 @@ TECHNICAL['krill_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:krill_meal}} est la farine entière : plus lente, plus huileuse et partie du corps de l'appât ; l'hydrolysat diffuse aussitôt le goût de krill.",
 }
@@ -6035,7 +6035,7 @@ TECHNICAL['l_cystine'] = {
     'identity.shortDefinition': "L-cystine : un seul acide aminé libre, en poudre cristalline pure ; pratiquement insoluble, environ 0,1 g/l ; presque sans goût.",
     'primaryFunctions[0]': "Apporte un acide aminé soufré pour la nutrition, sans goût.",
     'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
-    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'mechanisms[0].summary': "Peu soluble : peu en diffuse hors de l'appât ; agit surtout comme nutriment.",
     'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; elle ne diffuse rien.",
     'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
     'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
@@ -6323,7 +6323,7 @@ TECHNICAL['l_tryptophan'] = {
     'identity.shortDefinition': "L-tryptophane : un seul acide aminé libre, en poudre cristalline pure ; peu soluble, environ 11 g/l ; amer.",
     'primaryFunctions[0]': "Comble un manque de tryptophane pour la nutrition.",
     'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
-    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'mechanisms[0].summary': "Peu soluble : peu en diffuse hors de l'appât ; agit surtout comme nutriment.",
     'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; pour la nutrition, pas pour l'attraction.",
     'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
     'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
@@ -6347,7 +6347,7 @@ TECHNICAL['l_tyrosine'] = {
     'identity.shortDefinition': "L-tyrosine : un seul acide aminé libre, en poudre cristalline pure ; pratiquement insoluble, environ 0,5 g/l ; presque sans goût.",
     'primaryFunctions[0]': "Apporte un acide aminé aromatique pour la nutrition seulement.",
     'primaryFunctions[1]': "Complète le profil d'acides aminés de l'appât.",
-    'mechanisms[0].summary': "Il se dissout mal : peu en diffuse hors de l'appât ; il agit surtout comme nutriment.",
+    'mechanisms[0].summary': "Peu soluble : peu en diffuse hors de l'appât ; agit surtout comme nutriment.",
     'practicalUses.summary': "0,1 à 1 pour cent du mélange sec ; elle ne diffuse rien.",
     'doughEffects.summary': "Se dissout dans l'œuf ou se répartit en poudre fine ; aucun effet sur la liaison à ces doses.",
     'cookingEffects.summary': "Stable à une cuisson normale ; une petite partie peut brunir avec les sucres (réaction de Maillard).",
@@ -6475,7 +6475,7 @@ TECHNICAL['lactose_stim'] = {
     'primaryFunctions[0]': "Apporte un goût sucré et lacté.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; le lactose et les composés sucrés ajoutés portent un signal lacté.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -6578,7 +6578,7 @@ TECHNICAL['linseed_meal'] = {
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'mechanisms[1].summary': "Le mucilage de l'enveloppe gonfle dans l'eau et rend la pâte glissante et un peu cohésive.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte et à la douce diffusion de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -6966,7 +6966,7 @@ TECHNICAL['liquid_sweet_fruit_amino'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -6978,7 +6978,7 @@ TECHNICAL['liquid_sweet_fruit_amino'] = {
 PLAIN['liquid_sweet_fruit_amino'] = {
     'whatIsIt': "Un complexe d'acides aminés libres sucré et fruité.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil sucré et fruité",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -7097,7 +7097,7 @@ TECHNICAL['liver_hydrolysate_powder'] = {
     'doughEffects.summary': "Se dissout et rend la pâte collante.",
     'cookingEffects.summary': "Une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Diffusion savoureuse intense.",
-    'limitations[0]': "Hygroscopique : à garder bien fermée.",
+    'limitations[0]': "Hygroscopique : garder l'emballage bien fermé.",
     'limitations[1]': "N'apporte aucune liaison.",
     'comparisons[0].summary': "Un produit très semblable ; {{ingredient:liver_hydrolysate_powder}} est indiqué un peu plus riche en protéines et moins gras.",
 }
@@ -7124,7 +7124,7 @@ TECHNICAL['low_temperature_fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est une qualité basse température désignée, à digestibilité déclarée ; celle-ci est le même genre de farine sans ce classement précis.",
@@ -7178,7 +7178,7 @@ TECHNICAL['mackerel_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
@@ -7357,7 +7357,7 @@ TECHNICAL['marine_amino_blend'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -7369,7 +7369,7 @@ TECHNICAL['marine_amino_blend'] = {
 PLAIN['marine_amino_blend'] = {
     'whatIsIt': "Mélange d'acides aminés libres marins avec de la bétaïne.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -7384,7 +7384,7 @@ TECHNICAL['marine_amino_compound'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -7396,7 +7396,7 @@ TECHNICAL['marine_amino_compound'] = {
 PLAIN['marine_amino_compound'] = {
     'whatIsIt': "Acides aminés libres issus d'hydrolysats marins, sous forme liquide.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil marin",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -7438,11 +7438,11 @@ TECHNICAL['marine_peptide_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:hydrolyzed_fish_protein}} est moins dégradée ; la poudre de peptides a des peptides plus petits, se dissout plus vite et peut être plus amère.",
 }
@@ -7646,7 +7646,7 @@ TECHNICAL['menhaden_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:herring_meal}} a plus de protéines et une odeur plus nette ; la farine de menhaden est moins chère, au goût plus huileux et plus forte.",
@@ -7747,7 +7747,7 @@ TECHNICAL['milk_b'] = {
     'mechanisms[0].summary': "Surtout du lactose, avec 20 pour cent de protéines de lait et 10 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
     'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
-    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; lie tout au plus modérément.",
     'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse. La matière grasse donne une texture lisse et riche.",
     'limitations[0]': "Le lactose prend l'humidité et la matière grasse vieillit : à garder bien fermé et à utiliser frais.",
@@ -7849,7 +7849,7 @@ TECHNICAL['minamino_syrup'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -7861,7 +7861,7 @@ TECHNICAL['minamino_syrup'] = {
 PLAIN['minamino_syrup'] = {
     'whatIsIt': "Un sirop d'acides aminés sucré de marque, avec des vitamines.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil aminé sucré",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -7873,7 +7873,7 @@ TECHNICAL['mineral_premix_aquaculture'] = {
     'primaryFunctions[0]': "Apporte les minéraux pour lesquels les aliments pour poissons sont équilibrés.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Formulé selon les besoins minéraux des poissons d'élevage.",
-    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -8077,7 +8077,7 @@ TECHNICAL['mussel_extract_sd'] = {
     'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
     'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
-    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[0]': "Attire l'humidité : garder au sec dans un emballage bien fermé.",
     'limitations[1]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
     'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} est de la chair digérée par des enzymes, plus riche en protéines ; l'extrait est le jus de cuisson, séché.",
 }
@@ -8127,11 +8127,11 @@ TECHNICAL['mussel_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:mussel_meal}} libère son goût lentement à partir de particules de chair insolubles ; l'hydrolysat se dissout aussitôt.",
 }
@@ -8158,7 +8158,7 @@ TECHNICAL['mussel_meal'] = {
     'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
     'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
-    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "La matière grasse s'oxyde une fois l'emballage ouvert ; garder au frais, bien fermé.",
     'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
     'comparisons[0].summary': "{{ingredient:glm_powder}} de moule verte est plus forte et plus chère ; la farine de moule bleue est la farine de coquillage de tous les jours, au goût plus doux.",
 }
@@ -8185,7 +8185,7 @@ TECHNICAL['mussel_powder_vilsund'] = {
     'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
     'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
-    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "La matière grasse s'oxyde une fois l'emballage ouvert ; garder au frais, bien fermé.",
     'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
     'comparisons[0].summary': "{{ingredient:mussel_meal}} est le produit générique ; cette poudre est la qualité spécifiée d'un producteur, fine et régulière, et la fiche technique du producteur s'applique.",
 }
@@ -8210,7 +8210,7 @@ TECHNICAL['natural_dye_blend'] = {
     'cookingEffects.summary': "La tenue à la chaleur dépend des pigments du mélange.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "La teinte et la tenue à la chaleur dépendent du mélange.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "Les colorants naturels isolés permettent de composer une teinte ; {{ingredient:natural_dye_blend}} est déjà mélangé.",
 }
 
@@ -8234,7 +8234,7 @@ TECHNICAL['natural_dyes'] = {
     'cookingEffects.summary': "Certaines couleurs végétales, comme le rouge de betterave, perdent une partie de leur couleur à la chaleur.",
     'finishedBaitEffects.summary': "Appâts colorés ; ni valeur nutritive ni goût à ces doses.",
     'limitations[0]': "Certaines couleurs naturelles, comme le rouge de betterave, pâlissent à la cuisson.",
-    'limitations[1]': "Couleur seulement : elle n'apporte aucune attraction par le goût.",
+    'limitations[1]': "Couleur seulement : aucune attraction par le goût.",
     'comparisons[0].summary': "Les colorants fluo sont bien plus vifs ; {{ingredient:natural_dyes}} donnent des teintes plus douces et naturelles.",
 }
 
@@ -8256,12 +8256,12 @@ TECHNICAL['nectarblend'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} est moins sucré et plutôt un biscuit ; le Nectarblend se dissout vite et diffuse du sucre.",
 }
 
@@ -8271,7 +8271,7 @@ PLAIN['nectarblend'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le biscuit aux œufs est moins sucré.",
 }
 
@@ -8333,7 +8333,7 @@ TECHNICAL['nucleotides'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "Le MSG apporte le glutamate ; {{ingredient:nucleotides}} multiplient son effet.",
 }
 
@@ -8357,7 +8357,7 @@ TECHNICAL['nutmeg_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note épicée chaude et sucrée durable.",
     'limitations[0]': "Contient de la myristicine : s'en tenir à des doses d'épice.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La cannelle est plus sucrée et plus maigre ; {{ingredient:nutmeg_powder}} est plus riche et plus aromatique.",
 }
 
@@ -8433,7 +8433,7 @@ TECHNICAL['octopus_meal'] = {
     'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
     'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
     'limitations[0]': "Coûte plus cher que la farine de poisson.",
-    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[1]': "Pauvre en huile : apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
     'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
     'comparisons[0].summary': "{{ingredient:squid_meal}} est la plus proche parente ; la farine de poulpe est semblable en protéines et en goût, un peu moins sucrée.",
 }
@@ -8444,7 +8444,7 @@ PLAIN['octopus_meal'] = {
     'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
     'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
     'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
-    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'watchOut': "• Coûte plus cher que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
     'comparedWith[0].text': "La farine de calmar est très semblable et un peu plus sucrée.",
 }
 
@@ -8460,7 +8460,7 @@ TECHNICAL['octopus_powder'] = {
     'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
     'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
     'limitations[0]': "Coûte plus cher que la farine de poisson.",
-    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[1]': "Pauvre en huile : apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
     'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
     'comparisons[0].summary': "{{ingredient:octopus_meal}} est la farine plus grossière ; la poudre se mélange plus lisse dans les pâtes.",
 }
@@ -8471,7 +8471,7 @@ PLAIN['octopus_powder'] = {
     'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
     'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
     'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
-    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'watchOut': "• Coûte plus cher que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
     'comparedWith[0].text': "La farine de poulpe est plus grossière ; la poudre est plus lisse.",
 }
 
@@ -8561,11 +8561,11 @@ TECHNICAL['oyster_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} est plus vif et un peu plus riche en protéines ; l'hydrolysat d'huître est plus sucré.",
 }
@@ -8592,7 +8592,7 @@ TECHNICAL['oyster_meal'] = {
     'cookingEffects.summary': "L'odeur et le goût résistent bien à la cuisson ; une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts à la diffusion nette de coquillage, qui complète les bases à la farine de poisson et aux protéines de lait.",
     'limitations[0]': "Chère : sa valeur est celle d'un attractant à faible dose, pas d'une protéine de masse.",
-    'limitations[1]': "La matière grasse s'oxyde une fois ouverte ; la garder au frais dans un emballage bien fermé.",
+    'limitations[1]': "La matière grasse s'oxyde une fois l'emballage ouvert ; garder au frais, bien fermé.",
     'limitations[2]': "La force varie selon la matière première et le séchage ; juger à l'odeur et aux données du fournisseur.",
     'comparisons[0].summary': "{{ingredient:mussel_meal}} a plus de protéines et un goût de coquillage plus vif ; la farine d'huître est plus sucrée et plus douce.",
 }
@@ -8617,7 +8617,7 @@ TECHNICAL['paprika'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût doux de poivron et aux paillettes rouges durables.",
     'limitations[0]': "Les flocons peuvent affaiblir une peau fine.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le paprika en poudre colore tout l'appât ; {{ingredient:paprika}} donne des paillettes rouges visibles.",
 }
 
@@ -8637,18 +8637,18 @@ TECHNICAL['paprika_oleoresin'] = {
     'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
     'mechanisms[0].summary': "Les caroténoïdes rouges et les composés aromatiques sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
     'practicalUses.summary': "Comptée avec les ingrédients liquides, à 0,05 à 0,3 pour cent du mélange sec (0,5 à 3 ml par kg).",
-    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'doughEffects.summary': "L'incorporer aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la couleur rouge profond et au léger goût de poivron durables.",
     'limitations[0]': "Comptée comme matière grasse (environ 90 pour cent).",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le paprika en poudre apporte du volume ; {{ingredient:paprika_oleoresin}} colore fortement à très petite dose.",
 }
 
 PLAIN['paprika_oleoresin'] = {
     'whatIsIt': "Extrait concentré de paprika.",
     'whyUseIt': "• Apporte une couleur rouge profond et un léger goût de poivron\n• Fort en petite quantité\n• 0,5–3 ml par kg de mélange sec",
-    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'inTheDough': "L'incorporer aux œufs ou à l'huile.",
     'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
     'finishedBait': "Appâts à la couleur rouge profond et au léger goût de poivron.",
     'watchOut': "• Tache fortement\n• Trop peut rebuter les poissons",
@@ -8665,7 +8665,7 @@ TECHNICAL['paprika_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût chaud et à la couleur rouge durables.",
     'limitations[0]': "La couleur pâlit à la lumière.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le piment en poudre est piquant ; {{ingredient:paprika_powder}} est doux et sucré.",
 }
 
@@ -8691,7 +8691,7 @@ TECHNICAL['pdfm_100_fish_protein'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} est le produit générique du même type.",
 }
@@ -8702,7 +8702,7 @@ PLAIN['pdfm_100_fish_protein'] = {
     'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson prédigérée générique agit de la même façon.",
 }
 
@@ -8744,7 +8744,7 @@ TECHNICAL['pea_protein'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
     'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} est plus pur et un peu plus soluble ; le concentré est moins cher.",
@@ -8752,7 +8752,7 @@ TECHNICAL['pea_protein'] = {
 
 PLAIN['pea_protein'] = {
     'whatIsIt': "Concentré de protéine de pois. Environ 80 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
@@ -8771,7 +8771,7 @@ TECHNICAL['pea_protein_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} est semblable et plus savoureux.",
 }
@@ -8797,7 +8797,7 @@ TECHNICAL['pea_protein_isolate'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
     'comparisons[0].summary': "{{ingredient:yellow_pea_protein_isolate}} est le même type de produit ; les deux se comportent de la même façon.",
@@ -8805,7 +8805,7 @@ TECHNICAL['pea_protein_isolate'] = {
 
 PLAIN['pea_protein_isolate'] = {
     'whatIsIt': "Isolat de protéine de pois. Environ 85 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
@@ -8876,7 +8876,7 @@ TECHNICAL['peanut_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:peanut_flour}} construit l'appât et diffuse lentement ; l'hydrolysat diffuse aussitôt le goût de fruit sec.",
 }
@@ -8952,7 +8952,7 @@ TECHNICAL['pectin'] = {
     'cookingEffects.summary': "Épaissit ; elle ne gélifie que dans les mélanges sucrés et acides.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:sodium_alginate}} gélifie de façon fiable avec le calcium à tout pH ; la pectine a besoin de sucre et d'acide ou de calcium.",
 }
 
@@ -8977,7 +8977,7 @@ TECHNICAL['peruvian_fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:chilean_fishmeal}} est faite d'anchois et de chinchard et se vend en général en qualité prime ; les deux sont des farines standard séchées à la vapeur de force semblable.",
@@ -9303,14 +9303,14 @@ TECHNICAL['potato_protein'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'comparisons[0].summary': "{{ingredient:pea_protein}} est moins chère mais limitée en méthionine ; la protéine de pomme de terre a le meilleur équilibre en acides aminés et lie plus fermement.",
 }
 
 PLAIN['potato_protein'] = {
     'whatIsIt': "Concentré de protéine de pomme de terre au profil d'acides aminés bien équilibré. Environ 78 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
@@ -9329,7 +9329,7 @@ TECHNICAL['potato_protein_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:pea_protein_hydrolysate}} est semblable ; les peptides de pomme de terre ont le meilleur équilibre en acides aminés.",
 }
@@ -9353,7 +9353,7 @@ TECHNICAL['potato_starch'] = {
     'doughEffects.summary': "Soyeuse et sèche au toucher dans la pâte crue ; elle ne lie qu'une fois cuite.",
     'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
     'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
-    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[0]': "Ne lie qu'après cuisson : n'aide pas une pâte crue qui s'effrite.",
     'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
     'comparisons[0].summary': "{{ingredient:tapioca_starch}} donne une prise semblable, claire et élastique ; la fécule de pomme de terre gonfle et lie davantage.",
 }
@@ -9364,7 +9364,7 @@ PLAIN['potato_starch'] = {
     'inTheDough': "Soyeuse et sèche au toucher dans la pâte crue ; elle ne lie qu'une fois cuite.",
     'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
     'finishedBait': "Appâts à peau lisse qui se tiennent.",
-    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'watchOut': "• Ne lie qu'après cuisson\n• Trop donne une peau dure",
     'comparedWith[0].text': "L'amidon de tapioca est semblable, un peu plus faible.",
 }
 
@@ -9455,7 +9455,7 @@ TECHNICAL['pre_digested_fishmeal'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} est le produit de marque le plus connu de ce type, à solubilité déclarée ; les deux s'utilisent de la même façon.",
 }
@@ -9466,7 +9466,7 @@ PLAIN['pre_digested_fishmeal'] = {
     'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "Le CPSP 90 est un produit de marque du même type, qui s'utilise de la même façon.",
 }
 
@@ -9509,7 +9509,7 @@ TECHNICAL['predigested_marine_meal'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} est la forme générique de la même idée ; ce produit a une solubilité spécifiée et se comporte donc de façon plus prévisible.",
 }
@@ -9520,7 +9520,7 @@ PLAIN['predigested_marine_meal'] = {
     'inTheDough': "Ramollit et colle en se dissolvant : rouler peu après le mélange.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "La farine de poisson prédigérée générique est la même idée, moins précisément spécifiée.",
 }
 
@@ -9606,7 +9606,7 @@ TECHNICAL['pumpkin_seed_flour'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -9631,7 +9631,7 @@ TECHNICAL['pumpkin_seed_meal'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion végétale aux notes de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -9659,7 +9659,7 @@ TECHNICAL['pure_piperine'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au piquant de poivre durable.",
     'limitations[0]': "Extrêmement forte : peser les très petites quantités.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'oléorésine de poivre noir porte aussi l'arôme du poivre ; {{ingredient:pure_piperine}} n'est que du piquant.",
 }
 
@@ -9704,7 +9704,7 @@ TECHNICAL['rapeseed_meal'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion terreuse un peu amère.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -9757,12 +9757,12 @@ TECHNICAL['red_biscuit_meal'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent. Le paprika ou le capsicum donnent la couleur rouge et le piquant.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée, panée et épicée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:yellow_biscuit_meal}} est la version jaune nature.",
 }
 
@@ -9772,7 +9772,7 @@ PLAIN['red_biscuit_meal'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement, à la diffusion rouge et épicée.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "La farine de biscuit jaune est la version nature.",
 }
 
@@ -9893,7 +9893,7 @@ TECHNICAL['rice_protein_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} est plus savoureux ; les peptides de riz sont plus doux.",
 }
@@ -10219,7 +10219,7 @@ TECHNICAL['salmon_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
@@ -10274,7 +10274,7 @@ TECHNICAL['sardine_anchovy_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:sardine_meal}} et {{ingredient:anchovy_meal}} en sont les deux parties ; le mélange se situe entre elles et lisse les écarts entre lots.",
@@ -10301,7 +10301,7 @@ TECHNICAL['sardine_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:anchovy_meal}} est très semblable : ce sont deux farines de poissons pélagiques gras ; la farine de sardine est en général un rien plus huileuse et plus forte.",
@@ -10349,7 +10349,7 @@ TECHNICAL['savoury_palatant_powder'] = {
     'primaryFunctions[0]': "Apporte un goût savoureux de viande.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; peptides, acides aminés libres et nucléotides de levure ajoutent de la profondeur savoureuse.",
-    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 3 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -10380,7 +10380,7 @@ TECHNICAL['scandinavian_fishmeal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} est une qualité norvégienne désignée à digestibilité déclarée ; la farine de poisson scandinave est de la même famille de farines basse température, sans ce classement.",
@@ -10532,7 +10532,7 @@ TECHNICAL['sesame_seed_meal'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte, à la diffusion toastée aux notes de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -10556,7 +10556,7 @@ TECHNICAL['shell_powder'] = {
     'primaryFunctions[1]': "Équilibre la flottabilité des ingrédients pour pop-ups.",
     'mechanisms[0].summary': "La coquille moulue est un carbonate de calcium dense qui ajoute du poids et une texture granuleuse.",
     'practicalUses.summary': "1 à 10 pour cent du mélange sec.",
-    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; il ne lie pas.",
+    'doughEffects.summary': "Alourdit la pâte et l'assèche un peu ; ne lie pas.",
     'cookingEffects.summary': "Insensible à la cuisson.",
     'finishedBaitEffects.summary': "Esches plus lourdes qui coulent plus vite et reposent fermement sur le fond.",
     'limitations[0]': "Il neutralise les acides, ce qui affaiblit les conservateurs acides.",
@@ -10582,7 +10582,7 @@ TECHNICAL['shellfish_amino_compound'] = {
     'mechanisms[0].summary': "Les acides aminés libres comme l'alanine, la glycine, la proline et l'acide glutamique sont de puissants stimulants gustatifs pour la carpe ; dissous, ils quittent aussitôt l'appât.",
     'mechanisms[1].summary': "Petites molécules entièrement solubles, ils diffusent hors de l'appât plus vite que n'importe quelle protéine.",
     'practicalUses.summary': "S'ajoute à raison de 2 à 30 ml par kg de mélange sec, ou s'utilise en trempage à la dose indiquée sur l'étiquette.",
-    'doughEffects.summary': "Une petite quantité de liquide fluide ; à ces doses, elle change à peine la pâte.",
+    'doughEffects.summary': "Une petite quantité de liquide fluide, qui change à peine la pâte à ces doses.",
     'cookingEffects.summary': "Une grande partie est lessivée ou se dégrade à la cuisson ; en ajouter une partie après la cuisson en garde davantage.",
     'finishedBaitEffects.summary': "Appâts à la diffusion d'acides aminés rapide et forte, qui s'estompe en quelques heures.",
     'limitations[0]': "La composition appartient au fabricant et est rarement indiquée ; doser selon l'étiquette.",
@@ -10594,7 +10594,7 @@ TECHNICAL['shellfish_amino_compound'] = {
 PLAIN['shellfish_amino_compound'] = {
     'whatIsIt': "Acides aminés libres d'origine coquillage, avec glycine et alanine.",
     'whyUseIt': "• Diffusion rapide d'acides aminés, aussi en eau froide\n• Pour trempages, glugs et pâtes\n• Un profil sucré de coquillage",
-    'inTheDough': "À la petite dose habituelle, il change à peine la pâte.",
+    'inTheDough': "À la petite dose habituelle, la pâte change à peine.",
     'duringCooking': "Une grande partie part à l'eau de cuisson ; en ajouter après la cuisson.",
     'finishedBait': "Une diffusion rapide et forte qui s'estompe en quelques heures.",
     'watchOut': "• Doser selon l'étiquette\n• Trop donne un goût âpre\n• Garder au frais une fois ouvert",
@@ -10611,7 +10611,7 @@ TECHNICAL['shellfish_extract_powder'] = {
     'doughEffects.summary': "Se dissout et rend la pâte un peu plus tendre et plus collante ; ne lie presque pas.",
     'cookingEffects.summary': "Ne prend pas ; une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts à diffusion du goût rapide et forte, qui s'estompe à mesure que l'extrait est lessivé.",
-    'limitations[0]': "Attire l'humidité : la garder au sec dans un emballage bien fermé.",
+    'limitations[0]': "Attire l'humidité : garder au sec dans un emballage bien fermé.",
     'limitations[1]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
     'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate_powder}} est obtenu par digestion enzymatique et apporte plus de peptides ; l'extrait de cuisson porte surtout les petits composés gustatifs.",
 }
@@ -10741,11 +10741,11 @@ TECHNICAL['shrimp_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:shrimp_meal}} apporte carapace, texture et une diffusion lente ; l'hydrolysat n'apporte que le goût soluble, vite.",
 }
@@ -10846,7 +10846,7 @@ TECHNICAL['skimmed_milk_powder'] = {
     'mechanisms[0].summary': "Surtout du lactose, avec 35 pour cent de protéines de lait et 1 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
     'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
-    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; lie tout au plus modérément.",
     'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
     'limitations[0]': "Le lactose attire l'humidité : garder l'emballage bien fermé.",
@@ -10869,7 +10869,7 @@ TECHNICAL['smoked_baconstim'] = {
     'primaryFunctions[0]': "Apporte un goût fumé de viande.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les composés aromatiques de fumée et de viande diffusent avec le support soluble.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -10899,7 +10899,7 @@ TECHNICAL['sodium_alginate'] = {
     'cookingEffects.summary': "Un gel pris au calcium ne fond pas à la cuisson.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:carrageenan}} doit être chauffée puis refroidie pour gélifier ; l'alginate gélifie à froid avec le calcium et reste pris à chaud.",
 }
 
@@ -10976,7 +10976,7 @@ TECHNICAL['soluble_fishmeal'] = {
     'cookingEffects.summary': "La partie insoluble prend avec l'œuf comme une farine de poisson ; la partie soluble ne prend pas et une partie passe dans l'eau de cuisson.",
     'finishedBaitEffects.summary': "Appâts qui diffusent tôt un fort goût de poisson et gardent une diffusion plus lente par la partie farine ; ils se dégradent un peu plus vite que les appâts à la farine de poisson ordinaire.",
     'limitations[0]': "Trop ramollit l'appât et raccourcit sa tenue dans l'eau.",
-    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : la garder au frais et au sec dans un emballage bien fermé.",
+    'limitations[1]': "Attire l'humidité et contient de l'huile de poisson : garder au frais et au sec dans un emballage bien fermé.",
     'limitations[2]': "Les produits aux noms semblables diffèrent par le degré de dégradation de la protéine ; le chiffre de solubilité du fournisseur fait foi.",
     'comparisons[0].summary': "{{ingredient:fish_solubles_powder}} sont les solubles seuls, sans la partie farine ; ils sont plus solubles et donnent moins de corps.",
 }
@@ -10987,7 +10987,7 @@ PLAIN['soluble_fishmeal'] = {
     'inTheDough': "Rend la pâte plus tendre et plus collante qu'une farine de poisson ordinaire.",
     'duringCooking': "La partie farine prend avec l'œuf ; la partie soluble part en partie à l'eau.",
     'finishedBait': "Forte diffusion de poisson au début, puis une plus lente ; se dégrade un peu plus vite.",
-    'watchOut': "• Trop donne des appâts mous\n• La garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
+    'watchOut': "• Trop donne des appâts mous\n• Garder au frais et au sec dans un emballage bien fermé\n• Les produits diffèrent : vérifier l'étiquette",
     'comparedWith[0].text': "Les solubles de poisson en poudre sont la seule partie soluble.",
 }
 
@@ -10999,11 +10999,11 @@ TECHNICAL['soluble_marine_protein'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:fish_hydrolysate_powder}} agit de la même façon ; ce sont deux protéines de poisson solubles, que la taille des peptides et le chiffre de protéines du fournisseur distinguent.",
 }
@@ -11101,14 +11101,14 @@ TECHNICAL['soy_protein_concentrate'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'comparisons[0].summary': "{{ingredient:soya_isolate}} est plus pur et lie plus fortement.",
 }
 
 PLAIN['soy_protein_concentrate'] = {
     'whatIsIt': "Concentré de protéine de soja lavé à l'alcool. Environ 65 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
@@ -11127,7 +11127,7 @@ TECHNICAL['soy_protein_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:soya_isolate}} lie et prend ; l'hydrolysat ne fait que diffuser.",
 }
@@ -11180,14 +11180,14 @@ TECHNICAL['soya_isolate'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'comparisons[0].summary': "{{ingredient:soy_protein_concentrate}} contient moins de protéines et plus de fibres et lie moins ; l'isolat est plus pur et gélifie mieux.",
 }
 
 PLAIN['soya_isolate'] = {
     'whatIsIt': "Isolat de protéine de soja ; au goût neutre et qui fixe l'eau. Environ 90 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
@@ -11205,7 +11205,7 @@ TECHNICAL['spanish_pepper_rrr'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût sucré et à la couleur rouge profond durables.",
     'limitations[0]': "Une qualité de marque ; les lots varient.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le paprika en poudre ordinaire est plus pâle ; {{ingredient:spanish_pepper_rrr}} est une qualité rouge profond sélectionnée.",
 }
 
@@ -11307,7 +11307,7 @@ TECHNICAL['sprat_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse. L'huile de poisson rend la pâte tendre et un peu grasse au toucher.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui augmente à mesure que l'appât séjourne dans l'eau. L'huile donne un film en eau chaude mais ralentit la libération en eau froide.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'limitations[3]': "Les farines huileuses libèrent plus lentement en eau froide ; en mettre moins en hiver.",
@@ -11385,11 +11385,11 @@ TECHNICAL['squid_hydrolysate_powder'] = {
     'mechanisms[0].summary': "Les enzymes ont découpé la protéine en petits peptides et en acides aminés libres qui se dissolvent aussitôt dans l'eau : ils quittent donc vite l'appât et se répandent en traînée gustative.",
     'mechanisms[1].summary': "Les récepteurs du goût de la carpe réagissent fortement aux acides aminés libres comme l'alanine, la glycine et la proline, et à leurs mélanges avec la bétaïne et les nucléotides : c'est ce que portent ces fractions solubles.",
     'practicalUses.summary': "S'utilise à 2 à 15 pour cent du mélange sec comme partie attractante soluble d'une base, ou dissous dans les liquides pour les glugs et les enrobages de pâte.",
-    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; il lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
+    'doughEffects.summary': "Se dissout dans les œufs et le liquide et rend la pâte plus tendre et plus collante ; lie très peu : réduire un peu le liquide et garder assez de protéines de structure.",
     'cookingEffects.summary': "Les peptides solubles ne prennent pas à la cuisson et une partie passe dans l'eau ; les cuissons courtes ou à la vapeur en gardent davantage dans l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres qui diffusent vite et fort les premières heures, puis s'estompent ; ils se dégradent plus tôt que les appâts à base de farines entières.",
     'limitations[0]': "À forte dose, les appâts sont mous, collants et tiennent peu dans l'eau.",
-    'limitations[1]': "Attire l'humidité de l'air : le garder au sec dans un emballage bien fermé, sinon il motte.",
+    'limitations[1]': "Attire l'humidité de l'air : garder au sec dans un emballage bien fermé, sinon la poudre motte.",
     'limitations[2]': "Les qualités très hydrolysées sont amères à forte dose ; rester dans la fourchette du fournisseur.",
     'comparisons[0].summary': "{{ingredient:squid_meal}} construit un appât ferme à diffusion lente ; l'hydrolysat se dissout et diffuse aussitôt.",
 }
@@ -11443,7 +11443,7 @@ TECHNICAL['squid_meal'] = {
     'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
     'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
     'limitations[0]': "Coûte plus cher que la farine de poisson.",
-    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[1]': "Pauvre en huile : apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
     'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
     'comparisons[0].summary': "{{ingredient:squid_powder}} est moulu plus fin à partir du manteau et se mélange plus lisse ; la farine est plus grossière et peut contenir davantage de l'animal entier.",
 }
@@ -11454,7 +11454,7 @@ PLAIN['squid_meal'] = {
     'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
     'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
     'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
-    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'watchOut': "• Coûte plus cher que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
     'comparedWith[0].text': "Le calmar en poudre est plus fin et plus lisse ; la farine est plus grossière.",
 }
 
@@ -11497,7 +11497,7 @@ TECHNICAL['squid_powder'] = {
     'cookingEffects.summary': "Prend avec l'œuf et raffermit bien ; l'odeur marine sucrée passe la cuisson.",
     'finishedBaitEffects.summary': "Appâts fermes à la diffusion marine nette, sucrée et savoureuse, peu huileux : ils se conservent bien et marchent en eau froide.",
     'limitations[0]': "Coûte plus cher que la farine de poisson.",
-    'limitations[1]': "Pauvre en huile : elle apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
+    'limitations[1]': "Pauvre en huile : apporte peu de l'énergie ou de la traînée huileuse des farines de poisson gras.",
     'limitations[2]': "La qualité varie selon la matière première ; certaines qualités contiennent des viscères et sentent bien plus fort.",
     'comparisons[0].summary': "{{ingredient:squid_meal}} est plus grossière ; la poudre donne des pâtes et des pâtes d'esches plus lisses.",
 }
@@ -11508,7 +11508,7 @@ PLAIN['squid_powder'] = {
     'inTheDough': "Absorbe bien le liquide et se tient mieux que la farine de poisson.",
     'duringCooking': "Prend ferme avec l'œuf ; l'odeur marine ressort.",
     'finishedBait': "Appâts marins fermes à l'odeur nette, qui se conservent bien et conviennent à l'eau froide.",
-    'watchOut': "• Plus chère que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
+    'watchOut': "• Coûte plus cher que la farine de poisson\n• Peu d'huile, donc peu de traînée huileuse\n• La force varie selon les qualités",
     'comparedWith[0].text': "La farine de calmar est plus grossière ; la poudre est plus lisse.",
 }
 
@@ -11517,7 +11517,7 @@ TECHNICAL['squid_stim'] = {
     'primaryFunctions[0]': "Apporte un goût de calmar sucré-salé.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les acides aminés et peptides d'origine calmar portent un signal marin sucré.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -11573,7 +11573,7 @@ TECHNICAL['star_anise_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note sucrée de réglisse durable.",
     'limitations[0]': "Une note forte et durable.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'arôme anis est un concentré liquide ; {{ingredient:star_anise_powder}} est l'épice entière moulue.",
 }
 
@@ -11769,7 +11769,7 @@ TECHNICAL['sunflower_meal'] = {
     'primaryFunctions[2]': "Apporte un reste d'huile de graine.",
     'mechanisms[0].summary': "Le pressage enlève la plus grande partie de l'huile et laisse protéines, fibres d'enveloppe et un peu d'huile dans un tourteau grossier ; les fibres prennent l'eau sans lier.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les bases aux graines, aux fruits secs et à la pâtée pour oiseaux.",
-    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; il lie faiblement.",
+    'doughEffects.summary': "Prend une quantité modérée de liquide et donne une pâte un peu grossière ; lie faiblement.",
     'cookingEffects.summary': "Se raffermit avec l'œuf ; les fibres gardent l'appât ouvert.",
     'finishedBaitEffects.summary': "Appâts à texture ouverte et à la douce diffusion de fruits secs.",
     'limitations[0]': "Lie peu : il faut de l'œuf ou des liants.",
@@ -11819,18 +11819,18 @@ TECHNICAL['super_garlic_concentrate'] = {
     'primaryFunctions[1]': "Donne à l'appât, en petite quantité, un caractère net et fort.",
     'mechanisms[0].summary': "Les composés soufrés de l'ail sont surtout liposolubles ; ils se répartissent dans la matière grasse de l'appât et diffusent lentement dans l'eau.",
     'practicalUses.summary': "Compté avec les ingrédients liquides, à 0,1 à 0,5 pour cent du mélange sec (1 à 5 ml par kg).",
-    'doughEffects.summary': "La mélanger aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
+    'doughEffects.summary': "L'incorporer aux œufs ou à l'huile ; aucun effet sur la tenue de la pâte.",
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts à la note d'ail forte et durable.",
     'limitations[0]': "La force dépend du produit.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "L'ail en poudre est plus doux et apporte du corps ; {{ingredient:super_garlic_concentrate}} est bien plus fort.",
 }
 
 PLAIN['super_garlic_concentrate'] = {
     'whatIsIt': "Ail liquide concentré.",
     'whyUseIt': "• Apporte une note d'ail forte\n• Fort en petite quantité\n• 1–5 ml par kg de mélange sec",
-    'inTheDough': "La mélanger aux œufs ou à l'huile.",
+    'inTheDough': "L'incorporer aux œufs ou à l'huile.",
     'duringCooking': "Une partie de l'arôme se perd à la cuisson.",
     'finishedBait': "Appâts à la note d'ail forte.",
     'watchOut': "• L'odeur persiste\n• Trop peut rebuter les poissons",
@@ -11871,7 +11871,7 @@ TECHNICAL['sweet_whey_powder'] = {
     'mechanisms[0].summary': "Surtout du lactose, avec 12 pour cent de protéines de lait et 1 pour cent de matière grasse laitière ; le lactose et les protéines de lactosérum se dissolvent et diffusent.",
     'mechanisms[1].summary': "Le lactose réagit avec les protéines du lait à la chaleur et donne la couleur brune et des notes de caramel.",
     'practicalUses.summary': "S'utilise à 5 à 20 pour cent du mélange sec dans les appâts sucrés, crémeux et fruités.",
-    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; il lie tout au plus modérément.",
+    'doughEffects.summary': "Se dissout en partie et rend la pâte plus tendre et plus lisse ; lie tout au plus modérément.",
     'cookingEffects.summary': "Brunit un peu et attendrit la prise ; les cuissons longues foncent l'appât.",
     'finishedBaitEffects.summary': "Appâts plus tendres à la diffusion sucrée et crémeuse.",
     'limitations[0]': "Le lactose attire l'humidité : garder l'emballage bien fermé.",
@@ -11894,7 +11894,7 @@ TECHNICAL['swiss_cheesestim'] = {
     'primaryFunctions[0]': "Apporte un goût de fromage riche.",
     'primaryFunctions[1]': "Apporte un goût soluble qui diffuse vite.",
     'mechanisms[0].summary': "Ses composés gustatifs solubles se dissolvent et diffusent vite hors de l'appât ; les composés aromatiques lactés diffusent avec le support soluble.",
-    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,5 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Se dissout dans les liquides ; aucun effet sur la liaison.",
     'cookingEffects.summary': "Reste en grande partie stable à la cuisson ; une partie passe dans l'eau.",
     'finishedBaitEffects.summary': "Une libération rapide du goût dans les premières heures.",
@@ -11994,7 +11994,7 @@ TECHNICAL['tapioca_starch'] = {
     'doughEffects.summary': "Lisse et un peu glissant au toucher dans la pâte crue.",
     'cookingEffects.summary': "Gonfle et gélatinise à la cuisson, puis prend quand l'appât refroidit.",
     'finishedBaitEffects.summary': "Appâts à peau lisse qui se tiennent bien.",
-    'limitations[0]': "Ne lie qu'une fois cuite : elle n'aide pas une pâte crue qui s'effrite.",
+    'limitations[0]': "Ne lie qu'après cuisson : n'aide pas une pâte crue qui s'effrite.",
     'limitations[1]': "Trop donne une peau vitreuse qui libère lentement.",
     'comparisons[0].summary': "{{ingredient:potato_starch}} gonfle davantage et lie un peu plus fortement.",
 }
@@ -12005,7 +12005,7 @@ PLAIN['tapioca_starch'] = {
     'inTheDough': "Lisse et un peu glissant au toucher dans la pâte crue.",
     'duringCooking': "Gonfle à la cuisson et prend en refroidissant.",
     'finishedBait': "Appâts à peau lisse qui se tiennent.",
-    'watchOut': "• Ne lie qu'une fois cuite\n• Trop donne une peau dure",
+    'watchOut': "• Ne lie qu'après cuisson\n• Trop donne une peau dure",
     'comparedWith[0].text': "La fécule de pomme de terre lie un peu plus.",
 }
 
@@ -12195,7 +12195,7 @@ TECHNICAL['toasted_soya_flour'] = {
     'cookingEffects.summary': "Se raffermit avec l'œuf à la cuisson.",
     'finishedBaitEffects.summary': "Appâts moyennement fermes à la diffusion sucrée, de noisette et de haricot, avec un peu d'huile.",
     'limitations[0]': "Pauvre en méthionine : l'associer à une protéine animale.",
-    'limitations[1]': "L'huile vieillit avec le temps : la garder au frais.",
+    'limitations[1]': "L'huile vieillit avec le temps : garder au frais.",
     'limitations[2]': "De fortes parts donnent des appâts denses et lourds.",
     'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} est traitée à la chaleur mais moins grillée, donc plus douce.",
 }
@@ -12241,7 +12241,7 @@ TECHNICAL['trace_mineral_blends'] = {
     'primaryFunctions[0]': "Apporte des oligo-éléments.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Apporte les oligo-éléments qui peuvent manquer aux mélanges végétaux.",
-    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -12265,7 +12265,7 @@ TECHNICAL['trace_mineral_premix'] = {
     'primaryFunctions[0]': "Apporte des oligo-éléments de façon régulière.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Le support dilue les oligo-éléments pour qu'une petite dose se répartisse régulièrement dans le mélange.",
-    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,2 à 2 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les minéraux ne sont pas touchés par la cuisson.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -12374,7 +12374,7 @@ TECHNICAL['tuna_meal'] = {
     'doughEffects.summary': "Une farine fine qui prend une quantité modérée de liquide et ne lie que modérément : ce sont les œufs et les liants qui tiennent la pâte ; à forte dose, la pâte est courte et un peu granuleuse.",
     'cookingEffects.summary': "Elle prend peu d'elle-même : l'œuf coagule autour des particules. Une forte odeur de poisson se dégage à la cuisson et une partie de la fraction soluble passe dans l'eau.",
     'finishedBaitEffects.summary': "Appâts denses et fermes à la diffusion marine savoureuse et durable, qui s'amplifie au trempage.",
-    'limitations[0]': "L'huile de poisson s'oxyde à l'air : la stocker au frais et bien fermée et écarter un lot qui sent le rance.",
+    'limitations[0]': "L'huile de poisson s'oxyde à l'air : stocker la farine au frais, bien fermée, et écarter un lot qui sent le rance.",
     'limitations[1]': "Les lots varient en fraîcheur, protéines et huile : l'analyse du fournisseur et l'odeur décident, pas le nom.",
     'limitations[2]': "Elle ne lie que modérément ; les mélanges riches en farine de poisson demandent de l'œuf, des protéines de lait ou un liant pour se rouler et tenir.",
     'comparisons[0].summary': "{{ingredient:fishmeal}} courante de poissons entiers a en général plus de protéines ; la farine de thon issue des sous-produits de conserverie est plus sombre, plus riche en os et plus savoureuse.",
@@ -12400,7 +12400,7 @@ TECHNICAL['turmeric'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût terreux et aux points jaunes durables.",
     'limitations[0]': "Tache les mains et les outils en jaune.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "La poudre colore tout l'appât ; {{ingredient:turmeric}} donne des points.",
 }
 
@@ -12424,7 +12424,7 @@ TECHNICAL['turmeric_powder'] = {
     'cookingEffects.summary': "Une partie de l'arôme volatil se perd avec la vapeur ; le piquant reste.",
     'finishedBaitEffects.summary': "Appâts au goût terreux et à la couleur jaune durables.",
     'limitations[0]': "Tache les mains et les outils en jaune.",
-    'limitations[1]': "Puissante : un surdosage peut rebuter les poissons.",
+    'limitations[1]': "Goût puissant : un surdosage peut rebuter les poissons.",
     'comparisons[0].summary': "Le curcuma en granulés est plus grossier ; {{ingredient:turmeric_powder}} colore régulièrement.",
 }
 
@@ -12595,7 +12595,7 @@ TECHNICAL['vitamin_mineral_premix'] = {
     'primaryFunctions[0]': "Apporte vitamines et oligo-éléments en un seul produit.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Réunit vitamines et oligo-éléments sur un support.",
-    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -12619,7 +12619,7 @@ TECHNICAL['vitamin_premix_aquaculture'] = {
     'primaryFunctions[0]': "Apporte des vitamines pour l'amorçage de longue durée.",
     'primaryFunctions[1]': "Complète la nutrition des mélanges pour amorçage de longue durée.",
     'mechanisms[0].summary': "Apporte des vitamines sous forme stabilisée ; les vitamines sensibles à la chaleur perdent tout de même une partie de leur activité à la cuisson.",
-    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, dosé selon l'étiquette.",
+    'practicalUses.summary': "0,1 à 1 pour cent du mélange sec, à doser selon l'étiquette.",
     'doughEffects.summary': "Aucun effet sur la tenue de la pâte à ces doses.",
     'cookingEffects.summary': "Les vitamines sensibles à la chaleur perdent une partie de leur activité à la cuisson ; les autres ne sont pas touchées.",
     'finishedBaitEffects.summary': "Aucun changement notable de texture ou de goût à ces doses.",
@@ -12802,7 +12802,7 @@ TECHNICAL['wheat_protein_hydrolysate'] = {
     'cookingEffects.summary': "Ne prend pas ; une partie est lessivée pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts à la diffusion savoureuse rapide, qui s'estompe en quelques heures.",
     'limitations[0]': "Trop ramollit l'appât.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'limitations[2]': "Notes amères à forte dose.",
     'comparisons[0].summary': "{{ingredient:wheat_gluten}} est la protéine intacte et le liant végétal le plus fort ; l'hydrolysat a perdu toute liaison et ne fait que diffuser.",
 }
@@ -12829,7 +12829,7 @@ TECHNICAL['whey_hydrolysate'] = {
     'finishedBaitEffects.summary': "Appâts qui diffusent un signal rapide, lacté et savoureux, et se dégradent plus tôt.",
     'limitations[0]': "Amer à forte dose.",
     'limitations[1]': "Trop donne des appâts mous et peu durables.",
-    'limitations[2]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[2]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:whey_protein}} prend et lie encore ; l'hydrolysat ne fait que diffuser.",
 }
 
@@ -12855,7 +12855,7 @@ TECHNICAL['whey_protein_concentrate'] = {
     'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
     'finishedBaitEffects.summary': "Appâts digestes à la diffusion lactée douce et régulière.",
     'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:whey_protein_isolate}} est plus pur, avec moins de matières grasses et de lactose ; le concentré est moins cher et un peu plus sucré.",
 }
 
@@ -12865,7 +12865,7 @@ PLAIN['whey_protein_concentrate'] = {
     'inTheDough': "Se dissout et rend la pâte un peu plus tendre et plus collante.",
     'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
     'finishedBait': "Appâts digestes à la diffusion lactée douce.",
-    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "L'isolat est plus pur ; le concentré est moins cher.",
 }
 
@@ -12881,7 +12881,7 @@ TECHNICAL['whey_protein_isolate'] = {
     'cookingEffects.summary': "Coagule avec l'œuf à la cuisson ; l'appât se raffermit mais reste moins caoutchouteux qu'avec la caséine.",
     'finishedBaitEffects.summary': "Appâts digestes à la diffusion lactée douce et régulière.",
     'limitations[0]': "L'attraction est douce : c'est une protéine de qualité plutôt qu'un attractant fort.",
-    'limitations[1]': "Prend l'humidité : à garder bien fermée.",
+    'limitations[1]': "Prend l'humidité : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:whey_protein_concentrate}} contient plus de lactose et de matières grasses et est moins cher ; l'isolat se dissout le plus proprement.",
 }
 
@@ -12891,7 +12891,7 @@ PLAIN['whey_protein_isolate'] = {
     'inTheDough': "Se dissout et rend la pâte un peu plus tendre et plus collante.",
     'duringCooking': "Coagule avec l'œuf ; ferme sans être caoutchouteuse.",
     'finishedBait': "Appâts digestes à la diffusion lactée douce.",
-    'watchOut': "• Goût doux : ajouter d'autres attractants\n• À garder bien fermée",
+    'watchOut': "• Goût doux : ajouter d'autres attractants\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "Le concentré est moins cher et plus sucré.",
 }
 
@@ -13014,7 +13014,7 @@ TECHNICAL['xanthan_gum'] = {
     'cookingEffects.summary': "Continue d'épaissir pendant la cuisson.",
     'finishedBaitEffects.summary': "Appâts qui gardent bien leur forme, à la libération un peu plus lente.",
     'limitations[0]': "Une petite quantité suffit : un surdosage rend la pâte gluante et l'appât caoutchouteux.",
-    'limitations[1]': "Des grumeaux se forment s'il rencontre le liquide avant d'être dispersé dans le mélange sec.",
+    'limitations[1]': "Des grumeaux se forment si la poudre rencontre le liquide avant d'être dispersée dans le mélange sec.",
     'comparisons[0].summary': "{{ingredient:guar_gum}} épaissit à moindre coût mais de façon moins stable ; les deux ensemble marchent mieux que chacune seule.",
 }
 
@@ -13112,7 +13112,7 @@ TECHNICAL['yeast_nucleotides'] = {
     'cookingEffects.summary': "Stable à la température d'ébullition pendant la durée d'une cuisson.",
     'finishedBaitEffects.summary': "Un goût savoureux qui diffuse vite.",
     'limitations[0]': "Agit le mieux avec le glutamate ou les acides aminés ; peu d'effet seul.",
-    'limitations[1]': "Coûteux ; de petites doses suffisent.",
+    'limitations[1]': "Coûte cher ; de petites doses suffisent.",
     'comparisons[0].summary': "L'extrait de levure ARN apporte aussi des peptides et des acides aminés ; {{ingredient:yeast_nucleotides}} sont la partie nucléotidique concentrée.",
 }
 
@@ -13134,12 +13134,12 @@ TECHNICAL['yellow_biscuit_meal'] = {
     'mechanisms[0].summary': "Biscotte et biscuit cuits avec œuf, miel ou sucre, farines de graines et vitamines : un amidon précuit qui prend le liquide aussitôt, avec des sucres solubles qui diffusent.",
     'mechanisms[1].summary': "L'amidon a été gélatinisé à la cuisson au four : la pâtée gonfle dans la pâte sans apporter beaucoup de prise supplémentaire à la cuisson.",
     'practicalUses.summary': "S'utilise à 5 à 25 pour cent du mélange sec dans les appâts à la pâtée pour oiseaux, à côté de semoule ou de farine pour la structure et de protéines de lait ou marines pour la valeur nutritive.",
-    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; il lie faiblement.",
+    'doughEffects.summary': "Boit vite le liquide et donne une pâte tendre, facile à rouler ; lie faiblement.",
     'cookingEffects.summary': "Apporte peu de prise ; l'appât se raffermit surtout grâce à l'œuf.",
     'finishedBaitEffects.summary': "Appâts tendres à moyens qui se délitent facilement, à la diffusion sucrée et panée.",
     'limitations[0]': "La composition varie d'un produit à l'autre : l'étiquette fait foi.",
     'limitations[1]': "De fortes parts donnent des appâts tendres qui se délitent vite.",
-    'limitations[2]': "Sucres et graisses vieillissent ; à garder bien fermée.",
+    'limitations[2]': "Sucres et graisses vieillissent : garder l'emballage bien fermé.",
     'comparisons[0].summary': "{{ingredient:red_biscuit_meal}} est la version rouge, colorée au paprika.",
 }
 
@@ -13149,7 +13149,7 @@ PLAIN['yellow_biscuit_meal'] = {
     'inTheDough': "Boit vite le liquide ; la pâte est tendre et se roule facilement.",
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
-    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• À garder bien fermée",
+    'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
     'comparedWith[0].text': "La farine de biscuit rouge est la version rouge.",
 }
 
@@ -13164,7 +13164,7 @@ TECHNICAL['yellow_pea_protein_isolate'] = {
     'doughEffects.summary': "Assoiffée : prévoir un peu plus de liquide, sinon la pâte devient raide et friable.",
     'cookingEffects.summary': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBaitEffects.summary': "Appâts fermes au goût neutre, un peu terreux, avec peu de diffusion propre.",
-    'limitations[0]': "Neutre : elle apporte peu d'attraction propre.",
+    'limitations[0]': "Neutre : apporte peu d'attraction propre.",
     'limitations[1]': "Prend beaucoup de liquide ; ajuster les œufs ou les liquides.",
     'limitations[2]': "Pauvre en méthionine ; l'associer à une protéine animale.",
     'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} est le même type de produit.",
@@ -13172,7 +13172,7 @@ TECHNICAL['yellow_pea_protein_isolate'] = {
 
 PLAIN['yellow_pea_protein_isolate'] = {
     'whatIsIt': "Isolat de protéine de pois jaune. Environ 84 pour cent de protéines.",
-    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Moins chère que les protéines de lait",
+    'whyUseIt': "• Beaucoup de protéines, peu d'amidon ou de matières grasses\n• Fixe l'eau et lie la pâte\n• Coûte moins cher que les protéines de lait",
     'inTheDough': "Assoiffée : ajouter un peu plus de liquide, sinon la pâte devient raide.",
     'duringCooking': "Prend avec l'œuf et raffermit l'appât.",
     'finishedBait': "Appâts fermes au goût neutre et terreux.",
