@@ -1318,7 +1318,7 @@ PLAIN['birdfood_mixes'] = {
     'duringCooking': "Apporte peu de prise ; l'œuf fait le travail.",
     'finishedBait': "Appâts plus tendres qui se délitent facilement.",
     'watchOut': "• Les produits varient : lire l'étiquette\n• Trop donne des appâts mous\n• Garder l'emballage bien fermé",
-    'comparedWith[0].text': "La pâtée pour oiseaux grossière a de plus gros morceaux.",
+    'comparedWith[0].text': "La pâtée grossière pour oiseaux a de plus gros morceaux.",
 }
 
 TECHNICAL['birdfood_red'] = {
