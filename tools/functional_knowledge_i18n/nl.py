@@ -500,3 +500,683 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Een drager, geen lokstof\n• Te veel geeft zwaar aas',
     'comparedWith[0].text': 'Maïzena is zuiver zetmeel en bindt sterker.',
 }
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfaam K: een intensieve zoetstof op basis van een kaliumzout, ongeveer 200 keer zoeter dan suiker, zeer goed oplosbaar en hittebestendig.",
+    "primaryFunctions[0]": "Zoet het aas intensief (ongeveer 200 keer suiker) zonder volume toe te voegen.",
+    "primaryFunctions[1]": "Rondt zoete en fruitige smaken af.",
+    "mechanisms[0].summary": "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    "practicalUses.summary": "0,05 tot 0,3 procent van de droge mix.",
+    "doughEffects.summary": "Geen effect op de verwerking in deze doseringen.",
+    "cookingEffects.summary": "Doorstaat normaal koken.",
+    "finishedBaitEffects.summary": "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    "limitations[0]": "Overdoseren geeft een bittere of metalige nasmaak.",
+    "limitations[1]": "Weeg piepkleine hoeveelheden nauwkeurig af; een beetje te veel valt al op.",
+    "comparisons[0].summary": "Sucralose is ongeveer drie keer sterker en smaakt zuiverder; {{ingredient:acesulfame_k}} wordt eerder bitter.",
+}
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfaam K: een zeer sterke zoetstof.",
+    "whyUseIt": "• Zoet sterk (ongeveer 200 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
+    "inTheDough": "Het deeg verandert niet.",
+    "duringCooking": "Doorstaat het koken.",
+    "finishedBait": "Zoete afgifte uit het aas.",
+    "watchOut": "• Te veel smaakt bitter\n• Nauwkeurig afwegen",
+    "comparedWith[0].text": "Sucralose is sterker en smaakt zuiverder.",
+}
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Melkeiwit dat met zuur uit magere melk is neergeslagen en daarna gewassen en gedroogd; ongeveer 85 tot 90 procent eiwit met bijna geen vet of lactose.",
+    "primaryFunctions[0]": "Verhoogt het eiwitgehalte van een basismix en voegt daarbij heel weinig vet toe.",
+    "primaryFunctions[1]": "Geeft het gekookte aas body en stevigheid.",
+    "primaryFunctions[2]": "Dient als neutraal, langzaam afbrekend bulkeiwit in melkeiwitmixen.",
+    "mechanisms[0].summary": "In de zure vorm lost caseïne niet op bij de pH van aasdeeg; het bindt alleen doordat de gezwollen deeltjes zich tot een dichte massa opeenpakken, niet als lijm.",
+    "mechanisms[1].summary": "De deeltjes nemen water uit de eieren op en zwellen; dicht opeengepakt en vastgehouden door het gestolde ei geven ze een dicht, stevig aas. Caseïne zelf stolt niet door hitte zoals eiwit van ei dat doet.",
+    "practicalUses.summary": "Gebruikt op ongeveer 5 tot 30 procent van de droge mix in melkeiwitbases, meestal naast een oplosbaar caseïnaat of wei dat de ontbrekende aantrekking brengt. Fijne kwaliteiten mengen en rollen makkelijker dan grove.",
+    "doughEffects.summary": "Neemt vloeistof langzaam op: een deeg rijk aan zuurcaseïne voelt eerst droog aan en wordt steviger als het staat, dus beoordeel de vloeistof na een paar minuten rust.",
+    "cookingEffects.summary": "Het koken laat het ei rond de caseïnedeeltjes stollen en geeft een stevige, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
+    "finishedBaitEffects.summary": "Hard, duurzaam aas dat bestand is tegen witvis en langzaam afbreekt; op zichzelf geeft het weinig smaak af aan het water.",
+    "limitations[0]": "Hoge doseringen maken het aas erg hard en traag afbrekend.",
+    "limitations[1]": "Op zichzelf flauw: het brengt geen eigen aantrekking mee.",
+    "limitations[2]": "Kwaliteiten verschillen in maaswijdte en eiwitgehalte; het productblad van de leverancier is bepalend.",
+    "comparisons[0].summary": "Natriumcaseïnaat is de geneutraliseerde, in water oplosbare vorm van caseïne: het is plakkerig, bindt en geeft af, terwijl {{ingredient:acid_casein}} onoplosbaar en stevig blijft.",
+    "comparisons[0].note": "Het ene door het andere vervangen verandert binding en hardheid, niet alleen het eiwit.",
+    "comparisons[1].summary": "Melkeiwitbases verschillen vooral in hoeveel van het eiwit oplost: de caseïnaten lossen op en binden, terwijl acid_casein en rennet_casein onoplosbaar blijven en stevigheid geven.",
+}
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Een melkeiwitpoeder, gemaakt door magere melk met zuur te laten stremmen. Bijna helemaal eiwit, bijna geen vet.",
+    "whyUseIt": "• Verhoogt het eiwit van een basismix\n• Maakt aas steviger en langer houdbaar in het water\n• Neutrale bulk voor melkeiwitmixen",
+    "inTheDough": "Neemt vloeistof langzaam op. Laat het deeg een paar minuten rusten voordat u meer vloeistof toevoegt.",
+    "duringCooking": "Het ei eromheen stolt bij het koken stevig en rubberachtig. Hoe langer u kookt, hoe harder het aas.",
+    "finishedBait": "Hard, duurzaam aas waar kleine vis moeilijk doorheen komt. Op zichzelf geeft het weinig smaak af.",
+    "watchOut": "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het heeft weinig eigen smaak",
+    "comparedWith[0].text": "Natriumcaseïnaat lost op en plakt het deeg aan elkaar; zuurcaseïne blijft korrelig en maakt het stevig.",
+}
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: een geleermiddel uit zeewier dat stevige gels vormt die ook in warm water hun vorm houden.",
+    "primaryFunctions[0]": "Bindt en verdikt sterk in een zeer kleine dosis.",
+    "primaryFunctions[1]": "Houdt zachte pasta's en natte degen bij elkaar.",
+    "primaryFunctions[2]": "Wordt stevig als het aas na het koken afkoelt.",
+    "mechanisms[0].summary": "Agar lost pas bij bijna kookpunt op, vormt bij afkoelen tot ongeveer 35 tot 40 graden Celsius een stevige gel en smelt pas weer boven ongeveer 85 graden, zodat de gel warm water doorstaat.",
+    "practicalUses.summary": "Gebruikt op 0,3 tot 2 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    "doughEffects.summary": "Agar doet weinig in het koude deeg; het lost pas bij bijna kookpunt op en wordt stevig als het aas afkoelt, dus de stevigheid blijkt pas na het koken.",
+    "cookingEffects.summary": "Wordt stevig als het aas na het koken afkoelt.",
+    "finishedBaitEffects.summary": "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    "limitations[0]": "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    "limitations[1]": "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} geleert ook bij afkoelen maar smelt rond lichaamstemperatuur; de agargel blijft stevig in warm water.",
+}
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Een geleermiddel uit rood zeewier.",
+    "whyUseIt": "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Wordt stevig als het aas afkoelt",
+    "inTheDough": "Doet weinig in het rauwe deeg; het wordt stevig als het aas afkoelt.",
+    "duringCooking": "Wordt stevig als het aas afkoelt.",
+    "finishedBait": "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    "watchOut": "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    "comparedWith[0].text": "Gelatine smelt in warm water; agar blijft stevig.",
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Airball-poeder: ultralichte geëxpandeerde polymeerbolletjes, tot poeder gemalen voor sterke drijfkracht.",
+    "primaryFunctions[0]": "Laat haakaas drijven of langzaam zinken.",
+    "primaryFunctions[1]": "Geeft drijfkracht met geëxpandeerde polymeerbolletjes.",
+    "mechanisms[0].summary": "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    "mechanisms[1].summary": "De geëxpandeerde bolletjes bestaan vooral uit lucht in dunne polymeerwanden en nemen bijna geen water op.",
+    "practicalUses.summary": "2 tot 10 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    "doughEffects.summary": "De holle deeltjes nemen geen vloeistof op en maken de pasta licht en droog; kneed voorzichtig, want hard werken plet een deel ervan.",
+    "cookingEffects.summary": "Normaal koken heeft er geen invloed op.",
+    "finishedBaitEffects.summary": "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    "limitations[0]": "Het polymeer en de hittegrenzen hangen af van het product.",
+    "limitations[1]": "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    "comparisons[0].summary": "Kurk is natuurlijk en neemt langzaam water op; {{ingredient:airball_powder}} geeft meer drijfkracht en blijft droog.",
+}
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Zeer licht geëxpandeerd kunststofpoeder.",
+    "whyUseIt": "• Laat haakaas drijven\n• Drijfkracht uit geëxpandeerde polymeerbolletjes\n• Gebruik 2–10 % van de droge mix",
+    "inTheDough": "Licht en droog; kneed voorzichtig zodat de deeltjes niet geplet worden.",
+    "duringCooking": "Kort koken om de meeste drijfkracht te houden.",
+    "finishedBait": "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    "watchOut": "• Producten verschillen\n• Geen voedingswaarde: alleen voor haakaas",
+    "comparedWith[0].text": "Kurk is natuurlijk maar zwakker.",
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanine: één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar, ongeveer 165 g/l; zoet van smaak.",
+    "primaryFunctions[0]": "Werkt als een van de sterkste eetlustopwekkers onder de aminozuren voor karper.",
+    "primaryFunctions[1]": "Vult het aminozuurprofiel van het aas aan.",
+    "mechanisms[0].summary": "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    "practicalUses.summary": "0,1 tot 1 procent van de droge mix; vaak gecombineerd met glycine en {{ingredient:l_proline}} in zoet en visachtig aas.",
+    "doughEffects.summary": "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    "cookingEffects.summary": "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    "finishedBaitEffects.summary": "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    "limitations[0]": "Overdoseren levert niets op en kan het aas flauw laten smaken.",
+    "limitations[1]": "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    "comparisons[0].summary": "Glycine is goedkoper en ook zoet; {{ingredient:alanine}} geldt meestal als de sterkere prikkel.",
+}
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanine: één zuiver aminozuur als poeder.",
+    "whyUseIt": "• Werkt als een van de sterkste eetlustopwekkers onder de aminozuren voor karper\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    "inTheDough": "Het deeg verandert niet.",
+    "duringCooking": "Doorstaat het koken.",
+    "finishedBait": "Komt in de eerste uren uit het aas vrij.",
+    "watchOut": "• Meer is niet beter\n• Telt niet als eiwit",
+    "comparedWith[0].text": "Glycine is goedkoper; alanine is meestal de sterkere prikkel.",
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Vrije aminozuren en betaïnes, gewonnen uit zeewier.",
+    "primaryFunctions[0]": "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    "primaryFunctions[1]": "Versterkt soaks voor haakaas, glugs en pasta.",
+    "primaryFunctions[2]": "Voegt een mariene, groene smaak toe.",
+    "mechanisms[0].summary": "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    "mechanisms[1].summary": "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    "practicalUses.summary": "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    "doughEffects.summary": "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    "cookingEffects.summary": "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    "finishedBaitEffects.summary": "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    "limitations[0]": "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    "limitations[1]": "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    "limitations[2]": "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} is het volledige kelpextract met mineralen; het aminoextract is geconcentreerd op aminozuren en betaïnes.",
+}
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Vrije aminozuren en betaïnes, gewonnen uit zeewier.",
+    "whyUseIt": "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een mariene, groene smaak",
+    "inTheDough": "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    "duringCooking": "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    "finishedBait": "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    "watchOut": "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    "comparedWith[0].text": "Vloeibare kelp is het bredere extract.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    "identity.shortDefinition": "Amandel-flavour: een amandel-flavourconcentraat in marsepeinstijl.",
+    "primaryFunctions[0]": "Geeft het aas een warme, blijvende nootachtige geur.",
+    "primaryFunctions[1]": "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    "mechanisms[0].summary": "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    "mechanisms[1].summary": "Noten- en roosternoten komen grotendeels van pyrazinen en verwante stoffen die bij het roosteren ontstaan; ze zijn vrij hittebestendig.",
+    "practicalUses.summary": "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kers en room.",
+    "doughEffects.summary": "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    "cookingEffects.summary": "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    "finishedBaitEffects.summary": "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    "limitations[0]": "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    "limitations[1]": "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    "limitations[2]": "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    "comparisons[0].summary": "Hazelnoot is geroosterd; {{ingredient:almond_flavour}} is zoete marsepein (benzaldehyde).",
+}
+PLAIN["almond_flavour"] = {
+    "whatIsIt": "Een marsepeinachtige amandel-flavour, als vloeibaar concentraat.",
+    "whyUseIt": "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    "inTheDough": "Roer het door de eieren; het deeg verandert niet.",
+    "duringCooking": "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    "finishedBait": "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    "watchOut": "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• De marsepeintoon is sterk",
+    "comparedWith[0].text": "Hazelnoot is geroosterd.",
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Fijngemalen geblancheerde amandelen; zoet, rijk en vetrijk. Zoals geleverd ongeveer 21 procent eiwit en 50 procent vet.",
+    "primaryFunctions[0]": "Voegt een zoete amandelsmaak en notenolie toe die langzaam vrijkomen.",
+    "primaryFunctions[1]": "Brengt energie en een rijke, zachte textuur.",
+    "primaryFunctions[2]": "Past bij noten- en zoete bases.",
+    "mechanisms[0].summary": "Ongeveer 50 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    "practicalUses.summary": "Gebruikt op 5 tot 20 procent van de droge mix.",
+    "doughEffects.summary": "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak.",
+    "cookingEffects.summary": "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    "finishedBaitEffects.summary": "Zachter aas met een zoete amandelafgifte.",
+    "limitations[0]": "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    "limitations[1]": "Hoge doseringen geven vettig, zacht aas.",
+    "limitations[2]": "Duur vergeleken met zadenmeel.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} is met het vlies gemalen en grover.",
+}
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Fijngemalen geblancheerde amandelen. Ongeveer 50 procent vet.",
+    "whyUseIt": "• Zoete amandelsmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    "inTheDough": "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    "duringCooking": "Er komt wat olie uit; het aas wordt zachter.",
+    "finishedBait": "Zachter aas met een zoete amandelafgifte.",
+    "watchOut": "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    "comparedWith[0].text": "Grof amandelmeel is grover, met vlies.",
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Gemalen hele amandelen met vlies; grof en vetrijk. Zoals geleverd ongeveer 21 procent eiwit en 50 procent vet.",
+    "primaryFunctions[0]": "Voegt een zoete amandelsmaak en notenolie toe die langzaam vrijkomen.",
+    "primaryFunctions[1]": "Brengt energie en een rijke, zachte textuur.",
+    "primaryFunctions[2]": "Past bij noten- en zoete bases.",
+    "mechanisms[0].summary": "Ongeveer 50 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    "practicalUses.summary": "Gebruikt op 5 tot 20 procent van de droge mix.",
+    "doughEffects.summary": "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak en de grove deeltjes maken de structuur opener.",
+    "cookingEffects.summary": "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    "finishedBaitEffects.summary": "Zachter aas met een zoete amandelafgifte.",
+    "limitations[0]": "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    "limitations[1]": "Hoge doseringen geven vettig, zacht aas.",
+    "limitations[2]": "Duur vergeleken met zadenmeel.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} is geblancheerd en fijner, en geeft een gladder deeg.",
+}
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Gemalen hele amandelen met vlies. Ongeveer 50 procent vet.",
+    "whyUseIt": "• Zoete amandelsmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    "inTheDough": "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    "duringCooking": "Er komt wat olie uit; het aas wordt zachter.",
+    "finishedBait": "Zachter aas met een zoete amandelafgifte.",
+    "watchOut": "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    "comparedWith[0].text": "Amandelmeel is fijner en gladder.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    "identity.shortDefinition": "Vloeibare compound van vrije aminozuren, vitaminen en suikers; het precieze recept verschilt per product.",
+    "primaryFunctions[0]": "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    "primaryFunctions[1]": "Versterkt soaks voor haakaas, glugs en pasta.",
+    "primaryFunctions[2]": "Voegt een algemeen aminosmaakprofiel toe.",
+    "mechanisms[0].summary": "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    "mechanisms[1].summary": "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    "practicalUses.summary": "Toegevoegd op 2 tot 30 ml per kg droge mix, door de eieren geklopt of als glug gebruikt; aan de lage kant rondt het de smaak van een aas af, aan de hoge kant wordt het een hoofdlokstof.",
+    "doughEffects.summary": "Per milliliter gedoseerd verdwijnt het in de eieren; de suikers maken het deeg een tikje plakkeriger, maar het rolwater hoeft niet te veranderen.",
+    "cookingEffects.summary": "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    "finishedBaitEffects.summary": "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    "limitations[0]": "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    "limitations[1]": "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    "limitations[2]": "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} is een bekende merkcompound van deze soort.",
+}
+PLAIN["amino_liquid_compounds"] = {
+    "whatIsIt": "Een vloeibare compound van vrije aminozuren, vitaminen en suikers.",
+    "whyUseIt": "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een algemeen aminoprofiel",
+    "inTheDough": "Een paar ml in de eieren; het deeg blijft hetzelfde.",
+    "duringCooking": "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    "finishedBait": "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    "watchOut": "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    "comparedWith[0].text": "Minamino is een bekende merkcompound van deze soort.",
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Oplosbare peptiden en vrije aminozuren in vloeibare vorm; zoals geleverd ongeveer 15 procent eiwit.",
+    "primaryFunctions[0]": "Geeft snel peptiden en vrije aminozuren af.",
+    "primaryFunctions[1]": "Versterkt soaks, glugs en pasta.",
+    "mechanisms[0].summary": "Opgeloste peptiden en vrije aminozuren diffunderen uit het aas en werken als smaakprikkels.",
+    "practicalUses.summary": "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    "doughEffects.summary": "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    "cookingEffects.summary": "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    "finishedBaitEffects.summary": "Aas met een snelle afgifte die in de loop van uren afneemt.",
+    "limitations[0]": "Herkomst en samenstelling worden niet vermeld; doseer volgens het etiket.",
+    "limitations[1]": "Te veel maakt het deeg zacht.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} heeft een vermelde visherkomst; de herkomst van deze vloeistof wordt niet vermeld.",
+}
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Vloeibare peptiden en vrije aminozuren.",
+    "whyUseIt": "• Snelle afgifte van peptiden en aminozuren\n• Voor soaks, glugs en pasta",
+    "inTheDough": "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    "duringCooking": "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    "finishedBait": "Een snelle afgifte die in de loop van uren afneemt.",
+    "watchOut": "• Herkomst niet vermeld: doseer volgens het etiket\n• Te veel maakt het deeg zacht",
+    "comparedWith[0].text": "Viseiwithydrolysaat heeft een vermelde visherkomst.",
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol-poeder: een eigen merk smaakversterker in poedervorm van vrije aminozuren en vitaminen.",
+    "primaryFunctions[0]": "Voegt een mengsel van vrije aminozuren en vitaminen toe.",
+    "primaryFunctions[1]": "Voegt snel vrijkomende oplosbare smaak toe.",
+    "mechanisms[0].summary": "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; vrije aminozuren zijn de belangrijkste werkzame stoffen.",
+    "practicalUses.summary": "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    "doughEffects.summary": "Lost op in de vloeistoffen; geen effect op de binding.",
+    "cookingEffects.summary": "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    "finishedBaitEffects.summary": "Een snelle smaakafgifte in de eerste uren.",
+    "limitations[0]": "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    "limitations[1]": "Hygroscopisch; afgesloten en droog bewaren.",
+    "comparisons[0].summary": "Losse aminozuren zoals {{ingredient:glycine}} zijn bekende grootheden; {{ingredient:aminol_powder}} is een kant-en-klaar mengsel.",
+}
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Een merkpoeder van aminozuren en vitaminen.",
+    "whyUseIt": "• Voegt een mengsel van vrije aminozuren en vitaminen toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    "inTheDough": "Lost op; het deeg verandert niet.",
+    "duringCooking": "Doorstaat het koken grotendeels.",
+    "finishedBait": "Snelle smaakafgifte.",
+    "watchOut": "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    "comparedWith[0].text": "Een los aminozuur is een bekende grootheid.",
+}
+
+TECHNICAL['anchovy_meal'] = {
+    'identity.shortDefinition': "Stoomgedroogd vismeel van hele ansjovis, de soort achter het meeste Zuid-Amerikaanse voedervismeel. Zoals geleverd ongeveer 65 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 9 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} is meestal ansjovismeel dat naar herkomst wordt verkocht; de twee gedragen zich gelijk en de kwaliteit van de leverancier telt meer dan de naam.",
+}
+
+PLAIN['anchovy_meal'] = {
+    'whatIsIt': "Vismeel van hele ansjovis. Ongeveer 65 procent eiwit en 9 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Peruaans vismeel is meestal ook ansjovismeel; kies op kwaliteit en versheid.",
+}
+
+TECHNICAL['anchovy_oil'] = {
+    'identity.shortDefinition': "Ansjovisolie: ruwe ansjovisolie; penetrant en rijk aan omega-3.",
+    'primaryFunctions[0]': "Voegt een penetrant visaroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Ruwe olie bederft sneller.",
+    'comparisons[0].summary': "Geraffineerde visolie is milder; ruwe {{ingredient:anchovy_oil}} is penetranter.",
+}
+
+PLAIN['anchovy_oil'] = {
+    'whatIsIt': "Ruwe olie uit ansjovis.",
+    'whyUseIt': "• Voegt een penetrant visaroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Ruw: bederft sneller",
+    'comparedWith[0].text': "Visolie is milder.",
+}
+
+TECHNICAL['aniseed_flavour'] = {
+    'identity.shortDefinition': "Anijs-flavour: een anijs-flavourconcentraat met een sterke droptoon.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Kruidige tonen komen van etherische-oliestoffen zoals anethol, eugenol en extracten van het capsaïcinoïde- of piperinetype, die in olie oplosbaar en blijvend zijn.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker in zoet en kruidig aas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Steranijspoeder is het hele kruid; {{ingredient:aniseed_flavour}} is een geconcentreerde vloeistof.",
+}
+
+PLAIN['aniseed_flavour'] = {
+    'whatIsIt': "Een dropachtige anijs-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Zeer sterk: gebruik weinig",
+    'comparedWith[0].text': "Steranijs is het hele kruid.",
+}
+
+TECHNICAL['antarctic_krill_meal'] = {
+    'identity.shortDefinition': "Meel van hele Antarctische krill (Euphausia superba), de topkwaliteit krill. Zoals geleverd ongeveer 60 procent eiwit en 14 procent vet.",
+    'primaryFunctions[0]': "Geeft een sterke, natuurlijke aantrekking van schaaldieren, rijk aan vrije aminozuren.",
+    'primaryFunctions[1]': "Brengt marien eiwit (60 procent) en olie rijk aan omega-3-vetzuren.",
+    'primaryFunctions[2]': "Kleurt aas roze tot oranje door zijn natuurlijke astaxanthine.",
+    'mechanisms[0].summary': "Krill bevat ongewoon veel vrije aminozuren zoals glycine, alanine en proline, samen met betaïne en nucleotiden, die uit het aas oplossen en het azen prikkelen.",
+    'mechanisms[1].summary': "Ongeveer 60 procent eiwit en 14 procent olie, veel ervan als fosfolipiden, plus chitine uit het exoskelet en het rode carotenoïde astaxanthine.",
+    'mechanisms[2].summary': "De meervoudig onverzadigde olie oxideert snel zodra de verpakking open is; astaxanthine remt dat maar gedeeltelijk.",
+    'practicalUses.summary': "Gebruikt op 2 tot 20 procent van de droge mix om vismeel- en schaaldierbases te versterken; vaak gecombineerd met andere mariene meelsoorten in plaats van als enig eiwit.",
+    'doughEffects.summary': "Een fijn, iets vezelig meel dat matig vloeistof opneemt en slechts matig bindt; het kleurt de pasta roze en ruikt sterk.",
+    'cookingEffects.summary': "De kleur en het grootste deel van de geur doorstaan het koken; een deel van de oplosbare aminozuren gaat in het water.",
+    'finishedBaitEffects.summary': "Roze tot oranje aas met een sterk schaaldiersignaal in warm en in koud water.",
+    'limitations[0]': "De olie wordt na het openen snel ranzig: koop kleine hoeveelheden en bewaar ze afgesloten en koel.",
+    'limitations[1]': "Het fluoriderijke pantser en de chitine beperken wat zinvol is; het is een eiwit vol lokstoffen, geen massabasis.",
+    'limitations[2]': "Duur vergeleken met vismeel.",
+    'comparisons[0].summary': "{{ingredient:krill_meal}} is het gewone meel van hele krill met iets minder eiwit en olie; de Antarctische kwaliteit is het beter gespecificeerde topproduct.",
+}
+
+PLAIN['antarctic_krill_meal'] = {
+    'whatIsIt': "Meel van hele Antarctische krill, rijk aan vrije aminozuren en roze astaxanthine. Ongeveer 60 procent eiwit en 14 procent vet.",
+    'whyUseIt': "• Sterke natuurlijke schaaldieraantrekking\n• Zee-eiwit en omega-3-olie\n• Natuurlijke roze kleur",
+    'inTheDough': "Neemt een matige hoeveelheid vloeistof op en bindt maar weinig. Het kleurt het deeg roze.",
+    'duringCooking': "Kleur en geur doorstaan het koken; wat smaak gaat in het water.",
+    'finishedBait': "Roze aas met een sterke schaaldieraantrekking, in warm en koud water.",
+    'watchOut': "• Wordt na openen snel ranzig\n• Een lokstofeiwit, geen massabasis\n• Duurder dan vismeel",
+    'comparedWith[0].text': "Krillmeel is de gewone kwaliteit; dit is de rijkere, beter gespecificeerde.",
+}
+
+TECHNICAL['apple_flavour'] = {
+    'identity.shortDefinition': "Appel-flavour: een flavourconcentraat van frisse groene appel.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris; past bij zomeraas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Peardrop is zoeter en esterachtiger; {{ingredient:apple_flavour}} is frisser en groener.",
+}
+
+PLAIN['apple_flavour'] = {
+    'whatIsIt': "Een flavour van frisse groene appel, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Peer is zoeter.",
+}
+
+TECHNICAL['arrowroot'] = {
+    'identity.shortDefinition': "Fijn pijlwortelzetmeel; glanzende, elastische binding bij lage temperatuur.",
+    'primaryFunctions[0]': "Bindt het aas zodra het bij het koken verstijfselt.",
+    'primaryFunctions[1]': "Geeft een gladde, strakke huid.",
+    'mechanisms[0].summary': "Pijlwortelzetmeel verstijfselt bij een lagere temperatuur dan graanzetmeel en geeft een glanzende, zachtere gel.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix als bindmiddel.",
+    'doughEffects.summary': "Voelt zijdezacht aan; het begint al vroeg in het koken te binden.",
+    'cookingEffects.summary': "Zwelt en verstijfselt bij het koken en wordt dan stevig als het aas afkoelt.",
+    'finishedBaitEffects.summary': "Aas met een gladde huid dat goed bij elkaar blijft.",
+    'limitations[0]': "Bindt pas als het gekookt is: het helpt niet bij een brokkelig rauw deeg.",
+    'limitations[1]': "Te veel geeft een glazige huid die traag afgeeft.",
+    'comparisons[0].summary': "{{ingredient:corn_flour}} heeft meer hitte nodig en wordt steviger en minder doorschijnend; pijlwortel wordt eerder en zachter stevig.",
+}
+
+PLAIN['arrowroot'] = {
+    'whatIsIt': "Fijn pijlwortelzetmeel.",
+    'whyUseIt': "• Bindt zodra het gekookt is\n• Gladde, strakke huid",
+    'inTheDough': "Voelt zijdezacht aan; het begint al vroeg in het koken te binden.",
+    'duringCooking': "Zwelt bij het koken en wordt stevig als het afkoelt.",
+    'finishedBait': "Aas met een gladde huid dat bij elkaar blijft.",
+    'watchOut': "• Bindt pas als het gekookt is\n• Te veel geeft een harde huid",
+    'comparedWith[0].text': "Maïzena wordt steviger; pijlwortel eerder en zachter.",
+}
+
+TECHNICAL['ascorbic_acid'] = {
+    'identity.shortDefinition': "Ascorbinezuur (vitamine C, E300): een in water oplosbare vitamine die ook een antioxidant en een mild zuur is.",
+    'primaryFunctions[0]': "Beschermt smaken en pigmenten tegen oxidatie in het waterige deel van het aas.",
+    'primaryFunctions[1]': "Levert vitamine C en verlaagt de pH iets.",
+    'mechanisms[0].summary': "Het wordt zelf makkelijk geoxideerd, vangt zuurstof en radicalen in de waterfase weg en regenereert tocoferolen aan het vetoppervlak.",
+    'practicalUses.summary': "0,1 tot 0,5 procent van de droge mix, opgelost in de vloeistoffen; vaak gecombineerd met {{ingredient:mixed_tocopherols}} in aas dat rijk is aan visolie.",
+    'doughEffects.summary': "Lost makkelijk op; geen effect op de verwerking.",
+    'cookingEffects.summary': "Wordt bij het koken deels afgebroken door hitte en lucht, zodat de vitaminewaarde daalt.",
+    'finishedBaitEffects.summary': "Iets betere kleur- en smaakstabiliteit tijdens het bewaren.",
+    'limitations[0]': "Veel ervan gaat verloren bij het koken en bewaren.",
+    'limitations[1]': "Niet combineren met natriumbenzoaat in zure vloeistoffen.",
+    'comparisons[0].summary': "Tocoferolen beschermen de olie; {{ingredient:ascorbic_acid}} werkt in de waterfase, en de twee ondersteunen elkaar.",
+    'comparisons[1].summary': "De fosfaatvorm is hittebestendig en beter om vitamine C door het koken heen te brengen.",
+}
+
+PLAIN['ascorbic_acid'] = {
+    'whatIsIt': "Vitamine C-poeder: een vitamine, een antioxidant en een mild zuur.",
+    'whyUseIt': "• Helpt smaken vers te houden\n• Voegt vitamine C toe\n• Gebruik 0,1–0,5 % van de droge mix",
+    'inTheDough': "Lost op en verandert het deeg niet.",
+    'duringCooking': "Veel ervan breekt af bij het koken.",
+    'finishedBait': "Kleuren en smaken blijven iets langer goed.",
+    'watchOut': "• Gaat verloren bij koken en bewaren\n• Niet in vloeistoffen mengen met natriumbenzoaat",
+    'comparedWith[0].text': "Tocoferolen beschermen de olie; vitamine C beschermt het waterige deel.",
+    'comparedWith[1].text': "Vitamine C-fosfaat doorstaat het koken beter.",
+}
+
+TECHNICAL['aspartic_acid'] = {
+    'identity.shortDefinition': "L-asparaginezuur: één vrij aminozuur als zuiver kristallijn poeder; slecht oplosbaar, ongeveer 5 g/l; zuur.",
+    'primaryFunctions[0]': "Voegt een zure toon en een zwakke smaakprikkel toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost slecht op, zodat er weinig uit het aas komt; het werkt vooral als voeding.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; vooral om het profiel in balans te brengen, niet voor de aantrekking.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
+    'limitations[0]': "Zwakke prikkel en zuur: geen hoofdlokstof.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Glutaminezuur is zijn hartige tweelingbroer; beide lossen in hun zure vorm slecht op.",
+}
+
+PLAIN['aspartic_acid'] = {
+    'whatIsIt': "L-asparaginezuur: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een zure toon en een zwakke smaakprikkel toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Blijft in het aas; er komt nauwelijks iets uit.",
+    'watchOut': "• Een zwakke lokstof\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Glutaminezuur is hartig; beide lossen slecht op.",
+}
+
+TECHNICAL['astaxanthin'] = {
+    'identity.shortDefinition': "Astaxanthine (10 procent voederkwaliteit): het rode carotenoïdpigment van zalm, krill en garnaal.",
+    'primaryFunctions[0]': "Kleurt aas roodroze.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "Een vetoplosbaar carotenoïde dat in de oliefase oplost en die rood kleurt; het is ook een antioxidant.",
+    'practicalUses.summary': "0,01 tot 0,1 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "Carotenoïden zijn bij kort koken vrij hittebestendig.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Duur; de tint vervaagt door licht en lucht.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Canthaxanthine is oranjer; {{ingredient:astaxanthin}} is roder en ook een antioxidant.",
+}
+
+PLAIN['astaxanthin'] = {
+    'whatIsIt': "Een rood pigment, de kleur van zalm en krill.",
+    'whyUseIt': "• Kleurt aas roodroze.\n• Maakt aas onderscheidbaar\n• Gebruik 0,01–0,1 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Vervaagt door licht en lucht\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Canthaxanthine is oranjer.",
+}
+
+TECHNICAL['balsa_wood_powder'] = {
+    'identity.shortDefinition': "Balsahoutmeel: gemalen balsa, een zeer licht natuurlijk drijfmateriaal.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met balsahout.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Balsa heeft dunwandige, met lucht gevulde cellen; het is zeer licht maar opener dan kurk, zodat water er sneller in dringt.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Neemt wat vloeistof op; het deeg wordt droger.",
+    'cookingEffects.summary': "Neemt bij het koken wat water op; kook kort.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Neemt sneller water op dan kurk: de drijfkracht verdwijnt eerder.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kurk is beter bestand tegen water; {{ingredient:balsa_wood_powder}} verliest nat eerder zijn drijfkracht.",
+}
+
+PLAIN['balsa_wood_powder'] = {
+    'whatIsIt': "Gemalen balsahout.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit balsahout\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Verliest sneller drijfkracht dan kurk\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Kurk houdt zijn drijfkracht langer.",
+}
+
+TECHNICAL['banana_flavour'] = {
+    'identity.shortDefinition': "Banaan-flavour: een flavourconcentraat van rijpe banaan; romig en zoet.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room en toffee.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Tutti frutti is een gemengde fruittoon; {{ingredient:banana_flavour}} is een enkele, romige.",
+}
+
+PLAIN['banana_flavour'] = {
+    'whatIsIt': "Een flavour van rijpe banaan, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Tutti frutti is een mengsel van vruchten.",
+}
+
+TECHNICAL['barley_malt_syrup'] = {
+    'identity.shortDefinition': "Gerstemoutstroop: extract van gemoute gerst met wat oplosbaar eiwit; moutig-zoet.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Voegt een moutig aroma en een beetje oplosbaar eiwit toe.",
+    'mechanisms[0].summary': "Maltose en glucose lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of gebruikt in soaks en glugs.",
+    'doughEffects.summary': "Stroperig en kleverig: het maakt het deeg plakkeriger en gladder. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:malt_extract}} is in wezen hetzelfde product.",
+}
+
+PLAIN['barley_malt_syrup'] = {
+    'whatIsIt': "Stroop van gerstemoutextract; moutig-zoet.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Voegt een moutig aroma en een beetje oplosbaar eiwit toe",
+    'inTheDough': "Maakt het deeg plakkeriger en gladder. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Moutextract is hetzelfde.",
+}
+
+TECHNICAL['beef_liver_extract'] = {
+    'identity.shortDefinition': "Vloeibaar runderleverextract; hartig, oplosbaar en bloedrood. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Extractie met water haalt de oplosbare stoffen uit lever: vrije aminozuren, nucleotiden, peptiden en heempigmenten.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:tuna_liver_extract_liquid}} brengt een mariene toon en een beetje olie mee.",
+}
+
+PLAIN['beef_liver_extract'] = {
+    'whatIsIt': "Een vloeibaar runderleverextract.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Tonijnleverextract is marien.",
+}
+
+TECHNICAL['belachan_shrimp_paste'] = {
+    'identity.shortDefinition': "Belachan: gefermenteerde Maleisische garnalenpasta, tot blokken geperst en gedroogd; penetrant en hartig. Zoals geleverd ongeveer 30 procent eiwit; gezouten.",
+    'primaryFunctions[0]': "Voegt in een heel klein aandeel een penetrante, hartige, gefermenteerde garnalentoon toe.",
+    'primaryFunctions[1]': "Versterkt schaaldier- en kruidige smaakprofielen.",
+    'mechanisms[0].summary': "Gezouten garnalen fermenteren wekenlang; hun eigen enzymen en microben breken het eiwit af tot vrije aminozuren, vooral glutamaat, en vormen sterk ruikende aminen.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 3 procent van de droge mix; verkruimel en verdeel het in de eieren of vloeistoffen voor het mengen, anders blijven er klontjes.",
+    'doughEffects.summary': "Verdeelt zich in de vloeistof en verandert het deeg in zulke kleine hoeveelheden nauwelijks.",
+    'cookingEffects.summary': "De geur wordt bij het koken iets zachter maar blijft sterk.",
+    'finishedBaitEffects.summary': "Aas met een penetrante hartige afgifte.",
+    'limitations[0]': "Zeer zout en penetrant: overdoseren maakt het aas scherp.",
+    'limitations[1]': "Klontjes geven plekken met een te sterke smaak, tenzij het eerst wordt verdeeld.",
+    'comparisons[0].summary': "{{ingredient:fermented_shrimp_paste}} is zachter en iets minder geconcentreerd; belachan is de drogere, sterkere blokvorm.",
+}
+
+PLAIN['belachan_shrimp_paste'] = {
+    'whatIsIt': "Gefermenteerde Maleisische garnalenpasta, penetrant en hartig.",
+    'whyUseIt': "• Penetrante hartige garnalentoon\n• Versterkt schaaldier- en kruidig aas",
+    'inTheDough': "Meng het eerst door de eieren; in kleine hoeveelheden verandert het deeg niet.",
+    'duringCooking': "De geur wordt iets zachter maar blijft sterk.",
+    'finishedBait': "Een penetrante hartige afgifte.",
+    'watchOut': "• Zeer zout en sterk: gebruik weinig\n• Breek klontjes op voor het mengen",
+    'comparedWith[0].text': "Gefermenteerde garnalenpasta is zachter en iets milder.",
+}
+
+TECHNICAL['beta_alanine'] = {
+    'identity.shortDefinition': "Bèta-alanine (3-aminopropaanzuur): één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar, ongeveer 500 g/l; zoet.",
+    'primaryFunctions[0]': "Voegt een matige zoete smaakprikkel toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; gecombineerd met andere zoete aminozuren.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Een matige prikkel; het vervangt L-alanine niet.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-alanine is de sterkere prikkel; {{ingredient:beta_alanine}} is een verwant maar ander molecuul.",
+}
+
+PLAIN['beta_alanine'] = {
+    'whatIsIt': "Bèta-alanine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een matige zoete smaakprikkel toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Niet hetzelfde als L-alanine\n• Telt niet als eiwit",
+    'comparedWith[0].text': "L-alanine is meestal sterker.",
+}
