@@ -951,7 +951,7 @@ PLAIN['arrowroot'] = {
     'duringCooking': "Zwelt bij het koken en wordt stevig als het afkoelt.",
     'finishedBait': "Aas met een gladde huid dat bij elkaar blijft.",
     'watchOut': "• Bindt pas als het gekookt is\n• Te veel geeft een harde huid",
-    'comparedWith[0].text': "Maïzena wordt steviger; pijlwortel eerder en zachter.",
+    'comparedWith[0].text': "Maïszetmeel wordt steviger; pijlwortel eerder en zachter.",
 }
 
 TECHNICAL['ascorbic_acid'] = {
@@ -1179,4 +1179,1140 @@ PLAIN['beta_alanine'] = {
     'finishedBait': "Komt in de eerste uren uit het aas vrij.",
     'watchOut': "• Niet hetzelfde als L-alanine\n• Telt niet als eiwit",
     'comparedWith[0].text': "L-alanine is meestal sterker.",
+}
+
+TECHNICAL['beta_carotene_colour'] = {
+    'identity.shortDefinition': "Bètacaroteen-kleurstof (10 procent, dispergeerbaar): een oranje carotenoïdpigment.",
+    'primaryFunctions[0]': "Kleurt aas oranje tot geel.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "Een dispergeerbare carotenoïdformulering die zich door de waterfase verspreidt en die oranje kleurt.",
+    'practicalUses.summary': "0,02 tot 0,2 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "Carotenoïden zijn bij kort koken vrij hittebestendig.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Vervaagt door licht en lucht.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Canthaxanthine geeft een roder oranje; {{ingredient:beta_carotene_colour}} een geler oranje.",
+}
+
+PLAIN['beta_carotene_colour'] = {
+    'whatIsIt': "Een oranje pigment.",
+    'whyUseIt': "• Kleurt aas oranje tot geel.\n• Maakt aas onderscheidbaar\n• Gebruik 0,02–0,2 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Vervaagt door licht en lucht\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Canthaxanthine is roder.",
+}
+
+TECHNICAL['beta_stim'] = {
+    'identity.shortDefinition': "Beta Stim: een merkmengsel van smaakprikkels op basis van betaïne; de precieze samenstelling hangt af van het product.",
+    'primaryFunctions[0]': "Prikkelt het azen met betaïne en aanvullende prikkels.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende smaak toe, ook in koud water.",
+    'mechanisms[0].summary': "Betaïne (trimethylglycine) is zeer goed oplosbaar en voor veel vissoorten een goed beschreven eetprikkel; het komt snel uit het aas vrij en blijft in koud water werken.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd op gewicht.",
+    'doughEffects.summary': "Lost op; kan het deeg iets zachter maken.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Snelle smaakafgifte.",
+    'limitations[0]': "De samenstelling wordt door de fabrikant bepaald en kan veranderen.",
+    'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
+    'comparisons[0].summary': "Gewone betaïne is één bekende werkzame stof; {{ingredient:beta_stim}} is een mengsel waarvan de fabrikant de overige bestanddelen bepaalt.",
+}
+
+PLAIN['beta_stim'] = {
+    'whatIsIt': "Een merkmengsel van eetprikkels op basis van betaïne.",
+    'whyUseIt': "• Een eetprikkel op basis van betaïne\n• Geeft snel af, ook in de winter\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg kan iets zachter worden.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "De smaak komt snel vrij.",
+    'watchOut': "• Het recept is van de fabrikant\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Gewone betaïne is het bekende losse ingrediënt.",
+}
+
+TECHNICAL['betaine_hcl'] = {
+    'identity.shortDefinition': "Betaïnehydrochloride: de zure zoutvorm van betaïne.",
+    'primaryFunctions[0]': "Prikkelt het azen zoals betaïne.",
+    'primaryFunctions[1]': "Verlaagt de pH van het aas iets.",
+    'mechanisms[0].summary': "Betaïne (trimethylglycine) is zeer goed oplosbaar en voor veel vissoorten een goed beschreven eetprikkel; het komt snel uit het aas vrij en blijft in koud water werken.",
+    'mechanisms[1].summary': "Het geeft bij oplossen zoutzuur vrij en verzuurt zo het aas, wat zwakzure conserveermiddelen kan helpen.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Lost makkelijk op; een sterk zuur deeg wordt iets minder stevig.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Snelle smaakafgifte met een scherpere toon dan gewone betaïne.",
+    'limitations[0]': "Zuur: het kan bij hoge doseringen de eibinding verzwakken.",
+    'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
+    'comparisons[0].summary': "Gewone betaïne is neutraal; {{ingredient:betaine_hcl}} brengt ook zuur mee en geeft per gram iets minder betaïne.",
+}
+
+PLAIN['betaine_hcl'] = {
+    'whatIsIt': "De zure vorm van betaïne.",
+    'whyUseIt': "• Een eetprikkel\n• Maakt het aas iets zuur\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; een erg zuur deeg wordt wat zachter.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Snel vrijkomende smaak met een scherper randje.",
+    'watchOut': "• Te veel maakt aas met eibinding zachter\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Gewone betaïne is niet zuur en per gram iets sterker.",
+}
+
+TECHNICAL['birdfood_egg_biscuit'] = {
+    'identity.shortDefinition': "Eibeschuit voor kanaries en zachtbekvogels; geel, zoet en zeer verteerbaar. Zoals geleverd ongeveer 18 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:egg_biscuit}} is dezelfde soort verkruimelde beschuit met iets minder eiwit.",
+}
+
+PLAIN['birdfood_egg_biscuit'] = {
+    'whatIsIt': "Gele eibeschuit voor kanaries en zachtbekvogels. Ongeveer 18 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Eibeschuit is dezelfde soort met iets minder eiwit.",
+}
+
+TECHNICAL['birdfood_mixes'] = {
+    'identity.shortDefinition': "Algemeen zacht vogelvoermengsel van beschuit, zaden en honing; de samenstelling verschilt per product. Zoals geleverd ongeveer 15 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:coarse_birdfood}} heeft grotere stukjes zaad en beschuit.",
+}
+
+PLAIN['birdfood_mixes'] = {
+    'whatIsIt': "Een algemeen zacht vogelvoermengsel. Ongeveer 15 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Grof vogelvoer heeft grotere stukjes.",
+}
+
+TECHNICAL['birdfood_red'] = {
+    'identity.shortDefinition': "Rood beschuitvogelvoer met paprika; pittig-zoet en kleurrijk. Zoals geleverd ongeveer 16 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas rood en geeft een pittig-zoete toon.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven. Paprika of capsicum geeft de rode kleur en de pit.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige, pittige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} is het bekendste rode merkvogelvoer, pittiger en rijker aan capsicum.",
+}
+
+PLAIN['birdfood_red'] = {
+    'whatIsIt': "Rood beschuitvogelvoer met paprika. Ongeveer 16 procent eiwit.",
+    'whyUseIt': "• Rode kleur en pittige zoetheid\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt, met een rode, pittige afgifte.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Robin Red is pittiger.",
+}
+
+TECHNICAL['biscuit_meal'] = {
+    'identity.shortDefinition': "Gemalen zoete koekjes; een suikerige, boterachtige drager. Zoals geleverd ongeveer 9 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Maakt de mix lichter en helpt het aas snel af te breken.",
+    'primaryFunctions[1]': "Voegt een zoete, gebakken toon toe.",
+    'primaryFunctions[2]': "Zuigt vloeibare lokstoffen op.",
+    'mechanisms[0].summary': "Het zetmeel is bij het bakken verstijfseld, dus de kruimel neemt meteen water op en zwelt zonder te hoeven koken; de gebakken structuur is open en valt makkelijk uiteen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in snel afbrekend aas, pasta's en mixen in lokvoerstijl.",
+    'doughEffects.summary': "Neemt snel vloeistof op en maakt het deeg zacht en licht; het bindt zwak.",
+    'cookingEffects.summary': "Draagt bij het koken weinig bij aan de stevigheid; het aas blijft zacht tot middelhard.",
+    'finishedBaitEffects.summary': "Licht aas dat water opzuigt en snel afbreekt.",
+    'limitations[0]': "Breekt snel af: niet voor lange sessies of bij veel witvis.",
+    'limitations[1]': "Zwakke binding; grote aandelen laten het aas brokkelen.",
+    'limitations[2]': "Suikerrijk en vet: het wordt oud.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} is minder zoet en vet; koekjesmeel voegt suiker- en botertonen toe.",
+}
+
+PLAIN['biscuit_meal'] = {
+    'whatIsIt': "Gemalen zoete koekjes.",
+    'whyUseIt': "• Helpt aas snel af te breken\n• Een zoete, gebakken toon\n• Zuigt vloeistoffen op",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en licht.",
+    'duringCooking': "Wordt bij het koken weinig steviger.",
+    'finishedBait': "Licht aas dat snel afbreekt.",
+    'watchOut': "• Breekt snel af\n• Te veel laat het aas brokkelen\n• Wordt oud",
+    'comparedWith[0].text': "Paneermeel is neutraler.",
+}
+
+TECHNICAL['black_pepper_flavour'] = {
+    'identity.shortDefinition': "Zwarte peper-flavour: een flavourconcentraat van zwarte peper.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Kruidige tonen komen van etherische-oliestoffen zoals anethol, eugenol en extracten van het capsaïcinoïde- of piperinetype, die in olie oplosbaar en blijvend zijn.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kruiden- en vogelvoerbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "De oleohars brengt echte peperhitte; {{ingredient:black_pepper_flavour}} vooral het aroma.",
+}
+
+PLAIN['black_pepper_flavour'] = {
+    'whatIsIt': "Een zwarte peper-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kruidige tonen zijn blijvend",
+    'comparedWith[0].text': "De oleohars is heter.",
+}
+
+TECHNICAL['black_pepper_oleoresin'] = {
+    'identity.shortDefinition': "Zwarte-peperoleohars: een geconcentreerd extract van zwarte peper, rijk aan piperine, met ongeveer 60 procent olieachtige stof.",
+    'primaryFunctions[0]': "Voegt peperhitte en -aroma toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Piperine en de peperoliën zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg).",
+    'doughEffects.summary': "Meng het door de eieren of de olie; geen effect op de verwerking.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met peperhitte en een aroma dat blijft.",
+    'limitations[0]': "Telt als vet (ongeveer 60 procent).",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Zwarte peper-flavour is een lichter flavourconcentraat; {{ingredient:black_pepper_oleoresin}} is het echte extract met sterke hitte.",
+}
+
+PLAIN['black_pepper_oleoresin'] = {
+    'whatIsIt': "Geconcentreerd extract van zwarte peper.",
+    'whyUseIt': "• Voegt peperhitte en -aroma toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 ml per kg droge mix",
+    'inTheDough': "Meng het door de eieren of de olie.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met peperhitte en -aroma.",
+    'watchOut': "• Zeer sterk\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Peper-flavour is minder heet.",
+}
+
+TECHNICAL['black_soldier_fly_hydrolysate'] = {
+    'identity.shortDefinition': "Hydrolysaat van de zwarte soldatenvlieg: gehydrolyseerd larveneiwitpoeder met ongeveer 60 procent eiwit en 6 procent vet; oplosbaar en hartig.",
+    'primaryFunctions[0]': "Voegt oplosbaar insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Hydrolyse knipt het insecteneiwit in oplosbare peptiden en vrije aminozuren die oplossen en snel vrijkomen.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 60 procent eiwit en 6 procent vet.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Hartig aas met een snelle afgifte.",
+    'limitations[0]': "Voegt geen binding toe.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Het meel geeft langzaam af; {{ingredient:black_soldier_fly_hydrolysate}} geeft snel af.",
+}
+
+PLAIN['black_soldier_fly_hydrolysate'] = {
+    'whatIsIt': "Oplosbaar eiwit uit larven van de zwarte soldatenvlieg.",
+    'whyUseIt': "• Oplosbaar insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Het bindt niet\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Het meel geeft langzaam af.",
+}
+
+TECHNICAL['black_soldier_fly_meal'] = {
+    'identity.shortDefinition': "Meel van de zwarte soldatenvlieg: gedeeltelijk ontvet larvenmeel van Hermetia illucens, ongeveer 50 procent eiwit en 15 procent vet.",
+    'primaryFunctions[0]': "Voegt hartig insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 50 procent eiwit en 15 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op; het vet maakt het iets vettig.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig aas van middelmatige stevigheid.",
+    'limitations[0]': "Chitine verlaagt de verteerbaarheid bij hoge doseringen.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Vismeel is rijker aan mariene aminozuren en oliën; {{ingredient:black_soldier_fly_meal}} geeft een aards, niet-marien eiwit.",
+}
+
+PLAIN['black_soldier_fly_meal'] = {
+    'whatIsIt': "Gemalen, gedeeltelijk ontvette larven van de zwarte soldatenvlieg.",
+    'whyUseIt': "• Hartig insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Chitine: niet overdrijven\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Vismeel is marien; dit is aards.",
+}
+
+TECHNICAL['blackcurrant_flavour'] = {
+    'identity.shortDefinition': "Zwarte bes-flavour: een flavourconcentraat van zurige zwarte bes.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij donker, zoet aas en scherpe fruitmixen.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Bosbes is zachter en zoeter; {{ingredient:blackcurrant_flavour}} is zurig en diep.",
+}
+
+PLAIN['blackcurrant_flavour'] = {
+    'whatIsIt': "Een zurige zwarte bes-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Bosbes is zachter en zoeter.",
+}
+
+TECHNICAL['blood_meal'] = {
+    'identity.shortDefinition': "Gesproeidroogd bloedmeel: een donker, ijzerrijk dierlijk eiwit met ongeveer 88 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit sterk bij kleine toevoegingen.",
+    'primaryFunctions[1]': "Maakt het aas donkerder en voegt een hartige, bloederige toon toe.",
+    'mechanisms[0].summary': "Het eiwit is vooral hemoglobine en serumeiwit dat bij het drogen door hitte is gestold, dus het lost slecht op en werkt als dichte eiwitvuller.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix; meestal aan de lage kant als kleur- en eiwitversterker.",
+    'doughEffects.summary': "Slecht oplosbaar; het neemt langzaam vloeistof op en maakt het deeg donkerder.",
+    'cookingEffects.summary': "Weinig verandering: de eiwitten zijn al gedenatureerd, dus het draagt weinig bij aan de stevigheid.",
+    'finishedBaitEffects.summary': "Donker, stevig aas met een hartige geur; geeft op zichzelf weinig af.",
+    'limitations[0]': "Arm aan isoleucine: het mag niet het hoofdeiwit zijn.",
+    'limitations[1]': "Droog bewaren: het neemt vocht op en bederft.",
+    'comparisons[0].summary': "Hemoglobinepoeder is de fractie van de rode bloedcellen, roder en beter oplosbaar; {{ingredient:blood_meal}} is donkerder en lost slecht op.",
+}
+
+PLAIN['blood_meal'] = {
+    'whatIsIt': "Gedroogd bloed: zeer rijk aan eiwit en donker van kleur.",
+    'whyUseIt': "• Veel eiwit in een kleine hoeveelheid\n• Maakt het aas donkerder\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Neemt langzaam vloeistof op en kleurt het deeg donker.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Donker, stevig aas met een hartige geur.",
+    'watchOut': "• Niet als hoofdeiwit gebruiken\n• Droog bewaren",
+    'comparedWith[0].text': "Hemoglobinepoeder is roder en lost beter op.",
+}
+
+TECHNICAL['blood_plasma_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd bloedplasma van varken of rund; ongeveer 78 procent eiwit, oplosbaar en stollend door hitte.",
+    'primaryFunctions[0]': "Bindt sterk en wordt bij het koken stevig.",
+    'primaryFunctions[1]': "Voegt oplosbaar, zeer verteerbaar dierlijk eiwit toe.",
+    'primaryFunctions[2]': "Brengt een milde hartige toon mee.",
+    'mechanisms[0].summary': "Plasma-albumine en globulinen lossen op in het deeg en stollen bij verhitting tot een stevige gel, net als eiwit van ei.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, volledig gehydrateerd voor het rollen.",
+    'doughEffects.summary': "Lost op en maakt het deeg glad en samenhangend.",
+    'cookingEffects.summary': "Wordt bij het koken stevig.",
+    'finishedBaitEffects.summary': "Stevig aas met een milde hartige afgifte.",
+    'limitations[0]': "Laat het volledig hydrateren voor het rollen, anders blijven er droge plekken.",
+    'limitations[1]': "Te veel maakt het aas rubberachtig.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} wordt iets harder en wordt vaker gebruikt; plasma voegt een hartige toon toe en kost minder.",
+}
+
+PLAIN['blood_plasma_powder'] = {
+    'whatIsIt': "Gedroogd bloedplasma, ongeveer 78 procent eiwit.",
+    'whyUseIt': "• Bindt sterk en wordt stevig bij het koken\n• Verteerbaar dierlijk eiwit\n• Milde hartige toon",
+    'inTheDough': "Lost op en maakt het deeg glad.",
+    'duringCooking': "Wordt bij het koken stevig.",
+    'finishedBait': "Stevig aas met een milde hartige afgifte.",
+    'watchOut': "• Laat het eerst volledig intrekken\n• Te veel geeft rubberachtig aas",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) wordt iets harder; plasma is hartiger.",
+}
+
+TECHNICAL['bloodworm_hydrolysate_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar enzymatisch hydrolysaat van muggenlarven.",
+    'primaryFunctions[0]': "Voegt de smaak van muggenlarven toe, een natuurlijk voedsel van karper en andere soorten.",
+    'primaryFunctions[1]': "Geeft snel af in soaks en pasta.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot oplosbare peptiden en vrije aminozuren.",
+    'mechanisms[1].summary': "De smaak van muggenlarven kennen de vissen uit hun eigen water.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een snelle afgifte van natuurlijk voedsel.",
+    'limitations[0]': "Weinig producten vermelden hun samenstelling; de sterkte is onzeker.",
+    'limitations[1]': "Na openen koel en gesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:liquid_bloodworm_extract}} is een lichter extract.",
+}
+
+PLAIN['bloodworm_hydrolysate_liquid'] = {
+    'whatIsIt': "Een vloeibaar hydrolysaat van muggenlarven.",
+    'whyUseIt': "• Smaak van muggenlarven, een natuurlijk voedsel\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit.",
+    'finishedBait': "Een snelle afgifte van natuurlijk voedsel.",
+    'watchOut': "• Sterkte onzeker: volg het etiket\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Het extract is lichter.",
+}
+
+TECHNICAL['blue_whiting_meal'] = {
+    'identity.shortDefinition': "Vismeel van blauwe wijting, een magere witvis uit de Noord-Atlantische Oceaan; milde geur en weinig olie. Zoals geleverd ongeveer 70 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Levert een basismix geconcentreerd dierlijk eiwit (70 procent) met een hoge voedingswaarde.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Voegt marien eiwit met weinig olie toe, voor aas dat goed houdbaar is en in koud water zuiver afgeeft.",
+    'mechanisms[0].summary': "Ongeveer 70 procent eiwit en 6 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt. Met weinig olie blijft het goed houdbaar en geeft het in koud water gelijkmatig af.",
+    'limitations[0]': "Magere meelsoorten bevatten meer botas, wat het aas dichter maakt zonder aantrekking toe te voegen.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:white_fishmeal}} is ook mager en mild, maar meestal lager in eiwit en hoger in botas; blauwe-wijtingmeel wordt van hele vis gemaakt in plaats van fileerafval.",
+}
+
+PLAIN['blue_whiting_meal'] = {
+    'whatIsIt': "Vismeel van blauwe wijting, een magere witvis. Ongeveer 70 procent eiwit en 6 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Eiwit met weinig olie, goed in koud water",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft. Blijft vers en geeft goed af in koud water.",
+    'watchOut': "• Veel bot, dus haal de aantrekking ergens anders vandaan\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Witvismeel is vergelijkbaar maar botrijker; blauwe-wijtingmeel heeft meer eiwit.",
+}
+
+TECHNICAL['blueberry_flavour'] = {
+    'identity.shortDefinition': "Bosbes-flavour: een flavourconcentraat van zoete bosbes.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij zoete en romige bases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Zwarte bes is zuriger; {{ingredient:blueberry_flavour}} is zachter en zoeter.",
+}
+
+PLAIN['blueberry_flavour'] = {
+    'whatIsIt': "Een zoete bosbes-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Zwarte bes is zuriger.",
+}
+
+TECHNICAL['brazil_nut_meal'] = {
+    'identity.shortDefinition': "Gemalen paranoten; zeer vetrijk en rijk aan methionine en selenium. Zoals geleverd ongeveer 14 procent eiwit en 66 procent vet.",
+    'primaryFunctions[0]': "Voegt een romige notensmaak en notenolie toe die langzaam vrijkomen.",
+    'primaryFunctions[1]': "Brengt energie en een rijke, zachte textuur.",
+    'primaryFunctions[2]': "Past bij noten- en zoete bases.",
+    'mechanisms[0].summary': "Ongeveer 66 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een romige notenafgifte.",
+    'limitations[0]': "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    'limitations[1]': "Hoge doseringen geven vettig, zacht aas.",
+    'limitations[2]': "Duur vergeleken met zadenmeel.",
+    'comparisons[0].summary': "{{ingredient:walnut_meal}} is vergelijkbaar in vet; paranoot is romiger en bevat meer methionine.",
+}
+
+PLAIN['brazil_nut_meal'] = {
+    'whatIsIt': "Gemalen paranoten; zeer vetrijk. Ongeveer 66 procent vet.",
+    'whyUseIt': "• Romige notensmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    'inTheDough': "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een romige notenafgifte.",
+    'watchOut': "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    'comparedWith[0].text': "Walnoot is vergelijkbaar; paranoot is romiger.",
+}
+
+TECHNICAL['brewers_yeast'] = {
+    'identity.shortDefinition': "Biergist: gedroogde, inactieve gist uit het brouwen; ongeveer 45 procent eiwit en rijk aan B-vitamines.",
+    'primaryFunctions[0]': "Voegt een licht bittere, hartige gistaantrekking toe die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gedroogde gistcellen brengen eiwit, B-vitamines en celwanden mee; het hartige oplosbare deel komt geleidelijk vrij, terwijl de celwanden in het aas blijven.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 45 procent eiwit en 2 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Gistextract is het oplosbare deel en geeft veel sneller af; {{ingredient:brewers_yeast}} geeft langzaam af.",
+}
+
+PLAIN['brewers_yeast'] = {
+    'whatIsIt': "Gedroogde gist uit het brouwen.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Neemt wat vloeistof op.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Gistextract geeft veel sneller af.",
+}
+
+TECHNICAL['brewers_yeast_excell'] = {
+    'identity.shortDefinition': "Biergist Excell: een ontbitterde topkwaliteit biergist, licht en fijn, ongeveer 48 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een milde, hartige gistaantrekking toe die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gedroogde gistcellen brengen eiwit, B-vitamines en celwanden mee; het hartige oplosbare deel komt geleidelijk vrij, terwijl de celwanden in het aas blijven.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 48 procent eiwit en 2 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Gewone biergist is bitterder; {{ingredient:brewers_yeast_excell}} is milder en fijner.",
+}
+
+PLAIN['brewers_yeast_excell'] = {
+    'whatIsIt': "Een fijne, ontbitterde biergist.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Neemt wat vloeistof op.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Gewone biergist is bitterder.",
+}
+
+TECHNICAL['buckwheat_flour'] = {
+    'identity.shortDefinition': "Glutenvrij boekweitmeel met een aardse, nootachtige toon. Zoals geleverd ongeveer 12,5 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Bindt matig zodra het zetmeel bij het koken opstijft.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager; onder ongeveer de helft van de mix gehouden, omdat het weinig voedingswaarde of aantrekking toevoegt.",
+    'doughEffects.summary': "Boekweitmeel neemt makkelijk vloeistof op en geeft een kort, donker deeg dat schoon rolt maar op zichzelf weinig bindt.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'comparisons[0].summary': "{{ingredient:rice_flour}} is milder en fijner; boekweit voegt een aardse, nootachtige smaak en meer eiwit toe.",
+}
+
+PLAIN['buckwheat_flour'] = {
+    'whatIsIt': "Glutenvrij boekweitmeel met een aardse, nootachtige toon.",
+    'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
+    'inTheDough': "Donker en kort; het bindt op zichzelf weinig.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
+    'comparedWith[0].text': "Rijstmeel is milder; boekweit is nootachtiger.",
+}
+
+TECHNICAL['butyric_acid'] = {
+    'identity.shortDefinition': "Boterzuur (butaanzuur): een kortketenig vetzuur met een penetrante geur van ranzige boter en kaas, in piepkleine doses gebruikt als vloeibare lokstof.",
+    'primaryFunctions[0]': "Voegt een sterke kaasachtige toon van ranzige boter toe die karpervissers als lokstof gebruiken.",
+    'primaryFunctions[1]': "Versterkt zuivel- en kaassmaken.",
+    'mechanisms[0].summary': "Het is zowel in water oplosbaar als vluchtig, zodat het zich vanuit het aas in het water verspreidt en al bij zeer lage concentraties sterk ruikt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg), vaak met kaas- of roomflavours.",
+    'doughEffects.summary': "Lost op in de natte ingrediënten; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel gaat bij het koken verloren met de stoom.",
+    'finishedBaitEffects.summary': "Een penetrante kaasgeur die gelijkmatig vrijkomt.",
+    'limitations[0]': "Geconcentreerd bijtend en erg moeilijk van huid en kleding te wassen: met handschoenen hanteren.",
+    'limitations[1]': "Overdoseren stoot af in plaats van aan te trekken.",
+    'comparisons[0].summary': "Een kaasstimulatorpoeder geeft een rondere zuivelsmaak; {{ingredient:butyric_acid}} geeft de scherpe, penetrante topnoot.",
+}
+
+PLAIN['butyric_acid'] = {
+    'whatIsIt': "Een sterk ruikend zuur met een geur van kaas en ranzige boter.",
+    'whyUseIt': "• Een klassieke kaasachtige lokstof\n• Versterkt zuivelsmaken\n• Gebruik 0,2–2 ml per kg droge mix",
+    'inTheDough': "Mengt met de vloeistoffen; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg.",
+    'finishedBait': "Het aas verspreidt een sterke kaasgeur.",
+    'watchOut': "• Draag handschoenen: de geur blijft overal aan hangen\n• Een paar druppels zijn al veel",
+    'comparedWith[0].text': "Kaasstimulatorpoeders smaken ronder; boterzuur is de scherpe geur.",
+}
+
+TECHNICAL['calcium_carbonate'] = {
+    'identity.shortDefinition': "Calciumcarbonaat: gemalen kalksteen; een calciumbron en inerte, zware vulstof.",
+    'primaryFunctions[0]': "Voegt calcium en zware vulstof toe.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Het is onoplosbaar bij de pH van aas en werkt als fijne, zware vulstof; in zuur aas neutraliseert het een deel van het zuur en komt er koolzuurgas vrij.",
+    'practicalUses.summary': "0,5 tot 5 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg iets droger en voegt gewicht toe.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Het neutraliseert zuren, wat zure conserveermiddelen verzwakt.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Dicalciumfosfaat voegt ook fosfor toe; {{ingredient:calcium_carbonate}} voegt alleen calcium toe en neutraliseert zuur.",
+}
+
+PLAIN['calcium_carbonate'] = {
+    'whatIsIt': "Gemalen kalksteen: een calciumbron en zware vulstof.",
+    'whyUseIt': "• Voegt calcium en zware vulstof toe.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,5–5 % van de droge mix",
+    'inTheDough': "Maakt het deeg wat droger en zwaarder.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Het heft zure conserveermiddelen op\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Dicalciumfosfaat voegt ook fosfor toe.",
+}
+
+TECHNICAL['calcium_caseinate'] = {
+    'identity.shortDefinition': "Calciumcaseïnaat: met calciumhydroxide geneutraliseerde en gedroogde caseïne; verdeelt zich in water en wordt steviger dan natriumcaseïnaat. Zoals geleverd ongeveer 90 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bindt het deeg sterk en verstevigt de huid van gekookt aas.",
+    'primaryFunctions[1]': "Emulgeert oliën en vloeibare lokstoffen in het deeg.",
+    'primaryFunctions[2]': "Voegt oplosbaar melkeiwit toe dat een romige toon afgeeft.",
+    'mechanisms[0].summary': "Door caseïne met calcium te neutraliseren wordt het in water oplosbaar; opgelost in de eieren vormt het een plakkerige, stroperige fase die de deeltjes aan elkaar lijmt en stevig wordt als het met het ei wordt verhit.",
+    'mechanisms[1].summary': "Caseïnaateiwitten zetten zich op de grensvlakken van olie en water en houden oliedruppels uit elkaar, zodat oliën gelijkmatig mengen in plaats van eruit te zweten.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix als bindmiddel en emulgator in melkeiwit- en vismeelmixen.",
+    'doughEffects.summary': "Lost snel op en maakt het deeg plakkerig en elastisch; een beetje is al veel, en te veel geeft een lijmerig deeg dat moeilijk rolt.",
+    'cookingEffects.summary': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid dat gelijkmatig een romige melktoon afgeeft.",
+    'limitations[0]': "Te veel maakt het deeg lijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het in één keer aan de vloeistof wordt toegevoegd; meng het eerst door de droge poeders.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} lost vollediger op en is plakkeriger; calciumcaseïnaat geeft een steviger, minder lijmerig deeg.",
+}
+
+PLAIN['calcium_caseinate'] = {
+    'whatIsIt': "Met calcium dispergeerbaar gemaakte caseïne; wordt steviger dan natriumcaseïnaat. Ongeveer 90 procent eiwit.",
+    'whyUseIt': "• Bindt het deeg sterk\n• Mengt oliën door het deeg\n• Voegt een romige melkafgifte toe",
+    'inTheDough': "Lost snel op en maakt het deeg plakkerig en rekbaar. Een beetje is al veel.",
+    'duringCooking': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBait': "Stevig aas met een gladde huid en een gelijkmatige romige afgifte.",
+    'watchOut': "• Te veel maakt het deeg lijmerig\n• Meng het eerst met de droge poeders om klontjes te voorkomen",
+    'comparedWith[0].text': "Natriumcaseïnaat is plakkeriger; calcium is steviger.",
+}
+
+TECHNICAL['calcium_propionate'] = {
+    'identity.shortDefinition': "Calciumpropionaat (E282): het calciumzout van propionzuur, de standaard schimmelremmer in bakkerijproducten.",
+    'primaryFunctions[0]': "Remt schimmels in houdbaar aas.",
+    'primaryFunctions[1]': "Voegt in de werkzame dosis weinig smaak toe.",
+    'mechanisms[0].summary': "Niet-gedissocieerd propionzuur (pKa ongeveer 4,9) remt schimmels; het werkt het best onder ongeveer pH 5,5 en heeft weinig effect op gisten.",
+    'practicalUses.summary': "0,1 tot 0,3 procent van de droge mix, met de poeders gemengd; gebruikt in houdbaar aas met een vochtvasthouder en een iets verlaagde pH.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Hittebestendig; doorstaat het koken.",
+    'finishedBaitEffects.summary': "Stelt zichtbare schimmel op bewaard aas uit.",
+    'limitations[0]': "Zwak tegen gisten, dus in zoet, vochtig aas kan nog gisting optreden.",
+    'limitations[1]': "Verliest zijn werking in neutraal aas.",
+    'comparisons[0].summary': "Kaliumsorbaat onderdrukt ook gisten en werkt bij een iets hogere pH; {{ingredient:calcium_propionate}} is vooral een schimmelremmer.",
+}
+
+PLAIN['calcium_propionate'] = {
+    'whatIsIt': "De schimmelremmer die in brood wordt gebruikt.",
+    'whyUseIt': "• Stelt schimmel op bewaard aas uit\n• Nauwelijks smaak\n• Gebruik 0,1–0,3 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Bewaard aas blijft langer schimmelvrij.",
+    'watchOut': "• Doet weinig tegen gist\n• Werkt het best in licht zuur aas",
+    'comparedWith[0].text': "Kaliumsorbaat houdt ook gist tegen; propionaat is vooral voor schimmel.",
+}
+
+TECHNICAL['canthaxanthin'] = {
+    'identity.shortDefinition': "Canthaxanthine (10 procent voederkwaliteit): een oranjerood carotenoïdpigment.",
+    'primaryFunctions[0]': "Kleurt aas oranjerood.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "Een vetoplosbaar carotenoïde dat de oliefase kleurt.",
+    'practicalUses.summary': "0,01 tot 0,1 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "Carotenoïden zijn bij kort koken vrij hittebestendig.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Vervaagt door licht en lucht.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Astaxanthine is roder; {{ingredient:canthaxanthin}} is oranjer.",
+}
+
+PLAIN['canthaxanthin'] = {
+    'whatIsIt': "Een oranjerood pigment.",
+    'whyUseIt': "• Kleurt aas oranjerood.\n• Maakt aas onderscheidbaar\n• Gebruik 0,01–0,1 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Vervaagt door licht en lucht\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Astaxanthine is roder.",
+}
+
+TECHNICAL['capelin_meal'] = {
+    'identity.shortDefinition': "Vismeel van lodde uit de IJslandse en Noorse visserij, meestal op lage temperatuur gedroogd; rijk aan eiwit met matig veel olie. Zoals geleverd ongeveer 68 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (68 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 68 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'mechanisms[2].summary': "Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} is een naaste verwant met een vergelijkbaar oliegehalte; loddemeel wordt meestal als lagetemperatuurkwaliteit verkocht en is iets milder.",
+}
+
+PLAIN['capelin_meal'] = {
+    'whatIsIt': "IJslands en Noors vismeel van lodde. Ongeveer 68 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Haringmeel komt dichtbij; loddemeel is meestal de zachter gedroogde kwaliteit.",
+}
+
+TECHNICAL['capsicum_oleoresin'] = {
+    'identity.shortDefinition': "Capsicum-oleohars: een geconcentreerd extract van hete peper, scherp en rood, met ongeveer 90 procent olieachtige stof.",
+    'primaryFunctions[0]': "Voegt sterke hitte en een rode kleur toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Capsaïcine en de rode pigmenten zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg).",
+    'doughEffects.summary': "Meng het door de eieren of de olie; geen effect op de verwerking.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met sterke hitte en een rode kleur die blijft.",
+    'limitations[0]': "Irriteert huid en ogen: draag handschoenen.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Chilipoeder is milder en voegt bulk toe; {{ingredient:capsicum_oleoresin}} is zeer geconcentreerd.",
+}
+
+PLAIN['capsicum_oleoresin'] = {
+    'whatIsIt': "Geconcentreerd extract van hete peper.",
+    'whyUseIt': "• Voegt sterke hitte en een rode kleur toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 ml per kg droge mix",
+    'inTheDough': "Meng het door de eieren of de olie.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met sterke hitte en een rode kleur.",
+    'watchOut': "• Draag handschoenen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Chilipoeder is minder heet.",
+}
+
+TECHNICAL['caramel_flavour'] = {
+    'identity.shortDefinition': "Karamel-flavour: een rijk karamel-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notenflavours.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Toffee is boteriger; {{ingredient:caramel_flavour}} lijkt meer op gebrande suiker.",
+}
+
+PLAIN['caramel_flavour'] = {
+    'whatIsIt': "Een rijke karamel-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering aangebrand smaken",
+    'comparedWith[0].text': "Toffee is boteriger.",
+}
+
+TECHNICAL['cardamom_powder'] = {
+    'identity.shortDefinition': "Kardemompoeder: gemalen kardemom; een zoet aromatisch kruid.",
+    'primaryFunctions[0]': "Voegt een zoete, aromatische kruidige toon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een zoete, aromatische kruidige toon die blijft.",
+    'limitations[0]': "Het aroma vervaagt snel zodra het gemalen is.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Steranijs smaakt naar drop; {{ingredient:cardamom_powder}} is bloemiger.",
+}
+
+PLAIN['cardamom_powder'] = {
+    'whatIsIt': "Gemalen kardemom.",
+    'whyUseIt': "• Voegt een zoete, aromatische kruidige toon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een zoete, aromatische kruidige toon.",
+    'watchOut': "• Het aroma vervaagt na openen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Steranijs smaakt naar drop.",
+}
+
+TECHNICAL['carrageenan'] = {
+    'identity.shortDefinition': "Carrageen: een hydrocolloïde uit rood zeewier die verdikt en bij afkoelen geleert.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Geleert als het aas na het koken afkoelt.",
+    'mechanisms[0].summary': "Carrageen lost warm op en bij afkoelen geleren de kappa- en iotavormen met kalium- en calciumionen; de lambdavorm verdikt alleen.",
+    'practicalUses.summary': "Gebruikt op 0,2 tot 1,5 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "Carrageen verdikt het koude deeg een beetje en geleert als het gekookte aas afkoelt, steviger waar melkeiwitten aanwezig zijn.",
+    'cookingEffects.summary': "Geleert als het aas na het koken afkoelt.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:agar_agar}} geeft een steviger, brosser gel; carrageen geleert zachter en elastischer.",
+}
+
+PLAIN['carrageenan'] = {
+    'whatIsIt': "Een gom uit rood zeewier die verdikt en bij afkoelen geleert.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Geleert als het aas afkoelt",
+    'inTheDough': "Verdikt rauw een beetje en geleert als het aas afkoelt.",
+    'duringCooking': "Geleert als het aas afkoelt.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Agar wordt steviger; carrageen zachter en elastischer.",
+}
+
+TECHNICAL['casein'] = {
+    'identity.shortDefinition': "Melkzuurcaseïne: melkeiwit dat door verzuren uit magere melk is neergeslagen, gewassen en gedroogd; het klassieke verstevigende melkeiwit van aasmixen. Zoals geleverd ongeveer 88 procent eiwit en 1,2 procent vet.",
+    'primaryFunctions[0]': "Bouwt als dichte melkeiwitbasis stevig, duurzaam aas.",
+    'primaryFunctions[1]': "Verhoogt het eiwitgehalte (88 procent) met bijna geen vet of lactose.",
+    'primaryFunctions[2]': "Bindt zodra het gehydrateerd is en houdt een deeg met weinig meel bij elkaar.",
+    'mechanisms[0].summary': "Caseïne in de met zuur neergeslagen vorm lost niet op bij de pH van aasdeeg; de deeltjes nemen water uit de eieren op en zwellen langzaam.",
+    'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
+    'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
+    'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
+    'limitations[1]': "Op zichzelf flauw: het brengt weinig aantrekking mee en geeft weinig af.",
+    'limitations[2]': "Kwaliteiten verschillen in maaswijdte en eiwit; fijne kwaliteiten mengen en rollen makkelijker.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} is de geneutraliseerde, in water oplosbare vorm: het lost op, geeft af en emulgeert, terwijl caseïne onoplosbaar blijft en hardheid opbouwt.",
+}
+
+PLAIN['casein'] = {
+    'whatIsIt': "Melkzuurcaseïne, het klassieke verstevigende melkeiwit. Ongeveer 88 procent eiwit, bijna geen vet.",
+    'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
+    'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
+    'comparedWith[0].text': "Natriumcaseïnaat lost op en geeft af; caseïne blijft korrelig en maakt aas hard.",
+}
+
+TECHNICAL['casein_hydrolysate'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerde caseïne; oplosbare peptiden en vrije aminozuren. Zoals geleverd ongeveer 80 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare melkpeptiden en aminozuren af, voor aantrekking in koud water.",
+    'primaryFunctions[1]': "Maakt stevige melkeiwitmixen zachter en versnelt hun afbraak.",
+    'mechanisms[0].summary': "Enzymen knippen het melkeiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; ze binden en stollen niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren en kleine peptiden zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 10 procent van de droge mix, vaak om caseïnerijke mixen in balans te brengen.",
+    'doughEffects.summary': "Lost op en maakt het deeg zachter; het voegt geen binding toe.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit in het water.",
+    'finishedBaitEffects.summary': "Aas dat snel een melkachtig-hartig signaal afgeeft en eerder afbreekt.",
+    'limitations[0]': "Bitter bij een hoge toevoeging.",
+    'limitations[1]': "Te veel laat het aas zacht en kort houdbaar in het water.",
+    'limitations[2]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:casein}} bouwt hardheid op en geeft weinig af; het hydrolysaat doet het omgekeerde.",
+}
+
+PLAIN['casein_hydrolysate'] = {
+    'whatIsIt': "Door enzymen afgebroken caseïne. Ongeveer 80 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle melkachtige afgifte, ook in koud water\n• Maakt harde melkeiwitmixen zachter",
+    'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle afgifte en een snellere afbraak.",
+    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Caseïne maakt aas hard; het hydrolysaat laat het afgeven.",
+}
+
+TECHNICAL['caseinate_blend'] = {
+    'identity.shortDefinition': "Mengsel van natrium- en calciumcaseïnaat, dat oplosbaarheid en stevigheid in balans brengt. Zoals geleverd ongeveer 88 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bindt het deeg sterk en verstevigt de huid van gekookt aas.",
+    'primaryFunctions[1]': "Emulgeert oliën en vloeibare lokstoffen in het deeg.",
+    'primaryFunctions[2]': "Voegt oplosbaar melkeiwit toe dat een romige toon afgeeft.",
+    'mechanisms[0].summary': "Door caseïne met natrium en calcium te neutraliseren wordt het in water oplosbaar; opgelost in de eieren vormt het een plakkerige, stroperige fase die de deeltjes aan elkaar lijmt en stevig wordt als het met het ei wordt verhit.",
+    'mechanisms[1].summary': "Caseïnaateiwitten zetten zich op de grensvlakken van olie en water en houden oliedruppels uit elkaar, zodat oliën gelijkmatig mengen in plaats van eruit te zweten.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix als bindmiddel en emulgator in melkeiwit- en vismeelmixen.",
+    'doughEffects.summary': "Lost snel op en maakt het deeg plakkerig en elastisch; een beetje is al veel, en te veel geeft een lijmerig deeg dat moeilijk rolt.",
+    'cookingEffects.summary': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid dat gelijkmatig een romige melktoon afgeeft.",
+    'limitations[0]': "Te veel maakt het deeg lijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het in één keer aan de vloeistof wordt toegevoegd; meng het eerst door de droge poeders.",
+    'comparisons[0].summary': "{{ingredient:sodium_caseinate}} alleen is plakkeriger en beter oplosbaar; het mengsel wordt iets steviger.",
+}
+
+PLAIN['caseinate_blend'] = {
+    'whatIsIt': "Een mengsel van natrium- en calciumcaseïnaat. Ongeveer 88 procent eiwit.",
+    'whyUseIt': "• Bindt het deeg sterk\n• Mengt oliën door het deeg\n• Voegt een romige melkafgifte toe",
+    'inTheDough': "Lost snel op en maakt het deeg plakkerig en rekbaar. Een beetje is al veel.",
+    'duringCooking': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBait': "Stevig aas met een gladde huid en een gelijkmatige romige afgifte.",
+    'watchOut': "• Te veel maakt het deeg lijmerig\n• Meng het eerst met de droge poeders om klontjes te voorkomen",
+    'comparedWith[0].text': "Natriumcaseïnaat alleen is plakkeriger.",
+}
+
+TECHNICAL['cellulose_powder'] = {
+    'identity.shortDefinition': "Gezuiverd cellulosepoeder: ongeveer 95 procent onoplosbare vezels, een inerte vulstof.",
+    'primaryFunctions[0]': "Maakt de structuur van dichte pasta's en aas opener.",
+    'primaryFunctions[1]': "Voegt bulk toe zonder voedingswaarde.",
+    'mechanisms[0].summary': "Onoplosbare cellulosevezels nemen water op in hun poriën en houden deeltjes uit elkaar, wat een open, minder compacte structuur geeft.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix.",
+    'doughEffects.summary': "Neemt wat vloeistof op en maakt het deeg droger en korter.",
+    'cookingEffects.summary': "Verandert niet bij het koken.",
+    'finishedBaitEffects.summary': "Een opener aas dat water opneemt en iets sneller afbreekt.",
+    'limitations[0]': "Geen voedingswaarde en geen binding.",
+    'limitations[1]': "Te veel maakt het deeg brokkelig.",
+    'comparisons[0].summary': "Tarwezemelen brengen ook vezels, maar voegen zetmeel en eiwit toe; {{ingredient:cellulose_powder}} is zuivere inerte vezel.",
+}
+
+PLAIN['cellulose_powder'] = {
+    'whatIsIt': "Zuiver plantaardig vezelpoeder zonder voedingswaarde.",
+    'whyUseIt': "• Maakt dicht aas opener\n• Voegt bulk toe\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Neemt wat vloeistof op; het deeg wordt droger.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Een opener aas dat iets sneller afbreekt.",
+    'watchOut': "• Voegt geen voedingswaarde toe\n• Te veel laat het deeg brokkelen",
+    'comparedWith[0].text': "Tarwezemelen brengen ook wat voeding; cellulose is alleen vezel.",
+}
+
+TECHNICAL['cherry_flavour'] = {
+    'identity.shortDefinition': "Kers-flavour: een flavourconcentraat van zoete kers met een amandelrandje.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij amandel- en roomflavours.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Amandel-flavour is alleen de marsepeintoon; {{ingredient:cherry_flavour}} voegt het fruit toe.",
+}
+
+PLAIN['cherry_flavour'] = {
+    'whatIsIt': "Een zoete kers-flavour met een vleugje amandel, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Amandel is alleen de marsepeintoon.",
+}
+
+TECHNICAL['chickpea_flour'] = {
+    'identity.shortDefinition': "Kikkererwtenmeel (gram), gemalen van gedroogde kikkererwten; zoet-boonachtig en bindend na het koken. Zoals geleverd ongeveer 22 procent eiwit, 6 procent vet en 2,5 procent vezels.",
+    'primaryFunctions[0]': "Voegt goedkoop plantaardig eiwit (22 procent) en body toe aan een basismix.",
+    'primaryFunctions[1]': "Helpt het gekookte aas te binden via zijn zetmeel en eiwit.",
+    'primaryFunctions[2]': "Geeft een zoete, nootachtig-boonachtige toon.",
+    'mechanisms[0].summary': "Peulvruchtenzetmeel zwelt en verstijfselt bij het koken, en de globuline-eiwitten stollen met het ei; samen geven ze een matige binding.",
+    'mechanisms[1].summary': "Peulvruchteneiwit is rijk aan lysine maar arm aan methionine, dus het vult graan- en dierlijke eiwitten aan in plaats van ze te vervangen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als goedkoper eiwit en vulstof, samen met dierlijk eiwit om de aminozuren in balans te brengen.",
+    'doughEffects.summary': "Neemt makkelijk vloeistof op en geeft een glad, iets zwaar deeg.",
+    'cookingEffects.summary': "Het zetmeel wordt bij het koken stevig en verstevigt het aas; rauwe boontonen koken weg.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'limitations[0]': "Arm aan methionine: op zichzelf geen volledig eiwit.",
+    'limitations[1]': "Grote aandelen geven dicht, zwaar aas.",
+    'limitations[2]': "Rauw peulvruchtenmeel bevat enzymremmers; koken van het aas vermindert ze.",
+    'comparisons[0].summary': "{{ingredient:pea_flour}} is vergelijkbaar in eiwit maar magerder en zetmeelrijker; kikkererwtenmeel bevat meer vet en smaakt zoeter.",
+}
+
+PLAIN['chickpea_flour'] = {
+    'whatIsIt': "Gram-meel, gemalen van kikkererwten. Ongeveer 22 procent eiwit.",
+    'whyUseIt': "• Goedkoop plantaardig eiwit en body\n• Helpt het gekookte aas bij elkaar te houden\n• Geeft een zoete, nootachtig-boonachtige toon",
+    'inTheDough': "Neemt makkelijk vloeistof op; het deeg voelt glad en wat zwaar aan.",
+    'duringCooking': "Wordt bij het koken stevig en verstevigt het aas.",
+    'finishedBait': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Te veel geeft zwaar aas\n• Moet gekookt worden om verteerbaar te zijn",
+    'comparedWith[0].text': "Erwtenmeel is magerder; kikkererwt is zoeter.",
+}
+
+TECHNICAL['chilean_fishmeal'] = {
+    'identity.shortDefinition': "Chileens vismeel van ansjovis en horsmakreel, meestal een stoomgedroogde topkwaliteit. Zoals geleverd ongeveer 66 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (66 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 66 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:peruvian_fishmeal}} wordt vooral van alleen ansjovis gemaakt; de twee gedragen zich gelijk, en versheid en kwaliteit tellen meer dan de herkomst.",
+}
+
+PLAIN['chilean_fishmeal'] = {
+    'whatIsIt': "Vismeel van Chileense ansjovis en horsmakreel. Ongeveer 66 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Peruaans vismeel gedraagt zich hetzelfde; kies op versheid en kwaliteit.",
+}
+
+TECHNICAL['chili_powder'] = {
+    'identity.shortDefinition': "Chilipoeder: gemalen hete chilipeper, ongeveer 13 procent eiwit en 14 procent vet; hitte en rode kleur.",
+    'primaryFunctions[0]': "Voegt hitte en een rode kleur toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Capsaïcine en de aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met hitte en een rode kleur die blijft.",
+    'limitations[0]': "De hitte verschilt per partij.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Capsicum-oleohars is het geconcentreerde extract; {{ingredient:chili_powder}} voegt ook kleur en bulk toe.",
+}
+
+PLAIN['chili_powder'] = {
+    'whatIsIt': "Gemalen hete chilipeper.",
+    'whyUseIt': "• Voegt hitte en een rode kleur toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met hitte en een rode kleur.",
+    'watchOut': "• De hitte verschilt\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "De oleohars is veel sterker.",
+}
+
+TECHNICAL['chilli_flavour'] = {
+    'identity.shortDefinition': "Chili-flavour: een flavourconcentraat van hete chilipeper.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Kruidige tonen komen van etherische-oliestoffen zoals anethol, eugenol en extracten van het capsaïcinoïde- of piperinetype, die in olie oplosbaar en blijvend zijn.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij kruiden- en vogelvoerbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Capsicum-oleohars is heter en roder; {{ingredient:chilli_flavour}} is de flavourvariant.",
+}
+
+PLAIN['chilli_flavour'] = {
+    'whatIsIt': "Een hete chili-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kruidige tonen zijn blijvend",
+    'comparedWith[0].text': "De oleohars is heter.",
+}
+
+TECHNICAL['chlorella_powder'] = {
+    'identity.shortDefinition': "Gedroogde chlorella, een groene microalg; vitaminerijk eiwit. Zoals geleverd ongeveer 58 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas diepgroen.",
+    'primaryFunctions[1]': "Voegt in een klein aandeel verteerbaar eiwit, pigmenten en vitaminen toe.",
+    'primaryFunctions[2]': "Geeft een fijne, marien-groene toon.",
+    'mechanisms[0].summary': "De cellen bevatten eiwit, chlorofyl en carotenoïden binnen een taaie celwand die ze langzaam vrijgeeft.",
+    'practicalUses.summary': "Gebruikt op 1 tot 5 procent van de droge mix voor kleur en een groene toon.",
+    'doughEffects.summary': "Kleurt het deeg sterk; in deze doseringen verandert de textuur nauwelijks.",
+    'cookingEffects.summary': "Het groen wordt bij het koken iets donkerder.",
+    'finishedBaitEffects.summary': "Donkergroen aas met een lichte marien-groene afgifte.",
+    'limitations[0]': "Hogere doseringen maken het aas bitter.",
+    'limitations[1]': "Sterke kleur: een beetje is al veel.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} heeft geen taaie celwand en is beter verteerbaar; chlorella is groener en minder blauw.",
+}
+
+PLAIN['chlorella_powder'] = {
+    'whatIsIt': "Gedroogde chlorella-algen. Ongeveer 58 procent eiwit.",
+    'whyUseIt': "• Diepgroene kleur\n• Eiwit, pigmenten en vitaminen\n• Een fijne groen-mariene toon",
+    'inTheDough': "Kleurt het deeg sterk; verder verandert er weinig.",
+    'duringCooking': "Het groen wordt iets donkerder.",
+    'finishedBait': "Donkergroen aas met een lichte afgifte.",
+    'watchOut': "• Te veel maakt het aas bitter\n• Een beetje is al veel",
+    'comparedWith[0].text': "Spirulina is makkelijker verteerbaar.",
+}
+
+TECHNICAL['chocolate_flavour'] = {
+    'identity.shortDefinition': "Chocolade-flavour: een chocolade-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij noten- en roomflavours.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Karamel is zoeter; {{ingredient:chocolate_flavour}} is dieper en licht bitter.",
+}
+
+PLAIN['chocolate_flavour'] = {
+    'whatIsIt': "Een chocolade-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering bitter smaken",
+    'comparedWith[0].text': "Karamel is zoeter.",
+}
+
+TECHNICAL['cinnamon_powder'] = {
+    'identity.shortDefinition': "Kaneelpoeder: gemalen kaneelschors; een zoet, warm kruid.",
+    'primaryFunctions[0]': "Voegt een zoete, warme kruidige toon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Kaneelaldehyde en de andere aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een zoete, warme kruidige toon die blijft.",
+    'limitations[0]': "De vezels nemen een beetje vloeistof op.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Nootmuskaat is warmer en vetter; {{ingredient:cinnamon_powder}} is zoeter.",
+}
+
+PLAIN['cinnamon_powder'] = {
+    'whatIsIt': "Gemalen kaneel.",
+    'whyUseIt': "• Voegt een zoete, warme kruidige toon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een zoete, warme kruidige toon.",
+    'watchOut': "• Neemt een beetje vloeistof op\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Nootmuskaat is warmer.",
+}
+
+TECHNICAL['citric_acid'] = {
+    'identity.shortDefinition': "Citroenzuur (E330): een kristallijn vruchtenzuur dat makkelijk oplost en scherp zuur smaakt.",
+    'primaryFunctions[0]': "Verlaagt de pH van het aas, zodat zwakzure conserveermiddelen beter werken.",
+    'primaryFunctions[1]': "Maakt fruitige smaken scherper.",
+    'mechanisms[0].summary': "Als driebasisch zuur (pKa-waarden ongeveer 3,1, 4,8 en 6,4) verlaagt het de pH van de vloeistoffase, wat sorbaat en benzoaat naar hun werkzame niet-gedissocieerde vorm verschuift.",
+    'mechanisms[1].summary': "Het bindt metaalionen zoals ijzer en koper die het ranzig worden van vet versnellen.",
+    'practicalUses.summary': "0,1 tot 0,5 procent van de droge mix, opgelost in de vloeistoffen; gebruikelijk in fruitaas en houdbaarheidssystemen.",
+    'doughEffects.summary': "Lost volledig op; een sterk zuur deeg kan iets zachter aanvoelen, omdat ei-eiwitten bij een lage pH minder binden.",
+    'cookingEffects.summary': "Hittebestendig; doorstaat het koken.",
+    'finishedBaitEffects.summary': "Een frissere, scherpere smaak in fruitaas en beter werkende conserveermiddelen.",
+    'limitations[0]': "Te veel maakt het aas scherp en zuur.",
+    'limitations[1]': "Een lage pH verzwakt de stevigheid van aas met eibinding.",
+    'comparisons[0].summary': "Ascorbinezuur is een zwakker zuur en vooral een antioxidant; {{ingredient:citric_acid}} is de betere keuze om de pH te verlagen.",
+}
+
+PLAIN['citric_acid'] = {
+    'whatIsIt': "Het zure zuur van citroenen, als poeder.",
+    'whyUseIt': "• Laat conserveermiddelen beter werken\n• Maakt fruitsmaken scherper\n• Gebruik 0,1–0,5 % van de droge mix",
+    'inTheDough': "Lost volledig op. Een erg zuur deeg kan wat zachter zijn.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Fruitaas smaakt frisser.",
+    'watchOut': "• Te veel smaakt scherp\n• Erg zuur aas wordt iets minder stevig",
+    'comparedWith[0].text': "Vitamine C is als zuur zwakker en beschermt vooral vetten; gebruik citroenzuur om een aas zuur te maken.",
+}
+
+TECHNICAL['clove_powder'] = {
+    'identity.shortDefinition': "Kruidnagelpoeder: gemalen kruidnagel, rijk aan eugenol; een sterk, warm kruid.",
+    'primaryFunctions[0]': "Voegt een sterke, warme kruidnageltoon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Eugenol en de andere aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een sterke, warme kruidnageltoon die blijft.",
+    'limitations[0]': "Eugenol is een plaatselijk verdovingsmiddel (kruidnagelolie wordt gebruikt om vissen te verdoven): houd het bij kleine doses.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Kaneel is zoeter en milder; {{ingredient:clove_powder}} is veel sterker en licht verdovend.",
+}
+
+PLAIN['clove_powder'] = {
+    'whatIsIt': "Gemalen kruidnagel.",
+    'whyUseIt': "• Voegt een sterke, warme kruidnageltoon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een sterke, warme kruidnageltoon.",
+    'watchOut': "• Zeer sterk: gebruik weinig\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Kaneel is zachter van smaak.",
 }
