@@ -2316,3 +2316,1285 @@ PLAIN['clove_powder'] = {
     'watchOut': "• Zeer sterk: gebruik weinig\n• Te veel kan vissen afschrikken",
     'comparedWith[0].text': "Kaneel is zachter van smaak.",
 }
+
+TECHNICAL['cmc_binder'] = {
+    'identity.shortDefinition': "Carboxymethylcellulose (CMC): een cellulosegom die water verdikt en zachte pasta's bij elkaar houdt.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Blijft tijdens het koken stroperig zonder te geleren.",
+    'mechanisms[0].summary': "De geladen celluloseketens lossen op in koud water en geven een stroperige, kleverige oplossing die de deeltjes omhult en aan elkaar lijmt; het geleert niet.",
+    'practicalUses.summary': "Gebruikt op 0,2 tot 2 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "CMC zwelt in koud water meteen op en maakt het deeg glad en pasteus; het klontert als het de eieren raakt vóór de droge mix.",
+    'cookingEffects.summary': "Blijft tijdens het koken stroperig zonder te geleren.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} verdikt op dezelfde manier; CMC geeft een helderder, gladder laagje.",
+}
+
+PLAIN['cmc_binder'] = {
+    'whatIsIt': "Cellulosegom (CMC) die water verdikt.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Blijft kleverig tijdens het koken",
+    'inTheDough': "Zwelt meteen op tot een gladde pasta; voeg het met de droge mix toe.",
+    'duringCooking': "Blijft kleverig tijdens het koken.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Guargom verdikt vrijwel hetzelfde.",
+}
+
+TECHNICAL['coarse_birdfood'] = {
+    'identity.shortDefinition': "Grof zacht vogelvoer met stukjes zaad en beschuit; de samenstelling verschilt per product. Zoals geleverd ongeveer 15 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:birdfood_mixes}} is fijner en rolt makkelijker.",
+}
+
+PLAIN['coarse_birdfood'] = {
+    'whatIsIt': "Een grof zacht vogelvoer met stukjes zaad en beschuit. Ongeveer 15 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Het algemene mengsel is fijner.",
+}
+
+TECHNICAL['coarse_bread_crumb'] = {
+    'identity.shortDefinition': "Grof geroosterd paneermeel; maakt de structuur opener. Zoals geleverd ongeveer 11 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Maakt de mix lichter en helpt het aas snel af te breken.",
+    'primaryFunctions[1]': "Dient als goedkope, lichte drager.",
+    'primaryFunctions[2]': "Zuigt vloeibare lokstoffen op.",
+    'mechanisms[0].summary': "Het zetmeel is bij het bakken verstijfseld, dus de kruimel neemt meteen water op en zwelt zonder te hoeven koken; de gebakken structuur is open en valt makkelijk uiteen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in snel afbrekend aas, pasta's en mixen in lokvoerstijl.",
+    'doughEffects.summary': "Neemt snel vloeistof op en maakt het deeg zacht en licht; het bindt zwak.",
+    'cookingEffects.summary': "Draagt bij het koken weinig bij aan de stevigheid; het aas blijft zacht tot middelhard.",
+    'finishedBaitEffects.summary': "Licht aas dat water opzuigt en snel afbreekt.",
+    'limitations[0]': "Breekt snel af: niet voor lange sessies of bij veel witvis.",
+    'limitations[1]': "Zwakke binding; grote aandelen laten het aas brokkelen.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} is fijner en blijft beter bij elkaar.",
+}
+
+PLAIN['coarse_bread_crumb'] = {
+    'whatIsIt': "Grof geroosterd paneermeel.",
+    'whyUseIt': "• Helpt aas snel af te breken\n• Goedkope, lichte drager\n• Zuigt vloeistoffen op",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en licht.",
+    'duringCooking': "Wordt bij het koken weinig steviger.",
+    'finishedBait': "Licht aas dat snel afbreekt.",
+    'watchOut': "• Breekt snel af\n• Te veel laat het aas brokkelen",
+    'comparedWith[0].text': "Fijn paneermeel houdt beter.",
+}
+
+TECHNICAL['coconut_flavour'] = {
+    'identity.shortDefinition': "Kokos-flavour: een romig kokos-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij ananas en room.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Kokosolie voegt vet en een milde kokostoon toe; {{ingredient:coconut_flavour}} een sterke geur zonder vet.",
+}
+
+PLAIN['coconut_flavour'] = {
+    'whatIsIt': "Een romige kokos-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
+    'comparedWith[0].text': "Kokosolie voegt vet toe; dit voegt alleen geur toe.",
+}
+
+TECHNICAL['coconut_flour'] = {
+    'identity.shortDefinition': "Ontvette, fijngemalen kokos; ongeveer 18 procent eiwit, 12 procent vet en 14 procent vezels.",
+    'primaryFunctions[0]': "Zuigt sterk vloeistof op.",
+    'primaryFunctions[1]': "Voegt een milde zoete kokostoon en vezels toe.",
+    'mechanisms[0].summary': "Kokosvezel neemt meerdere keren zijn gewicht aan vloeistof op, wat het deeg droger en steviger maakt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix.",
+    'doughEffects.summary': "Zeer dorstig: het deeg wordt snel stijf; voeg de vloeistof geleidelijk toe.",
+    'cookingEffects.summary': "Blijft absorberend; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een milde kokosafgifte.",
+    'limitations[0]': "Zuigt veel vloeistof op; pas de eieren aan.",
+    'limitations[1]': "Bindt zwak.",
+    'comparisons[0].summary': "{{ingredient:grated_dry_coconut_flakes}} behoudt zijn vet en geeft beet; het meel is mager en absorberend.",
+}
+
+PLAIN['coconut_flour'] = {
+    'whatIsIt': "Ontvette, fijngemalen kokos.",
+    'whyUseIt': "• Zuigt sterk vloeistof op\n• Milde kokostoon en vezels",
+    'inTheDough': "Zeer dorstig: voeg de vloeistof beetje bij beetje toe.",
+    'duringCooking': "Wordt matig stevig.",
+    'finishedBait': "Vrij stevig aas met een milde kokosafgifte.",
+    'watchOut': "• Pas de vloeistof aan\n• Bindt zwak",
+    'comparedWith[0].text': "Kokosrasp behoudt zijn vet en geeft beet.",
+}
+
+TECHNICAL['coconut_oil'] = {
+    'identity.shortDefinition': "Kokosolie: een zoet ruikend vet, rijk aan laurinezuur, dat onder ongeveer 24 graden Celsius vast wordt.",
+    'primaryFunctions[0]': "Voegt een zoete kokostoon en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "De verzadigde vetten smelten in warm water maar worden vast in koud water, waardoor de olie in het aas opgesloten blijft.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt. Eerst smelten; alleen voor de zomer.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
+    'limitations[0]': "Wordt vast in koud water: alleen voor de zomer.",
+    'limitations[1]': "Smelt het voor het mengen, anders vormt het klontjes.",
+    'limitations[2]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
+    'comparisons[0].summary': "Zonnebloemolie blijft vloeibaar in koud water; {{ingredient:coconut_oil}} wordt vast en geeft alleen af als het warm is.",
+}
+
+PLAIN['coconut_oil'] = {
+    'whatIsIt': "Kokosvet, vast als het koel is.",
+    'whyUseIt': "• Voegt een zoete kokostoon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'watchOut': "• Vast onder ongeveer 24 °C: alleen voor de zomer\n• Smelt het voor het mengen",
+    'comparedWith[0].text': "Zonnebloemolie blijft vloeibaar als het koud is.",
+}
+
+TECHNICAL['cod_liver_oil'] = {
+    'identity.shortDefinition': "Levertraan: olie uit kabeljauwlevers, rijk aan vitamine A en D en met een sterke mariene toon.",
+    'primaryFunctions[0]': "Voegt een sterk marien aroma, vitamine A en D en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Rijk aan vitamine A en D: houd het bij normale doseringen.",
+    'comparisons[0].summary': "Geraffineerde kabeljauwolie is ontgeurd en milder; {{ingredient:cod_liver_oil}} behoudt de sterke geur.",
+}
+
+PLAIN['cod_liver_oil'] = {
+    'whatIsIt': "Olie uit kabeljauwlevers.",
+    'whyUseIt': "• Voegt een sterk marien aroma en vitamine A en D toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Sterke vitaminen: blijf binnen de dosering",
+    'comparedWith[0].text': "Geraffineerde kabeljauwolie ruikt milder.",
+}
+
+TECHNICAL['condensed_milk'] = {
+    'identity.shortDefinition': "Gezoete gecondenseerde melk: melk ingedikt met toegevoegde suiker; ongeveer 8 procent eiwit en 8 procent vet, romig en zeer zoet.",
+    'primaryFunctions[0]': "Voegt een romige, zoete melksmaak toe.",
+    'primaryFunctions[1]': "Voegt kleefkracht en vocht toe aan het deeg.",
+    'mechanisms[0].summary': "De suiker bindt water en houdt het aas soepel.",
+    'mechanisms[1].summary': "Melkeiwit en suikers kleuren bij verhitting bruin, wat een karameltoon geeft.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Dik en plakkerig: het maakt het deeg glad en kleverig. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Kleurt iets bruin; het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet, romig, soepel aas.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas.",
+    'limitations[1]': "Bederft na openen: vers gebruiken.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} voegt de melk droog toe; gecondenseerde melk brengt melk, suiker en vocht samen.",
+}
+
+PLAIN['condensed_milk'] = {
+    'whatIsIt': "Gezoete gecondenseerde melk: romig en zeer zoet.",
+    'whyUseIt': "• Romige, zoete melksmaak\n• Kleefkracht en vocht",
+    'inTheDough': "Dik en plakkerig; maakt het deeg glad. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Kleurt wat bruin; het aas wordt zachter.",
+    'finishedBait': "Zoet, romig, soepel aas.",
+    'watchOut': "• Te veel geeft plakkerig aas\n• Na openen vers gebruiken",
+    'comparedWith[0].text': "Melkpoeder is droog; gecondenseerde melk brengt ook suiker en vocht.",
+}
+
+TECHNICAL['condensed_milk_flavour'] = {
+    'identity.shortDefinition': "Gecondenseerde-melk-flavour: een flavourconcentraat van zoete gecondenseerde melk.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij melkeiwitbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Echte gecondenseerde melk brengt suiker en melkbestanddelen; {{ingredient:condensed_milk_flavour}} alleen de geur.",
+}
+
+PLAIN['condensed_milk_flavour'] = {
+    'whatIsIt': "Een zoete flavour van gecondenseerde melk, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
+    'comparedWith[0].text': "Echte gecondenseerde melk is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['cork_balls_paste_wrap'] = {
+    'identity.shortDefinition': "Kurkballetjes om in pasta te wikkelen: voorgevormde kurkballetjes (ongeveer 0,25 g/ml) die in pasta worden gewikkeld voor kritisch uitgebalanceerd aas.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met een kurkkern.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Een massieve kurkkern geeft een vaste, voorspelbare drijfkracht die de pastalaag eromheen in balans brengt.",
+    'practicalUses.summary': "5 tot 30 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Wordt niet doorgemengd: wikkel de pasta om het balletje.",
+    'cookingEffects.summary': "Doorstaat het koken; de pastalaag wordt eromheen stevig.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "De pastalaag moet gelijkmatig zijn, anders hangt het aas scheef.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kurkpoeder verdeelt de drijfkracht door de pasta; {{ingredient:cork_balls_paste_wrap}} concentreren die in het midden, wat uitbalanceren makkelijker maakt.",
+}
+
+PLAIN['cork_balls_paste_wrap'] = {
+    'whatIsIt': "Kleine kurkballetjes om in pasta te wikkelen.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit een kurkkern\n• Gebruik 5–30 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Wikkel de pasta gelijkmatig\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Kurkpoeder verdeelt de drijfkracht door de pasta.",
+}
+
+TECHNICAL['cork_dust'] = {
+    'identity.shortDefinition': "Kurkpoeder: fijn gemalen kurk (los ongeveer 0,18 g/ml), een natuurlijk drijfmateriaal dat in pasta voor haakaas wordt gerold.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met natuurlijke kurk.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Kurk is schors van gesloten, met lucht gevulde cellen met wasachtige wanden, zodat het licht blijft en maar langzaam water opneemt.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Fijn kurkpoeder neemt bijna geen vloeistof op en maakt de pasta lichter; het deeg wordt droger en brosser, dus voeg de vloeistof langzaam toe en vertrouw op eiwitpoeder (albumine) of caseïnaat om het bij elkaar te houden.",
+    'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht, omdat de pasta eromheen dan minder water opneemt.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Neemt langzaam water op: pop-ups verliezen in de loop van dagen in het water drijfkracht.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kurkkorrels zijn grover en geven een ruwer oppervlak; {{ingredient:cork_dust}} rolt glad.",
+}
+
+PLAIN['cork_dust'] = {
+    'whatIsIt': "Fijn kurkpoeder.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit natuurlijke kurk\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Maakt de pasta licht en wat bros; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Verliest langzaam drijfkracht in het water\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Korrels zijn grover.",
+}
+
+TECHNICAL['cork_granules'] = {
+    'identity.shortDefinition': "Kurkkorrels: kleine kurkkorrels (los ongeveer 0,22 g/ml); natuurlijke drijfkracht met een grove textuur.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met grove kurk.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
+    'practicalUses.summary': "3 tot 20 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "De grove korrels zitten als zichtbare kruimels in de pasta; ze geven goede drijfkracht maar maken het oppervlak open, dus rol ze in een pasta die stevig bindt.",
+    'cookingEffects.summary': "Doorstaat het koken.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Grove korrels kunnen door de huid steken en water binnenlaten.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kurkpoeder rolt gladder; {{ingredient:cork_granules}} laten een grof, pokdalig oppervlak achter.",
+}
+
+PLAIN['cork_granules'] = {
+    'whatIsIt': "Kleine kurkkorrels.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit grove kurk\n• Gebruik 3–20 % van de droge mix",
+    'inTheDough': "Grove kruimels die goed drijven maar het oppervlak openen.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Grof: kan de huid verzwakken\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Kurkpoeder rolt gladder.",
+}
+
+TECHNICAL['cork_microgranules'] = {
+    'identity.shortDefinition': "Kurkmicrokorrels: zeer fijne kurkkorrels van 0,2 tot 0,5 mm (los ongeveer 0,20 g/ml) voor een gladde drijvende pasta.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met fijne kurk.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Gesloten, met lucht gevulde kurkcellen houden de korrels licht.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Tussen poeder en korrels in: de microkorrels mengen gelijkmatig, drijven goed en laten een gladdere huid achter dan grove korrels.",
+    'cookingEffects.summary': "Doorstaat het koken; kort koken houdt de meeste drijfkracht.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Neemt in de loop van dagen langzaam water op.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kurkpoeder is nog fijner; {{ingredient:cork_microgranules}} geven iets meer textuur.",
+}
+
+PLAIN['cork_microgranules'] = {
+    'whatIsIt': "Zeer fijne kurkkorrels.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit fijne kurk\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Mengen gelijkmatig en laten een gladde huid achter.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Verliest langzaam drijfkracht in het water\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Kurkpoeder is fijner.",
+}
+
+TECHNICAL['corn_flour'] = {
+    'identity.shortDefinition': "Maïszetmeel: geraffineerd maïszetmeel, vrijwel vrij van eiwit en vet.",
+    'primaryFunctions[0]': "Bindt sterk zodra het bij het koken verstijfseld is.",
+    'primaryFunctions[1]': "Maakt de huid strakker en het aas steviger als het afkoelt.",
+    'primaryFunctions[2]': "Verdikt glugs en pasta in kleine doseringen.",
+    'mechanisms[0].summary': "Maïszetmeelkorrels zwellen en verstijfselen bij ongeveer 62 tot 72 graden Celsius, en bij afkoelen wordt de amylose een stevige gel die het aas bij elkaar houdt.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix als bindmiddel.",
+    'doughEffects.summary': "In het rauwe deeg gedraagt het zich als een fijn, droog poeder en bindt het weinig tot het gekookt is.",
+    'cookingEffects.summary': "Verstijfselt bij het koken en wordt stevig als het aas afkoelt.",
+    'finishedBaitEffects.summary': "Stevig aas met een strakke huid.",
+    'limitations[0]': "Doet niets tot het verhit wordt: het kan een brokkelig rauw deeg niet redden.",
+    'limitations[1]': "Te veel geeft een harde, glazige huid die traag afgeeft.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} zwelt meer en wordt gladder en elastischer stevig; maïszetmeel wordt steviger en ondoorzichtig.",
+}
+
+PLAIN['corn_flour'] = {
+    'whatIsIt': "Zuiver maïszetmeel.",
+    'whyUseIt': "• Bindt sterk zodra het gekookt is\n• Maakt de huid strakker\n• Verdikt glugs",
+    'inTheDough': "Voelt in het rauwe deeg als een droog poeder; het bindt pas als het gekookt is.",
+    'duringCooking': "Zwelt bij het koken en wordt stevig als het afkoelt.",
+    'finishedBait': "Stevig aas met een strakke huid.",
+    'watchOut': "• Redt geen brokkelig rauw deeg\n• Te veel geeft een harde huid",
+    'comparedWith[0].text': "Aardappelzetmeel wordt gladder en elastischer; maïszetmeel wordt steviger.",
+}
+
+TECHNICAL['corn_gluten'] = {
+    'identity.shortDefinition': "Maïsglutenmeel: de eiwitfractie die overblijft bij het natmalen van maïs, ongeveer 60 procent eiwit; geel en rijk aan xanthofyllen.",
+    'primaryFunctions[0]': "Voegt goedkoop geconcentreerd plantaardig eiwit toe.",
+    'primaryFunctions[1]': "Kleurt aas geel.",
+    'primaryFunctions[2]': "Geeft stevigheid zonder plakkerigheid.",
+    'mechanisms[0].summary': "Vooral zeïne, een onoplosbaar maïseiwit met zeer weinig lysine en tryptofaan, met gele xanthofylpigmenten.",
+    'mechanisms[1].summary': "Zeïne stoot water af, zodat het meel weinig vloeistof opneemt en zwak bindt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als goedkoop eiwit en gele kleur.",
+    'doughEffects.summary': "Neemt weinig vloeistof op; geeft een droog, kort deeg.",
+    'cookingEffects.summary': "Blijft tijdens het koken als stevige deeltjes.",
+    'finishedBaitEffects.summary': "Stevig geel aas met weinig afgifte.",
+    'limitations[0]': "Zeer arm aan lysine: nooit een hoofdeiwit.",
+    'limitations[1]': "Bindt zwak; heeft bindmiddelen nodig.",
+    'limitations[2]': "Weinig eigen aantrekking.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} heeft een veel betere aminozuurbalans en bindt goed; maïsgluten is goedkoper, arm aan lysine en bindt zwak.",
+}
+
+PLAIN['corn_gluten'] = {
+    'whatIsIt': "Maïseiwitmeel, ongeveer 60 procent eiwit, felgeel.",
+    'whyUseIt': "• Goedkoop plantaardig eiwit\n• Gele kleur\n• Stevigheid zonder plakkerigheid",
+    'inTheDough': "Neemt weinig vloeistof op; het deeg voelt droog en kort aan.",
+    'duringCooking': "Blijft tijdens het koken als stevige stukjes.",
+    'finishedBait': "Stevig geel aas dat weinig afgeeft.",
+    'watchOut': "• Slechte eiwitbalans\n• Heeft bindmiddelen nodig\n• Weinig aantrekking",
+    'comparedWith[0].text': "Soja-isolaat is beter eiwit en bindt; maïsgluten is goedkoper en geel.",
+}
+
+TECHNICAL['corn_steep_liquor_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar maïsweekwater (CSL) met ongeveer 50 procent droge stof; pittig-zuur, oplosbaar en gefermenteerd. Zoals geleverd ongeveer 22 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een pittig-zure, gefermenteerde smaak toe, rijk aan oplosbare aminozuren en peptiden.",
+    'primaryFunctions[1]': "Geeft sterk af, ook in koud water.",
+    'primaryFunctions[2]': "Verzuurt het aas iets.",
+    'mechanisms[0].summary': "Bij het weken van maïs in warm, gesulfiteerd water fermenteren melkzuurbacteriën de oplosbare stoffen; het weekwater is zuur en rijk aan vrije aminozuren, peptiden, melkzuur en mineralen.",
+    'mechanisms[1].summary': "De vrije aminozuren en het melkzuur lossen op en komen meteen vrij.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; het zure randje wordt zachter.",
+    'finishedBaitEffects.summary': "Aas met een sterke, pittig-zure afgifte.",
+    'limitations[0]': "Zuur en sterk: te veel geeft een zuur, scherp aas.",
+    'limitations[1]': "Dik en wisselend: goed schudden en de droge stof controleren.",
+    'comparisons[0].summary': "{{ingredient:csl}} is hetzelfde product onder zijn korte naam.",
+}
+
+PLAIN['corn_steep_liquor_liquid'] = {
+    'whatIsIt': "Vloeibaar maïsweekwater met ongeveer 50 procent droge stof.",
+    'whyUseIt': "• Pittig-zure gefermenteerde smaak met aminozuren\n• Sterke afgifte, ook in koud water\n• Verzuurt het aas iets",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; het zure randje wordt zachter.",
+    'finishedBait': "Aas met een sterke, pittig-zure afgifte.",
+    'watchOut': "• Te veel maakt het aas zuur\n• Goed schudden: het zakt uit",
+    'comparedWith[0].text': "CSL is hetzelfde.",
+}
+
+TECHNICAL['corn_steep_liquor_powder'] = {
+    'identity.shortDefinition': "Maïsweekwaterpoeder: gedroogd maïsweekwater, het gefermenteerde weekwater van het malen van maïs; pittig-zuur en rijk aan oplosbare stikstof, ongeveer 45 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een pittig-zure, gefermenteerde, oplosbare afgifte toe.",
+    'primaryFunctions[1]': "Werkt goed in koud water.",
+    'mechanisms[0].summary': "Melkzuurfermentatie tijdens het weken maakt peptiden, aminozuren en organische zuren vrij die oplossen en snel vrijkomen.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets kleverig en zuur.",
+    'cookingEffects.summary': "Een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Pittig-zure, snelle afgifte.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
+    'limitations[1]': "De zuurgraad verzwakt bij hoge doseringen het stollen van het ei iets.",
+    'comparisons[0].summary': "Vloeibare CSL brengt dezelfde oplosbare stoffen met water; {{ingredient:corn_steep_liquor_powder}} houdt de mix droog.",
+}
+
+PLAIN['corn_steep_liquor_powder'] = {
+    'whatIsIt': "Gedroogd maïsweekwater: pittig-zure, gefermenteerde oplosbare maïsstoffen.",
+    'whyUseIt': "• Pittig-zure, snelle afgifte\n• Goed in koud water\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Maakt het deeg wat kleverig en zuur.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Pittig-zure, snelle afgifte.",
+    'watchOut': "• Afgesloten bewaren\n• Te veel maakt het aas minder stevig",
+    'comparedWith[0].text': "Vloeibare CSL is hetzelfde met water.",
+}
+
+TECHNICAL['cornmeal_coarse'] = {
+    'identity.shortDefinition': "Grofgemalen gele maïs; geeft een open, brokkelige structuur die afbreekt. Zoals geleverd ongeveer 8,5 procent eiwit en 3,6 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete maïssmaak en een felgele kleur toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener, zodat het aas water opneemt en afbreekt.",
+    'primaryFunctions[2]': "Dient als goedkope, vertrouwde drager voor aas in partikelstijl.",
+    'mechanisms[0].summary': "Het maïszetmeel verstijfselt bij normaal koken alleen aan het oppervlak van de grove deeltjes, zodat de deeltjes herkenbaar blijven en de binding zwak tot matig is.",
+    'mechanisms[1].summary': "Maïs bevat gele carotenoïden en het eiwit is arm aan lysine en tryptofaan.",
+    'practicalUses.summary': "Gebruikt op 3 tot 40 procent van de droge mix in zoete bases en bases in partikelstijl.",
+    'doughEffects.summary': "Grove deeltjes nemen langzaam vloeistof op en geven een brokkelig deeg; laat het staan voor het rollen.",
+    'cookingEffects.summary': "De deeltjes worden aan het oppervlak zacht en blijven herkenbaar; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Open, brokkelig aas dat afbreekt en snel lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding: grove kwaliteiten hebben ei en bindmiddelen nodig om bij elkaar te blijven.",
+    'limitations[1]': "Arm aan lysine: een drager, geen eiwitbron.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} is fijner en blijft beter bij elkaar.",
+}
+
+PLAIN['cornmeal_coarse'] = {
+    'whatIsIt': "Grofgemalen gele maïs.",
+    'whyUseIt': "• Zoete maïssmaak en gele kleur\n• Maakt de structuur opener\n• Goedkope, vertrouwde drager",
+    'inTheDough': "Neemt langzaam vloeistof op en voelt brokkelig aan; laat het staan.",
+    'duringCooking': "De deeltjes worden aan de buitenkant zacht en blijven herkenbaar.",
+    'finishedBait': "Open aas dat snel afbreekt.",
+    'watchOut': "• Heeft ei en bindmiddelen nodig om bij elkaar te blijven\n• Slecht eiwit",
+    'comparedWith[0].text': "Maïsmeel is fijner.",
+}
+
+TECHNICAL['crab_egg_extract'] = {
+    'identity.shortDefinition': "Vloeibaar extract van krabbenkuit, rijk aan vrije aminozuren en carotenoïden. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare krabsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Extractie haalt de oplosbare stoffen uit de kuit: vrije aminozuren, nucleotiden en carotenoïde kleurstof.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} is het bredere garnalen- en krabextract; het kuitextract is specifieker en minder goed gedocumenteerd.",
+}
+
+PLAIN['crab_egg_extract'] = {
+    'whatIsIt': "Een vloeibaar extract van krabbenkuit.",
+    'whyUseIt': "• Snelle krabsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vloeibaar schaaldierextract is de bredere, bekendere keuze.",
+}
+
+TECHNICAL['crab_flavour'] = {
+    'identity.shortDefinition': "Krab-flavour: een krab-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij schaaldierbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Garnaal is zilter; {{ingredient:crab_flavour}} zoeter.",
+}
+
+PLAIN['crab_flavour'] = {
+    'whatIsIt': "Een krab-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke zeegeur",
+    'comparedWith[0].text': "Garnaal is zilter.",
+}
+
+TECHNICAL['crab_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen krab met schaal; rijk aan chitine en calcium en grof van textuur. Zoals geleverd ongeveer 32 procent eiwit, 3 procent vet en 14 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (32 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} bevat meer eiwit en minder schaal; krabmeel is het grofste en asrijkste van de schaaldiermeelsoorten.",
+}
+
+PLAIN['crab_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen krab met schaal: grof en rijk aan chitine en calcium. Ongeveer 32 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenmeel heeft meer eiwit; krabmeel bevat de meeste schaal.",
+}
+
+TECHNICAL['crayfish_hydrolysate_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar rivierkreefthydrolysaat; een schaaldierlokstof voor soaks en pasta. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare rivierkreeftsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate}} is de mariene tegenhanger; rivierkreeft is een zoetwaterschaaldier.",
+}
+
+PLAIN['crayfish_hydrolysate_liquid'] = {
+    'whatIsIt': "Een vloeibaar rivierkreefthydrolysaat.",
+    'whyUseIt': "• Snelle rivierkreeftsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Garnalenhydrolysaat is de mariene tegenhanger.",
+}
+
+TECHNICAL['crayfish_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen rivierkreeft inclusief schaal; een schaaldierlokstof met natuurlijke carotenoïden. Zoals geleverd ongeveer 40 procent eiwit, 6 procent vet en 12 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (40 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} is iets rijker aan eiwit en bevat minder schaal; rivierkreeftmeel is grover en asrijker.",
+}
+
+PLAIN['crayfish_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen rivierkreeft inclusief schaal. Ongeveer 40 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenmeel heeft iets meer eiwit en minder schaal.",
+}
+
+TECHNICAL['cream_flavour'] = {
+    'identity.shortDefinition': "Room-flavour: een zoet room-flavourconcentraat met een zachte zuiveltoon.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij bijna elk fruit.",
+    'doughEffects.summary': "De paar milliliter gaan in de eieren en laten het deeg zoals het was; de romige toon past bij melkeiwitten en wei in dezelfde mix.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Zoete room is zoeter; {{ingredient:cream_flavour}} is zachter.",
+}
+
+PLAIN['cream_flavour'] = {
+    'whatIsIt': "Een zoete room-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Een paar ml in de eieren; het deeg rolt als voorheen.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering mierzoet smaken",
+    'comparedWith[0].text': "Zoete room is zoeter.",
+}
+
+TECHNICAL['cream_flavours'] = {
+    'identity.shortDefinition': "Room-flavours (poedermengsel): een room-flavourmengsel in poedervorm op een drager van maltodextrine.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
+    'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Het vloeibare concentraat gaat in de eieren; {{ingredient:cream_flavours}} gaan in de droge mix.",
+}
+
+PLAIN['cream_flavours'] = {
+    'whatIsIt': "Een room-flavour in poedervorm.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
+    'comparedWith[0].text': "De vloeistof gaat in de eieren.",
+}
+
+TECHNICAL['crustacean_extract_concentrate'] = {
+    'identity.shortDefinition': "Geconcentreerd in water oplosbaar extract van garnaal en krab voor dips en pasta. Zoals geleverd ongeveer 20 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare schaaldiersmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} is de zwakkere, gebruiksklare variant.",
+}
+
+PLAIN['crustacean_extract_concentrate'] = {
+    'whatIsIt': "Een geconcentreerd oplosbaar extract van garnaal en krab.",
+    'whyUseIt': "• Snelle schaaldiersmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Het vloeibare schaaldierextract is zwakker.",
+}
+
+TECHNICAL['csl'] = {
+    'identity.shortDefinition': "Maïsweekwater (CSL): zuur, gefermenteerd water van het weken van maïs bij het natmalen, rijk aan oplosbare eiwitten en aminozuren. Zoals geleverd ongeveer 22 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een pittig-zure, gefermenteerde smaak toe, rijk aan oplosbare aminozuren en peptiden.",
+    'primaryFunctions[1]': "Geeft sterk af, ook in koud water.",
+    'primaryFunctions[2]': "Verzuurt het aas iets.",
+    'mechanisms[0].summary': "Bij het weken van maïs in warm, gesulfiteerd water fermenteren melkzuurbacteriën de oplosbare stoffen; het weekwater is zuur en rijk aan vrije aminozuren, peptiden, melkzuur en mineralen.",
+    'mechanisms[1].summary': "De vrije aminozuren en het melkzuur lossen op en komen meteen vrij.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 80 ml per kg droge mix aan zoet, vogelvoer- en partikelaas als zure, gefermenteerde lokstof, geteld bij de natte ingrediënten; ook gebruikt om partikels in te weken.",
+    'doughEffects.summary': "Dik, zuur en bruin: maïsweekwater maakt het deeg kleverig en donkerder, en omdat het voor ongeveer de helft water is, vervangt het een deel van het ei of water.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; het zure randje wordt zachter.",
+    'finishedBaitEffects.summary': "Aas met een sterke, pittig-zure afgifte.",
+    'limitations[0]': "Zuur en sterk: te veel geeft een zuur, scherp aas.",
+    'limitations[1]': "Dik en wisselend: goed schudden en de droge stof controleren.",
+    'comparisons[0].summary': "{{ingredient:corn_steep_liquor_liquid}} is hetzelfde product onder zijn volledige naam, verkocht met ongeveer 50 procent droge stof.",
+}
+
+PLAIN['csl'] = {
+    'whatIsIt': "Maïsweekwater: gefermenteerd weekwater van maïs.",
+    'whyUseIt': "• Pittig-zure gefermenteerde smaak met aminozuren\n• Sterke afgifte, ook in koud water\n• Verzuurt het aas iets",
+    'inTheDough': "Dik en zuur: het deeg wordt kleverig en donker; gebruik iets minder ei.",
+    'duringCooking': "Veel ervan spoelt uit; het zure randje wordt zachter.",
+    'finishedBait': "Aas met een sterke, pittig-zure afgifte.",
+    'watchOut': "• Te veel maakt het aas zuur\n• Goed schudden: het zakt uit",
+    'comparedWith[0].text': "Maïsweekwater is hetzelfde.",
+}
+
+TECHNICAL['custard_flavour'] = {
+    'identity.shortDefinition': "Custard-flavour: een flavourconcentraat van vanillevla.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij bases rijk aan ei en melk.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Vanille is één toon; {{ingredient:custard_flavour}} voegt een eierige, romige body toe.",
+}
+
+PLAIN['custard_flavour'] = {
+    'whatIsIt': "Een custard-flavour van vanillevla, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
+    'comparedWith[0].text': "Vanille is eenvoudiger.",
+}
+
+TECHNICAL['dairy_creamer'] = {
+    'identity.shortDefinition': "Gesproeidroogd mengsel van room en glucosestroop; vetrijk en romig. Zoals geleverd ongeveer 5 procent eiwit en 30 procent vet.",
+    'primaryFunctions[0]': "Geeft een romige, door lactose zoete smaak die goed afgeeft.",
+    'primaryFunctions[1]': "Brengt melkvet dat het aas zachter maakt en roomsmaken draagt.",
+    'primaryFunctions[2]': "Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.",
+    'mechanisms[0].summary': "Vooral lactose met 5 procent melkeiwit en 30 procent melkvet; de lactose en de wei-eiwitten lossen op en komen vrij.",
+    'mechanisms[1].summary': "Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zoet, romig en fruitig aas.",
+    'doughEffects.summary': "Lost deels op en maakt het deeg zachter en gladder; het bindt hooguit matig.",
+    'cookingEffects.summary': "Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte. Het vet geeft een gladde, rijke structuur.",
+    'limitations[0]': "Lactose trekt vocht aan en het vet wordt na verloop van tijd oud: goed afgesloten bewaren en vers gebruiken.",
+    'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} heeft veel meer eiwit; de creamer is vooral vet en suiker en draagt vooral roomflavours.",
+}
+
+PLAIN['dairy_creamer'] = {
+    'whatIsIt': "Gesproeidroogde room en glucose; vetrijk en romig. Ongeveer 5 procent eiwit en 30 procent vet.",
+    'whyUseIt': "• Romige, zoete smaak die goed afgeeft\n• Melkvet voor een rijke structuur\n• Een toon van gekookte melk",
+    'inTheDough': "Maakt het deeg zachter en gladder.",
+    'duringCooking': "Kleurt iets bruin en maakt de binding zachter.",
+    'finishedBait': "Zachter aas met een zoete, romige afgifte.",
+    'watchOut': "• Afgesloten en vers houden\n• Te veel geeft zacht aas",
+    'comparedWith[0].text': "Melkpoeder heeft meer eiwit; creamer is vooral vet en suiker.",
+}
+
+TECHNICAL['danish_fishmeal'] = {
+    'identity.shortDefinition': "Deens lagetemperatuurvismeel van zandspiering en sprot; een hoogwaardige, zeer verteerbare kwaliteit. Zoals geleverd ongeveer 71 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (71 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 71 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'mechanisms[2].summary': "Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:scandinavian_fishmeal}} is dezelfde soort Noordzeemeel op lage temperatuur, gemaakt van haring en blauwe wijting in plaats van zandspiering en sprot.",
+}
+
+PLAIN['danish_fishmeal'] = {
+    'whatIsIt': "Deens lagetemperatuurvismeel van zandspiering en sprot. Ongeveer 71 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Scandinavisch vismeel is dezelfde soort zacht gedroogd meel van andere vissoorten.",
+}
+
+TECHNICAL['defatted_soya_flour'] = {
+    'identity.shortDefinition': "Met oplosmiddel ontvet sojameel van ongeveer 50 procent eiwit. Zoals geleverd ongeveer 50 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Levert plantaardig eiwit (50 procent) met de beste aminozuurbalans van de gangbare peulvruchten.",
+    'primaryFunctions[1]': "Voegt een zoete, boonachtige achtergrondtoon en body toe.",
+    'primaryFunctions[2]': "Bindt matig en neemt goed water op.",
+    'mechanisms[0].summary': "Soja-eiwit is rijk aan lysine maar beperkt in methionine; het grootste deel van de olie is verwijderd.",
+    'mechanisms[1].summary': "Rauwe soja bevat trypsineremmers en een groene, boonachtige smaak; het koken van het aas vermindert de remmers en de boonsmaak.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vismeel-, vogelvoer- en notenbases als goedkoper eiwit.",
+    'doughEffects.summary': "Neemt flink wat vloeistof op en geeft een glad deeg.",
+    'cookingEffects.summary': "Wordt bij het koken stevig met het ei.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een zoete, nootachtig-boonachtige afgifte.",
+    'limitations[0]': "Arm aan methionine: combineer het met dierlijk eiwit.",
+    'limitations[1]': "Ongeroosterd meel smaakt groen en boonachtig tot het gekookt is.",
+    'limitations[2]': "Grote aandelen geven dicht, zwaar aas.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} behoudt de olie, dus het heeft minder eiwit en meer energie; ontvet meel is magerder en blijft langer goed.",
+}
+
+PLAIN['defatted_soya_flour'] = {
+    'whatIsIt': "Sojameel waaruit de olie is gehaald. Ongeveer 50 procent eiwit en 1,5 procent vet.",
+    'whyUseIt': "• Voordelig plantaardig eiwit\n• Een zoete, boonachtige toon\n• Bindt matig",
+    'inTheDough': "Neemt flink wat vloeistof op; het deeg is glad.",
+    'duringCooking': "Wordt stevig met het ei.",
+    'finishedBait': "Matig stevig aas met een zoete, nootachtige afgifte.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Rauw meel smaakt boonachtig tot het gekookt is\n• Grote aandelen geven dicht aas",
+    'comparedWith[0].text': "Volvet sojameel behoudt de olie; ontvet is magerder.",
+}
+
+TECHNICAL['dense_hookbait_weighting_agent'] = {
+    'identity.shortDefinition': "Verzwaringsmiddel voor zwaar haakaas: een inert mineraal poeder (los ongeveer 1,4 g/ml) dat haakaas laat zinken en op de bodem houdt.",
+    'primaryFunctions[0]': "Laat haakaas zinken en op de bodem blijven.",
+    'primaryFunctions[1]': "Brengt de drijfkracht van pop-upingrediënten in balans.",
+    'mechanisms[0].summary': "Een zwaar, onoplosbaar mineraal verhoogt de dichtheid van het aas tot boven die van water.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Voegt gewicht toe en maakt het deeg iets droger; het bindt niet.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Zwaarder haakaas dat sneller zinkt en stevig op de bodem ligt.",
+    'limitations[0]': "De samenstelling hangt af van het product.",
+    'limitations[1]': "Geen voedingswaarde; houd het bij haakaas en kleine doseringen.",
+    'comparisons[0].summary': "Schelpenpoeder voegt ook calcium en gruis toe; {{ingredient:dense_hookbait_weighting_agent}} is zwaarder.",
+}
+
+PLAIN['dense_hookbait_weighting_agent'] = {
+    'whatIsIt': "Een zwaar mineraal poeder voor haakaas.",
+    'whyUseIt': "• Laat haakaas zinken\n• Brengt pop-upaas in balans\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Maakt het deeg zwaarder en wat droger.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Zwaarder aas dat zinkt en blijft liggen.",
+    'watchOut': "• Producten verschillen\n• Geen voedingswaarde",
+    'comparedWith[0].text': "Schelpenpoeder is lichter en korrelig.",
+}
+
+TECHNICAL['dicalcium_phosphate'] = {
+    'identity.shortDefinition': "Dicalciumfosfaat: een voederfosfaat dat calcium en fosfor levert.",
+    'primaryFunctions[0]': "Voegt calcium en fosfor toe.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Een slecht oplosbaar calciumfosfaat dat beide mineralen levert.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Vismeelrijke mixen bevatten al genoeg van beide mineralen.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Calciumcarbonaat voegt alleen calcium toe; {{ingredient:dicalcium_phosphate}} voegt ook fosfor toe.",
+}
+
+PLAIN['dicalcium_phosphate'] = {
+    'whatIsIt': "Een voedermineraal met calcium en fosfor.",
+    'whyUseIt': "• Voegt calcium en fosfor toe.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Vismeelmixen hebben het zelden nodig\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Calciumcarbonaat geeft alleen calcium.",
+}
+
+TECHNICAL['disodium_guanylate_e627'] = {
+    'identity.shortDefinition': "Dinatriumguanylaat (E627): het natriumzout van guanosinemonofosfaat, een sterke umami-smaakversterker.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "Inosinaat is de mildere, voor vis typische nucleotide; {{ingredient:disodium_guanylate_e627}} is sterker.",
+}
+
+PLAIN['disodium_guanylate_e627'] = {
+    'whatIsIt': "Een sterke umamiversterker (E627).",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "Inosinaat is milder en typisch voor vis.",
+}
+
+TECHNICAL['disodium_inosinate_e631'] = {
+    'identity.shortDefinition': "Dinatriuminosinaat (E631): het natriumzout van inosinemonofosfaat, een umami-smaakversterker.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "Guanylaat is per gram sterker; de twee worden meestal samen verkocht als {{ingredient:nucleotides}}.",
+}
+
+PLAIN['disodium_inosinate_e631'] = {
+    'whatIsIt': "Een umamiversterker (E631).",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "Guanylaat is sterker; ze worden vaak samen gebruikt.",
+}
+
+TECHNICAL['dmpt'] = {
+    'identity.shortDefinition': "DMPT (dimethylpropiothetine): een zwavelverbinding uit zeealgen, verkocht als zeer goed oplosbaar eetprikkelpoeder.",
+    'primaryFunctions[0]': "Werkt in lage doseringen als sterke eetprikkel.",
+    'primaryFunctions[1]': "Voegt een mariene, zwavelige toon toe.",
+    'mechanisms[0].summary': "Net als betaïne is het een gemethyleerde, zeer goed oplosbare stof; proeven in de aquacultuur melden sterkere eetreacties bij verscheidene vissoorten, al berust het bewijs voor karper in aas vooral op de praktijk.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Snel vrijkomend smaaksignaal met een zeegeur.",
+    'limitations[0]': "Het bewijs voor karper komt vooral uit de praktijk; wees voorzichtig met claims.",
+    'limitations[1]': "Een sterke geur bij overdosering.",
+    'comparisons[0].summary': "Betaïne is de goed onderzochte klassieker; {{ingredient:dmpt}} wordt in lagere doseringen gebruikt en ruikt sterker.",
+}
+
+PLAIN['dmpt'] = {
+    'whatIsIt': "Een zwavelhoudende eetprikkel uit zeealgen.",
+    'whyUseIt': "• Een sterke eetprikkel in kleine doseringen\n• Voegt een mariene toon toe\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Snel vrijkomende mariene smaak.",
+    'watchOut': "• Het bewijs voor karper is vooral ervaring van vissers\n• Ruikt sterk bij overdosering",
+    'comparedWith[0].text': "Betaïne is de beter onderzochte keuze.",
+}
+
+TECHNICAL['dried_bread_powder'] = {
+    'identity.shortDefinition': "Fijngemalen gedroogd brood; een lichte drager die snel afbreekt. Zoals geleverd ongeveer 12 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Maakt de mix lichter en helpt het aas snel af te breken.",
+    'primaryFunctions[1]': "Dient als goedkope, lichte drager.",
+    'primaryFunctions[2]': "Zuigt vloeibare lokstoffen op.",
+    'mechanisms[0].summary': "Het zetmeel is bij het bakken verstijfseld, dus de kruimel neemt meteen water op en zwelt zonder te hoeven koken; de gebakken structuur is open en valt makkelijk uiteen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in snel afbrekend aas, pasta's en mixen in lokvoerstijl.",
+    'doughEffects.summary': "Neemt snel vloeistof op en maakt het deeg zacht en licht; het bindt zwak.",
+    'cookingEffects.summary': "Draagt bij het koken weinig bij aan de stevigheid; het aas blijft zacht tot middelhard.",
+    'finishedBaitEffects.summary': "Licht aas dat water opzuigt en snel afbreekt.",
+    'limitations[0]': "Breekt snel af: niet voor lange sessies of bij veel witvis.",
+    'limitations[1]': "Zwakke binding; grote aandelen laten het aas brokkelen.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} is geroosterd; het gedroogde broodpoeder is bleker en milder.",
+}
+
+PLAIN['dried_bread_powder'] = {
+    'whatIsIt': "Fijngemalen gedroogd brood.",
+    'whyUseIt': "• Helpt aas snel af te breken\n• Goedkope, lichte drager\n• Zuigt vloeistoffen op",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en licht.",
+    'duringCooking': "Wordt bij het koken weinig steviger.",
+    'finishedBait': "Licht aas dat snel afbreekt.",
+    'watchOut': "• Breekt snel af\n• Te veel laat het aas brokkelen",
+    'comparedWith[0].text': "Fijn paneermeel is geroosterd.",
+}
+
+TECHNICAL['egg_albumin'] = {
+    'identity.shortDefinition': "Gedroogd eiwit van ei: bijna zuiver ei-eiwit, vooral ovalbumine, verkocht als fijn poeder.",
+    'primaryFunctions[0]': "Bindt het deeg en maakt het bij verhitting stevig.",
+    'primaryFunctions[1]': "Maakt aas en de huid ervan harder.",
+    'primaryFunctions[2]': "Helpt lucht vast te houden in lichte pop-updeeg.",
+    'mechanisms[0].summary': "De eiwitten van eiwit ontvouwen zich en verbinden zich met elkaar bij verhitting tot ongeveer 60 tot 80 graden Celsius, en vormen zo een stevige gel die de mix bij elkaar houdt.",
+    'practicalUses.summary': "Gebruikt op ongeveer 3 tot 15 procent van de droge mix om haakaas harder te maken of een brokkelige basis te verstevigen; een beetje is al veel.",
+    'doughEffects.summary': "Lost op in de vloeistof en maakt het deeg iets kleverig en samenhangender.",
+    'cookingEffects.summary': "Stolt snel bij het koken en geeft een harde, rubberachtige huid; langer koken maakt het aas nog harder.",
+    'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen rivierkreeft en kleine vis, ten koste van een tragere afbraak.",
+    'limitations[0]': "Te veel maakt het aas rubberachtig en traag in het afgeven van aantrekking.",
+    'comparisons[0].summary': "Albumine stolt door hitte en bindt sterk in kleine doseringen, terwijl {{ingredient:acid_casein}} stevigheid geeft als onoplosbaar bulkeiwit.",
+}
+
+PLAIN['egg_albumin'] = {
+    'whatIsIt': "Gedroogd eiwit van ei: bijna zuiver ei-eiwit.",
+    'whyUseIt': "• Bindt het deeg\n• Maakt het aas en de huid harder\n• Helpt pop-updeeg lucht vast te houden",
+    'inTheDough': "Lost op in de vloeistof en maakt het deeg een beetje kleverig.",
+    'duringCooking': "Stolt bij het koken snel tot een harde, rubberachtige huid.",
+    'finishedBait': "Hard, lang meegaand aas waar rivierkreeft en kleine vis vanaf blijven.",
+    'watchOut': "• Te veel maakt aas rubberachtig en traag in het afgeven van aantrekking",
+    'comparedWith[0].text': "Albumine lijmt en stolt met hitte in kleine doseringen; zuurcaseïne voegt stevige bulk toe.",
+}
+
+TECHNICAL['egg_biscuit'] = {
+    'identity.shortDefinition': "Verkruimelde eibeschuit; een zoet, geel opfokvoer voor vogels. Zoals geleverd ongeveer 14 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} is dezelfde soort met iets meer eiwit.",
+}
+
+PLAIN['egg_biscuit'] = {
+    'whatIsIt': "Verkruimelde zoete eibeschuit. Ongeveer 14 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Eibeschuit-vogelvoer is dezelfde soort, iets rijker.",
+}
+
+TECHNICAL['egg_compound'] = {
+    'identity.shortDefinition': "Gedroogd heel ei, verrijkt met eiwit voor extra stollingskracht; ongeveer 55 procent eiwit en 30 procent vet.",
+    'primaryFunctions[0]': "Bindt het aas en maakt het steviger dan heel ei alleen.",
+    'primaryFunctions[1]': "Emulgeert oliën en voegt eivet en eiwit toe.",
+    'mechanisms[0].summary': "Het toegevoegde eiwit verhoogt het aandeel eiwit dat door hitte stolt, zodat de gel die bij het koken ontstaat steviger is dan met heel ei alleen.",
+    'mechanisms[1].summary': "Het dooiergedeelte houdt oliën in het deeg vast.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix, gehydrateerd in de eieren voor het rollen.",
+    'doughEffects.summary': "Maakt het deeg glad en samenhangend.",
+    'cookingEffects.summary': "Wordt bij het koken stevig.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid.",
+    'limitations[0]': "Laat het volledig hydrateren voor het rollen.",
+    'limitations[1]': "Het vet wordt oud: afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} heeft meer vet en wordt minder stevig; de compound wordt harder.",
+}
+
+PLAIN['egg_compound'] = {
+    'whatIsIt': "Gedroogd heel ei met extra eiwit.",
+    'whyUseIt': "• Wordt steviger dan heel ei\n• Mengt oliën, voegt eiwit toe",
+    'inTheDough': "Roer het eerst door de eieren; het deeg wordt glad.",
+    'duringCooking': "Wordt stevig.",
+    'finishedBait': "Stevig aas met een gladde huid.",
+    'watchOut': "• Laat het volledig intrekken\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Heel-eipoeder is vetter en wordt minder stevig.",
+}
+
+TECHNICAL['egg_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Ei-eiwithydrolysaat: enzymatisch gehydrolyseerd eiwit van ei met ongeveer 80 procent eiwit, verkocht als oplosbare peptiden.",
+    'primaryFunctions[0]': "Voegt oplosbare eipeptiden toe die snel vrijkomen.",
+    'primaryFunctions[1]': "Verhoogt het eiwit zonder het aas steviger te maken.",
+    'mechanisms[0].summary': "De enzymen knippen de ei-eiwitten in korte peptiden die oplossen en niet meer door hitte stollen, dus het geeft af maar bindt niet.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets plakkerig.",
+    'cookingEffects.summary': "Wordt niet stevig: anders dan eiwit van ei verstevigt het het aas niet.",
+    'finishedBaitEffects.summary': "Snelle peptideafgifte; het aas is zachter dan met eiwit van ei.",
+    'limitations[0]': "Bindt niet: houd genoeg stollend eiwit in de mix.",
+    'limitations[1]': "Hygroscopisch; afgesloten bewaren.",
+    'comparisons[0].summary': "Eiwitpoeder (albumine) stolt hard bij het koken; {{ingredient:egg_protein_hydrolysate}} geeft in plaats daarvan af.",
+}
+
+PLAIN['egg_protein_hydrolysate'] = {
+    'whatIsIt': "Eiwit van ei, afgebroken tot oplosbare stukjes.",
+    'whyUseIt': "• Snel vrijkomende eipeptiden\n• Eiwit zonder extra hardheid\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg wat plakkerig.",
+    'duringCooking': "Wordt bij het koken niet stevig.",
+    'finishedBait': "Zachter aas dat goed afgeeft.",
+    'watchOut': "• Het bindt niet\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) stolt hard; dit geeft af.",
+}
+
+TECHNICAL['egg_white_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd kippeneiwit; ongeveer 80 procent eiwit, lost makkelijk op.",
+    'primaryFunctions[0]': "Bindt zeer sterk en maakt het aas bij het koken hard.",
+    'primaryFunctions[1]': "Maakt haakaas en de huid ervan harder.",
+    'primaryFunctions[2]': "Houdt lucht vast in lichte pop-updeeg.",
+    'mechanisms[0].summary': "Ovalbumine en de andere eiwitten van eiwit ontvouwen zich en verbinden zich tot een stevige gel bij verhitting tot ongeveer 62 tot 80 graden Celsius.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om aas harder te maken of een brokkelige basis te verstevigen.",
+    'doughEffects.summary': "Lost snel op en maakt het deeg kleverig en samenhangend.",
+    'cookingEffects.summary': "Stolt bij het koken snel en hard.",
+    'finishedBaitEffects.summary': "Hard, duurzaam aas dat bestand is tegen witvis.",
+    'limitations[0]': "Te veel maakt het aas rubberachtig en traag in het afgeven.",
+    'limitations[1]': "Sterk bindmiddel: stel in kleine stapjes bij.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} is hetzelfde eiwit van ei; gesproeidroogd poeder lost makkelijker op dan sommige korrelige albuminekwaliteiten.",
+}
+
+PLAIN['egg_white_powder'] = {
+    'whatIsIt': "Gedroogd eiwit van ei, ongeveer 80 procent eiwit.",
+    'whyUseIt': "• Bindt zeer sterk\n• Maakt aas en huid harder\n• Helpt pop-updeeg lucht vast te houden",
+    'inTheDough': "Lost snel op; het deeg wordt kleverig en blijft bij elkaar.",
+    'duringCooking': "Stolt snel en hard.",
+    'finishedBait': "Hard, duurzaam aas.",
+    'watchOut': "• Te veel geeft rubberachtig aas\n• Stel in kleine stapjes bij",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) is hetzelfde eiwit; het poeder lost makkelijker op.",
+}
+
+TECHNICAL['egg_yolk_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogde eidooier; ongeveer 33 procent eiwit en 58 procent vet, van nature emulgerend.",
+    'primaryFunctions[0]': "Emulgeert oliën in het deeg.",
+    'primaryFunctions[1]': "Kleurt het aas geel en verrijkt het met vet.",
+    'primaryFunctions[2]': "Wordt maar zwak stevig.",
+    'mechanisms[0].summary': "Fosfolipiden uit de dooier (lecithine) en lipoproteïnen houden oliedruppels verdeeld in het water van het deeg.",
+    'mechanisms[1].summary': "Dooiereiwitten stollen bij verhitting, maar het hoge vetaandeel houdt de gel zacht.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in olierijk en romig aas.",
+    'doughEffects.summary': "Maakt het deeg rijk, soepel en iets vettig.",
+    'cookingEffects.summary': "Wordt bij het koken zacht stevig.",
+    'finishedBaitEffects.summary': "Zacht, rijk geel aas.",
+    'limitations[0]': "Zwakke stolling: combineer het met een bindmiddel.",
+    'limitations[1]': "Vetrijk: het wordt oud, afgesloten en koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} bindt veel beter; dooierpoeder wordt gebruikt om te emulgeren en voor rijkdom.",
+}
+
+PLAIN['egg_yolk_powder'] = {
+    'whatIsIt': "Gedroogde eidooier: ongeveer 58 procent vet.",
+    'whyUseIt': "• Mengt oliën door het deeg\n• Gele kleur en rijkdom\n• Wordt maar licht stevig",
+    'inTheDough': "Maakt het deeg rijk, soepel en een beetje vettig.",
+    'duringCooking': "Wordt zacht stevig.",
+    'finishedBait': "Zacht, rijk geel aas.",
+    'watchOut': "• Combineer het met een bindmiddel\n• Wordt oud: afgesloten bewaren",
+    'comparedWith[0].text': "Heel-eipoeder bindt veel beter.",
+}
+
+TECHNICAL['eggfood_birdfood_coarse'] = {
+    'identity.shortDefinition': "Grof, kruimelig eivoer voor kooivogels: honing, ei en beschuit. Zoals geleverd ongeveer 16 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_fine}} is fijner en rolt gladder.",
+}
+
+PLAIN['eggfood_birdfood_coarse'] = {
+    'whatIsIt': "Grof kruimelig eivoer voor kooivogels. Ongeveer 16 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "De fijne kwaliteit rolt gladder.",
+}
+
+TECHNICAL['eggfood_birdfood_fine'] = {
+    'identity.shortDefinition': "Fijn vochtig eivoer voor kooivogels: honing, ei en beschuit. Zoals geleverd ongeveer 17 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:eggfood_birdfood_coarse}} is de kruimelige, grovere kwaliteit en geeft een opener aas.",
+}
+
+PLAIN['eggfood_birdfood_fine'] = {
+    'whatIsIt': "Fijn vochtig eivoer voor kooivogels. Ongeveer 17 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "De grove kwaliteit is opener.",
+}
+
+TECHNICAL['electrolyte_mineral_blend'] = {
+    'identity.shortDefinition': "Elektrolyten-mineralenmengsel: oplosbare chloriden van natrium, kalium en magnesium.",
+    'primaryFunctions[0]': "Voegt oplosbare mineralen en een zoute afgifte toe.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "De zouten lossen op, komen snel vrij en verlagen de wateractiviteit iets.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Telt mee in het totale zoutgehalte van het aas.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Zeezout is vooral natriumchloride; {{ingredient:electrolyte_mineral_blend}} voegt meer kalium en magnesium toe.",
+}
+
+PLAIN['electrolyte_mineral_blend'] = {
+    'whatIsIt': "Oplosbare minerale zouten.",
+    'whyUseIt': "• Voegt oplosbare mineralen en een zoute afgifte toe.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Het voegt zout toe\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Zeezout is vooral gewoon zout.",
+}
+
+TECHNICAL['enzyme_protein_ppd'] = {
+    'identity.shortDefinition': "Merkpoeder van enzymatisch voorverteerd marien eiwit (PPD) voor een snelle afgifte van aminozuren. Zoals geleverd ongeveer 75 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Enzymatische voorvertering laat veel van het eiwit als oplosbare peptiden en vrije aminozuren achter; het productblad van de producent zegt hoe ver.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg merkbaar zachter en plakkeriger dan dezelfde hoeveelheid vismeel; het bindt zwak.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} is een vergelijkbaar voorverteerd merkviseiwit met iets meer eiwit; beide worden op dezelfde manier gebruikt.",
+}
+
+PLAIN['enzyme_protein_ppd'] = {
+    'whatIsIt': "Een merkpoeder van enzymatisch voorverteerd marien eiwit (PPD). Ongeveer 75 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg zachter en plakkeriger dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "CPSP 90 is een vergelijkbaar product.",
+}
+
+TECHNICAL['enzyme_treated_fishmeal'] = {
+    'identity.shortDefinition': "Met proteasen behandeld vismeel om het eiwit te ontsluiten; sneller in afgifte en vertering. Zoals geleverd ongeveer 70 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Behandeling met proteasen breekt een deel van het eiwit af tot peptiden; de oplosbaarheid blijft matig, zodat het meeste meel zich nog als vismeel gedraagt.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg iets zachter dan dezelfde hoeveelheid vismeel; het bindt slechts matig.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:hydrolysed_fishmeal}} is verder afgebroken en beter oplosbaar; enzymbehandeld meel blijft dichter bij gewoon vismeel.",
+}
+
+PLAIN['enzyme_treated_fishmeal'] = {
+    'whatIsIt': "Met enzymen behandeld vismeel om het eiwit te ontsluiten. Ongeveer 70 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg iets zachter dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Gehydrolyseerd vismeel is beter oplosbaar.",
+}
+
+TECHNICAL['enzyme_treated_liver'] = {
+    'identity.shortDefinition': "Enzymbehandelde lever: met proteasen behandeld leverpoeder; ongeveer 65 procent eiwit en 10 procent vet, beter oplosbaar dan gewone lever.",
+    'primaryFunctions[0]': "Voegt hartige leveraantrekking toe met een snellere afgifte dan gewone lever.",
+    'primaryFunctions[1]': "Verhoogt het eiwit.",
+    'mechanisms[0].summary': "Gedeeltelijke behandeling met proteasen maakt peptiden en aminozuren vrij, zodat er meer van oplost dan van gewone lever, terwijl een deel nog stolt.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Lost deels op; het deeg wordt iets kleverig.",
+    'cookingEffects.summary': "Een deel stolt; een deel spoelt uit.",
+    'finishedBaitEffects.summary': "Hartig aas dat sneller afgeeft dan met gewone lever.",
+    'limitations[0]': "Het vet oxideert: koel en afgesloten bewaren.",
+    'limitations[1]': "De sterkte van de behandeling verschilt per product.",
+    'comparisons[0].summary': "Gewoon leverpoeder geeft langzaam af; {{ingredient:enzyme_treated_liver}} zit tussen dat en een volledig hydrolysaat in.",
+}
+
+PLAIN['enzyme_treated_liver'] = {
+    'whatIsIt': "Leverpoeder, deels afgebroken door enzymen.",
+    'whyUseIt': "• Hartige leveraantrekking\n• Geeft sneller af dan gewone lever\n• Gebruik 2–10 % van de droge mix",
+    'inTheDough': "Een beetje kleverig.",
+    'duringCooking': "Stolt deels, spoelt deels uit.",
+    'finishedBait': "Hartig aas met een snellere afgifte.",
+    'watchOut': "• Koel en afgesloten bewaren\n• Producten verschillen",
+    'comparedWith[0].text': "Gewoon leverpoeder geeft langzamer af.",
+}
+
+TECHNICAL['ethanol_feed_grade'] = {
+    'identity.shortDefinition': "Ethanol van levensmiddelen- of voederkwaliteit, een vluchtig oplosmiddel (ongeveer 0,79 g/ml) om flavourconcentraten op te lossen en te dragen.",
+    'primaryFunctions[0]': "Lost smaakstoffen op die zich niet met water mengen.",
+    'primaryFunctions[1]': "Verdeelt een flavour gelijkmatig door de natte ingrediënten voordat de poeders erbij gaan.",
+    'mechanisms[0].summary': "Ethanol lost zowel polaire als apolaire aromamoleculen op en mengt met water, zodat het in olie oplosbare smaak in het waterige deel van het deeg brengt.",
+    'mechanisms[1].summary': "Het kookt bij ongeveer 78 graden Celsius, dus het meeste verlaat het aas tijdens het koken of drogen.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,2 tot 1 procent van de droge mix (2 tot 10 ml per kg), meestal als drager van een flavour en niet op zichzelf.",
+    'doughEffects.summary': "Maakt de vloeistof iets dunner en verdeelt smaken; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Verdampt grotendeels bij het koken en neemt een deel van het meest vluchtige aroma mee.",
+    'finishedBaitEffects.summary': "In gekookt en aan de lucht gedroogd aas blijft weinig ethanol achter.",
+    'limitations[0]': "Brandbaar: uit de buurt van open vuur en kookplaten houden.",
+    'limitations[1]': "Een sterke alcoholgeur bij overdosering in ongekookte pasta.",
+    'comparisons[0].summary': "Propyleenglycol is een drager die in het aas blijft; {{ingredient:ethanol_feed_grade}} verdampt en laat de flavour achter.",
+}
+
+PLAIN['ethanol_feed_grade'] = {
+    'whatIsIt': "Zuivere alcohol van drinkkwaliteit, gebruikt om flavours op te lossen.",
+    'whyUseIt': "• Lost smaken op die niet met water mengen\n• Verdeelt de smaak gelijkmatig\n• Gebruik 2–10 ml per kg droge mix",
+    'inTheDough': "Helpt de smaak gelijkmatig te mengen; het verandert de binding niet.",
+    'duringCooking': "Kookt grotendeels weg en laat de smaak achter.",
+    'finishedBait': "In gekookt aas blijft nauwelijks alcohol over.",
+    'watchOut': "• Brandbaar\n• Te veel ruikt naar alcohol in pasta-aas",
+    'comparedWith[0].text': "Propyleenglycol blijft in het aas; ethanol kookt weg.",
+}
