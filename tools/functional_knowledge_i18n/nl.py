@@ -3598,3 +3598,1287 @@ PLAIN['ethanol_feed_grade'] = {
     'watchOut': "• Brandbaar\n• Te veel ruikt naar alcohol in pasta-aas",
     'comparedWith[0].text': "Propyleenglycol blijft in het aas; ethanol kookt weg.",
 }
+
+TECHNICAL['ethyl_maltol'] = {
+    'identity.shortDefinition': "Ethylmaltol: een kristallijne aromastof met een sterke geur van suikerspin en karamel, gebruikt als zoete smaakversterker.",
+    'primaryFunctions[0]': "Voegt een zoet aroma van karamel en snoep toe en rondt het af.",
+    'primaryFunctions[1]': "Versterkt fruit- en roomflavours in zeer lage doseringen.",
+    'mechanisms[0].summary': "Het is een krachtige aromastof die mensen als zoet waarnemen; het versterkt zoete smaken zonder suiker toe te voegen.",
+    'practicalUses.summary': "0,02 tot 0,2 procent van de droge mix, opgelost in de vloeistoffen.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Vrij hittebestendig; een deel van het aroma gaat met de stoom verloren.",
+    'finishedBaitEffects.summary': "Een zoet, snoepachtig aroma.",
+    'limitations[0]': "Overdoseren geeft een mierzoete toon van aangebrande suiker.",
+    'limitations[1]': "Lost in koud water maar matig op; los het op in warme vloeistof dan wel in de flavour.",
+    'comparisons[0].summary': "Sucralose voegt zoete smaak toe; {{ingredient:ethyl_maltol}} voegt zoete geur toe.",
+}
+
+PLAIN['ethyl_maltol'] = {
+    'whatIsIt': "Een zoete smaakversterker die naar suikerspin ruikt.",
+    'whyUseIt': "• Voegt een zoete karamelgeur toe\n• Versterkt fruit- en roomflavours\n• Gebruik 0,02–0,2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg.",
+    'finishedBait': "Een zoete, snoepachtige geur.",
+    'watchOut': "• Te veel ruikt aangebrand en mierzoet\n• Los het op in warme vloeistof",
+    'comparedWith[0].text': "Sucralose maakt de smaak zoet; ethylmaltol maakt de geur zoet.",
+}
+
+TECHNICAL['extruded_full_fat_soy_meal'] = {
+    'identity.shortDefinition': "Geëxtrudeerd volvet sojaschroot; onder druk gekookt, verteerbaar en vetrijk. Zoals geleverd ongeveer 36 procent eiwit en 19 procent vet.",
+    'primaryFunctions[0]': "Levert plantaardig eiwit (36 procent) met de beste aminozuurbalans van de gangbare peulvruchten.",
+    'primaryFunctions[1]': "Brengt sojaolie voor energie en een volle, zoet-nootachtige smaak.",
+    'primaryFunctions[2]': "Bindt matig en neemt goed water op.",
+    'mechanisms[0].summary': "Soja-eiwit is rijk aan lysine maar arm aan methionine; de olie blijft in het meel.",
+    'mechanisms[1].summary': "Rauwe soja bevat trypsineremmers en een groene, boonachtige smaak; hittebehandeling door extrusie maakt de meeste remmers onwerkzaam en maakt de smaak zoeter.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vismeel-, vogelvoer- en notenbases als goedkoper eiwit.",
+    'doughEffects.summary': "Neemt flink wat vloeistof op en geeft een glad deeg dat rijk en iets olieachtig aanvoelt.",
+    'cookingEffects.summary': "Wordt bij het koken stevig met het ei.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een zoete, nootachtig-bonige afgifte en een beetje olie.",
+    'limitations[0]': "Arm aan methionine: combineer het met dierlijk eiwit.",
+    'limitations[1]': "De olie wordt na verloop van tijd oud: koel bewaren.",
+    'limitations[2]': "Grote aandelen geven dicht, zwaar aas.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} is een fijner meel met dezelfde samenstelling; het geëxtrudeerde schroot is grover en grondiger gekookt.",
+}
+
+PLAIN['extruded_full_fat_soy_meal'] = {
+    'whatIsIt': "Geëxtrudeerd volvet sojaschroot: gekookt en verteerbaar. Ongeveer 36 procent eiwit en 19 procent vet.",
+    'whyUseIt': "• Voordelig plantaardig eiwit\n• Sojaolie en een volle, nootachtige smaak\n• Bindt matig",
+    'inTheDough': "Neemt flink wat vloeistof op; het deeg is glad en een beetje olieachtig.",
+    'duringCooking': "Wordt stevig met het ei.",
+    'finishedBait': "Matig stevig aas met een zoete, nootachtige afgifte.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Koel bewaren: de olie wordt oud\n• Grote aandelen geven dicht aas",
+    'comparedWith[0].text': "Volvet sojameel is fijner.",
+}
+
+TECHNICAL['fenugreek'] = {
+    'identity.shortDefinition': "Heel fenegriekzaad met een aroma van ahornsiroop en kerrie. Zoals geleverd ongeveer 23 procent eiwit en 10 procent vezels.",
+    'primaryFunctions[0]': "Voegt een sterk aroma van ahornsiroop en kerrie toe dat goed afgeeft.",
+    'primaryFunctions[1]': "Geeft vogelvoer- en kruidenaas een pittig, hartig karakter.",
+    'mechanisms[0].summary': "Het aroma komt vooral van sotolon, dat al in piepkleine concentraties naar ahorn en kerrie ruikt en in water oplost.",
+    'mechanisms[1].summary': "De zaadhuid bevat galactomannangom, die in water zwelt.",
+    'practicalUses.summary': "Gebruikt op 1 tot 10 procent van de droge mix; week of kook heel zaad eerst.",
+    'doughEffects.summary': "Heel zaad blijft als deeltjes; het zwelt en wordt zacht als het geweekt wordt.",
+    'cookingEffects.summary': "Het aroma wordt bij het koken sterker.",
+    'finishedBaitEffects.summary': "Aas met een sterke, kruidig-zoete afgifte.",
+    'limitations[0]': "Sterk aroma: overdoseren overheerst al het andere.",
+    'limitations[1]': "Licht bitter bij hoge doseringen.",
+    'comparisons[0].summary': "{{ingredient:fenugreek_powder}} geeft zijn aroma sneller af en mengt gelijkmatig; heel zaad geeft langzamer af en voegt deeltjes toe.",
+}
+
+PLAIN['fenugreek'] = {
+    'whatIsIt': "Heel fenegriekzaad met een aroma van ahornsiroop en kerrie.",
+    'whyUseIt': "• Sterke geur van ahornsiroop en kerrie die goed afgeeft\n• Pittig, hartig karakter",
+    'inTheDough': "Week het hele zaad eerst; het wordt zacht en zwelt.",
+    'duringCooking': "De geur wordt bij het koken sterker.",
+    'finishedBait': "Aas met een sterke kruidig-zoete afgifte.",
+    'watchOut': "• Een beetje is al veel\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Het poeder geeft sneller af en mengt gelijkmatig.",
+}
+
+TECHNICAL['fenugreek_powder'] = {
+    'identity.shortDefinition': "Gemalen fenegriekzaad; sterk aroma van ahornsiroop en kerrie. Zoals geleverd ongeveer 23 procent eiwit en 10 procent vezels.",
+    'primaryFunctions[0]': "Voegt een sterk aroma van ahornsiroop en kerrie toe dat goed afgeeft.",
+    'primaryFunctions[1]': "Geeft vogelvoer- en kruidenaas een pittig, hartig karakter.",
+    'mechanisms[0].summary': "Het aroma komt vooral van sotolon, dat al in piepkleine concentraties naar ahorn en kerrie ruikt en in water oplost.",
+    'mechanisms[1].summary': "De zaadhuid bevat galactomannangom, die in water zwelt.",
+    'practicalUses.summary': "Gebruikt op 1 tot 5 procent van de droge mix; een beetje is al veel.",
+    'doughEffects.summary': "Neemt wat vloeistof op en verdikt iets; weinig effect in lage doseringen.",
+    'cookingEffects.summary': "Het aroma wordt bij het koken sterker.",
+    'finishedBaitEffects.summary': "Aas met een sterke, kruidig-zoete afgifte.",
+    'limitations[0]': "Sterk aroma: overdoseren overheerst al het andere.",
+    'limitations[1]': "Licht bitter bij hoge doseringen.",
+    'comparisons[0].summary': "Heel {{ingredient:fenugreek}} geeft langzamer af en voegt deeltjes toe.",
+}
+
+PLAIN['fenugreek_powder'] = {
+    'whatIsIt': "Gemalen fenegriekzaad met een sterk aroma van ahornsiroop en kerrie.",
+    'whyUseIt': "• Sterke geur van ahornsiroop en kerrie die goed afgeeft\n• Pittig, hartig karakter",
+    'inTheDough': "Weinig effect op het deeg in kleine doseringen.",
+    'duringCooking': "De geur wordt bij het koken sterker.",
+    'finishedBait': "Aas met een sterke kruidig-zoete afgifte.",
+    'watchOut': "• Een beetje is al veel\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Heel zaad geeft langzamer af.",
+}
+
+TECHNICAL['fermented_fish_extract'] = {
+    'identity.shortDefinition': "Vloeibaar gefermenteerd visextract; penetrant, hartig en zeer goed oplosbaar. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare hartige vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Fermentatie breekt het viseiwit af tot vrije aminozuren en vormt sterk ruikende aminen en zuren, allemaal opgelost.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_sauce_powder}} is de gedroogde, gezouten tegenhanger voor de droge mix.",
+}
+
+PLAIN['fermented_fish_extract'] = {
+    'whatIsIt': "Een penetrant vloeibaar gefermenteerd visextract.",
+    'whyUseIt': "• Snelle hartige vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vissauspoeder is de droge tegenhanger.",
+}
+
+TECHNICAL['fermented_fish_powder'] = {
+    'identity.shortDefinition': "Gedroogde gefermenteerde vis met deels voorverteerd eiwit en een zeer sterk aroma. Zoals geleverd ongeveer 60 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Fermentatie breekt een deel van het eiwit af tot vrije aminozuren en geeft sterk ruikende aminen en zuren.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg iets zachter dan dezelfde hoeveelheid vismeel; het bindt zwak.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:fermented_fishmeal}} is een milder gefermenteerd meel; het poeder ruikt sterker en is beter oplosbaar.",
+}
+
+PLAIN['fermented_fish_powder'] = {
+    'whatIsIt': "Gedroogde gefermenteerde vis met een zeer sterk aroma. Ongeveer 60 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg iets zachter dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Gefermenteerd vismeel is milder.",
+}
+
+TECHNICAL['fermented_fishmeal'] = {
+    'identity.shortDefinition': "Met melkzuurbacteriën gefermenteerd vismeel; pittig-zuur, met deels voorverteerd eiwit. Zoals geleverd ongeveer 65 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Melkzuurbacteriën verlagen de pH en hun enzymen breken het eiwit deels af, wat vrije aminozuren en een pittig-zure toon geeft.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg iets zachter dan dezelfde hoeveelheid vismeel; het bindt slechts matig.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "Gewoon {{ingredient:fishmeal}} is neutraal van smaak en geeft langzaam af; het gefermenteerde meel is pittig-zuur en geeft sneller af.",
+}
+
+PLAIN['fermented_fishmeal'] = {
+    'whatIsIt': "Met melkzuurbacteriën gefermenteerd vismeel. Ongeveer 65 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg iets zachter dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Gewoon vismeel is milder en trager; dit is pittig-zuur en sneller.",
+}
+
+TECHNICAL['fermented_grain_liquid'] = {
+    'identity.shortDefinition': "Vloeistof van gefermenteerde granen; zuur, gistig en oplosbaar.",
+    'primaryFunctions[0]': "Voegt een zure, gistige, gefermenteerde smaak toe.",
+    'primaryFunctions[1]': "Komt snel uit het aas vrij.",
+    'mechanisms[0].summary': "Gisten en melkzuurbacteriën fermenteren de graansuikers tot zuren, alcoholen en aromastoffen en maken wat aminozuren vrij.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een zure, gistige, gefermenteerde afgifte.",
+    'limitations[0]': "Vaak zout: te veel maakt het aas scherp.",
+    'limitations[1]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:csl}} is een maïsweekwater dat rijker is aan eiwit; de graanvloeistof is lichter en gistiger.",
+}
+
+PLAIN['fermented_grain_liquid'] = {
+    'whatIsIt': "Vloeistof van gefermenteerde granen; zuur en gistig.",
+    'whyUseIt': "• Zure, gistige gefermenteerde smaak\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Aas met een zure, gistige, gefermenteerde afgifte.",
+    'watchOut': "• Vaak zout: gebruik weinig\n• Producten verschillen",
+    'comparedWith[0].text': "CSL is rijker aan eiwit.",
+}
+
+TECHNICAL['fermented_shrimp_paste'] = {
+    'identity.shortDefinition': "Gefermenteerde, gezouten gemalen garnalen in pastavorm; zeer penetrant. Zoals geleverd ongeveer 25 procent eiwit; gezouten.",
+    'primaryFunctions[0]': "Voegt in een heel klein aandeel een penetrante, hartige, gefermenteerde garnalentoon toe.",
+    'primaryFunctions[1]': "Versterkt schaaldier- en kruidige smaakprofielen.",
+    'mechanisms[0].summary': "Gezouten garnalen fermenteren wekenlang; hun eigen enzymen en microben breken het eiwit af tot vrije aminozuren, vooral glutamaat, en vormen sterk ruikende aminen.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 3 procent van de droge mix; verkruimel en verdeel het in de eieren of vloeistoffen voor het mengen, anders blijven er klontjes.",
+    'doughEffects.summary': "Verdeelt zich in de vloeistof en verandert het deeg in zulke kleine hoeveelheden nauwelijks.",
+    'cookingEffects.summary': "De geur wordt bij het koken iets zachter maar blijft sterk.",
+    'finishedBaitEffects.summary': "Aas met een penetrante hartige afgifte.",
+    'limitations[0]': "Zeer zout en penetrant: overdoseren maakt het aas scherp.",
+    'limitations[1]': "Klontjes geven plekken met een te sterke smaak, tenzij het eerst wordt verdeeld.",
+    'comparisons[0].summary': "{{ingredient:belachan_shrimp_paste}} is de gedroogde blokvorm met meer eiwit en een sterkere geur.",
+}
+
+PLAIN['fermented_shrimp_paste'] = {
+    'whatIsIt': "Gefermenteerde gemalen garnalen in pastavorm.",
+    'whyUseIt': "• Penetrante hartige garnalentoon\n• Versterkt schaaldier- en kruidig aas",
+    'inTheDough': "Meng het eerst door de eieren; in kleine hoeveelheden verandert het deeg niet.",
+    'duringCooking': "De geur wordt iets zachter maar blijft sterk.",
+    'finishedBait': "Een penetrante hartige afgifte.",
+    'watchOut': "• Zeer zout en sterk: gebruik weinig\n• Breek klontjes op voor het mengen",
+    'comparedWith[0].text': "Belachan is de drogere, sterkere blokvorm.",
+}
+
+TECHNICAL['fermented_soy_extract'] = {
+    'identity.shortDefinition': "Vloeibaar extract van gefermenteerde sojabonen; een diepe hartige umamitoon.",
+    'primaryFunctions[0]': "Voegt een hartige, gefermenteerde umamismaak toe.",
+    'primaryFunctions[1]': "Komt snel uit het aas vrij.",
+    'mechanisms[0].summary': "Schimmels en bacteriën breken soja-eiwit af tot vrije aminozuren, vooral glutamaat, die de umamismaak geven.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een hartige, gefermenteerde umami-afgifte.",
+    'limitations[0]': "Vaak zout: te veel maakt het aas scherp.",
+    'limitations[1]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:koji_fermented_grain_extract}} voegt gefermenteerde rijst toe voor een zoetere toon.",
+}
+
+PLAIN['fermented_soy_extract'] = {
+    'whatIsIt': "Een vloeibaar extract van gefermenteerde sojabonen; diepe umami.",
+    'whyUseIt': "• Hartige, gefermenteerde umamismaak\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Aas met een hartige, gefermenteerde umami-afgifte.",
+    'watchOut': "• Vaak zout: gebruik weinig\n• Producten verschillen",
+    'comparedWith[0].text': "Het koji-extract is zoeter.",
+}
+
+TECHNICAL['fermented_soybean_powder'] = {
+    'identity.shortDefinition': "Met bacteriën gefermenteerd sojaschroot; deels voorverteerd en pittig-zuur. Zoals geleverd ongeveer 48 procent eiwit.",
+    'primaryFunctions[0]': "Levert plantaardig eiwit dat makkelijker verteerbaar is dan gewoon sojaschroot.",
+    'primaryFunctions[1]': "Voegt een pittig-zure, hartige gefermenteerde toon toe die sneller afgeeft.",
+    'mechanisms[0].summary': "Bacteriële fermentatie breekt een deel van het eiwit af tot peptiden en vrije aminozuren en breekt een groot deel van de trypsineremmers en onverteerbare suikers van rauwe soja af.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in hartige en vismeelbases.",
+    'doughEffects.summary': "Neemt vloeistof op en geeft een iets zachter deeg dan gewoon sojameel.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de pittig-zure toon wordt bij het koken zachter.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een hartige, pittig-zure afgifte.",
+    'limitations[0]': "Arm aan methionine, zoals alle soja.",
+    'limitations[1]': "De gefermenteerde geur valt in zoet aas niet bij iedereen in de smaak.",
+    'comparisons[0].summary': "{{ingredient:soya_flour}} is gewone geroosterde soja; het gefermenteerde schroot is beter verteerbaar, beter oplosbaar en hartiger.",
+}
+
+PLAIN['fermented_soybean_powder'] = {
+    'whatIsIt': "Gefermenteerd sojaschroot: pittig-zuur en makkelijker verteerbaar. Ongeveer 48 procent eiwit.",
+    'whyUseIt': "• Makkelijker verteerbaar dan gewone soja\n• Hartige, pittig-zure afgifte",
+    'inTheDough': "Geeft een iets zachter deeg dan sojameel.",
+    'duringCooking': "Wordt met het ei stevig; het zure randje wordt zachter.",
+    'finishedBait': "Stevig aas met een hartige, pittig-zure afgifte.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Past beter bij hartig dan bij zoet aas",
+    'comparedWith[0].text': "Sojameel is gewoon; dit is beter verteerbaar en hartiger.",
+}
+
+TECHNICAL['fine_bread_meal'] = {
+    'identity.shortDefinition': "Fijn geroosterd paneermeel; een snel afbrekende drager voor mixen in lokvoerstijl. Zoals geleverd ongeveer 11 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Maakt de mix lichter en helpt het aas snel af te breken.",
+    'primaryFunctions[1]': "Dient als goedkope, lichte drager.",
+    'primaryFunctions[2]': "Zuigt vloeibare lokstoffen op.",
+    'mechanisms[0].summary': "Het zetmeel is bij het bakken verstijfseld, dus de kruimel neemt meteen water op en zwelt zonder te hoeven koken; de gebakken structuur is open en valt makkelijk uiteen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in snel afbrekend aas, pasta's en mixen in lokvoerstijl.",
+    'doughEffects.summary': "Neemt snel vloeistof op en maakt het deeg zacht en licht; het bindt zwak.",
+    'cookingEffects.summary': "Draagt bij het koken weinig bij aan de stevigheid; het aas blijft zacht tot middelhard.",
+    'finishedBaitEffects.summary': "Licht aas dat water opzuigt en snel afbreekt.",
+    'limitations[0]': "Breekt snel af: niet voor lange sessies of bij veel witvis.",
+    'limitations[1]': "Zwakke binding; grote aandelen laten het aas brokkelen.",
+    'comparisons[0].summary': "{{ingredient:coarse_bread_crumb}} maakt de structuur opener en bindt minder.",
+}
+
+PLAIN['fine_bread_meal'] = {
+    'whatIsIt': "Fijn geroosterd paneermeel.",
+    'whyUseIt': "• Helpt aas snel af te breken\n• Goedkope, lichte drager\n• Zuigt vloeistoffen op",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en licht.",
+    'duringCooking': "Wordt bij het koken weinig steviger.",
+    'finishedBait': "Licht aas dat snel afbreekt.",
+    'watchOut': "• Breekt snel af\n• Te veel laat het aas brokkelen",
+    'comparedWith[0].text': "Grof paneermeel is opener.",
+}
+
+TECHNICAL['fine_calcium_carbonate'] = {
+    'identity.shortDefinition': "Fijn calciumcarbonaat: gemicroniseerd calciumcarbonaat; een zware witte minerale vulstof.",
+    'primaryFunctions[0]': "Laat haakaas zinken en op de bodem blijven.",
+    'primaryFunctions[1]': "Brengt de drijfkracht van pop-upingrediënten in balans.",
+    'mechanisms[0].summary': "Gemicroniseerd calciumcarbonaat is zwaar en onoplosbaar bij de pH van aas; in zuur aas neutraliseert het zuur.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Voegt gewicht toe en maakt het deeg iets droger; het bindt niet.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Zwaarder haakaas dat sneller zinkt en stevig op de bodem ligt.",
+    'limitations[0]': "Het neutraliseert zuren, wat zure conserveermiddelen verzwakt.",
+    'limitations[1]': "Geen voedingswaarde; houd het bij haakaas en kleine doseringen.",
+    'comparisons[0].summary': "Schelpenpoeder is grover; {{ingredient:fine_calcium_carbonate}} is glad en maakt de pasta witter.",
+}
+
+PLAIN['fine_calcium_carbonate'] = {
+    'whatIsIt': "Een fijn, wit mineraal poeder.",
+    'whyUseIt': "• Laat haakaas zinken\n• Brengt pop-upaas in balans\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Maakt het deeg zwaarder en wat droger.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Zwaarder aas dat zinkt en blijft liggen.",
+    'watchOut': "• Heft zure conserveermiddelen op\n• Geen voedingswaarde",
+    'comparedWith[0].text': "Schelpenpoeder is korrelig.",
+}
+
+TECHNICAL['fish_amino_compound'] = {
+    'identity.shortDefinition': "Vrije aminozuren van visherkomst in vloeibare vorm.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een vissmaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} bevat naast aminozuren ook peptiden en wordt hoger gedoseerd; de compound is meer geconcentreerd in vrije aminozuren.",
+}
+
+PLAIN['fish_amino_compound'] = {
+    'whatIsIt': "Vrije aminozuren van visherkomst in vloeibare vorm.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een visprofiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Vishydrolysaat bevat ook peptiden.",
+}
+
+TECHNICAL['fish_hydrolysate'] = {
+    'identity.shortDefinition': "Met zuur gestabiliseerd vloeibaar hydrolysaat van hele vis, een klassiek toevoegsel voor soaks en pasta. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate_powder}} is de gedroogde vorm, gedoseerd met de droge mix en per gram veel sterker.",
+}
+
+PLAIN['fish_hydrolysate'] = {
+    'whatIsIt': "Een klassiek vloeibaar hydrolysaat van hele vis, met zuur houdbaar gemaakt.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Het poeder gaat in de droge mix en is per gram sterker.",
+}
+
+TECHNICAL['fish_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd enzymatisch hydrolysaat van viseiwit; zeer goed oplosbare peptiden. Zoals geleverd ongeveer 80 procent eiwit en 4 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke vissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} is de vloeibare vorm en telt als deel van de natte ingrediënten; het poeder is geconcentreerder en wordt met de droge mix gedoseerd.",
+}
+
+PLAIN['fish_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogd viseiwit, afgebroken door enzymen. Ongeveer 80 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke vissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Het vloeibare hydrolysaat gaat bij de natte ingrediënten; het poeder is per gram sterker.",
+}
+
+TECHNICAL['fish_oil'] = {
+    'identity.shortDefinition': "Visolie: geraffineerde olie van ansjovis en sardine, rijk aan de omega-3-vetzuren EPA en DHA.",
+    'primaryFunctions[0]': "Voegt een algemeen visaroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 50 ml per kg droge mix, door de eieren geklopt, als energie- en draagolie van marien aas; blijf aan de lage kant in koud water, wanneer vissen minder eten en een olierijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Bij ongeveer een procent van de mix omhult het de deeltjes, maakt het het deeg gladder en iets glibberig en is er wat minder ei nodig; veel meer en de pasta smeert en scheurt bij het rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Raffineren verwijdert een deel van de geur.",
+    'comparisons[0].summary': "Zalmolie ruikt zoeter; {{ingredient:fish_oil}} is de algemene, voordelige mariene olie.",
+}
+
+PLAIN['fish_oil'] = {
+    'whatIsIt': "Geraffineerde olie van kleine vissen zoals ansjovis en sardine.",
+    'whyUseIt': "• Voegt een algemeen visaroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Glad en wat glibberig; veel meer en het deeg smeert.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Geraffineerd: mildere geur",
+    'comparedWith[0].text': "Zalmolie ruikt zoeter.",
+}
+
+TECHNICAL['fish_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar enzymatisch viseiwithydrolysaat; oplosbare peptiden die snel vrijkomen. Zoals geleverd ongeveer 16 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix met de eieren in marien aas, geteld als nat ingrediënt, of puur gebruikt als soak die een haakaas een snelle vissige afgifte geeft.",
+    'doughEffects.summary': "Een dunne, zoute vloeistof die met de eieren meegaat; in de gebruikelijke dosis maakt het het deeg merkbaar losser, dus houd wat ei achter, en de peptiden laten de pasta iets kleverig.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} wordt van hele vis gemaakt en heeft iets minder eiwit; de twee worden op dezelfde manier gebruikt.",
+}
+
+PLAIN['fish_protein_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar viseiwit, afgebroken door enzymen.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Dun en zout: voeg het aan de eieren toe en houd wat ei achter.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vishydrolysaat is de variant van hele vis, iets zwakker.",
+}
+
+TECHNICAL['fish_sauce_powder'] = {
+    'identity.shortDefinition': "Gedroogde gefermenteerde vissaus; intens hartig en sterk gekruid. Zoals geleverd ongeveer 25 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een directe hartige vissmaak toe die uit het aas oplost.",
+    'primaryFunctions[1]': "Versterkt in een klein aandeel schaaldier- en visbases.",
+    'mechanisms[0].summary': "Koken haalt de kleine oplosbare stoffen uit het vlees (vrije aminozuren, nucleotiden, betaïne en zouten) zonder veel intact eiwit, zodat bijna alles oplost.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 2 procent van de droge mix, of opgelost in de vloeistoffen voor soaks en pasta.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter en plakkeriger; bindt nauwelijks.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke smaakafgifte die afneemt naarmate het extract uitspoelt.",
+    'limitations[0]': "Trekt vocht aan: afgesloten en droog bewaren.",
+    'limitations[1]': "Zeer zout en sterk gekruid; te veel maakt het aas scherp.",
+    'comparisons[0].summary': "{{ingredient:fermented_fish_extract}} is de vloeibare tegenhanger en telt als deel van de natte ingrediënten.",
+}
+
+PLAIN['fish_sauce_powder'] = {
+    'whatIsIt': "Gedroogde gefermenteerde vissaus: intens hartig en zout.",
+    'whyUseIt': "• Directe hartige vissmaak\n• Versterkt schaaldier- en visaas",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle, sterke smaakafgifte die afneemt.",
+    'watchOut': "• Afgesloten en droog bewaren\n• Zeer zout: gebruik weinig",
+    'comparedWith[0].text': "Het vloeibare visextract is de natte tegenhanger.",
+}
+
+TECHNICAL['fish_solubles_liquid'] = {
+    'identity.shortDefinition': "Ingedikte vissolubles met ongeveer 50 procent droge stof; dik, penetrant en zeer goed oplosbaar. Zoals geleverd ongeveer 30 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "De waterfase die bij het maken van vismeel uit gekookte vis wordt geperst, ingedikt; ze bevat peptiden, vrije aminozuren, aminen en nucleotiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_powder}} is hetzelfde materiaal gedroogd, gedoseerd met de droge mix.",
+}
+
+PLAIN['fish_solubles_liquid'] = {
+    'whatIsIt': "Ingedikte vissolubles: dik, penetrant en zeer goed oplosbaar.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vissolubles-poeder is hetzelfde, maar gedroogd.",
+}
+
+TECHNICAL['fish_solubles_powder'] = {
+    'identity.shortDefinition': "Gedroogde ingedikte vissolubles: oplosbare peptiden, aminen en vrije aminozuren. Zoals geleverd ongeveer 65 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke vissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "De solubles zijn de waterfase die bij het maken van vismeel uit de gekookte vis wordt geperst, ingedikt en gedroogd: peptiden, vrije aminozuren, aminen en nucleotiden die meteen oplossen en het aas snel verlaten.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_liquid}} is hetzelfde materiaal voor het drogen en telt als deel van de natte ingrediënten.",
+}
+
+PLAIN['fish_solubles_powder'] = {
+    'whatIsIt': "Gedroogde ingedikte vissolubles. Ongeveer 65 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke vissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Vloeibare vissolubles zijn hetzelfde, maar ongedroogd.",
+}
+
+TECHNICAL['fish_stim'] = {
+    'identity.shortDefinition': "Fish Stim: een smaakprikkel in poedervorm van visherkomst.",
+    'primaryFunctions[0]': "Voegt een vissig, hartig smaaksignaal toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; peptiden en aminozuren van visherkomst dragen een marien signaal.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Squid Stim geeft een zoetere inktvistoon; {{ingredient:fish_stim}} een algemene vissige.",
+}
+
+PLAIN['fish_stim'] = {
+    'whatIsIt': "Een poeder dat de vissmaak versterkt.",
+    'whyUseIt': "• Voegt een vissig, hartig smaaksignaal toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Squid Stim is zoeter.",
+}
+
+TECHNICAL['fishmeal'] = {
+    'identity.shortDefinition': "Vismeel van gewone kwaliteit: hele vis en visresten van gemengde soorten, gekookt, geperst, gedroogd en gemalen. Zoals geleverd ongeveer 64 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (64 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 64 procent eiwit en 9 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} wordt op lage temperatuur gedroogd en op verteerbaarheid verkocht; gewoon vismeel is de goedkopere alledaagse kwaliteit en verschilt meer van partij tot partij.",
+}
+
+PLAIN['fishmeal'] = {
+    'whatIsIt': "Gewoon vismeel van gemengde soorten, de alledaagse mariene basis. Ongeveer 64 procent eiwit en 9 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "LT94 is een zacht gedroogde, beter verteerbare topkwaliteit; dit is het goedkopere alledaagse meel.",
+}
+
+TECHNICAL['fluoro_dye_blend'] = {
+    'identity.shortDefinition': "Fluo-kleurstofmengsel: een mengsel van felle fluorescerende kleurstoffen van levensmiddelenkwaliteit.",
+    'primaryFunctions[0]': "Geeft levendige, goed zichtbare kleuren.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "Fluorescerende kleurstoffen nemen licht op en zenden het feller weer uit, zodat aas opvalt in het water.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "De meeste fluorescerende kleurstoffen doorstaan kort koken; lang koken maakt ze doffer.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Tinten vervagen door lang koken en zonlicht.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Fluo-kleurstoffen voor haakaas zijn de variant in één tint; {{ingredient:fluoro_dye_blend}} is een kant-en-klaar mengsel.",
+}
+
+PLAIN['fluoro_dye_blend'] = {
+    'whatIsIt': "Felle fluorescerende kleurstoffen.",
+    'whyUseIt': "• Geeft levendige, goed zichtbare kleuren.\n• Maakt aas onderscheidbaar\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Vervaagt door zon en lang koken\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Fluo-kleurstoffen zijn losse tinten.",
+}
+
+TECHNICAL['fluoro_dyes'] = {
+    'identity.shortDefinition': "Fluo-kleurstoffen: felle fluorescerende kleurstoffen voor goed zichtbaar haakaas.",
+    'primaryFunctions[0]': "Geeft haakaas een levendige fluorescerende kleur.",
+    'primaryFunctions[1]': "Laat haakaas opvallen tussen het losse voer.",
+    'mechanisms[0].summary': "Fluorescerende kleurstoffen nemen licht op en zenden het met een langere golflengte weer uit, zodat ze bij daglicht fel oplichten.",
+    'practicalUses.summary': "0,05 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Meng het met de poeders voor een gelijkmatige verdeling; geen effect op de binding.",
+    'cookingEffects.summary': "Lang koken maakt sommige kleurstoffen doffer.",
+    'finishedBaitEffects.summary': "Haakaas met een levendige fluorescerende kleur.",
+    'limitations[0]': "Vervaagt in zonlicht.",
+    'limitations[1]': "Alleen visueel: geen voedingswaarde en geen smaak.",
+    'comparisons[0].summary': "Het mengsel heeft een kant-en-klare tint; {{ingredient:fluoro_dyes}} zijn losse tinten om zelf te mengen.",
+}
+
+PLAIN['fluoro_dyes'] = {
+    'whatIsIt': "Felle fluorescerende kleurstoffen.",
+    'whyUseIt': "• Levendige fluorescerende kleur\n• Haakaas valt op\n• Gebruik 0,05–1 % van de droge mix",
+    'inTheDough': "Meng het met de poeders.",
+    'duringCooking': "Lang koken maakt de kleur doffer.",
+    'finishedBait': "Haakaas met een levendige fluorescerende kleur.",
+    'watchOut': "• Vervaagt in zonlicht\n• Alleen voor het oog: geen voedingswaarde",
+    'comparedWith[0].text': "Het mengsel is kant-en-klaar gemengd.",
+}
+
+TECHNICAL['food_grade_microballoons'] = {
+    'identity.shortDefinition': "Microballoons van levensmiddelenkwaliteit: holle microbolletjes van levensmiddelenkwaliteit (ongeveer 0,14 g/ml) voor drijvend haakaas.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met holle bolletjes van levensmiddelenkwaliteit.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Dunne wandjes sluiten gas in en verlagen de dichtheid van het aas.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Licht en stoffig; de pasta wordt lichter.",
+    'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Te veel maakt de pasta zwak.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Fenolhars-microballoons zijn donkerder en niet van levensmiddelenkwaliteit; {{ingredient:food_grade_microballoons}} zijn gemaakt voor contact met voedsel.",
+}
+
+PLAIN['food_grade_microballoons'] = {
+    'whatIsIt': "Piepkleine holle balletjes van levensmiddelenkwaliteit.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit holle bolletjes van levensmiddelenkwaliteit\n• Gebruik 2–8 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Te veel verzwakt de pasta\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Fenolhars-balloons zijn niet van levensmiddelenkwaliteit.",
+}
+
+TECHNICAL['fosforppc_amino_syrup'] = {
+    'identity.shortDefinition': "FosforPPC: een merksiroop van zoete aminozuren, verrijkt met fosfor.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een zoet aminosmaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:minamino_syrup}} is een vergelijkbare zoete merkaminosiroop zonder de nadruk op fosfor.",
+}
+
+PLAIN['fosforppc_amino_syrup'] = {
+    'whatIsIt': "Een merksiroop van zoete aminozuren, verrijkt met fosfor.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een zoet aminoprofiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Minamino is een vergelijkbare merksiroop.",
+}
+
+TECHNICAL['fructose'] = {
+    'identity.shortDefinition': "Fructose (vruchtensuiker): een enkelvoudige suiker, zoeter dan sucrose en zeer goed oplosbaar.",
+    'primaryFunctions[0]': "Zoet per gram sterk.",
+    'primaryFunctions[1]': "Voegt oplosbare afgifte en zachtheid toe.",
+    'mechanisms[0].summary': "De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.",
+    'mechanisms[1].summary': "Het is een reducerende suiker en kleurt bij verhitting makkelijk bruin met eiwit.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix; voor dezelfde zoetheid is er minder nodig dan van sucrose.",
+    'doughEffects.summary': "Lost meteen op en maakt het deeg zachter; sterk hygroscopisch.",
+    'cookingEffects.summary': "Spoelt deels uit in het water en kleurt de huid bruin.",
+    'finishedBaitEffects.summary': "Zoet, zacht aas met een snelle afgifte.",
+    'limitations[0]': "Zeer hygroscopisch: het aas kan kleverig worden.",
+    'limitations[1]': "Voedt microben in vochtig aas.",
+    'comparisons[0].summary': "Sucrose is minder zoet en minder hygroscopisch; {{ingredient:fructose}} geeft meer zoetheid maar trekt meer vocht aan.",
+}
+
+PLAIN['fructose'] = {
+    'whatIsIt': "Vruchtensuiker, zoeter dan gewone suiker.",
+    'whyUseIt': "• Sterke zoetheid\n• Oplosbare afgifte\n• Gebruik 1–8 % van de droge mix",
+    'inTheDough': "Lost meteen op; het deeg wordt zachter.",
+    'duringCooking': "Een deel spoelt uit; de huid kleurt bruin.",
+    'finishedBait': "Zoet, zacht aas.",
+    'watchOut': "• Trekt vocht aan: het aas kan kleverig worden\n• Voedt schimmel in vochtig aas",
+    'comparedWith[0].text': "Gewone suiker is minder zoet en trekt minder vocht aan.",
+}
+
+TECHNICAL['gammarus_powder'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen gammarus (vlokreeft), een natuurlijk voedsel van karper. Zoals geleverd ongeveer 45 procent eiwit, 6 procent vet en 8 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (45 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'mechanisms[2].summary': "Vlokreeftjes zijn een natuurlijk voedsel van karper en brasem, dus hun smaak is een vertrouwd voedselsignaal.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} komt van zeegarnalen; gammarus is een zoetwatervoedsel dat de vissen in hun eigen water tegenkomen.",
+}
+
+PLAIN['gammarus_powder'] = {
+    'whatIsIt': "Gedroogde, gemalen vlokreeft (gammarus), een natuurlijk karpervoedsel. Ongeveer 45 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenmeel is marien; gammarus is voedsel dat de vissen in hun eigen water vinden.",
+}
+
+TECHNICAL['garlic_flavour'] = {
+    'identity.shortDefinition': "Knoflook-flavour: een knoflook-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een sterke toon voor winter- en rivieraas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Knoflookpoeder is het echte kruid met body; {{ingredient:garlic_flavour}} is een sterkere, zuiverdere geur.",
+}
+
+PLAIN['garlic_flavour'] = {
+    'whatIsIt': "Een knoflook-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• De geur blijft hangen",
+    'comparedWith[0].text': "Knoflookpoeder is het echte kruid.",
+}
+
+TECHNICAL['garlic_powder'] = {
+    'identity.shortDefinition': "Knoflookpoeder: gedroogde knoflook, ongeveer 17 procent eiwit; penetrant en hartig.",
+    'primaryFunctions[0]': "Voegt een penetrante, hartige knoflooktoon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Zwavelverbindingen die uit alliïne ontstaan zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een penetrante, hartige knoflooktoon die blijft.",
+    'limitations[0]': "De geur blijft aan handen en spullen hangen.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Knoflook-flavour is een vloeibaar concentraat; {{ingredient:garlic_powder}} voegt ook body toe.",
+}
+
+PLAIN['garlic_powder'] = {
+    'whatIsIt': "Gedroogde knoflook in poedervorm.",
+    'whyUseIt': "• Voegt een penetrante, hartige knoflooktoon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een penetrante, hartige knoflooktoon.",
+    'watchOut': "• De geur blijft hangen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Knoflook-flavour is een vloeistof.",
+}
+
+TECHNICAL['gelatin'] = {
+    'identity.shortDefinition': "Gelatine: gedroogd eiwit uit collageen, ongeveer 87 procent eiwit; geleert bij afkoelen.",
+    'primaryFunctions[0]': "Bindt zachte pasta's door te geleren als ze afkoelen.",
+    'primaryFunctions[1]': "Houdt vloeibare lokstoffen in het aas vast.",
+    'mechanisms[0].summary': "Gelatine lost op in warm water en geleert bij afkoelen naar kamertemperatuur; de gel smelt weer bij ongeveer 30 tot 35 graden Celsius, dus het wordt niet stevig bij het koken.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, eerst in koud water geweekt.",
+    'doughEffects.summary': "Geweekt en opgelost verdikt het de pasta als die afkoelt.",
+    'cookingEffects.summary': "Het wordt niet stevig bij het koken; het geleert pas als het aas afkoelt.",
+    'finishedBaitEffects.summary': "Zacht gebonden aas en pasta's; de gel verzwakt in warm water.",
+    'limitations[0]': "Wordt stevig bij afkoelen, niet bij koken.",
+    'limitations[1]': "De gel wordt zacht in warm water.",
+    'limitations[2]': "Klontert als het niet eerst geweekt wordt.",
+    'comparisons[0].summary': "{{ingredient:agar_agar}} geleert ook bij afkoelen maar blijft stevig in warm water.",
+}
+
+PLAIN['gelatin'] = {
+    'whatIsIt': "Gelatinepoeder, ongeveer 87 procent eiwit.",
+    'whyUseIt': "• Bindt zachte pasta's als ze afkoelen\n• Houdt vloeibare lokstoffen vast",
+    'inTheDough': "Week het eerst in koud water; het verdikt de pasta als die afkoelt.",
+    'duringCooking': "Het wordt niet stevig bij het koken, pas als het aas afkoelt.",
+    'finishedBait': "Zacht gebonden aas; zachter in warm water.",
+    'watchOut': "• Wordt stevig bij afkoelen, niet bij koken\n• Wordt zacht in warm water\n• Eerst weken, anders klontert het",
+    'comparedWith[0].text': "Agar blijft stevig in warm water.",
+}
+
+TECHNICAL['glass_bubbles_microspheres'] = {
+    'identity.shortDefinition': "Glasbolletjes-microsferen: holle glazen microbolletjes (ongeveer 0,15 g/ml); zeer licht en drukbestendig.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met holle glazen bolletjes.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Dunne glazen wandjes sluiten gas in en zijn bestand tegen pletten tijdens kneden en rollen.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Vrij stromend; de pasta wordt lichter zonder sponzig te worden.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Ingeademd stof irriteert: adem het niet in.",
+    'limitations[1]': "Geen voedingsmateriaal.",
+    'limitations[2]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Kunststof microbolletjes geven per gram meer drijfkracht; {{ingredient:glass_bubbles_microspheres}} zijn beter bestand tegen druk en hitte.",
+}
+
+PLAIN['glass_bubbles_microspheres'] = {
+    'whatIsIt': "Piepkleine holle glazen bolletjes.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit holle glazen bolletjes\n• Gebruik 2–10 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Adem het stof niet in\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Kunststof bolletjes geven per gram meer drijfkracht.",
+}
+
+TECHNICAL['glm_powder'] = {
+    'identity.shortDefinition': "Gevriesdroogd poeder van de Nieuw-Zeelandse groenlipmossel (Perna canaliculus); een krachtige schaaldierlokstof. Zoals geleverd ongeveer 55 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Voegt in een lage toevoeging een sterke schelpdieraantrekking toe.",
+    'primaryFunctions[1]': "Levert verteerbaar marien eiwit (55 procent).",
+    'primaryFunctions[2]': "Vult vismeel en krill aan in bases in schelpdierstijl.",
+    'mechanisms[0].summary': "Weekdiervlees is rijk aan vrije aminozuren, vooral glycine, alanine, taurine en glutaminezuur, en aan betaïne; die lossen uit het aas op en prikkelen het azen.",
+    'mechanisms[1].summary': "Ongeveer 55 procent eiwit en 10 procent vet, inclusief de omega-3-vetzuren waar de mossel om bekendstaat.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 5 procent van de droge mix; een paar procent is genoeg om een basis een duidelijke schelpdiertoon te geven.",
+    'doughEffects.summary': "Het gevriesdroogde poeder wordt per gram afgewogen en verdwijnt in het deeg zonder te veranderen hoe het rolt.",
+    'cookingEffects.summary': "Geur en smaak doorstaan het koken goed; een deel van het oplosbare deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Aas met een duidelijke schelpdierafgifte die vismeel- en melkeiwitbases aanvult.",
+    'limitations[0]': "Duur: de waarde ligt in de lokwerking bij een lage toevoeging, niet als bulkeiwit.",
+    'limitations[1]': "Het vet oxideert na openen; afgesloten en koel bewaren.",
+    'limitations[2]': "De sterkte verschilt met de grondstof en het drogen; beoordeel op geur en de gegevens van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:green_lipped_mussel_meal}} is het gedroogde vlees met fijne schelpdeeltjes, iets lager in eiwit; het gevriesdroogde poeder behoudt meer van de fijne smaakstoffen.",
+}
+
+PLAIN['glm_powder'] = {
+    'whatIsIt': "Gevriesdroogde Nieuw-Zeelandse groenlipmossel. Ongeveer 55 procent eiwit.",
+    'whyUseIt': "• Sterke schelpdieraantrekking in kleine doses\n• Verteerbaar marien eiwit\n• Past goed bij vis- en krillmeel",
+    'inTheDough': "Een snufje als dosis; het deeg rolt als voorheen.",
+    'duringCooking': "Geur en smaak doorstaan het koken; een deel komt vrij in het water.",
+    'finishedBait': "Aas met een duidelijke schelpdiersmaak in het water.",
+    'watchOut': "• Prijzig: gebruik het als lokstof, niet als bulk\n• Afgesloten en koel bewaren\n• De sterkte verschilt per partij",
+    'comparedWith[0].text': "Groenlipmosselmeel is de goedkopere gedroogde variant; het poeder behoudt meer smaak.",
+}
+
+TECHNICAL['glow_pigment'] = {
+    'identity.shortDefinition': "Glow-pigment: een fotoluminescent pigment dat na blootstelling aan licht nagloeit.",
+    'primaryFunctions[0]': "Geeft haakaas een nagloed bij weinig licht.",
+    'primaryFunctions[1]': "Laat haakaas opvallen tussen het losse voer.",
+    'mechanisms[0].summary': "Het slaat energie uit licht op en geeft die langzaam af als gloed; het is zwaar (ongeveer 1,3 g/ml).",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix.",
+    'doughEffects.summary': "Meng het met de poeders voor een gelijkmatige verdeling; geen effect op de binding.",
+    'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Haakaas met een nagloed bij weinig licht.",
+    'limitations[0]': "Zwaar: het vermindert de drijfkracht van pop-ups.",
+    'limitations[1]': "Alleen visueel: geen voedingswaarde en geen smaak.",
+    'comparisons[0].summary': "UV-poeder weerkaatst het licht dat erop valt; {{ingredient:glow_pigment}} gloeit na als het licht weg is.",
+}
+
+PLAIN['glow_pigment'] = {
+    'whatIsIt': "Een pigment dat in het donker oplicht.",
+    'whyUseIt': "• Een nagloed bij weinig licht\n• Haakaas valt op\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Meng het met de poeders.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Haakaas met een nagloed bij weinig licht.",
+    'watchOut': "• Zwaar: verzwakt de drijfkracht van pop-ups\n• Alleen voor het oog: geen voedingswaarde",
+    'comparedWith[0].text': "UV-poeder weerkaatst alleen licht.",
+}
+
+TECHNICAL['glucose_syrup'] = {
+    'identity.shortDefinition': "Glucosestroop: een heldere, stroperige stroop van glucose, maltose en langere suikers uit zetmeel.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Houdt aas soepel door vocht vast te houden.",
+    'mechanisms[0].summary': "Glucose en maltose lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of gebruikt in soaks en glugs.",
+    'doughEffects.summary': "Stroperig en kleverig: het maakt het deeg plakkeriger en gladder. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:invert_sugar}} is zoeter en dunner; glucosestroop is kleveriger en minder zoet.",
+}
+
+PLAIN['glucose_syrup'] = {
+    'whatIsIt': "Heldere glucosestroop; zoet en kleverig.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Houdt aas soepel",
+    'inTheDough': "Maakt het deeg plakkeriger en gladder. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Invertsuikerstroop is zoeter en dunner.",
+}
+
+TECHNICAL['glutamic_acid'] = {
+    'identity.shortDefinition': "L-glutaminezuur: één vrij aminozuur als zuiver kristallijn poeder; in de zure vorm slecht oplosbaar, ongeveer 9 g/l; het umami-aminozuur.",
+    'primaryFunctions[0]': "Voegt hartige smaak (umami) toe waar het oplost.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost slecht op, zodat er weinig uit het aas komt; het werkt vooral als voeding.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; gebruik in plaats daarvan {{ingredient:msg}} als de umami snel moet vrijkomen.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
+    'limitations[0]': "De zure vorm geeft weinig af; het verzuurt het aas iets.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "MSG is het natriumzout en lost bijna volledig op; {{ingredient:glutamic_acid}} blijft grotendeels onopgelost.",
+}
+
+PLAIN['glutamic_acid'] = {
+    'whatIsIt': "L-glutaminezuur: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt hartige smaak (umami) toe waar het oplost\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Blijft in het aas; er komt nauwelijks iets uit.",
+    'watchOut': "• Geeft weinig af: MSG is de vorm die afgeeft\n• Telt niet als eiwit",
+    'comparedWith[0].text': "MSG lost makkelijk op; de zure vorm geeft nauwelijks af.",
+}
+
+TECHNICAL['glycerin'] = {
+    'identity.shortDefinition': "Plantaardige glycerine (glycerol, E422): een heldere, zoete, stroperige vloeistof van ongeveer 1,26 g/ml die water sterk vasthoudt en er in elke verhouding mee mengt.",
+    'primaryFunctions[0]': "Houdt houdbaar aas en haakaas soepel door water in het aas vast te houden.",
+    'primaryFunctions[1]': "Verlaagt de wateractiviteit van een aas, wat schimmel en gist als onderdeel van een conserveringssysteem vertraagt.",
+    'primaryFunctions[2]': "Voegt een milde zoetheid toe en draagt in water oplosbare smaken.",
+    'mechanisms[0].summary': "De drie hydroxylgroepen binden water via waterstofbruggen, zodat minder van het water in het aas vrij is voor microben en er minder van verdampt; het aas blijft zacht in plaats van hard op te drogen.",
+    'mechanisms[1].summary': "Tussen eiwit- en zetmeelketens werkt het als weekmaker en houdt het het gestolde ei- en zetmeelnetwerk na het koken buigzaam.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 2 tot 8 procent van de droge mix (20 tot 80 ml per kg); houdbaar aas zit aan de bovenkant, meestal naast een schimmelremmer zoals {{ingredient:potassium_sorbate}}. Meng het door de eieren voordat de poeders erbij gaan.",
+    'doughEffects.summary': "Maakt het deeg zachter en iets glibberig, zodat er wat meer droge mix nodig is om de rolconsistentie te bereiken; op zichzelf bindt het niet.",
+    'cookingEffects.summary': "Verdampt niet en breekt niet af bij kooktemperatuur, dus bijna alles blijft in het aas; bij lang koken spoelt er een beetje uit in het kookwater.",
+    'finishedBaitEffects.summary': "Het aas blijft buigzaam en droogt en scheurt minder snel; op zichzelf houdt het schimmel in vochtig aas niet tegen.",
+    'limitations[0]': "Op zichzelf geen conserveermiddel: houdbaar aas heeft nog steeds een schimmelremmer en een afgesloten, droge bewaring nodig.",
+    'limitations[1]': "Te veel maakt het deeg plakkerig en het afgewerkte aas rubberachtig en zoetig.",
+    'limitations[2]': "Zwaar (ongeveer 1,26 g/ml): grote hoeveelheden maken het moeilijker om een pop-up te laten drijven.",
+    'comparisons[0].summary': "Beide verlagen de wateractiviteit in vergelijkbare mate; {{ingredient:glycerin}} is zoeter en zwaarder en houdt het aas zachter, terwijl propylene_glycol dunner is, beter oplost voor olieachtige flavours en zelf licht antimicrobieel werkt.",
+    'comparisons[0].note': "Veel recepten voor houdbaar aas gebruiken de twee samen.",
+    'comparisons[1].summary': "Sorbitoloplossing is in dezelfde dosis een mildere vochtvasthouder, omdat ze ongeveer 30 procent water bevat; glycerine is zuivere werkzame stof.",
+}
+
+PLAIN['glycerin'] = {
+    'whatIsIt': "Een zoete, dikke vloeistof (glycerine) die water vasthoudt.",
+    'whyUseIt': "• Houdt aas zacht en soepel\n• Helpt houdbaar aas tegen schimmel door water te binden\n• Voegt een lichte zoetheid toe\n• Gebruik 20–80 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en een beetje glibberig. Voeg een tikje meer droge mix toe als het te zacht wordt.",
+    'duringCooking': "Blijft tijdens het koken in het aas; er gaat bijna niets verloren.",
+    'finishedBait': "Het aas blijft zacht en scheurt of droogt minder snel.",
+    'watchOut': "• Het houdt schimmel niet alleen tegen: voeg een conserveermiddel toe voor houdbaar aas\n• Te veel maakt aas plakkerig en rubberachtig\n• Het is zwaar, dus wees zuinig in pop-ups",
+    'comparedWith[0].text': "Propyleenglycol is dunner en lost olieachtige smaken beter op; glycerine is zoeter en houdt aas zachter.",
+    'comparedWith[1].text': "Sorbitoloplossing werkt op dezelfde manier maar zwakker, omdat ze deels water is.",
+}
+
+TECHNICAL['glycerol_monostearate_gms'] = {
+    'identity.shortDefinition': "Glycerolmonostearaat (GMS, type E471): een wasachtige emulgator in poedervorm van glycerol en stearinezuur, met ongeveer 95 procent vetachtige stof.",
+    'primaryFunctions[0]': "Stabiliseert het vet in de pasta, zodat het er niet uit zweet.",
+    'primaryFunctions[1]': "Geeft een fijnere, zachtere kruim in zetmeelrijk aas.",
+    'mechanisms[0].summary': "De monoglyceridemoleculen zetten zich op de grensvlakken van vet en water en houden vetdruppels verdeeld.",
+    'mechanisms[1].summary': "Monoglyceriden vormen complexen met amylose, wat de retrogradatie van zetmeel vertraagt en de kruim langer zacht houdt.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix; werkt het best als het eerst in de warme olie is gesmolten.",
+    'doughEffects.summary': "Het vet wordt in het deeg vastgehouden en het rolt minder vettig.",
+    'cookingEffects.summary': "Smelt bij ongeveer 60 graden Celsius en blijft in het aas.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat minder snel oud wordt.",
+    'limitations[0]': "Telt als vet (ongeveer 95 procent).",
+    'limitations[1]': "Verdeelt zich niet in koude vloeistoffen; smelt het met de olie.",
+    'comparisons[0].summary': "Beide zijn E471-emulgatoren; {{ingredient:glycerol_monostearate_gms}} is de zuiverdere monoglyceridevorm.",
+    'comparisons[1].summary': "Lecithine is een natuurlijke fosfolipide-emulgator; GMS werkt meer op de zachtheid van zetmeel.",
+}
+
+PLAIN['glycerol_monostearate_gms'] = {
+    'whatIsIt': "Een wasachtig emulgatorpoeder, ook gebruikt in brood en ijs.",
+    'whyUseIt': "• Houdt vet in de pasta vast\n• Houdt zetmeelrijk aas zachter\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Houdt het vet vast en het deeg voelt minder vettig aan.",
+    'duringCooking': "Blijft in het aas.",
+    'finishedBait': "Zachter aas dat langzamer oud wordt.",
+    'watchOut': "• Telt als vet\n• Smelt het eerst in warme olie",
+    'comparedWith[0].text': "E471 mono/di-acyl is de gemengde vorm van dezelfde emulgator.",
+    'comparedWith[1].text': "Lecithine verdeelt olie; GMS houdt zetmeelrijk aas zacht.",
+}
+
+TECHNICAL['glycine'] = {
+    'identity.shortDefinition': "Glycine: één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar, ongeveer 250 g/l; zoet.",
+    'primaryFunctions[0]': "Werkt als sterke, goedkope zoete eetprikkel.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; een gangbare basis van aminozuurmengsels.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Overdoseren geeft geen extra effect.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-alanine geldt vaak als sterker; {{ingredient:glycine}} is goedkoper en lost even makkelijk op.",
+}
+
+PLAIN['glycine'] = {
+    'whatIsIt': "Glycine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Werkt als sterke, goedkope zoete eetprikkel\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Meer is niet beter\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Alanine is vaak sterker; glycine is goedkoper.",
+}
+
+TECHNICAL['goat_milk_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogde volle geitenmelk met een kenmerkende pittige zuiveltoon. Zoals geleverd ongeveer 25 procent eiwit en 26 procent vet.",
+    'primaryFunctions[0]': "Geeft een romige, door lactose zoete smaak die goed afgeeft.",
+    'primaryFunctions[1]': "Brengt melkvet dat het aas zachter maakt en roomsmaken draagt.",
+    'primaryFunctions[2]': "Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.",
+    'mechanisms[0].summary': "Vooral lactose met 25 procent melkeiwit en 26 procent melkvet; de lactose en de wei-eiwitten lossen op en komen vrij.",
+    'mechanisms[1].summary': "Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zoet, romig en fruitig aas.",
+    'doughEffects.summary': "Lost deels op en maakt het deeg zachter en gladder; het bindt hooguit matig.",
+    'cookingEffects.summary': "Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte. Het vet geeft een gladde, rijke structuur.",
+    'limitations[0]': "Lactose trekt vocht aan en het vet wordt na verloop van tijd oud: goed afgesloten bewaren en vers gebruiken.",
+    'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} van koemelk is milder; geitenmelk voegt bij hetzelfde vetgehalte een pittiger toon toe.",
+}
+
+PLAIN['goat_milk_powder'] = {
+    'whatIsIt': "Gesproeidroogde volle geitenmelk met een pittige toon. Ongeveer 25 procent eiwit en 26 procent vet.",
+    'whyUseIt': "• Romige, zoete smaak die goed afgeeft\n• Melkvet voor een rijke structuur\n• Een toon van gekookte melk",
+    'inTheDough': "Maakt het deeg zachter en gladder.",
+    'duringCooking': "Kleurt iets bruin en maakt de binding zachter.",
+    'finishedBait': "Zachter aas met een zoete, romige afgifte.",
+    'watchOut': "• Afgesloten en vers houden\n• Te veel geeft zacht aas",
+    'comparedWith[0].text': "Koemelkpoeder is milder.",
+}
+
+TECHNICAL['grape_flavour'] = {
+    'identity.shortDefinition': "Druif-flavour: een flavourconcentraat van zoete blauwe druif.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij zoet aas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Pruim is donkerder; {{ingredient:grape_flavour}} is helderder en zoeter.",
+}
+
+PLAIN['grape_flavour'] = {
+    'whatIsIt': "Een zoete druiven-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Pruim is donkerder.",
+}
+
+TECHNICAL['grated_dry_coconut_flakes'] = {
+    'identity.shortDefinition': "Kokosrasp: gedroogd geraspt kokosvlees; zoet, vetrijk en taai. Zoals geleverd ongeveer 7 procent eiwit en 62 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete kokossmaak en notenolie toe die langzaam vrijkomen.",
+    'primaryFunctions[1]': "Brengt energie en een rijke, zachte textuur.",
+    'primaryFunctions[2]': "Past bij noten- en zoete bases.",
+    'mechanisms[0].summary': "Ongeveer 62 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak en de grove deeltjes maken de structuur opener.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete kokosafgifte.",
+    'limitations[0]': "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    'limitations[1]': "Hoge doseringen geven vettig, zacht aas.",
+    'limitations[2]': "Duur vergeleken met zadenmeel.",
+    'comparisons[0].summary': "{{ingredient:coconut_flour}} is ontvet en absorberend; kokosrasp behoudt zijn vet en geeft beet.",
+}
+
+PLAIN['grated_dry_coconut_flakes'] = {
+    'whatIsIt': "Gedroogd, geraspt kokosvlees. Ongeveer 62 procent vet.",
+    'whyUseIt': "• Zoete kokossmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    'inTheDough': "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een zoete kokosafgifte.",
+    'watchOut': "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    'comparedWith[0].text': "Kokosmeel is ontvet; de rasp behoudt zijn vet.",
+}
+
+TECHNICAL['green_lipped_mussel_extract_liquid'] = {
+    'identity.shortDefinition': "Waterig extract van groenlipmossel voor soaks, dips en pasta. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare smaak van groenlipmossel in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} is de hele gevriesdroogde mossel, trager en voedzamer; het extract geeft de smaak meteen.",
+}
+
+PLAIN['green_lipped_mussel_extract_liquid'] = {
+    'whatIsIt': "Een vloeibaar extract van groenlipmossel.",
+    'whyUseIt': "• Snelle smaak van groenlipmossel in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "GLM-poeder is de hele mossel; trager.",
+}
+
+TECHNICAL['green_lipped_mussel_meal'] = {
+    'identity.shortDefinition': "Gedroogd, gemalen vlees van groenlipmossel met fijne schelpdeeltjes. Zoals geleverd ongeveer 50 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Voegt in een lage toevoeging een sterke schelpdieraantrekking toe.",
+    'primaryFunctions[1]': "Levert verteerbaar marien eiwit (50 procent).",
+    'primaryFunctions[2]': "Vult vismeel en krill aan in bases in schelpdierstijl.",
+    'mechanisms[0].summary': "Weekdiervlees is rijk aan vrije aminozuren, vooral glycine, alanine, taurine en glutaminezuur, en aan betaïne; die lossen uit het aas op en prikkelen het azen.",
+    'mechanisms[1].summary': "Ongeveer 50 procent eiwit en 9 procent vet, inclusief de omega-3-vetzuren waar de mossel om bekendstaat.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 8 procent van de droge mix; een paar procent is genoeg om een basis een duidelijke schelpdiertoon te geven.",
+    'doughEffects.summary': "Het meel en de fijne schelpdeeltjes nemen een beetje vloeistof op en voegen wat gruis toe; bij een procent of twee van de mix rolt het deeg als voorheen.",
+    'cookingEffects.summary': "Geur en smaak doorstaan het koken goed; een deel van het oplosbare deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Aas met een duidelijke schelpdierafgifte die vismeel- en melkeiwitbases aanvult.",
+    'limitations[0]': "Duur: de waarde ligt in de lokwerking bij een lage toevoeging, niet als bulkeiwit.",
+    'limitations[1]': "Het vet oxideert na openen; afgesloten en koel bewaren.",
+    'limitations[2]': "De sterkte verschilt met de grondstof en het drogen; beoordeel op geur en de gegevens van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} is gevriesdroogd en zuiverder, met meer eiwit en een sterkere smaak; het meel is goedkoper en laat een iets hogere toevoeging toe.",
+}
+
+PLAIN['green_lipped_mussel_meal'] = {
+    'whatIsIt': "Gedroogd, gemalen vlees van groenlipmossel met fijne schelpdeeltjes. Ongeveer 50 procent eiwit.",
+    'whyUseIt': "• Sterke schelpdieraantrekking in kleine doses\n• Verteerbaar marien eiwit\n• Past goed bij vis- en krillmeel",
+    'inTheDough': "Voegt een beetje gruis toe; bij een klein aandeel rolt het deeg als voorheen.",
+    'duringCooking': "Geur en smaak doorstaan het koken; een deel komt vrij in het water.",
+    'finishedBait': "Aas met een duidelijke schelpdiersmaak in het water.",
+    'watchOut': "• Prijzig: gebruik het als lokstof, niet als bulk\n• Afgesloten en koel bewaren\n• De sterkte verschilt per partij",
+    'comparedWith[0].text': "GLM-poeder is zuiverder en sterker; het meel is goedkoper.",
+}
+
+TECHNICAL['ground_tiger_nuts'] = {
+    'identity.shortDefinition': "Grofgemalen hele tijgernoten; zoet, knapperig en vezelrijk. Zoals geleverd ongeveer 24 procent vet en 8 procent vezels; van nature zoet.",
+    'primaryFunctions[0]': "Geeft een zoete, nootachtige smaak die karpers graag nemen.",
+    'primaryFunctions[1]': "Zuigt vloeistoffen en smaakstoffen op.",
+    'primaryFunctions[2]': "Geeft structuur en energie.",
+    'mechanisms[0].summary': "Tijgernoten zijn knollen vol suikers, zetmeel, vezels en een olie die veel op olijfolie lijkt; de suikers lossen op en komen vrij terwijl de deeltjes water opnemen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix, direct in de mix: de deeltjes worden zacht in het deeg en bij het koken.",
+    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat u meer toevoegt.",
+    'cookingEffects.summary': "De deeltjes worden zacht bij het koken; de zoete smaak komt door.",
+    'finishedBaitEffects.summary': "Zoet, licht knapperig aas met een suikerige afgifte.",
+    'limitations[0]': "De deeltjes blijven na het mengen vocht opnemen: beoordeel het deeg pas als het heeft gestaan.",
+    'limitations[1]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[2]': "De olie wordt na verloop van tijd ranzig.",
+    'comparisons[0].summary': "{{ingredient:tiger_nut_flour}} is fijn en mengt glad; de gemalen noten voegen knapperigheid toe.",
+}
+
+PLAIN['ground_tiger_nuts'] = {
+    'whatIsIt': "Grofgemalen hele tijgernoten.",
+    'whyUseIt': "• Zoete, nootachtige smaak waar karpers dol op zijn\n• Zuigt vloeistoffen en smaakstoffen op\n• Structuur en energie",
+    'inTheDough': "Grof en open; laat het staan voordat u vloeistof toevoegt.",
+    'duringCooking': "Wordt zacht bij het koken; de zoetheid komt door.",
+    'finishedBait': "Zoet aas met een suikerige afgifte.",
+    'watchOut': "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    'comparedWith[0].text': "Het meel is fijn; gemalen noten geven knapperigheid.",
+}
+
+TECHNICAL['guanosine_monophosphate_gmp'] = {
+    'identity.shortDefinition': "Guanosinemonofosfaat (GMP): een sterke umami-nucleotide, typisch voor paddenstoelen en gist.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "IMP is de voor vis typische nucleotide; {{ingredient:guanosine_monophosphate_gmp}} is sterker.",
+}
+
+PLAIN['guanosine_monophosphate_gmp'] = {
+    'whatIsIt': "Een sterke hartige nucleotide.",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "IMP is milder en typisch voor vis.",
+}
+
+TECHNICAL['guar_gum'] = {
+    'identity.shortDefinition': "Guargom: een galactomannan uit guarzaad dat in zeer lage toevoeging verdikt en bindt.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Blijft tijdens het koken stroperig zonder te geleren.",
+    'mechanisms[0].summary': "De lange galactomannanketens lossen op in koud water en verhogen de viscositeit sterk; guar geleert op zichzelf niet, maar verdikt meer samen met xanthaan.",
+    'practicalUses.summary': "Gebruikt op 0,2 tot 2 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "Guar verdikt koude vloeistof binnen enkele minuten en maakt het deeg glibberig en elastisch; roer het eerst door de droge poeders, anders vormt het klontjes.",
+    'cookingEffects.summary': "Blijft tijdens het koken stroperig zonder te geleren.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:xanthan_gum}} is stabieler tegen hitte en zuur; samen verdikken de twee meer dan elk afzonderlijk.",
+}
+
+PLAIN['guar_gum'] = {
+    'whatIsIt': "Een zaadgom die in zeer lage doseringen verdikt.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Blijft dik tijdens het koken",
+    'inTheDough': "Verdikt koude vloeistof snel en maakt het deeg glibberig; meng het droog erdoor.",
+    'duringCooking': "Blijft dik tijdens het koken.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Xanthaan is stabieler; samen verdikken ze meer.",
+}
+
+TECHNICAL['haemoglobin_powder'] = {
+    'identity.shortDefinition': "Hemoglobinepoeder: gesproeidroogde rode bloedcellen, een dieprood, ijzerrijk eiwit met ongeveer 90 procent eiwit.",
+    'primaryFunctions[0]': "Verhoogt het eiwit en kleurt het aas rood.",
+    'primaryFunctions[1]': "Voegt een bloedrode, hartige afgifte toe.",
+    'mechanisms[0].summary': "Zacht gesproeidroogd hemoglobine behoudt een deel van zijn oplosbaarheid, zodat het het water rond het aas kleurt en een hartig signaal afgeeft.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix.",
+    'doughEffects.summary': "Lost deels op en kleurt het deeg dieprood.",
+    'cookingEffects.summary': "Het oplosbare deel stolt bij het koken en maakt het aas iets steviger.",
+    'finishedBaitEffects.summary': "Rood aas met een hartige afgifte.",
+    'limitations[0]': "Onevenwichtige aminozuren: combineer met andere eiwitten.",
+    'limitations[1]': "Neemt vocht op; afgesloten bewaren.",
+    'comparisons[0].summary': "Bloedmeel is donkerder en minder oplosbaar; {{ingredient:haemoglobin_powder}} is roder en geeft meer af.",
+}
+
+PLAIN['haemoglobin_powder'] = {
+    'whatIsIt': "Gedroogde rode bloedcellen: zeer rijk aan eiwit en felrood.",
+    'whyUseIt': "• Veel eiwit\n• Kleurt aas rood\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Kleurt het deeg dieprood.",
+    'duringCooking': "Maakt het aas een beetje steviger.",
+    'finishedBait': "Rood aas met een hartige afgifte.",
+    'watchOut': "• Meng het met andere eiwitten\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Bloedmeel is donkerder en lost minder op.",
+}
+
+TECHNICAL['haiths_gtp_spice'] = {
+    'identity.shortDefinition': "Haiths GTP Spice: een warm, peperig gemalen kruidenmengsel, gemaakt voor aas.",
+    'primaryFunctions[0]': "Voegt een warme, peperige smaak toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een warme, peperige smaak die blijft.",
+    'limitations[0]': "Het recept is van de fabrikant.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Zwarte-peperoleohars is één geconcentreerd extract; {{ingredient:haiths_gtp_spice}} is een gemalen mengsel.",
+}
+
+PLAIN['haiths_gtp_spice'] = {
+    'whatIsIt': "Een peperig kruidenmengsel voor aas.",
+    'whyUseIt': "• Voegt een warme, peperige smaak toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een warme, peperige smaak.",
+    'watchOut': "• Een merkmengsel\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "De oleohars is één geconcentreerd kruid.",
+}
