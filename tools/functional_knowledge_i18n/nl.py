@@ -4882,3 +4882,644 @@ PLAIN['haiths_gtp_spice'] = {
     'watchOut': "• Een merkmengsel\n• Te veel kan vissen afschrikken",
     'comparedWith[0].text': "De oleohars is één geconcentreerd kruid.",
 }
+
+TECHNICAL['haiths_ready_mix'] = {
+    'identity.shortDefinition': "Haiths Ready Mix: een zacht merkvogelvoermengsel van beschuit, zadenmeel en kruiden. Zoals geleverd ongeveer 18 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:birdfood_mixes}} is de algemene soort; dit is het vaste recept van één fabrikant.",
+}
+
+PLAIN['haiths_ready_mix'] = {
+    'whatIsIt': "Een kant-en-klaar zacht merkvogelvoermengsel. Ongeveer 18 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Het algemene vogelvoermengsel is dezelfde soort.",
+}
+
+TECHNICAL['haiths_super_red'] = {
+    'identity.shortDefinition': "Haiths Super Red: een merkkleurvoer in intens rood met capsicum; pittig en dieprood. Zoals geleverd ongeveer 14 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas dieprood en geeft een pittige rode wolk af.",
+    'primaryFunctions[1]': "Voegt een warme, pittige smaak toe.",
+    'primaryFunctions[2]': "Dient als smaakgevend aandeel in vogelvoer- en vismeelaas.",
+    'mechanisms[0].summary': "Capsicum (paprika) en kruiden op een basis van beschuit of koek; de rode carotenoïden en scherpe stoffen geven kleur en hitte.",
+    'mechanisms[1].summary': "De fijne rode deeltjes en de oplosbare kleurstof spoelen uit in het water en geven een zichtbare wolk, het sterkst in warm water.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en kleurt het deeg sterk; bindt zwak.",
+    'cookingEffects.summary': "Kleur en kruiden doorstaan het koken.",
+    'finishedBaitEffects.summary': "Rood aas met een pittige afgifte die bij warm water past.",
+    'limitations[0]': "Het recept is van de fabrikant en kan veranderen.",
+    'limitations[1]': "Bindt zwak; grote aandelen maken het aas zachter.",
+    'limitations[2]': "Geeft vlekken op handen en spullen.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} is het klassieke, pittigere opfokvoer; Super Red draait vooral om kleur.",
+}
+
+PLAIN['haiths_super_red'] = {
+    'whatIsIt': "Een merkkleurvoer in intens rood met capsicum.",
+    'whyUseIt': "• Dieprode kleur en een pittige wolk\n• Warme, pittige smaak\n• Een smaakgevend aandeel van de mix",
+    'inTheDough': "Kleurt het deeg sterk; bindt zwak.",
+    'duringCooking': "Kleur en kruiden doorstaan het koken.",
+    'finishedBait': "Rood, pittig aas dat bij warm water past.",
+    'watchOut': "• De fabrikant bepaalt het recept\n• Te veel maakt het aas zachter\n• Geeft vlekken op de handen",
+    'comparedWith[0].text': "Robin Red is de klassieker; Super Red draait meer om kleur.",
+}
+
+TECHNICAL['halibut_oil'] = {
+    'identity.shortDefinition': "Heilbotolie: olie uit heilbotlever, zeer rijk aan vitamine A en D.",
+    'primaryFunctions[0]': "Voegt een marien aroma, vitamine A en D en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Zeer rijk aan vitamine A en D: niet overdoseren.",
+    'comparisons[0].summary': "Levertraan is de gangbaardere leverolie; {{ingredient:halibut_oil}} is nog rijker aan vitaminen.",
+}
+
+PLAIN['halibut_oil'] = {
+    'whatIsIt': "Olie uit heilbotlevers.",
+    'whyUseIt': "• Voegt een marien aroma en vitamine A en D toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Zeer sterke vitaminen: blijf binnen de dosering",
+    'comparedWith[0].text': "Levertraan bevat minder vitaminen.",
+}
+
+TECHNICAL['hazelnut_flavour'] = {
+    'identity.shortDefinition': "Hazelnoot-flavour: een flavourconcentraat van geroosterde hazelnoot.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Noten- en roosternoten komen grotendeels van pyrazinen en verwante stoffen die bij het roosteren ontstaan; ze zijn vrij hittebestendig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij chocolade en room.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Pinda is meer geroosterd en hartiger; {{ingredient:hazelnut_flavour}} is zoeter.",
+}
+
+PLAIN['hazelnut_flavour'] = {
+    'whatIsIt': "Een geroosterde hazelnoot-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering aangebrand smaken",
+    'comparedWith[0].text': "Pinda is hartiger.",
+}
+
+TECHNICAL['hazelnut_meal'] = {
+    'identity.shortDefinition': "Gemalen geroosterde hazelnoten; zoet, geroosterd notenmeel. Zoals geleverd ongeveer 15 procent eiwit en 60 procent vet.",
+    'primaryFunctions[0]': "Voegt een geroosterde hazelnootsmaak en notenolie toe die langzaam vrijkomen.",
+    'primaryFunctions[1]': "Brengt energie en een rijke, zachte textuur.",
+    'primaryFunctions[2]': "Past bij noten- en zoete bases.",
+    'mechanisms[0].summary': "Ongeveer 60 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een geroosterde hazelnootafgifte.",
+    'limitations[0]': "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    'limitations[1]': "Hoge doseringen geven vettig, zacht aas.",
+    'limitations[2]': "Duur vergeleken met zadenmeel.",
+    'comparisons[0].summary': "{{ingredient:walnut_meal}} is oliehoudender en licht bitter; hazelnoot is zoeter.",
+}
+
+PLAIN['hazelnut_meal'] = {
+    'whatIsIt': "Gemalen geroosterde hazelnoten. Ongeveer 60 procent vet.",
+    'whyUseIt': "• Geroosterde hazelnootsmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    'inTheDough': "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een geroosterde hazelnootafgifte.",
+    'watchOut': "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    'comparedWith[0].text': "Walnoot is oliehoudender en wat bitter.",
+}
+
+TECHNICAL['hemp_flavour'] = {
+    'identity.shortDefinition': "Hennep-flavour: een nootachtig flavourconcentraat van hennepzaad.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Noten- en roosternoten komen grotendeels van pyrazinen en verwante stoffen die bij het roosteren ontstaan; ze zijn vrij hittebestendig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij aas op basis van zaden.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Hennepolie voegt vet en een mildere toon toe; {{ingredient:hemp_flavour}} een sterkere geur zonder vet.",
+}
+
+PLAIN['hemp_flavour'] = {
+    'whatIsIt': "Een nootachtige hennepzaad-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Grasachtig bij overdosering",
+    'comparedWith[0].text': "Hennepolie voegt vet toe.",
+}
+
+TECHNICAL['hemp_meal_partially_defatted'] = {
+    'identity.shortDefinition': "Deels ontvet hennepzaadmeel; meer eiwit en minder vet dan het hele zaad. Zoals geleverd ongeveer 33 procent eiwit, 9 procent vet en 26 procent vezels.",
+    'primaryFunctions[0]': "Voegt een nootachtige, groene achtergrond en plantaardig eiwit (33 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een nootachtige, groene afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'comparisons[0].summary': "{{ingredient:hemp_protein}} is gezeefd tot veel meer eiwit en minder vezels.",
+}
+
+PLAIN['hemp_meal_partially_defatted'] = {
+    'whatIsIt': "Deels ontvet hennepzaadmeel. Ongeveer 33 procent eiwit.",
+    'whyUseIt': "• Een nootachtige, groene achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een nootachtige, groene afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren",
+    'comparedWith[0].text': "Hennepeiwit is veel rijker aan eiwit.",
+}
+
+TECHNICAL['hemp_oil'] = {
+    'identity.shortDefinition': "Hennepolie: koudgeperste hennepzaadolie; groen, nootachtig en rijk aan omega-3 (alfa-linoleenzuur).",
+    'primaryFunctions[0]': "Voegt een groene, nootachtige toon en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "De meervoudig onverzadigde vetten blijven vloeibaar in koud water en dragen het nootachtige aroma uit het aas.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 50 ml per kg droge mix aan zaden-, partikel- en vogelvoeraas, waar de nootachtige toon past; afgesloten en koel bewaren, want de omega-3-oliën worden snel ranzig.",
+    'doughEffects.summary': "Een lichtgroene olie die makkelijk door de eieren mengt; bij een paar milliliter per kilo maakt ze het deeg gladder zonder vettigheid en geeft ze het een vage groene tint.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
+    'limitations[0]': "Oxideert snel: afgesloten en koel bewaren.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
+    'comparisons[0].summary': "Hennep-flavour geeft een sterkere geur zonder vet; {{ingredient:hemp_oil}} voegt echte olie toe.",
+}
+
+PLAIN['hemp_oil'] = {
+    'whatIsIt': "Koudgeperste hennepzaadolie.",
+    'whyUseIt': "• Voegt een groene, nootachtige toon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg gladder en kleurt het vaag groen.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'watchOut': "• Wordt snel ranzig: koel bewaren\n• Minder gebruiken in de winter",
+    'comparedWith[0].text': "Hennep-flavour ruikt sterker maar voegt geen vet toe.",
+}
+
+TECHNICAL['hemp_protein'] = {
+    'identity.shortDefinition': "Hennepeiwitpoeder uit geperst hennepzaad; groen en aards. Zoals geleverd ongeveer 50 procent eiwit, 10 procent vet en 18 procent vezels.",
+    'primaryFunctions[0]': "Voegt plantaardig eiwit toe dat rijk is aan arginine.",
+    'primaryFunctions[1]': "Geeft een nootachtige, aardse toon en een groenbruine kleur.",
+    'primaryFunctions[2]': "Maakt de structuur opener met zijn vezels.",
+    'mechanisms[0].summary': "Zaadeiwit rijk aan edestine met een hoog argininegehalte, plus vezels uit de zaadhuid en resterende hennepolie rijk aan meervoudig onverzadigde vetzuren.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in zaden- en notenbases.",
+    'doughEffects.summary': "De vezels nemen vloeistof op; het deeg is iets grof en kort.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een nootachtige afgifte.",
+    'limitations[0]': "De resterende olie wordt oud; koel bewaren.",
+    'limitations[1]': "Bindt zwak; heeft bindmiddelen nodig.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} is de perskoek met minder eiwit en meer vezels; het eiwitpoeder is geconcentreerder.",
+}
+
+PLAIN['hemp_protein'] = {
+    'whatIsIt': "Hennepzaad-eiwitpoeder, ongeveer 50 procent eiwit.",
+    'whyUseIt': "• Plantaardig eiwit rijk aan arginine\n• Nootachtige, aardse toon\n• Maakt de structuur opener",
+    'inTheDough': "Neemt vloeistof op; het deeg voelt wat grof aan.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een nootachtige afgifte.",
+    'watchOut': "• Koel bewaren\n• Heeft bindmiddelen nodig",
+    'comparedWith[0].text': "Hennepzaadmeel heeft minder eiwit en meer vezels.",
+}
+
+TECHNICAL['hemp_seed_meal'] = {
+    'identity.shortDefinition': "Hennepzaadkoek uit de expeller; nootachtig en groen, met veel arginine. Zoals geleverd ongeveer 31 procent eiwit, 10 procent vet en 27 procent vezels.",
+    'primaryFunctions[0]': "Voegt een nootachtige, groene achtergrond en plantaardig eiwit (31 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'mechanisms[1].summary': "Hennepeiwit is rijk aan arginine, en de resterende olie bevat veel meervoudig onverzadigde vetzuren.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een nootachtige, groene afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'comparisons[0].summary': "{{ingredient:hemp_meal_partially_defatted}} is vrijwel dezelfde koek; kwaliteiten verschillen iets in olie en eiwit.",
+}
+
+PLAIN['hemp_seed_meal'] = {
+    'whatIsIt': "Geperste hennepzaadkoek; nootachtig en groen. Ongeveer 31 procent eiwit.",
+    'whyUseIt': "• Een nootachtige, groene achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een nootachtige, groene afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren",
+    'comparedWith[0].text': "Het deels ontvette meel is vrijwel hetzelfde.",
+}
+
+TECHNICAL['herring_meal'] = {
+    'identity.shortDefinition': "Vismeel van Noord-Atlantische haring, een vette pelagische vis, wat een eiwitrijk meel met een rijke geur geeft. Zoals geleverd ongeveer 70 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Levert een basismix geconcentreerd dierlijk eiwit (70 procent) met een hoge voedingswaarde.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 70 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:white_fishmeal}} komt van magere witvis: milder, lager in olie en hoger in botas, terwijl haringmeel rijker is en sterker ruikt.",
+}
+
+PLAIN['herring_meal'] = {
+    'whatIsIt': "Vismeel van Noord-Atlantische haring. Ongeveer 70 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Witvismeel is milder en magerder; haringmeel ruikt sterker en bevat meer olie.",
+}
+
+TECHNICAL['herring_oil'] = {
+    'identity.shortDefinition': "Haringolie: olie van haring; een rijk marien aroma met matig veel omega-3.",
+    'primaryFunctions[0]': "Voegt een rijk marien aroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Voor een visolie matig veel omega-3.",
+    'comparisons[0].summary': "Sardineolie is sterker en rijker aan omega-3; {{ingredient:herring_oil}} is milder.",
+}
+
+PLAIN['herring_oil'] = {
+    'whatIsIt': "Olie van haring.",
+    'whyUseIt': "• Voegt een rijk marien aroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Milder dan sardine",
+    'comparedWith[0].text': "Sardineolie is sterker.",
+}
+
+TECHNICAL['high_buoyancy_pop_up_base'] = {
+    'identity.shortDefinition': "Sterk drijvende pop-upbasis: een complete lichte basis voor sterk drijvend haakaas.",
+    'primaryFunctions[0]': "Biedt een complete basis voor sterk drijvend pop-uphaakaas.",
+    'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
+    'mechanisms[0].summary': "Lichte vulstoffen en het gestolde ei houden lucht vast in een kruim met lage dichtheid die na het koken drijft.",
+    'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg eieren en flavour toe en kook kort om de drijfkracht te behouden.",
+    'doughEffects.summary': "Zeer lichte pasta; voeg de eieren langzaam toe.",
+    'cookingEffects.summary': "Kook maar kort: langer koken laat water binnen en kost drijfkracht.",
+    'finishedBaitEffects.summary': "Sterk drijvend haakaas; het houdt kleine gewichtjes omhoog.",
+    'limitations[0]': "Lang koken kost drijfkracht.",
+    'limitations[1]': "Zoals geleverd ongeveer 35 procent eiwit en 6 procent vet; de samenstelling is die van de fabrikant.",
+    'comparisons[0].summary': "De gewone pop-upmix drijft minder sterk; {{ingredient:high_buoyancy_pop_up_base}} is lichter.",
+}
+
+PLAIN['high_buoyancy_pop_up_base'] = {
+    'whatIsIt': "Een kant-en-klare basis voor sterk drijvend haakaas.",
+    'whyUseIt': "• Een kant-en-klare basis voor sterk drijvend pop-uphaakaas\n• Wordt stevig bij kort koken\n• Gebruik 30–100 % van de droge mix",
+    'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
+    'duringCooking': "Kook kort om de drijfkracht te behouden.",
+    'finishedBait': "Sterk drijvend haakaas.",
+    'watchOut': "• Kort koken\n• Het recept van de fabrikant: controleer het etiket",
+    'comparedWith[0].text': "De gewone mix drijft minder.",
+}
+
+TECHNICAL['hollow_plastic_microspheres'] = {
+    'identity.shortDefinition': "Holle kunststof microsferen: geëxpandeerde holle thermoplastische microbolletjes (ongeveer 0,03 tot 0,08 g/ml); extreme drijfkracht bij een lage dosis.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met holle thermoplastische bolletjes.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Elk bolletje is een dun kunststof omhulsel rond gas; een paar procent verlaagt de dichtheid van het aas sterk.",
+    'practicalUses.summary': "1 tot 6 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Zeer licht en stoffig; voorzichtig mengen. De pasta wordt licht en sponzig.",
+    'cookingEffects.summary': "Hitte kan thermoplastische omhulsels zacht maken: kook kort en controleer de temperatuurgrens van de fabrikant.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Te veel maakt de pasta sponzig en zwak.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Glasbolletjes zijn zwaarder maar drukbestendig; {{ingredient:hollow_plastic_microspheres}} geven per gram meer drijfkracht.",
+}
+
+PLAIN['hollow_plastic_microspheres'] = {
+    'whatIsIt': "Piepkleine holle kunststof bolletjes.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit holle thermoplastische bolletjes\n• Gebruik 1–6 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Te veel maakt de pasta zwak\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Glasbolletjes zijn zwaarder maar sterker.",
+}
+
+TECHNICAL['honey'] = {
+    'identity.shortDefinition': "Honing: vooral fructose en glucose met aromastoffen; zoet, aromatisch en zeer goed oplosbaar.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Voegt een bloemig honingaroma toe.",
+    'mechanisms[0].summary': "Fructose en glucose lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of gebruikt in soaks en glugs.",
+    'doughEffects.summary': "Stroperig en kleverig: het maakt het deeg plakkeriger en gladder. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:maple_syrup}} is dunner met een karameltoon; honing is dikker en bloemig.",
+}
+
+PLAIN['honey'] = {
+    'whatIsIt': "Natuurlijke bijenhoning; zoet en aromatisch.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Voegt een bloemig honingaroma toe",
+    'inTheDough': "Maakt het deeg plakkeriger en gladder. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Ahornsiroop is dunner en karamelachtig.",
+}
+
+TECHNICAL['hookbait_preservative_liquids'] = {
+    'identity.shortDefinition': "Een conserverende vloeistof die wordt verkocht voor haakaas dat in potjes wordt bewaard, meestal op basis van glycol met een schimmelremmer; de samenstelling hangt af van het product.",
+    'primaryFunctions[0]': "Houdt haakaas in potjes zacht en vrij van schimmel.",
+    'primaryFunctions[1]': "Kan worden gebruikt als soak die ook smaak draagt.",
+    'mechanisms[0].summary': "Aas dat erin wordt geweekt of bewaard neemt glycol op, wat de wateractiviteit verlaagt, terwijl het zuur en het conserveermiddel erin schimmels en gisten tegenhouden.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,5 tot 3 procent van de droge mix (5 tot 30 ml per kg), of gebruikt om afgewerkt haakaas in een potje onder te zetten.",
+    'doughEffects.summary': "Maakt de pasta iets zachter.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Haakaas in potjes blijft lang zacht en schimmelvrij.",
+    'limitations[0]': "De samenstelling verschilt per product; volg het etiket.",
+    'limitations[1]': "Aas dat er lang in ligt wordt zachter en zoetiger.",
+    'comparisons[0].summary': "Het {{ingredient:liquid_bait_preservative}} is gemaakt voor hele batches boilies; {{ingredient:hookbait_preservative_liquids}} is bedoeld voor een paar haakaasjes in een potje.",
+}
+
+PLAIN['hookbait_preservative_liquids'] = {
+    'whatIsIt': "Een conserverende vloeistof voor haakaas in potjes.",
+    'whyUseIt': "• Houdt haakaas in potjes zacht en schimmelvrij\n• Dient ook als soak\n• Gebruik 5–30 ml per kg droge mix",
+    'inTheDough': "Maakt pasta een beetje zachter.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Haakaas blijft lang goed in het potje.",
+    'watchOut': "• Producten verschillen: volg het etiket\n• Lang bewaren maakt aas zacht",
+    'comparedWith[0].text': "Het vloeibare aasconserveermiddel is voor hele batches; dit is voor een paar haakaasjes.",
+}
+
+TECHNICAL['hookbait_resin_system'] = {
+    'identity.shortDefinition': "Harssysteem voor haakaas: een tweecomponenten voedselveilige verharder die haakaas versterkt tegen witvis.",
+    'primaryFunctions[0]': "Maakt haakaas sterk harder.",
+    'primaryFunctions[1]': "Houdt haakaas lange tijd heel in het water.",
+    'mechanisms[0].summary': "De twee componenten reageren na het mengen en harden uit tot een hard netwerk door de pasta, los van de stolling van het ei.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix; meng de twee componenten vlak voor het rollen en laat het aas uitharden zoals het etiket aangeeft.",
+    'doughEffects.summary': "Na het mengen maar beperkte tijd verwerkbaar; de pasta wordt stijver naarmate ze uithardt.",
+    'cookingEffects.summary': "Volg de instructies van de fabrikant; het uitharden heeft mogelijk geen koken nodig.",
+    'finishedBaitEffects.summary': "Zeer hard, lang meegaand haakaas.",
+    'limitations[0]': "Geen voedingswaarde; alleen voor haakaas.",
+    'limitations[1]': "De verwerkingstijd is kort; volg het etiket precies.",
+    'comparisons[0].summary': "PVA-vezels maken taai zonder te verharden; {{ingredient:hookbait_resin_system}} maakt het aas hard.",
+}
+
+PLAIN['hookbait_resin_system'] = {
+    'whatIsIt': "Een tweecomponentenverharder voor haakaas.",
+    'whyUseIt': "• Zeer hard haakaas\n• Gaat lang mee in het water\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Meng de twee componenten vlak voor het rollen: de pasta wordt snel stijf.",
+    'duringCooking': "Volg de instructies van de fabrikant.",
+    'finishedBait': "Zeer hard, lang meegaand haakaas.",
+    'watchOut': "• Geen voedingswaarde\n• Korte verwerkingstijd",
+    'comparedWith[0].text': "Vezels maken aas taai, niet hard.",
+}
+
+TECHNICAL['hydrolysed_fishmeal'] = {
+    'identity.shortDefinition': "Vismeel dat deels door enzymen is gehydrolyseerd voor een snellere afgifte en makkelijkere vertering. Zoals geleverd ongeveer 72 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Enzymen hebben een deel van het eiwit afgebroken tot peptiden en vrije aminozuren, die oplossen en vrijkomen, terwijl de rest als gewone vismeeldeeltjes blijft.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg iets zachter dan dezelfde hoeveelheid vismeel; het bindt zwak.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "Gewoon {{ingredient:fishmeal}} geeft langzaam af en bouwt meer body op; het gehydrolyseerde meel geeft sneller af en maakt het deeg zachter.",
+}
+
+PLAIN['hydrolysed_fishmeal'] = {
+    'whatIsIt': "Vismeel, deels afgebroken door enzymen. Ongeveer 72 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg iets zachter dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Gewoon vismeel geeft langzaam af; dit geeft sneller af.",
+}
+
+TECHNICAL['hydrolysed_liver_liquid'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerde lever in vloeibare vorm; snel vrijkomende hartige peptiden. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Enzymen breken het levereiwit af tot oplosbare peptiden en vrije aminozuren.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} is een waterextract met minder peptiden.",
+}
+
+PLAIN['hydrolysed_liver_liquid'] = {
+    'whatIsIt': "Lever, afgebroken door enzymen, in vloeibare vorm.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Leverextract heeft minder peptiden.",
+}
+
+TECHNICAL['hydrolysed_liver_powder'] = {
+    'identity.shortDefinition': "Gehydrolyseerd leverpoeder: lever die met enzymen is afgebroken tot oplosbare peptiden; ongeveer 68 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Voegt een snel vrijkomend, hartig leversignaal toe.",
+    'primaryFunctions[1]': "Werkt goed in koud water.",
+    'mechanisms[0].summary': "Enzymatische hydrolyse zet de levereiwitten om in oplosbare peptiden en vrije aminozuren, die snel vrijkomen.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Draagt weinig bij aan de stevigheid; een deel spoelt uit in het kookwater.",
+    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
+    'limitations[1]': "Bindt niet; het kan het aas zachter maken.",
+    'comparisons[0].summary': "Gewoon leverpoeder geeft langzaam af; {{ingredient:hydrolysed_liver_powder}} geeft snel af.",
+}
+
+PLAIN['hydrolysed_liver_powder'] = {
+    'whatIsIt': "Lever, afgebroken tot oplosbare stukjes.",
+    'whyUseIt': "• Snel vrijkomende leversmaak\n• Goed in koud water\n• Gebruik 2–10 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Sterke, hartige afgifte.",
+    'watchOut': "• Afgesloten bewaren\n• Kan het aas zachter maken",
+    'comparedWith[0].text': "Gewoon leverpoeder geeft langzaam af.",
+}
+
+TECHNICAL['hydrolysed_milk_protein'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerd melkeiwit; snel oplossende peptiden. Zoals geleverd ongeveer 78 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare melkpeptiden en aminozuren af, voor aantrekking in koud water.",
+    'primaryFunctions[1]': "Maakt stevige melkeiwitmixen zachter en versnelt hun afbraak.",
+    'mechanisms[0].summary': "Enzymen knippen het melkeiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; ze binden en stollen niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren en kleine peptiden zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 10 procent van de droge mix, vaak om caseïnerijke mixen in balans te brengen.",
+    'doughEffects.summary': "Lost op en maakt het deeg zachter; het voegt geen binding toe.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit in het water.",
+    'finishedBaitEffects.summary': "Aas dat snel een melkachtig-hartig signaal afgeeft en eerder afbreekt.",
+    'limitations[0]': "Bitter bij een hoge toevoeging.",
+    'limitations[1]': "Te veel laat het aas zacht en kort houdbaar in het water.",
+    'limitations[2]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:casein_hydrolysate}} komt van alleen caseïne en is iets hartiger; de twee worden op dezelfde manier gebruikt.",
+}
+
+PLAIN['hydrolysed_milk_protein'] = {
+    'whatIsIt': "Melkeiwit, afgebroken door enzymen. Ongeveer 78 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle melkachtige afgifte, ook in koud water\n• Maakt harde melkeiwitmixen zachter",
+    'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle afgifte en een snellere afbraak.",
+    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Caseïnehydrolysaat is zeer vergelijkbaar.",
+}
+
+TECHNICAL['hydrolyzed_fish_protein'] = {
+    'identity.shortDefinition': "Gesproeidroogd oplosbaar viseiwithydrolysaat van ongeveer 85 procent eiwit. Zoals geleverd ongeveer 85 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke vissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als droge oplosbare versterker naast heel vismeel, dat het niet vervangt: het brengt afgifte en smaak, het meel brengt body.",
+    'doughEffects.summary': "Het poeder lost op zodra het de eieren raakt en laat het deeg kleverig en zacht; het voegt geen binding toe, dus een paar procent ervan heeft een stevige basis van griesmeel en meel ernaast nodig.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:marine_protein_concentrate}} is geraffineerd maar niet gehydrolyseerd: het bindt beter en geeft langzamer af; het gehydrolyseerde eiwit lost meteen op en geeft meteen af.",
+}
+
+PLAIN['hydrolyzed_fish_protein'] = {
+    'whatIsIt': "Gesproeidroogd oplosbaar viseiwit. Ongeveer 85 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke vissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op in de eieren en maakt het deeg kleverig; het bindt niet.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Het concentraat bindt en geeft langzaam af; dit lost meteen op en geeft meteen af.",
+}
+
+TECHNICAL['inosine_monophosphate_imp'] = {
+    'identity.shortDefinition': "Inosinemonofosfaat (IMP): de umami-nucleotide die na de dood in visvlees ontstaat.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "GMP is per gram sterker; {{ingredient:inosine_monophosphate_imp}} is de nucleotide die van nature in vis zit.",
+}
+
+PLAIN['inosine_monophosphate_imp'] = {
+    'whatIsIt': "De hartige nucleotide van visvlees.",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "GMP is sterker; IMP is die van vis.",
+}
+
+TECHNICAL['insect_birdfood'] = {
+    'identity.shortDefinition': "Zachtbekvoer op basis van gedroogde insecten in plaats van beschuit; ongeveer 25 procent eiwit en 12 procent vet, hartig. De samenstelling verschilt per product.",
+    'primaryFunctions[0]': "Voegt hartig insecteneiwit en vet toe.",
+    'primaryFunctions[1]': "Geeft een natuurlijk voedselsignaal dat verschilt van zoet beschuitvoer.",
+    'mechanisms[0].summary': "Gedroogde insecten zoals meelwormen of vliegenlarven met een basis van beschuit of zaden; insecteneiwit en vet met chitine uit het exoskelet.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoer- en hartig aas.",
+    'doughEffects.summary': "Neemt vloeistof op; het deeg is iets grof en bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de hartige geur draagt ver.",
+    'finishedBaitEffects.summary': "Middelhard aas met een hartige afgifte.",
+    'limitations[0]': "Producten verschillen sterk; het etiket is bepalend.",
+    'limitations[1]': "Het insectenvet wordt oud: afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} is zoete beschuit; het insectenvoer is hartig en rijker aan eiwit.",
+}
+
+PLAIN['insect_birdfood'] = {
+    'whatIsIt': "Vogelvoer met gedroogde insecten, ongeveer 25 procent eiwit.",
+    'whyUseIt': "• Hartig insecteneiwit en vet\n• Een natuurlijk voedselsignaal",
+    'inTheDough': "Neemt vloeistof op; het deeg is wat grof.",
+    'duringCooking': "Wordt stevig met het ei.",
+    'finishedBait': "Middelhard aas met een hartige afgifte.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Eibeschuit is zoet; dit is hartig en rijker aan eiwit.",
+}
+
+TECHNICAL['insect_meal'] = {
+    'identity.shortDefinition': "Insectenmeel: ontvet meel van insectenlarven met ongeveer 55 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Voegt hartig insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 55 procent eiwit en 12 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig, middelmatig stevig aas.",
+    'limitations[0]': "Soort en verwerking verschillen per product.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Meelwormmeel is veel vetter; {{ingredient:insect_meal}} is magerder.",
+}
+
+PLAIN['insect_meal'] = {
+    'whatIsIt': "Gemalen, ontvette insectenlarven.",
+    'whyUseIt': "• Hartig insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Producten verschillen\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Meelwormmeel is vetter.",
+}
