@@ -5523,3 +5523,617 @@ PLAIN['insect_meal'] = {
     'watchOut': "• Producten verschillen\n• Koel en afgesloten bewaren",
     'comparedWith[0].text': "Meelwormmeel is vetter.",
 }
+
+TECHNICAL['insect_meals'] = {
+    'identity.shortDefinition': "Gemengde insectenmeelsoorten: een mengsel van gedroogd meel van vliegenlarven, meelwormen en krekels, ongeveer 52 procent eiwit en 18 procent vet.",
+    'primaryFunctions[0]': "Voegt gemengd insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 52 procent eiwit en 18 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op; iets vettig.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig, middelmatig stevig aas.",
+    'limitations[0]': "De mengverhouding verschilt.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Insectenmeel uit één bron is constanter; {{ingredient:insect_meals}} verschilt met het mengsel.",
+}
+
+PLAIN['insect_meals'] = {
+    'whatIsIt': "Een mengsel van verschillende insectenmeelsoorten.",
+    'whyUseIt': "• Gemengd insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Mengsels verschillen\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Eén soort insectenmeel is constanter.",
+}
+
+TECHNICAL['insect_oil'] = {
+    'identity.shortDefinition': "Insectenolie: olie geperst uit larven van de zwarte soldatenvlieg; een dierlijk vet rijk aan laurinezuur dat koud stevig is.",
+    'primaryFunctions[0]': "Voegt een aardse insectentoon en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Rijk aan laurinezuur is het stevig in koud water en geeft het alleen af als het warm is.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt. Eerst verwarmen; alleen voor warm water.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
+    'limitations[0]': "Stevig in koud water: alleen voor warm water.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
+    'comparisons[0].summary': "Beide zijn rijk aan laurinezuur en koud stevig; {{ingredient:insect_oil}} brengt een insectentoon in plaats van kokos.",
+}
+
+PLAIN['insect_oil'] = {
+    'whatIsIt': "Olie uit larven van de zwarte soldatenvlieg.",
+    'whyUseIt': "• Voegt een aardse insectentoon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'watchOut': "• Stevig als het koud is: alleen voor warm water\n• Smelt het voor het mengen",
+    'comparedWith[0].text': "Kokosolie is vergelijkbaar maar ruikt naar kokos.",
+}
+
+TECHNICAL['insect_protein_concentrate'] = {
+    'identity.shortDefinition': "Insecteneiwitconcentraat: ontvet insecteneiwit met ongeveer 65 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Voegt geconcentreerd insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 65 procent eiwit en 8 procent vet.",
+    'doughEffects.summary': "Neemt goed vloeistof op; het deeg wordt steviger als het rust.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Stevig, hartig aas.",
+    'limitations[0]': "Duurder dan gewoon insectenmeel.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Insectenmeel bevat meer vet en chitine; {{ingredient:insect_protein_concentrate}} meer eiwit.",
+}
+
+PLAIN['insect_protein_concentrate'] = {
+    'whatIsIt': "Geconcentreerd, ontvet insecteneiwit.",
+    'whyUseIt': "• Geconcentreerd insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Kost meer\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Insectenmeel heeft meer vet.",
+}
+
+TECHNICAL['insect_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Insecteneiwithydrolysaat: enzymatisch gehydrolyseerd insecteneiwitpoeder met ongeveer 65 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Voegt oplosbaar insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Hydrolyse knipt het insecteneiwit in oplosbare peptiden en vrije aminozuren die oplossen en snel vrijkomen.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 65 procent eiwit en 5 procent vet.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Hartig aas met een snelle afgifte.",
+    'limitations[0]': "Voegt geen binding toe.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Het concentraat blijft in het aas; {{ingredient:insect_protein_hydrolysate}} komt eruit vrij.",
+}
+
+PLAIN['insect_protein_hydrolysate'] = {
+    'whatIsIt': "Oplosbaar insecteneiwit.",
+    'whyUseIt': "• Oplosbaar insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Het bindt niet\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Het concentraat blijft in het aas.",
+}
+
+TECHNICAL['invert_sugar'] = {
+    'identity.shortDefinition': "Invertsuikerstroop: sucrose gesplitst in glucose en fructose; zeer zoet en blijft vloeibaar.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Houdt aas soepel door vocht vast te houden.",
+    'mechanisms[0].summary': "Glucose en fructose lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix aan zoet aas voor een zuivere, sterke zoetheid die vloeibaar blijft; tel het als nat ingrediënt.",
+    'doughEffects.summary': "Dun en zeer zoet maakt het het deeg losser en kleverig; tel het bij de vloeistoffen en reken op een iets zachter aas.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:glucose_syrup}} is kleveriger en minder zoet.",
+}
+
+PLAIN['invert_sugar'] = {
+    'whatIsIt': "Geïnverteerde suikerstroop; zeer zoet en blijft vloeibaar.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Houdt aas soepel",
+    'inTheDough': "Dun en zoet: het maakt het deeg losser; tel het als vloeistof.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Glucosestroop is kleveriger.",
+}
+
+TECHNICAL['kelp_extract_liquid'] = {
+    'identity.shortDefinition': "Geconcentreerd vloeibaar kelpextract.",
+    'primaryFunctions[0]': "Voegt mineralen, betaïnes en een lichte mariene toon toe.",
+    'primaryFunctions[1]': "Vult marien en hartig aas aan.",
+    'mechanisms[0].summary': "Kelpextract bevat zeemineralen en jodium, oplosbare suikers zoals mannitol, en betaïnes, die oplossen en vrijkomen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een lichte mariene, minerale afgifte.",
+    'limitations[0]': "Zout en mineraal: te veel maakt het aas scherp.",
+    'limitations[1]': "De aantrekking is mild; gebruik het als ondersteunende toon.",
+    'comparisons[0].summary': "{{ingredient:liquid_kelp}} is de dunnere, gebruiksklare vorm.",
+}
+
+PLAIN['kelp_extract_liquid'] = {
+    'whatIsIt': "Geconcentreerd vloeibaar kelpextract.",
+    'whyUseIt': "• Mineralen, betaïnes en een lichte zeetoon\n• Past bij marien en hartig aas",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Een lichte mariene, minerale afgifte.",
+    'watchOut': "• Zout: gebruik weinig\n• Mild: een ondersteunende toon",
+    'comparedWith[0].text': "Vloeibare kelp is dunner.",
+}
+
+TECHNICAL['kelp_granules'] = {
+    'identity.shortDefinition': "Kelpkorrels: gegranuleerde gedroogde kelp die zijn mineralen langzaam afgeeft.",
+    'primaryFunctions[0]': "Voegt sporenelementen en een groene mariene toon toe.",
+    'primaryFunctions[1]': "Geeft een korrelige textuur en wat body.",
+    'mechanisms[0].summary': "Kelp bevat alginaten en sporenelementen zoals jodium; het alginaat zwelt met water en geeft wat body, terwijl de mineralen en zoute zeetonen langzaam vrijkomen.",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
+    'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
+    'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
+    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[1]': "Zout; tel het mee bij de andere zouten.",
+    'comparisons[0].summary': "Kelppoeder geeft snel af; {{ingredient:kelp_granules}} geven langzaam af.",
+}
+
+PLAIN['kelp_granules'] = {
+    'whatIsIt': "Gegranuleerde gedroogde kelp.",
+    'whyUseIt': "• Sporenelementen en een mariene toon\n• Een korrelige textuur\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'watchOut': "• Zeer rijk aan jodium\n• Zout",
+    'comparedWith[0].text': "Kelppoeder geeft sneller af.",
+}
+
+TECHNICAL['kelp_meal'] = {
+    'identity.shortDefinition': "Kelpmeel: gedroogde gemalen kelp (Ascophyllum), rijk aan jodium en sporenelementen.",
+    'primaryFunctions[0]': "Voegt sporenelementen en een groene mariene toon toe.",
+    'primaryFunctions[1]': "Geeft een middelgrove textuur en wat body.",
+    'mechanisms[0].summary': "Kelp bevat alginaten en sporenelementen zoals jodium; het alginaat zwelt met water en geeft wat body, terwijl de mineralen en zoute zeetonen langzaam vrijkomen.",
+    'practicalUses.summary': "0,5 tot 5 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
+    'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
+    'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
+    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[1]': "Zout; tel het mee bij de andere zouten.",
+    'comparisons[0].summary': "Kelppoeder is fijner en verdeelt zich gelijkmatiger; {{ingredient:kelp_meal}} is grover.",
+}
+
+PLAIN['kelp_meal'] = {
+    'whatIsIt': "Gedroogd, gemalen kelpzeewier.",
+    'whyUseIt': "• Sporenelementen en een mariene toon\n• Een middelgrove textuur\n• Gebruik 0,5–5 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'watchOut': "• Zeer rijk aan jodium\n• Zout",
+    'comparedWith[0].text': "Kelppoeder is fijner.",
+}
+
+TECHNICAL['kelp_powder'] = {
+    'identity.shortDefinition': "Kelppoeder: fijngemalen kelp; een mineraalrijk, marien groen poeder.",
+    'primaryFunctions[0]': "Voegt sporenelementen en een groene mariene toon toe.",
+    'primaryFunctions[1]': "Geeft een fijne textuur en wat body.",
+    'mechanisms[0].summary': "Kelp bevat alginaten en sporenelementen zoals jodium; het alginaat zwelt met water en geeft wat body, terwijl de mineralen en zoute zeetonen langzaam vrijkomen.",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
+    'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
+    'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
+    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[1]': "Zout; tel het mee bij de andere zouten.",
+    'comparisons[0].summary': "Kelpmeel is grover; {{ingredient:kelp_powder}} mengt gelijkmatig en geeft sneller af.",
+}
+
+PLAIN['kelp_powder'] = {
+    'whatIsIt': "Fijngemalen kelp.",
+    'whyUseIt': "• Sporenelementen en een mariene toon\n• Een fijne textuur\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'watchOut': "• Zeer rijk aan jodium\n• Zout",
+    'comparedWith[0].text': "Kelpmeel is grover.",
+}
+
+TECHNICAL['kelp_seaweed_meal'] = {
+    'identity.shortDefinition': "Kelpzeewiermeel (grof): grofgemalen gedroogd kelpzeewier.",
+    'primaryFunctions[0]': "Voegt sporenelementen en een groene mariene toon toe.",
+    'primaryFunctions[1]': "Geeft een grove textuur en wat body.",
+    'mechanisms[0].summary': "Kelp bevat alginaten en sporenelementen zoals jodium; het alginaat zwelt met water en geeft wat body, terwijl de mineralen en zoute zeetonen langzaam vrijkomen.",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
+    'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
+    'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
+    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[1]': "Zout; tel het mee bij de andere zouten.",
+    'comparisons[0].summary': "Kelppoeder is fijn; {{ingredient:kelp_seaweed_meal}} geeft zichtbare grove spikkels.",
+}
+
+PLAIN['kelp_seaweed_meal'] = {
+    'whatIsIt': "Grofgemalen gedroogde kelp.",
+    'whyUseIt': "• Sporenelementen en een mariene toon\n• Een grove textuur\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'watchOut': "• Zeer rijk aan jodium\n• Zout",
+    'comparedWith[0].text': "Kelppoeder is fijn.",
+}
+
+TECHNICAL['keramine_hd'] = {
+    'identity.shortDefinition': "Keramine HD: een eigen merk lokstofpoeder van aminozuren en peptiden met hoge dichtheid en ongeveer 20 procent eiwit.",
+    'primaryFunctions[0]': "Voegt geconcentreerde aminozuren en peptiden toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; peptiden en vrije aminozuren geven een hartig signaal.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Beide zijn merkpoeders met aminozuren; {{ingredient:keramine_hd}} is het peptiderijkere, hartigere.",
+}
+
+PLAIN['keramine_hd'] = {
+    'whatIsIt': "Een hartig merkpoeder van aminozuren en peptiden.",
+    'whyUseIt': "• Voegt geconcentreerde aminozuren en peptiden toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Aminol is een ander merkaminopoeder.",
+}
+
+TECHNICAL['koji_fermented_grain_extract'] = {
+    'identity.shortDefinition': "Met koji gefermenteerd extract van rijst en soja; hartig en rijk aan umami.",
+    'primaryFunctions[0]': "Voegt een hartige, gefermenteerde umamismaak toe.",
+    'primaryFunctions[1]': "Komt snel uit het aas vrij.",
+    'mechanisms[0].summary': "De enzymen van de kojischimmel breken zetmeel af tot suikers en eiwit tot vrije aminozuren, wat zoete en umamitonen geeft.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een hartige, gefermenteerde umami-afgifte.",
+    'limitations[0]': "Vaak zout: te veel maakt het aas scherp.",
+    'limitations[1]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:fermented_soy_extract}} is alleen soja en hartiger.",
+}
+
+PLAIN['koji_fermented_grain_extract'] = {
+    'whatIsIt': "Een met koji gefermenteerd extract van rijst en soja; hartig.",
+    'whyUseIt': "• Hartige, gefermenteerde umamismaak\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Aas met een hartige, gefermenteerde umami-afgifte.",
+    'watchOut': "• Vaak zout: gebruik weinig\n• Producten verschillen",
+    'comparedWith[0].text': "Het soja-extract is hartiger.",
+}
+
+TECHNICAL['kola_nut_powder'] = {
+    'identity.shortDefinition': "Kolanotenpoeder: gemalen kolanoot; bitter en rijk aan cafeïne.",
+    'primaryFunctions[0]': "Voegt een bittere toon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Cafeïne, theobromine en de aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een bittere toon die blijft.",
+    'limitations[0]': "Beweringen over een stimulerend effect op vissen zijn onbewezen.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Kaneel is zoet en aromatisch; {{ingredient:kola_nut_powder}} is bitter.",
+}
+
+PLAIN['kola_nut_powder'] = {
+    'whatIsIt': "Gemalen kolanoot.",
+    'whyUseIt': "• Voegt een bittere toon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een bittere toon.",
+    'watchOut': "• Effect op vissen onbewezen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Kaneel is zoet.",
+}
+
+TECHNICAL['krill_flavour'] = {
+    'identity.shortDefinition': "Krill-flavour: een krill-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeel- en krillbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Krillmeel brengt echt eiwit en lokstoffen; {{ingredient:krill_flavour}} alleen de geur.",
+}
+
+PLAIN['krill_flavour'] = {
+    'whatIsIt': "Een krill-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke zeegeur",
+    'comparedWith[0].text': "Krillmeel is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['krill_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar enzymatisch hydrolysaat van Antarctische krill; een oplosbare lokstof voor soaks en pasta. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare krillsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix als deel van de rolvloeistof van krill- en marien aas, waar het de oplosbare krillsmaak toevoegt die het meel maar langzaam afgeeft; ook een soak voor haakaas.",
+    'doughEffects.summary': "Een roze, zoute vloeistof die meetelt als deel van het rolwater; het maakt de pasta een beetje zachter, dus voeg het laatste water langzaam toe als het erin zit.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:krill_hydrolysate_powder}} is de gedroogde vorm voor de droge mix.",
+}
+
+PLAIN['krill_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar krillhydrolysaat.",
+    'whyUseIt': "• Snelle krillsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als deel van het water: voeg het laatste water langzaam toe.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "De poedervariant gaat in de droge mix.",
+}
+
+TECHNICAL['krill_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd enzymatisch hydrolysaat van Antarctische krill; een oplosbare roze lokstof. Zoals geleverd ongeveer 70 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke krillsmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:krill_meal}} is het hele meel: trager, vetter en deel van de body van het aas; het hydrolysaat geeft de krillsmaak meteen af.",
+}
+
+PLAIN['krill_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogde krill, afgebroken door enzymen; een oplosbare roze lokstof. Ongeveer 70 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke krillsmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Krillmeel bouwt het aas op en geeft langzaam af; het hydrolysaat geeft meteen af.",
+}
+
+TECHNICAL['krill_oil'] = {
+    'identity.shortDefinition': "Krillolie: olie gewonnen uit Antarctische krill; omega-3 gebonden aan fosfolipiden, rood gekleurd door astaxanthine.",
+    'primaryFunctions[0]': "Voegt een schaaldieraroma, rode kleur en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 50 ml per kg droge mix, meestal aan de lage kant en naast een goedkopere visolie, voor de krill- en astaxanthinetoon die het meebrengt.",
+    'doughEffects.summary': "Per paar milliliter gebruikt kleurt het het deeg oranjerood en verandert het nauwelijks hoe het rolt; het is te duur om als hoofdolie te dienen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Duur voor een aasolie.",
+    'comparisons[0].summary': "Visolie bevat zijn omega-3 als triglyceriden; {{ingredient:krill_oil}} als fosfolipiden, die zich makkelijker in water verdelen, plus astaxanthine.",
+}
+
+PLAIN['krill_oil'] = {
+    'whatIsIt': "Olie uit Antarctische krill.",
+    'whyUseIt': "• Voegt een schaaldieraroma en rode kleur toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Een paar ml kleuren het deeg rood; het rolt als voorheen.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Kost veel",
+    'comparedWith[0].text': "Visolie is goedkoper; krillolie verdeelt zich makkelijker in water.",
+}
+
+TECHNICAL['l_arginine'] = {
+    'identity.shortDefinition': "L-arginine: één vrij aminozuur als zuiver kristallijn poeder; goed oplosbaar, ongeveer 150 g/l; licht bitter en basisch.",
+    'primaryFunctions[0]': "Werkt als een van de betere smaakprikkels voor karper.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; vaak gecombineerd met zoete aminozuren.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "De basische reactie verhoogt de pH iets, wat zure conserveermiddelen verzwakt.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-lysine wordt vooral gebruikt om een voedingstekort aan te vullen; {{ingredient:l_arginine}} wordt meer om de smaak gekozen.",
+}
+
+PLAIN['l_arginine'] = {
+    'whatIsIt': "L-arginine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Werkt als een van de betere smaakprikkels voor karper\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Kan zure conserveermiddelen verzwakken\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Lysine is vooral voor de voeding; arginine meer voor de smaak.",
+}
+
+TECHNICAL['l_asparagine'] = {
+    'identity.shortDefinition': "L-asparagine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 25 g/l; mild van smaak.",
+    'primaryFunctions[0]': "Voegt een milde voedingsstof toe met een zwak smaakeffect.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het is maar matig oplosbaar en geeft dus langzaam af: wat oplost bereikt het water rond het aas, waar karpers het proeven met hun lippen en baarddraden, en de rest blijft in het aas.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; vooral voor de voeding.",
+    'doughEffects.summary': "Blijft grotendeels onopgelost als fijn poeder in het deeg; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt in de loop van de eerste dag in het water langzaam vrij; een deel blijft tot het aas afbreekt.",
+    'limitations[0]': "Zwak smaakeffect: geen lokstof.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Asparaginezuur is zijn zure verwant; {{ingredient:l_asparagine}} is milder en iets beter oplosbaar.",
+}
+
+PLAIN['l_asparagine'] = {
+    'whatIsIt': "L-asparagine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een milde voedingsstof toe met een zwak smaakeffect\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de loop van de eerste dag langzaam vrij.",
+    'watchOut': "• Zwakke lokstof\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Asparaginezuur is zuur; asparagine is milder.",
+}
+
+TECHNICAL['l_cysteine'] = {
+    'identity.shortDefinition': "L-cysteïne (als hydrochloride): één vrij aminozuur als zuiver kristallijn poeder; goed oplosbaar; het ruikt zwavelig.",
+    'primaryFunctions[0]': "Voegt een zwavelige, vlezige smaak toe waar karpers op reageren.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; laag doseren vanwege de geur.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Het hydrochloride is zuur en oxideert aan de lucht tot cystine.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-cystine is de onoplosbare, geoxideerde vorm die niets afgeeft; {{ingredient:l_cysteine}} lost op en ruikt.",
+}
+
+PLAIN['l_cysteine'] = {
+    'whatIsIt': "L-cysteïne: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een zwavelige, vlezige smaak toe waar karpers op reageren\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Sterke zwavelgeur bij overdosering\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Cystine is de onoplosbare vorm; cysteïne geeft af.",
+}
+
+TECHNICAL['l_cystine'] = {
+    'identity.shortDefinition': "L-cystine: één vrij aminozuur als zuiver kristallijn poeder; praktisch onoplosbaar, ongeveer 0,1 g/l; bijna smaakloos.",
+    'primaryFunctions[0]': "Voegt zwavelhoudend aminozuur toe voor de voeding, zonder smaak.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost slecht op, zodat er weinig uit het aas komt; het werkt vooral als voeding.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; het geeft niets af.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
+    'limitations[0]': "Geen afgifte en geen aantrekking.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-cysteïne lost op en geeft de zwaveltoon; {{ingredient:l_cystine}} blijft in het aas.",
+}
+
+PLAIN['l_cystine'] = {
+    'whatIsIt': "L-cystine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt zwavelhoudend aminozuur toe voor de voeding, zonder smaak\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Blijft in het aas; er komt nauwelijks iets uit.",
+    'watchOut': "• Geen lokeffect\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Cysteïne lost op en ruikt; cystine doet geen van beide.",
+}
+
+TECHNICAL['l_glutamine'] = {
+    'identity.shortDefinition': "L-glutamine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 40 g/l; licht hartig.",
+    'primaryFunctions[0]': "Voegt een lichte hartige smaak en voeding toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; let erop dat het in gekookt, bewaard aas langzaam in glutamaat overgaat.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Niet stabiel in bewaard, vochtig aas.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Glutaminezuur is de zure vorm; {{ingredient:l_glutamine}} is beter oplosbaar en gaat met hitte en tijd deels over in glutamaat.",
+}
+
+PLAIN['l_glutamine'] = {
+    'whatIsIt': "L-glutamine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een lichte hartige smaak en voeding toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Verandert in bewaard aas\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Glutamine gaat met de tijd deels over in glutamaat.",
+}
+
+TECHNICAL['l_histidine'] = {
+    'identity.shortDefinition': "L-histidine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 45 g/l; geeft de hartige toon van tonijn en andere vis met donker vlees.",
+    'primaryFunctions[0]': "Voegt de hartige, vissige toon van vis met donker vlees toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; past bij vis- en tonijnaas.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Op zichzelf een matige prikkel.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Taurine is een sulfonzuur dat veel vissen sterk waarnemen; {{ingredient:l_histidine}} geeft de toon van donkere vis.",
+}
+
+PLAIN['l_histidine'] = {
+    'whatIsIt': "L-histidine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt de hartige, vissige toon van vis met donker vlees toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Alleen een matige lokstof\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Taurine is een andere prikkel; histidine smaakt naar donkere vis.",
+}
+
+TECHNICAL['l_isoleucine'] = {
+    'identity.shortDefinition': "L-isoleucine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 40 g/l; bitter.",
+    'primaryFunctions[0]': "Vult een tekort aan vertakte aminozuren aan; een zwakke prikkel.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het is maar matig oplosbaar en geeft dus langzaam af: wat oplost bereikt het water rond het aas, waar karpers het proeven met hun lippen en baarddraden, en de rest blijft in het aas.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; laag doseren vanwege de bitterheid.",
+    'doughEffects.summary': "Blijft grotendeels onopgelost als fijn poeder in het deeg; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt in de loop van de eerste dag in het water langzaam vrij; een deel blijft tot het aas afbreekt.",
+    'limitations[0]': "Bitter: een zwakke prikkel.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-valine is beter oplosbaar en bitterzoet; {{ingredient:l_isoleucine}} is bitterder.",
+}
+
+PLAIN['l_isoleucine'] = {
+    'whatIsIt': "L-isoleucine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult een tekort aan vertakte aminozuren aan; een zwakke prikkel\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de loop van de eerste dag langzaam vrij.",
+    'watchOut': "• Bitter: laag doseren\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Valine is minder bitter.",
+}
+
+TECHNICAL['l_leucine'] = {
+    'identity.shortDefinition': "L-leucine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 24 g/l; bitter.",
+    'primaryFunctions[0]': "Vult een tekort aan vertakte aminozuren aan; een zwakke prikkel voor karper.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het is maar matig oplosbaar en geeft dus langzaam af: wat oplost bereikt het water rond het aas, waar karpers het proeven met hun lippen en baarddraden, en de rest blijft in het aas.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; vooral voor de voeding.",
+    'doughEffects.summary': "Blijft grotendeels onopgelost als fijn poeder in het deeg; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt in de loop van de eerste dag in het water langzaam vrij; een deel blijft tot het aas afbreekt.",
+    'limitations[0]': "Bitter en zwak als lokstof.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Beide zijn bittere vertakte aminozuren; {{ingredient:l_leucine}} is het minst oplosbaar.",
+}
+
+PLAIN['l_leucine'] = {
+    'whatIsIt': "L-leucine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult een tekort aan vertakte aminozuren aan; een zwakke prikkel voor karper\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de loop van de eerste dag langzaam vrij.",
+    'watchOut': "• Bitter: vooral voor de voeding\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Beide zijn bitter; leucine lost minder op.",
+}
