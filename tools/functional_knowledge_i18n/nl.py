@@ -6137,3 +6137,624 @@ PLAIN['l_leucine'] = {
     'watchOut': "• Bitter: vooral voor de voeding\n• Telt niet als eiwit",
     'comparedWith[0].text': "Beide zijn bitter; leucine lost minder op.",
 }
+
+TECHNICAL['l_lysine'] = {
+    'identity.shortDefinition': "L-lysine (als hydrochloride): één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar; licht bitter.",
+    'primaryFunctions[0]': "Vult het lysinetekort van tarwe- en maïsmixen aan.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; gebruikt waar graanmeel overheerst.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Voegt weinig aantrekking toe.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-methionine vult het tekort aan zwavelhoudende aminozuren van plantaardig meel aan; {{ingredient:l_lysine}} vult het lysinetekort van granen aan.",
+}
+
+PLAIN['l_lysine'] = {
+    'whatIsIt': "L-lysine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult het lysinetekort van tarwe- en maïsmixen aan\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Vooral voor de voeding\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Methionine vult een ander tekort aan.",
+}
+
+TECHNICAL['l_methionine'] = {
+    'identity.shortDefinition': "L-methionine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 55 g/l; het heeft een zwaveltoon.",
+    'primaryFunctions[0]': "Vult het methioninetekort aan van mixen op basis van plantaardig meel.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; nuttig bij soja- en erwteneiwit.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Een zwavelgeur bij hogere doseringen.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-lysine vult het tekort van granen aan; {{ingredient:l_methionine}} vult het tekort van peulvruchtenmeel aan.",
+}
+
+PLAIN['l_methionine'] = {
+    'whatIsIt': "L-methionine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult het methioninetekort aan van mixen op basis van plantaardig meel\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Zwavelgeur bij overdosering\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Lysine vult een ander tekort aan.",
+}
+
+TECHNICAL['l_ornithine'] = {
+    'identity.shortDefinition': "L-ornithine (als hydrochloride): één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar; mild van smaak.",
+    'primaryFunctions[0]': "Voegt een oplosbaar aminozuur toe met weinig bekend effect op karper.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; eerder experimenteel dan bewezen.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Weinig bewijs voor een lokeffect.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-arginine is de bekendere prikkel; {{ingredient:l_ornithine}} is eraan verwant maar bij karper weinig onderzocht.",
+}
+
+PLAIN['l_ornithine'] = {
+    'whatIsIt': "L-ornithine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een oplosbaar aminozuur toe met weinig bekend effect op karper\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Weinig bewijs dat het aantrekt\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Arginine is de bekendere keuze.",
+}
+
+TECHNICAL['l_phenylalanine'] = {
+    'identity.shortDefinition': "L-fenylalanine: één vrij aminozuur als zuiver kristallijn poeder; matig oplosbaar, ongeveer 28 g/l; bitter.",
+    'primaryFunctions[0]': "Vult een tekort aan aromatische aminozuren aan; een zwakke prikkel.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het is maar matig oplosbaar en geeft dus langzaam af: wat oplost bereikt het water rond het aas, waar karpers het proeven met hun lippen en baarddraden, en de rest blijft in het aas.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; vooral voor de voeding.",
+    'doughEffects.summary': "Blijft grotendeels onopgelost als fijn poeder in het deeg; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt in de loop van de eerste dag in het water langzaam vrij; een deel blijft tot het aas afbreekt.",
+    'limitations[0]': "Bitter; zwak als lokstof.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-tyrosine is praktisch onoplosbaar; {{ingredient:l_phenylalanine}} lost een beetje op en is de voorloper ervan.",
+}
+
+PLAIN['l_phenylalanine'] = {
+    'whatIsIt': "L-fenylalanine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult een tekort aan aromatische aminozuren aan; een zwakke prikkel\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de loop van de eerste dag langzaam vrij.",
+    'watchOut': "• Bitter: vooral voor de voeding\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Tyrosine lost nauwelijks op.",
+}
+
+TECHNICAL['l_proline'] = {
+    'identity.shortDefinition': "L-proline: één vrij aminozuur als zuiver kristallijn poeder; uiterst goed oplosbaar; zoet.",
+    'primaryFunctions[0]': "Werkt als een van de sterkste aminozuurprikkels voor karper.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; een favoriet in zoete en vissige aminomengsels.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Duur: gebruik het waar de afgifte het meest telt.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Beide zijn zoete, sterke prikkels; {{ingredient:l_proline}} lost nog makkelijker op.",
+}
+
+PLAIN['l_proline'] = {
+    'whatIsIt': "L-proline: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Werkt als een van de sterkste aminozuurprikkels voor karper\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Duur per kg\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Beide zijn sterk en zoet.",
+}
+
+TECHNICAL['l_serine'] = {
+    'identity.shortDefinition': "L-serine: één vrij aminozuur als zuiver kristallijn poeder; zeer goed oplosbaar, ongeveer 250 g/l; zoet.",
+    'primaryFunctions[0]': "Voegt een matige zoete smaakprikkel toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; gecombineerd met glycine en alanine.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Slechts een matige prikkel.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "Glycine is goedkoper en heeft een vergelijkbaar effect; {{ingredient:l_serine}} brengt variatie in een mengsel.",
+}
+
+PLAIN['l_serine'] = {
+    'whatIsIt': "L-serine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een matige zoete smaakprikkel toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Een matige lokstof\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Glycine is goedkoper en vergelijkbaar.",
+}
+
+TECHNICAL['l_threonine'] = {
+    'identity.shortDefinition': "L-threonine: één vrij aminozuur als zuiver kristallijn poeder; oplosbaar, ongeveer 90 g/l; licht zoet.",
+    'primaryFunctions[0]': "Voegt een matige smaakprikkel toe en vult een voedingstekort aan.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; nuttig in mixen met veel granen.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Een matige prikkel.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-serine is zoeter; {{ingredient:l_threonine}} wordt evenzeer om de voeding als om de smaak gekozen.",
+}
+
+PLAIN['l_threonine'] = {
+    'whatIsIt': "L-threonine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een matige smaakprikkel toe en vult een voedingstekort aan\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Een matige lokstof\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Serine is zoeter.",
+}
+
+TECHNICAL['l_tryptophan'] = {
+    'identity.shortDefinition': "L-tryptofaan: één vrij aminozuur als zuiver kristallijn poeder; slecht oplosbaar, ongeveer 11 g/l; bitter.",
+    'primaryFunctions[0]': "Vult een tryptofaantekort aan voor de voeding.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost slecht op, zodat er weinig uit het aas komt; het werkt vooral als voeding.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; gebruik het voor de voeding, niet voor aantrekking.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
+    'limitations[0]': "Bitter en zwak als lokstof.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-lysine is het gebruikelijke eerste tekort van graanmixen; {{ingredient:l_tryptophan}} is van belang in mixen op basis van maïs.",
+}
+
+PLAIN['l_tryptophan'] = {
+    'whatIsIt': "L-tryptofaan: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Vult een tryptofaantekort aan voor de voeding\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Blijft in het aas; er komt nauwelijks iets uit.",
+    'watchOut': "• Bitter: alleen voor de voeding\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Lysine is meestal het eerste tekort.",
+}
+
+TECHNICAL['l_tyrosine'] = {
+    'identity.shortDefinition': "L-tyrosine: één vrij aminozuur als zuiver kristallijn poeder; praktisch onoplosbaar, ongeveer 0,5 g/l; bijna smaakloos.",
+    'primaryFunctions[0]': "Voegt alleen voor de voeding een aromatisch aminozuur toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost slecht op, zodat er weinig uit het aas komt; het werkt vooral als voeding.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; het geeft niets af.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Blijft grotendeels in het aas en komt pas vrij als het aas afbreekt.",
+    'limitations[0]': "Geen afgifte en geen aantrekking.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-fenylalanine lost een beetje op; {{ingredient:l_tyrosine}} praktisch helemaal niet.",
+}
+
+PLAIN['l_tyrosine'] = {
+    'whatIsIt': "L-tyrosine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt alleen voor de voeding een aromatisch aminozuur toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Blijft in het aas; er komt nauwelijks iets uit.",
+    'watchOut': "• Geen lokeffect\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Fenylalanine lost een beetje op; tyrosine helemaal niet.",
+}
+
+TECHNICAL['l_valine'] = {
+    'identity.shortDefinition': "L-valine: één vrij aminozuur als zuiver kristallijn poeder; oplosbaar, ongeveer 88 g/l; bitterzoet.",
+    'primaryFunctions[0]': "Voegt een matige bitterzoete prikkel toe.",
+    'primaryFunctions[1]': "Vult het aminozuurprofiel van het aas aan.",
+    'mechanisms[0].summary': "Het lost makkelijk op en komt dus uit het aas in het omringende water, waar karpers het proeven met hun lippen en baarddraden.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix; het best oplosbare van de vertakte aminozuren.",
+    'doughEffects.summary': "Lost op in het ei of wordt als fijn poeder meegedragen; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Stabiel bij normaal koken; een beetje kan met suikers bruin kleuren (maillardreactie).",
+    'finishedBaitEffects.summary': "Komt met het oplosbare deel vrij in de eerste uren in het water.",
+    'limitations[0]': "Bittere toon bij hogere doseringen.",
+    'limitations[1]': "Telt in de catalogus niet als eiwit: vrije aminozuren worden apart van het bulkeiwit ingevoerd.",
+    'comparisons[0].summary': "L-leucine lost veel minder op en smaakt bitterder; {{ingredient:l_valine}} geeft beter af.",
+}
+
+PLAIN['l_valine'] = {
+    'whatIsIt': "L-valine: één zuiver aminozuur als poeder.",
+    'whyUseIt': "• Voegt een matige bitterzoete prikkel toe\n• Rondt de aminozuren van de mix af\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Komt in de eerste uren uit het aas vrij.",
+    'watchOut': "• Bitter bij overdosering\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Leucine lost minder op en is bitterder.",
+}
+
+TECHNICAL['lactalbumin'] = {
+    'identity.shortDefinition': "Lactalbumine: door hitte neergeslagen wei-eiwit, onoplosbaar en stevig stollend. Zoals geleverd ongeveer 80 procent eiwit en 2 procent vet.",
+    'primaryFunctions[0]': "Voegt zeer voedzaam melkeiwit toe met een stevige, open textuur.",
+    'primaryFunctions[1]': "Bouwt body op zonder het aas zo rubberachtig te maken als caseïne.",
+    'primaryFunctions[2]': "Neemt vloeistof op en verstevigt het gekookte aas.",
+    'mechanisms[0].summary': "Wei-eiwit dat door hitte is gestold, is niet meer oplosbaar: het zit in het deeg als zachte, absorberende deeltjes met een uitstekende aminozuurbalans.",
+    'mechanisms[1].summary': "De deeltjes nemen vloeistof op en worden vastgehouden door het ei en eventueel aanwezig caseïnaat, wat een stevige maar open structuur geeft.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix in melkeiwitbases, vaak met caseïnaten of wei voor binding en afgifte.",
+    'doughEffects.summary': "Onoplosbare lactalbumine neemt vloeistof op zonder op te lossen en geeft een droog aanvoelend, open deeg dat schoon rolt; omdat het al door hitte gestold is, voegt het stevige bulk toe in plaats van binding.",
+    'cookingEffects.summary': "Wordt bij het koken met het ei stevig zonder zo taai te worden als caseïne.",
+    'finishedBaitEffects.summary': "Stevig aas met een open textuur dat zelf weinig afgeeft maar andere lokstoffen naar buiten laat.",
+    'limitations[0]': "Geeft zelf weinig aantrekking af.",
+    'limitations[1]': "Duurder dan caseïne.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} is hetzelfde eiwit, maar oplosbaar gebleven: het geeft af en stolt bij verhitting; lactalbumine is al gestold, dus het blijft onoplosbaar en geeft weinig af.",
+}
+
+PLAIN['lactalbumin'] = {
+    'whatIsIt': "Door hitte gestold wei-eiwit: onoplosbaar, stevig stollend en zeer voedzaam. Ongeveer 80 procent eiwit.",
+    'whyUseIt': "• Zeer voedzaam melkeiwit\n• Body zonder rubberachtigheid\n• Verstevigt het gekookte aas",
+    'inTheDough': "Open en droog aanvoelend; het rolt schoon.",
+    'duringCooking': "Wordt met het ei stevig maar blijft minder taai dan caseïne.",
+    'finishedBait': "Stevig, open aas dat andere smaken naar buiten laat.",
+    'watchOut': "• Weinig eigen smaak\n• Kost meer dan caseïne",
+    'comparedWith[0].text': "Wei-eiwit lost op en geeft af; lactalbumine is al gestold en blijft zitten.",
+}
+
+TECHNICAL['lactolam_85_15'] = {
+    'identity.shortDefinition': "Lactolam 85/15: een merkmengsel van melkeiwit met 85 delen lactalbumine op 15 delen caseïnaat. Zoals geleverd ongeveer 84 procent eiwit en 2 procent vet.",
+    'primaryFunctions[0]': "Voegt zeer voedzaam melkeiwit toe met een stevige, open textuur.",
+    'primaryFunctions[1]': "Bouwt body op zonder het aas zo rubberachtig te maken als caseïne.",
+    'primaryFunctions[2]': "Bindt goed in het gekookte aas.",
+    'mechanisms[0].summary': "Wei-eiwit dat door hitte is gestold, is niet meer oplosbaar: het zit in het deeg als zachte, absorberende deeltjes met een uitstekende aminozuurbalans.",
+    'mechanisms[1].summary': "Het caseïnaatdeel lost op en bindt de onoplosbare lactalbuminedeeltjes, die daarna met het ei stollen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in melkeiwitbases, vaak met caseïnaten of wei voor binding en afgifte.",
+    'doughEffects.summary': "Neemt makkelijk vloeistof op en geeft een zacht, goed verwerkbaar deeg dat schoon rolt.",
+    'cookingEffects.summary': "Wordt bij het koken met het ei stevig zonder zo taai te worden als caseïne.",
+    'finishedBaitEffects.summary': "Stevig aas met een open textuur dat zelf weinig afgeeft maar andere lokstoffen naar buiten laat.",
+    'limitations[0]': "Geeft zelf weinig aantrekking af.",
+    'limitations[1]': "Duurder dan caseïne.",
+    'comparisons[0].summary': "Gewone {{ingredient:lactalbumin}} mist het caseïnaatdeel en bindt dus minder; het mengsel blijft op zichzelf beter bij elkaar.",
+}
+
+PLAIN['lactolam_85_15'] = {
+    'whatIsIt': "Een melkeiwitmengsel van lactalbumine en caseïnaat, 85 op 15. Ongeveer 84 procent eiwit.",
+    'whyUseIt': "• Zeer voedzaam melkeiwit\n• Body zonder rubberachtigheid\n• Verstevigt het gekookte aas",
+    'inTheDough': "Neemt makkelijk vloeistof op en rolt schoon.",
+    'duringCooking': "Wordt met het ei stevig maar blijft minder taai dan caseïne.",
+    'finishedBait': "Stevig, open aas dat andere smaken naar buiten laat.",
+    'watchOut': "• Weinig eigen smaak\n• Kost meer dan caseïne",
+    'comparedWith[0].text': "Gewone lactalbumine bindt minder.",
+}
+
+TECHNICAL['lactose'] = {
+    'identity.shortDefinition': "Lactose (melksuiker): een licht zoete suiker die langzaam oplost.",
+    'primaryFunctions[0]': "Voegt milde zoetheid en een zuivelkarakter toe.",
+    'primaryFunctions[1]': "Werkt als fijne, langzaam oplossende vulstof.",
+    'mechanisms[0].summary': "Lactose is in koud water veel minder oplosbaar dan sucrose, dus het lost langzaam op en geeft geleidelijk af.",
+    'mechanisms[1].summary': "Als reducerende suiker kleurt het bij verhitting bruin met eiwit.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix; gangbaar in melkeiwitmixen.",
+    'doughEffects.summary': "Voelt poederig aan; het neemt langzaam vloeistof op.",
+    'cookingEffects.summary': "Kleurt de huid iets bruin.",
+    'finishedBaitEffects.summary': "Een zachte, zoete zuivelafgifte.",
+    'limitations[0]': "Maar licht zoet.",
+    'limitations[1]': "Voedt microben in vochtig aas.",
+    'comparisons[0].summary': "Sucrose is veel zoeter en beter oplosbaar; {{ingredient:lactose}} is een milde, trage suiker.",
+    'comparisons[1].summary': "Lactose Stim is een gearomatiseerde prikkel op basis van lactose.",
+}
+
+PLAIN['lactose'] = {
+    'whatIsIt': "Melksuiker: licht zoet en langzaam oplossend.",
+    'whyUseIt': "• Een zachte zuivelzoetheid\n• Een fijne vulstof\n• Gebruik 1–8 % van de droge mix",
+    'inTheDough': "Poederig; neemt langzaam vloeistof op.",
+    'duringCooking': "Kleurt de huid een beetje bruin.",
+    'finishedBait': "Een zachte, trage zoete afgifte.",
+    'watchOut': "• Maar licht zoet\n• Voedt schimmel in vochtig aas",
+    'comparedWith[0].text': "Gewone suiker is veel zoeter.",
+    'comparedWith[1].text': "Lactose Stim is een gearomatiseerde variant.",
+}
+
+TECHNICAL['lactose_stim'] = {
+    'identity.shortDefinition': "Lactose Stim: een zoete smaakprikkel op basis van lactose.",
+    'primaryFunctions[0]': "Voegt een zoete, melkachtige smaak toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; lactose en toegevoegde zoete stoffen dragen een zuivelsignaal.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Gewone lactose is maar licht zoet; {{ingredient:lactose_stim}} is gearomatiseerd en gezoet.",
+}
+
+PLAIN['lactose_stim'] = {
+    'whatIsIt': "Een zoet, melkachtig smaakpoeder.",
+    'whyUseIt': "• Voegt een zoete, melkachtige smaak toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Gewone lactose is milder.",
+}
+
+TECHNICAL['lecithin_powder'] = {
+    'identity.shortDefinition': "Ontolied lecithinepoeder: ongeveer 95 procent fosfolipiden en verwante vetachtige stoffen, een natuurlijke emulgator.",
+    'primaryFunctions[0]': "Verdeelt oliën en olieachtige flavours gelijkmatig door het deeg.",
+    'primaryFunctions[1]': "Helpt oliën in fijne druppeltjes uit het aas te laten komen in plaats van als olievlekken.",
+    'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix, door de poeders gemengd of vooraf in de olie verdeeld.",
+    'doughEffects.summary': "Oliën worden gelijkmatiger opgenomen en het deeg voelt minder vettig aan.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Olie en olieachtige smaken komen in het water gelijkmatiger vrij.",
+    'limitations[0]': "Telt in de analyse als vet (ongeveer 95 procent).",
+    'limitations[1]': "Boven ongeveer 1 procent kan het het aas zachter maken en bitter smaken.",
+    'comparisons[0].summary': "Vloeibare lecithine bevat nog de sojaolie; het ontoliede {{ingredient:lecithin_powder}} is makkelijker in een droge mix te doseren.",
+}
+
+PLAIN['lecithin_powder'] = {
+    'whatIsIt': "Een droge emulgator gemaakt van lecithine, het vetachtige deel van soja.",
+    'whyUseIt': "• Verdeelt oliën gelijkmatig door het deeg\n• Helpt oliën in fijne druppeltjes vrij te komen\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Het deeg neemt olie gelijkmatiger op en voelt minder vettig aan.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Oliën en smaken komen gelijkmatiger uit het aas.",
+    'watchOut': "• Telt als vet\n• Te veel maakt het aas zachter en smaakt bitter",
+    'comparedWith[0].text': "Vloeibare lecithine bevat nog olie; het poeder is makkelijker door droge ingrediënten te mengen.",
+}
+
+TECHNICAL['lemon_flavour'] = {
+    'identity.shortDefinition': "Citroen-flavour: een scherp citroen-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Citrustonen komen vooral van terpenen zoals limoneen en citral, die vluchtig en vetminnend zijn en na verloop van tijd oxideren.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Nog scherper met {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Limoen is frisser en groener; {{ingredient:lemon_flavour}} is scherper.",
+}
+
+PLAIN['lemon_flavour'] = {
+    'whatIsIt': "Een scherpe citroen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Citrusoliën worden na openen oud",
+    'comparedWith[0].text': "Limoen is frisser.",
+}
+
+TECHNICAL['lime_flavour'] = {
+    'identity.shortDefinition': "Limoen-flavour: een fris limoen-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Citrustonen komen vooral van terpenen zoals limoneen en citral, die vluchtig en vetminnend zijn en na verloop van tijd oxideren.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Fris en scherp.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Citroen is scherper; {{ingredient:lime_flavour}} is groener.",
+}
+
+PLAIN['lime_flavour'] = {
+    'whatIsIt': "Een frisse limoen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Citrusoliën worden na openen oud",
+    'comparedWith[0].text': "Citroen is scherper.",
+}
+
+TECHNICAL['linseed_meal'] = {
+    'identity.shortDefinition': "Lijnzaadkoek uit de expeller; het slijm uit de zaadhuid bindt water en maakt glad. Zoals geleverd ongeveer 33 procent eiwit, 9 procent vet en 9 procent vezels.",
+    'primaryFunctions[0]': "Voegt een milde nootachtige achtergrond en plantaardig eiwit (33 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'mechanisms[1].summary': "Het slijm uit de zaadhuid zwelt in water en maakt het deeg glad en iets samenhangender.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een milde nootachtige afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'limitations[2]': "Rauw lijnzaad bevat cyanogene stoffen: koken en hittebehandeling verminderen ze.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} heeft meer vezels en geen slijm; lijnzaadmeel maakt het deeg glibberig en houdt water vast.",
+}
+
+PLAIN['linseed_meal'] = {
+    'whatIsIt': "Geperste lijnzaadkoek. Ongeveer 33 procent eiwit.",
+    'whyUseIt': "• Een milde nootachtige achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een milde nootachtige afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren\n• Rauw lijnzaad moet gekookt worden",
+    'comparedWith[0].text': "Hennepmeel heeft geen glibberig slijm.",
+}
+
+TECHNICAL['liquid_bait_preservative'] = {
+    'identity.shortDefinition': "Een kant-en-klaar vloeibaar conserveringsmengsel voor houdbaar aas, meestal vochtvasthoudende glycolen met sorbaat en een zuur; de precieze samenstelling hangt af van het product.",
+    'primaryFunctions[0]': "Levert vochtvasthouder, schimmelremmer en zuurmaker in één afgemeten vloeistof.",
+    'primaryFunctions[1]': "Maakt het maken van houdbaar aas eenvoudiger.",
+    'mechanisms[0].summary': "Het combineert meerdere drempels: de glycolen verlagen de wateractiviteit, het zuur verlaagt de pH en activeert zo het zwakzure conserveermiddel dat het bevat.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,5 tot 2 procent van de droge mix (5 tot 20 ml per kg), of volgens het etiket; voeg geen ander conserveermiddel toe zonder het etiket te controleren.",
+    'doughEffects.summary': "Maakt het deeg iets zachter door het glycolgehalte.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Afgesloten aas blijft maanden goed als dosering en bewaring kloppen.",
+    'limitations[0]': "De samenstelling verschilt per product; de dosering op het etiket is bepalend.",
+    'limitations[1]': "Maakt te kort gekookt of nat bewaard aas niet goed.",
+    'comparisons[0].summary': "Kaliumsorbaat is één losse werkzame stof; het {{ingredient:liquid_bait_preservative}} brengt meerdere drempels in één, maar de samenstelling wordt door de fabrikant bepaald.",
+}
+
+PLAIN['liquid_bait_preservative'] = {
+    'whatIsIt': "Een kant-en-klaar gemengd vloeibaar conserveermiddel voor houdbaar aas.",
+    'whyUseIt': "• Conservering in één\n• Makkelijk te doseren\n• Gebruik 5–20 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg een beetje zachter.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Afgesloten aas blijft maanden goed.",
+    'watchOut': "• Volg het etiket: producten verschillen\n• Bewaar het aas toch droog en afgesloten",
+    'comparedWith[0].text': "Kaliumsorbaat is één ingrediënt; deze vloeistof combineert er meerdere.",
+}
+
+TECHNICAL['liquid_betaine'] = {
+    'identity.shortDefinition': "Vloeibare betaïne: betaïne opgelost in water, voor soaks, glugs en pasta's.",
+    'primaryFunctions[0]': "Voegt betaïne toe aan soaks en pasta's zonder droog poeder.",
+    'primaryFunctions[1]': "Versterkt haakaas en partikels als glug.",
+    'mechanisms[0].summary': "Betaïne (trimethylglycine) is zeer goed oplosbaar en voor veel vissoorten een goed beschreven eetprikkel; het komt snel uit het aas vrij en blijft in koud water werken.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,5 tot 3 procent van de droge mix (5 tot 30 ml per kg), of gebruikt als soak.",
+    'doughEffects.summary': "Voegt water toe; verminder de andere vloeistoffen navenant.",
+    'cookingEffects.summary': "Stabiel; als soak na het koken blijft het dicht bij het oppervlak van het aas.",
+    'finishedBaitEffects.summary': "Een sterke, snelle smaakafgifte, vooral uit ingeweekt haakaas.",
+    'limitations[0]': "Het water telt mee bij de vloeistof van het deeg.",
+    'limitations[1]': "De sterkte hangt af van de concentratie van het product.",
+    'comparisons[0].summary': "Het poeder is geconcentreerder; {{ingredient:liquid_betaine}} is handiger voor soaks.",
+}
+
+PLAIN['liquid_betaine'] = {
+    'whatIsIt': "Betaïne opgelost in water.",
+    'whyUseIt': "• Makkelijke betaïne voor soaks en pasta's\n• Versterkt haakaas\n• Gebruik 5–30 ml per kg droge mix",
+    'inTheDough': "Voegt water toe: gebruik iets minder andere vloeistof.",
+    'duringCooking': "Doorstaat het koken; als soak blijft het aan het oppervlak.",
+    'finishedBait': "Snelle, sterke smaakafgifte.",
+    'watchOut': "• Voegt water toe aan het deeg\n• Producten verschillen in sterkte",
+    'comparedWith[0].text': "Het poeder is per gram sterker.",
+}
+
+TECHNICAL['liquid_bloodworm_extract'] = {
+    'identity.shortDefinition': "Vloeibaar extract van dansmuglarven (muggenlarven).",
+    'primaryFunctions[0]': "Voegt de smaak van muggenlarven toe, een natuurlijk voedsel van karper en andere soorten.",
+    'primaryFunctions[1]': "Geeft snel af in soaks en pasta.",
+    'mechanisms[0].summary': "Extractie haalt de oplosbare smaakstoffen eruit: vrije aminozuren, nucleotiden en zouten.",
+    'mechanisms[1].summary': "De smaak van muggenlarven kennen de vissen uit hun eigen water.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een snelle afgifte van natuurlijk voedsel.",
+    'limitations[0]': "Weinig producten vermelden hun samenstelling; de sterkte is onzeker.",
+    'limitations[1]': "Na openen koel en gesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:bloodworm_hydrolysate_liquid}} bevat meer verteerd eiwit.",
+}
+
+PLAIN['liquid_bloodworm_extract'] = {
+    'whatIsIt': "Een vloeibaar extract van muggenlarven.",
+    'whyUseIt': "• Smaak van muggenlarven, een natuurlijk voedsel\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit.",
+    'finishedBait': "Een snelle afgifte van natuurlijk voedsel.",
+    'watchOut': "• Sterkte onzeker: volg het etiket\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Het hydrolysaat bevat meer eiwit.",
+}
+
+TECHNICAL['liquid_crustacean_extract'] = {
+    'identity.shortDefinition': "Vloeibaar extract van garnaal en krab. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare schaaldiersmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:crustacean_extract_concentrate}} is het sterkere concentraat.",
+}
+
+PLAIN['liquid_crustacean_extract'] = {
+    'whatIsIt': "Een vloeibaar extract van garnaal en krab.",
+    'whyUseIt': "• Snelle schaaldiersmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Het concentraat is sterker.",
+}
+
+TECHNICAL['liquid_fish_protein_concentrate'] = {
+    'identity.shortDefinition': "Geconcentreerd vloeibaar viseiwithydrolysaat met ongeveer 20 procent eiwit. Zoals geleverd ongeveer 20 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} is minder geconcentreerd, dus er is meer van nodig voor hetzelfde effect.",
+}
+
+PLAIN['liquid_fish_protein_concentrate'] = {
+    'whatIsIt': "Een geconcentreerd vloeibaar viseiwithydrolysaat.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vishydrolysaat is zwakker, dus u hebt er meer van nodig.",
+}
+
+TECHNICAL['liquid_kelp'] = {
+    'identity.shortDefinition': "Vloeibaar kelpextract: mineralen, betaïnes en een mariene toon.",
+    'primaryFunctions[0]': "Voegt mineralen, betaïnes en een lichte mariene toon toe.",
+    'primaryFunctions[1]': "Vult marien en hartig aas aan.",
+    'mechanisms[0].summary': "Kelpextract bevat zeemineralen en jodium, oplosbare suikers zoals mannitol, en betaïnes, die oplossen en vrijkomen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een lichte mariene, minerale afgifte.",
+    'limitations[0]': "Zout en mineraal: te veel maakt het aas scherp.",
+    'limitations[1]': "De aantrekking is mild; gebruik het als ondersteunende toon.",
+    'comparisons[0].summary': "{{ingredient:kelp_extract_liquid}} is geconcentreerder.",
+}
+
+PLAIN['liquid_kelp'] = {
+    'whatIsIt': "Vloeibaar zeewierextract (kelp).",
+    'whyUseIt': "• Mineralen, betaïnes en een lichte zeetoon\n• Past bij marien en hartig aas",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Een lichte mariene, minerale afgifte.",
+    'watchOut': "• Zout: gebruik weinig\n• Mild: een ondersteunende toon",
+    'comparedWith[0].text': "Het kelpextract is sterker.",
+}
+
+TECHNICAL['liquid_lecithin'] = {
+    'identity.shortDefinition': "Vloeibare sojalecithine: fosfolipiden die nog in sojaolie zijn opgelost, ongeveer 98 procent vetachtige stof en dik als honing.",
+    'primaryFunctions[0]': "Emulgeert oliën in het deeg en in de afgifte van de boilie.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,5 tot 2 procent van de droge mix (5 tot 20 ml per kg); klop het door de eieren of roer het door de aasolie.",
+    'doughEffects.summary': "Maakt het deeg gladder en soepeler en verdeelt de olie gelijkmatig.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Een gelijkmatige, fijne olie-afgifte; ook gebruikt in glugs om oliën in suspensie te houden.",
+    'limitations[0]': "Voegt vet toe: tel het bij de oliën.",
+    'limitations[1]': "Zeer stroperig en plakkerig om af te meten als het koud is; verwarm het voorzichtig.",
+    'comparisons[0].summary': "Het poeder is ontolied en laat zich in een droge mix doseren; {{ingredient:liquid_lecithin}} voegt zijn dragerolie toe aan het vet van het aas.",
+}
+
+PLAIN['liquid_lecithin'] = {
+    'whatIsIt': "Vloeibare sojalecithine, een emulgator die nog in zijn olie zit.",
+    'whyUseIt': "• Mengt oliën gelijkmatig door aas en glugs\n• Draagt olieachtige smaken\n• Gebruik 5–20 ml per kg droge mix",
+    'inTheDough': "Gladder, soepeler deeg met gelijkmatig verdeelde olie.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Een gelijkmatige, fijne olie-afgifte.",
+    'watchOut': "• Het voegt vet toe\n• Dik als het koud is: verwarm het een beetje",
+    'comparedWith[0].text': "Het poeder bevat geen olie en mengt door droge ingrediënten.",
+}
