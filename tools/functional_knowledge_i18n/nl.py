@@ -6758,3 +6758,661 @@ PLAIN['liquid_lecithin'] = {
     'watchOut': "• Het voegt vet toe\n• Dik als het koud is: verwarm het een beetje",
     'comparedWith[0].text': "Het poeder bevat geen olie en mengt door droge ingrediënten.",
 }
+
+TECHNICAL['liquid_liver'] = {
+    'identity.shortDefinition': "Vloeibare leverlokstof; hartig, bloedrood en zeer goed oplosbaar. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Extractie met water haalt de oplosbare stoffen uit lever: vrije aminozuren, nucleotiden, peptiden en heempigmenten.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix aan vismeel- en vleesaas als deel van de natte ingrediënten, of puur als glug; een klein aandeel geeft al een hartige, bloedrode afgifte.",
+    'doughEffects.summary': "Dun en bloedrood: het kleurt het deeg diepbruin en telt volledig als vloeistof, dus het neemt de plaats in van wat ei of water in plaats van erbij te komen.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} is een geconcentreerd waterextract met een vermeld eiwitgehalte.",
+}
+
+PLAIN['liquid_liver'] = {
+    'whatIsIt': "Een vloeibare leverlokstof; hartig en bloedrood.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Dun en rood: het kleurt het deeg en vervangt wat ei.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Vloeibaar leverextract is geconcentreerder.",
+}
+
+TECHNICAL['liquid_liver_extract'] = {
+    'identity.shortDefinition': "Geconcentreerd waterextract van lever. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Extractie met water haalt de oplosbare stoffen uit lever: vrije aminozuren, nucleotiden, peptiden en heempigmenten.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:liver_extract_liquid}} is dikker en geconcentreerder.",
+}
+
+PLAIN['liquid_liver_extract'] = {
+    'whatIsIt': "Een geconcentreerd waterextract van lever.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Het leverextractconcentraat is dikker.",
+}
+
+TECHNICAL['liquid_mussel_extract'] = {
+    'identity.shortDefinition': "Vloeibaar kookextract van mosselen; natuurlijke schelpdiersmaak. Zoals geleverd ongeveer 6 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare mosselsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate}} bevat meer verteerd eiwit; het extract is lichter.",
+}
+
+PLAIN['liquid_mussel_extract'] = {
+    'whatIsIt': "Een vloeibaar kookextract van mosselen.",
+    'whyUseIt': "• Snelle mosselsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Mosselhydrolysaat bevat meer eiwit.",
+}
+
+TECHNICAL['liquid_oyster_extract'] = {
+    'identity.shortDefinition': "Kookextract van oesters; een zoete schelpdiertoon. Zoals geleverd ongeveer 6 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare zoete schelpdiersmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:oyster_hydrolysate}} bevat meer verteerd eiwit.",
+}
+
+PLAIN['liquid_oyster_extract'] = {
+    'whatIsIt': "Een vloeibaar kookextract van oesters met een zoete schelpdiertoon.",
+    'whyUseIt': "• Snelle zoete schelpdiersmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Oesterhydrolysaat bevat meer eiwit.",
+}
+
+TECHNICAL['liquid_predigested_fish'] = {
+    'identity.shortDefinition': "Voorverteerde hele vis in vloeibare vorm; snel vrijkomende peptiden. Zoals geleverd ongeveer 14 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:predigested_fish_liquid}} is een zeer vergelijkbaar product; het etiket bepaalt de sterkte.",
+}
+
+PLAIN['liquid_predigested_fish'] = {
+    'whatIsIt': "Hele vis, voorverteerd tot een vloeistof.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Voorverteerde visvloeistof is bijna hetzelfde.",
+}
+
+TECHNICAL['liquid_squid_extract'] = {
+    'identity.shortDefinition': "Vloeibaar inktvisextract; een zoet-hartige oplosbare lokstof. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare inktvissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:squid_hydrolysate}} bevat meer verteerd eiwit.",
+}
+
+PLAIN['liquid_squid_extract'] = {
+    'whatIsIt': "Een vloeibaar inktvisextract, zoet en hartig.",
+    'whyUseIt': "• Snelle inktvissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Inktvishydrolysaat bevat meer eiwit.",
+}
+
+TECHNICAL['liquid_superstim'] = {
+    'identity.shortDefinition': "Liquid Superstim: een vloeibaar merkmengsel van smaakprikkels en zoetstoffen voor soaks en pasta.",
+    'primaryFunctions[0]': "Geeft snel smaakprikkels en zoetheid af.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas en pasta.",
+    'mechanisms[0].summary': "Opgeloste smaakprikkels en zoetstoffen diffunderen meteen uit het aas; de precieze stoffen zijn die van de fabrikant.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBaitEffects.summary': "Aas met een snelle zoete afgifte.",
+    'limitations[0]': "Het recept is van de fabrikant en wordt niet vermeld.",
+    'limitations[1]': "Overdoseren geeft een scherpe smaak.",
+    'comparisons[0].summary': "{{ingredient:minamino_syrup}} is gebouwd op aminozuren; Superstim op prikkels en zoetstoffen.",
+}
+
+PLAIN['liquid_superstim'] = {
+    'whatIsIt': "Een vloeibaar merkmengsel van smaakprikkels en zoetstoffen.",
+    'whyUseIt': "• Snelle zoete, prikkelende afgifte\n• Voor soaks en pasta",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle zoete afgifte.",
+    'watchOut': "• Recept niet vermeld: doseer volgens het etiket\n• Te veel smaakt scherp",
+    'comparedWith[0].text': "Minamino is gebouwd op aminozuren.",
+}
+
+TECHNICAL['liquid_sweet_fruit_amino'] = {
+    'identity.shortDefinition': "Zoete, fruitige compound van vrije aminozuren.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een zoet, fruitig smaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:summer_amino_compound}} is ongearomatiseerd en afgestemd op warm water.",
+}
+
+PLAIN['liquid_sweet_fruit_amino'] = {
+    'whatIsIt': "Een zoete, fruitige compound van vrije aminozuren.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een zoet, fruitig profiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "De zomercompound is ongearomatiseerd.",
+}
+
+TECHNICAL['liquid_yeast'] = {
+    'identity.shortDefinition': "Vloeibare gistsuspensie; een hartige lokstof met B-vitamines. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een hartige umami-gistsmaak toe, rijk aan nucleotiden.",
+    'primaryFunctions[1]': "Levert B-vitamines.",
+    'primaryFunctions[2]': "Geeft sterk af.",
+    'mechanisms[0].summary': "Gist is rijk aan nucleotiden zoals inosine- en guanosinemonofosfaat en aan glutamaat, die de hartige smaak geven en het azen prikkelen. In de suspensie blijft veel ervan in de cellen en komt het langzamer vrij.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel van het oplosbare deel spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een hartige, gistige afgifte.",
+    'limitations[0]': "Kan na openen gaan gisten: koel en gesloten bewaren.",
+    'limitations[1]': "Sterke hartige smaak: overdoseren overheerst.",
+    'comparisons[0].summary': "{{ingredient:liquid_yeast_extract}} heeft geopende cellen en is beter oplosbaar; de suspensie geeft langzamer af.",
+}
+
+PLAIN['liquid_yeast'] = {
+    'whatIsIt': "Een vloeibare gistsuspensie; hartig.",
+    'whyUseIt': "• Hartige gistsmaak\n• B-vitamines\n• Sterke afgifte",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Aas met een hartige, gistige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Niet overdrijven",
+    'comparedWith[0].text': "Gistextract is beter oplosbaar.",
+}
+
+TECHNICAL['liquid_yeast_extract'] = {
+    'identity.shortDefinition': "Vloeibaar gistextract: de opgeloste inhoud van opengebroken gistcellen; hartig, oplosbaar en rijk aan nucleotiden. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een hartige umami-gistsmaak toe, rijk aan nucleotiden.",
+    'primaryFunctions[1]': "Levert B-vitamines.",
+    'primaryFunctions[2]': "Geeft sterk af.",
+    'mechanisms[0].summary': "Gist is rijk aan nucleotiden zoals inosine- en guanosinemonofosfaat en aan glutamaat, die de hartige smaak geven en het azen prikkelen. In het extract is de celinhoud al vrijgekomen en opgelost.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel van het oplosbare deel spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een hartige, gistige afgifte.",
+    'limitations[0]': "Kan na openen gaan gisten: koel en gesloten bewaren.",
+    'limitations[1]': "Sterke hartige smaak: overdoseren overheerst.",
+    'comparisons[0].summary': "{{ingredient:liquid_yeast}} is de suspensie van hele cellen, trager in afgifte.",
+}
+
+PLAIN['liquid_yeast_extract'] = {
+    'whatIsIt': "Een vloeibaar gistextract; hartig en oplosbaar.",
+    'whyUseIt': "• Hartige gistsmaak\n• B-vitamines\n• Sterke afgifte",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken.",
+    'finishedBait': "Aas met een hartige, gistige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Niet overdrijven",
+    'comparedWith[0].text': "Vloeibare gist geeft langzamer af.",
+}
+
+TECHNICAL['liver_extract_liquid'] = {
+    'identity.shortDefinition': "Dik leverextractconcentraat voor pasta en soaks. Zoals geleverd ongeveer 15 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Extractie met water haalt de oplosbare stoffen uit lever: vrije aminozuren, nucleotiden, peptiden en heempigmenten.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:liquid_liver_extract}} is dunner en iets zwakker.",
+}
+
+PLAIN['liver_extract_liquid'] = {
+    'whatIsIt': "Een dik leverextractconcentraat.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Vloeibaar leverextract is dunner.",
+}
+
+TECHNICAL['liver_flavour'] = {
+    'identity.shortDefinition': "Lever-flavour: een vlezig, hartig lever-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij {{ingredient:liver_powder}}.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Leverpoeder brengt echt eiwit en lokstoffen; {{ingredient:liver_flavour}} alleen de geur.",
+}
+
+PLAIN['liver_flavour'] = {
+    'whatIsIt': "Een vlezige lever-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke vlezige geur",
+    'comparedWith[0].text': "Leverpoeder is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['liver_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Leverhydrolysaatpoeder: een gesproeidroogd, zeer goed oplosbaar leverhydrolysaat met ongeveer 70 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Voegt een intense, snelle hartige afgifte toe.",
+    'primaryFunctions[1]': "Versterkt aas voor koud water.",
+    'mechanisms[0].summary': "De gehydrolyseerde levereiwitten lossen bijna volledig op en komen snel vrij.",
+    'practicalUses.summary': "2 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Spoelt bij het koken deels uit.",
+    'finishedBaitEffects.summary': "Intense hartige afgifte.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren.",
+    'limitations[1]': "Voegt geen binding toe.",
+    'comparisons[0].summary': "Een zeer vergelijkbaar product; {{ingredient:liver_hydrolysate_powder}} staat iets hoger in eiwit en lager in vet vermeld.",
+}
+
+PLAIN['liver_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogd, oplosbaar leverhydrolysaat.",
+    'whyUseIt': "• Intense hartige afgifte\n• Goed in koud water\n• Gebruik 2–10 % van de droge mix",
+    'inTheDough': "Maakt het deeg kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Intense hartige afgifte.",
+    'watchOut': "• Afgesloten bewaren\n• Het bindt niet",
+    'comparedWith[0].text': "Gehydrolyseerd leverpoeder is zeer vergelijkbaar.",
+}
+
+TECHNICAL['low_temperature_fishmeal'] = {
+    'identity.shortDefinition': "Vismeel dat op lage temperatuur is gedroogd, zodat het eiwit zeer goed verteerbaar blijft. Zoals geleverd ongeveer 70 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Levert een basismix geconcentreerd dierlijk eiwit (70 procent) met een hoge voedingswaarde.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 70 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'mechanisms[2].summary': "Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} is één benoemde lagetemperatuurkwaliteit met een vermelde verteerbaarheid; dit is dezelfde soort meel zonder die specifieke indeling.",
+}
+
+PLAIN['low_temperature_fishmeal'] = {
+    'whatIsIt': "Vismeel dat op lage temperatuur is gedroogd om het eiwit verteerbaar te houden. Ongeveer 70 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "LT94 is één benoemde kwaliteit van dezelfde soort zacht gedroogd meel.",
+}
+
+TECHNICAL['lupin_flour'] = {
+    'identity.shortDefinition': "Zoet lupinemeel; eiwitrijk, vezelrijk en arm aan zetmeel. Zoals geleverd ongeveer 38 procent eiwit, 6 procent vet en 13 procent vezels.",
+    'primaryFunctions[0]': "Voegt goedkoop plantaardig eiwit (38 procent) en body toe aan een basismix.",
+    'primaryFunctions[1]': "Helpt het gekookte aas te binden via zijn zetmeel en eiwit.",
+    'primaryFunctions[2]': "Voegt eiwit en vezels toe met weinig zetmeel.",
+    'mechanisms[0].summary': "Peulvruchtenzetmeel zwelt en verstijfselt bij het koken, en de globuline-eiwitten stollen met het ei; samen geven ze een matige binding.",
+    'mechanisms[1].summary': "Peulvruchteneiwit is rijk aan lysine maar arm aan methionine, dus het vult graan- en dierlijke eiwitten aan in plaats van ze te vervangen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als goedkoper eiwit en vulstof, samen met dierlijk eiwit om de aminozuren in balans te brengen.",
+    'doughEffects.summary': "Neemt makkelijk vloeistof op en geeft een glad, iets zwaar deeg.",
+    'cookingEffects.summary': "Het zetmeel wordt bij het koken stevig en verstevigt het aas; rauwe boontonen koken weg.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'limitations[0]': "Arm aan methionine: op zichzelf geen volledig eiwit.",
+    'limitations[1]': "Grote aandelen geven dicht, zwaar aas.",
+    'limitations[2]': "Rauw peulvruchtenmeel bevat enzymremmers; koken van het aas vermindert ze.",
+    'comparisons[0].summary': "{{ingredient:soya_flour}} heeft meer eiwit; lupinemeel heeft meer vezels, bijna geen zetmeel en een mildere smaak.",
+}
+
+PLAIN['lupin_flour'] = {
+    'whatIsIt': "Meel van zoet lupinezaad: eiwitrijk en arm aan zetmeel. Ongeveer 38 procent eiwit.",
+    'whyUseIt': "• Goedkoop plantaardig eiwit en body\n• Helpt het gekookte aas bij elkaar te houden\n• Voegt eiwit en vezels toe met weinig zetmeel",
+    'inTheDough': "Neemt makkelijk vloeistof op; het deeg voelt glad en wat zwaar aan.",
+    'duringCooking': "Wordt bij het koken stevig en verstevigt het aas.",
+    'finishedBait': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Te veel geeft zwaar aas\n• Moet gekookt worden om verteerbaar te zijn",
+    'comparedWith[0].text': "Sojameel heeft meer eiwit; lupine is milder en vezeliger.",
+}
+
+TECHNICAL['mackerel_meal'] = {
+    'identity.shortDefinition': "Vismeel van makreel, een vette pelagische vis; vetrijk en penetrant. Zoals geleverd ongeveer 65 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Brengt visolie (12 procent) die energie toevoegt en een olieachtig, langzaam uitwaaierend spoor.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 12 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg. De visolie laat de pasta zacht en een beetje vettig aanvoelen.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een langdurige, hartige mariene afgifte die toeneemt naarmate het aas langer in het water ligt. De olie geeft in warm water een film maar remt de afgifte in koud water.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'limitations[3]': "Olierijke melen geven in koud water langzamer af; gebruik er in de winter minder van.",
+    'comparisons[0].summary': "{{ingredient:salmon_meal}} heeft een vergelijkbaar oliegehalte maar een mildere, zoetere geur; makreelmeel is de penetrantste van de twee.",
+}
+
+PLAIN['mackerel_meal'] = {
+    'whatIsIt': "Vismeel van makreel. Ongeveer 65 procent eiwit en 12 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Visolie voor energie en een olieachtig spoor",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar. Het voelt zacht en een beetje vettig aan.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissmaak afgeeft. Laat in warm water een olieachtige film achter.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit wisselt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om te houden\n• Gebruik minder in koud water",
+    'comparedWith[0].text': "Zalmmeel is even vet maar milder; makreelmeel is penetranter.",
+}
+
+TECHNICAL['maize_grits'] = {
+    'identity.shortDefinition': "Grove, van de kiem ontdane maïsgrutten; knapperig en langzaam zacht wordend. Zoals geleverd ongeveer 8 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete maïssmaak en een felgele kleur toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener, zodat het aas water opneemt en afbreekt.",
+    'primaryFunctions[2]': "Geeft een knapperige textuur.",
+    'mechanisms[0].summary': "Het maïszetmeel verstijfselt bij normaal koken alleen aan het oppervlak van de grove deeltjes, zodat de deeltjes herkenbaar blijven en de binding zwak tot matig is.",
+    'mechanisms[1].summary': "Maïs bevat gele carotenoïden en het eiwit is arm aan lysine en tryptofaan.",
+    'practicalUses.summary': "Gebruikt op 3 tot 40 procent van de droge mix in zoete bases en bases in partikelstijl.",
+    'doughEffects.summary': "Grove deeltjes nemen langzaam vloeistof op en geven een brokkelig deeg; laat het staan voor het rollen.",
+    'cookingEffects.summary': "De deeltjes worden aan het oppervlak zacht en blijven herkenbaar; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Open, brokkelig aas dat afbreekt en snel lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding: grove kwaliteiten hebben ei en bindmiddelen nodig om bij elkaar te blijven.",
+    'limitations[1]': "Arm aan lysine: een drager, geen eiwitbron.",
+    'comparisons[0].summary': "{{ingredient:cornmeal_coarse}} is volkoren en iets fijner; grutten zijn van de kiem ontdaan, harder en knapperiger.",
+}
+
+PLAIN['maize_grits'] = {
+    'whatIsIt': "Grove maïsdeeltjes zonder kiem; knapperig.",
+    'whyUseIt': "• Zoete maïssmaak en gele kleur\n• Maakt de structuur opener\n• Geeft een knapperige textuur",
+    'inTheDough': "Neemt langzaam vloeistof op en voelt brokkelig aan; laat het staan.",
+    'duringCooking': "De deeltjes worden aan de buitenkant zacht en blijven herkenbaar.",
+    'finishedBait': "Open aas dat snel afbreekt.",
+    'watchOut': "• Heeft ei en bindmiddelen nodig om bij elkaar te blijven\n• Slecht eiwit",
+    'comparedWith[0].text': "Grof maïsmeel is zachter.",
+}
+
+TECHNICAL['maize_meal'] = {
+    'identity.shortDefinition': "Gemalen hele maïs; felgele, zoete drager met een iets open textuur. Zoals geleverd ongeveer 8,5 procent eiwit en 3,8 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete maïssmaak en een felgele kleur toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener, zodat het aas water opneemt en afbreekt.",
+    'primaryFunctions[2]': "Dient als goedkope, vertrouwde drager voor aas in partikelstijl.",
+    'mechanisms[0].summary': "Het maïszetmeel verstijfselt bij normaal koken alleen aan het oppervlak van de grove deeltjes, zodat de deeltjes herkenbaar blijven en de binding zwak tot matig is.",
+    'mechanisms[1].summary': "Maïs bevat gele carotenoïden en het eiwit is arm aan lysine en tryptofaan.",
+    'practicalUses.summary': "Gebruikt op 3 tot 40 procent van de droge mix: een klein aandeel maakt een vismeel- of vogelvoermix lichter van kleur en zoeter, een groot aandeel vormt de open, brokkelige basis van aas in partikelstijl.",
+    'doughEffects.summary': "Het grove meel neemt het ei langzaam op en houdt het deeg open en een beetje korrelig, zodat het aas gelijkmatig doorkookt; het bevat geen gluten en voegt body toe, geen rek.",
+    'cookingEffects.summary': "De deeltjes worden aan het oppervlak zacht en blijven herkenbaar; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Open, brokkelig aas dat afbreekt en snel lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding: grove kwaliteiten hebben ei en bindmiddelen nodig om bij elkaar te blijven.",
+    'limitations[1]': "Arm aan lysine: een drager, geen eiwitbron.",
+    'comparisons[0].summary': "{{ingredient:maize_flour}} is fijner gemalen en rolt gladder.",
+}
+
+PLAIN['maize_meal'] = {
+    'whatIsIt': "Gemalen hele maïs: geel en zoet.",
+    'whyUseIt': "• Zoete maïssmaak en gele kleur\n• Maakt de structuur opener\n• Goedkope, vertrouwde drager",
+    'inTheDough': "Houdt het deeg open en een beetje korrelig; het voegt body toe, geen rek.",
+    'duringCooking': "De deeltjes worden aan de buitenkant zacht en blijven herkenbaar.",
+    'finishedBait': "Open aas dat snel afbreekt.",
+    'watchOut': "• Heeft ei en bindmiddelen nodig om bij elkaar te blijven\n• Slecht eiwit",
+    'comparedWith[0].text': "Fijn maïsmeel is fijner en gladder.",
+}
+
+TECHNICAL['malt_extract'] = {
+    'identity.shortDefinition': "Moutextract: geconcentreerd extract van gemoute gerst, rijk aan maltose; moutig en zoet.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Voegt een moutig aroma en een beetje oplosbaar eiwit toe.",
+    'mechanisms[0].summary': "Maltose en glucose lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of gebruikt in soaks en glugs.",
+    'doughEffects.summary': "Stroperig en kleverig: het maakt het deeg plakkeriger en gladder. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:barley_malt_syrup}} is in wezen hetzelfde product; het etiket bepaalt sterkte en kleur.",
+}
+
+PLAIN['malt_extract'] = {
+    'whatIsIt': "Vloeibaar moutextract; moutig en zoet.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Voegt een moutig aroma en een beetje oplosbaar eiwit toe",
+    'inTheDough': "Maakt het deeg plakkeriger en gladder. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Gerstemoutstroop is in wezen hetzelfde.",
+}
+
+TECHNICAL['maltodextrin'] = {
+    'identity.shortDefinition': "Maltodextrine: een gesproeidroogd, deels afgebroken zetmeel; nauwelijks zoet en snel oplossend.",
+    'primaryFunctions[0]': "Draagt poedervormige flavours en vloeistoffen.",
+    'primaryFunctions[1]': "Voegt oplosbare bulk toe die uit het aas oplost.",
+    'mechanisms[0].summary': "De korte glucoseketens lossen snel op, zodat het vroeg uit het aas gaat en het opent.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix; ook de gebruikelijke drager van poedervormige flavours.",
+    'doughEffects.summary': "Lost op in de vloeistof en maakt het deeg iets plakkerig.",
+    'cookingEffects.summary': "Een deel lost op in het kookwater.",
+    'finishedBaitEffects.summary': "Iets snellere afbraak en afgifte.",
+    'limitations[0]': "Weinig smaak en weinig voedingswaarde behalve energie.",
+    'limitations[1]': "Hoge doseringen maken het deeg plakkerig.",
+    'comparisons[0].summary': "Druivensuiker is zoet en een enkelvoudige suiker; {{ingredient:maltodextrin}} is nauwelijks zoet en vooral een drager.",
+}
+
+PLAIN['maltodextrin'] = {
+    'whatIsIt': "Een nauwelijks zoet, snel oplossend zetmeelpoeder.",
+    'whyUseIt': "• Draagt poedervormige flavours\n• Helpt aas af te breken\n• Gebruik 1–8 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg wat plakkerig.",
+    'duringCooking': "Een deel lost op in het kookwater.",
+    'finishedBait': "Het aas breekt wat sneller af en geeft wat sneller af.",
+    'watchOut': "• Weinig eigen smaak\n• Te veel maakt het deeg plakkerig",
+    'comparedWith[0].text': "Druivensuiker is zoet; maltodextrine nauwelijks.",
+}
+
+TECHNICAL['mango_flavour'] = {
+    'identity.shortDefinition': "Mango-flavour: een tropisch mango-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij ananas en room.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Ananas is friszuurder; {{ingredient:mango_flavour}} is ronder en zoeter.",
+}
+
+PLAIN['mango_flavour'] = {
+    'whatIsIt': "Een tropische mango-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Ananas is friszuurder.",
+}
+
+TECHNICAL['maple_syrup'] = {
+    'identity.shortDefinition': "Ahornsiroop: ingedikt ahornsap, vooral sucrose; karamelzoet en aromatisch.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Voegt een aroma van karamel en ahorn toe.",
+    'mechanisms[0].summary': "Sucrose lost op en bindt water, zodat de siroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix als deel van de natte ingrediënten, of gebruikt in soaks en glugs.",
+    'doughEffects.summary': "Stroperig en kleverig: het maakt het deeg plakkeriger en gladder. Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:honey}} is dikker en bloemig; ahornsiroop is dunner met een toon van karamel en ahorn.",
+}
+
+PLAIN['maple_syrup'] = {
+    'whatIsIt': "Ahornsiroop; karamelzoet en aromatisch.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Voegt een aroma van karamel en ahorn toe",
+    'inTheDough': "Maakt het deeg plakkeriger en gladder. Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Honing is dikker en bloemig.",
+}
+
+TECHNICAL['marine_amino_blend'] = {
+    'identity.shortDefinition': "Mengsel van mariene vrije aminozuren en betaïne.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een marien smaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_compound}} mist de toegevoegde betaïne.",
+}
+
+PLAIN['marine_amino_blend'] = {
+    'whatIsIt': "Een mengsel van mariene vrije aminozuren met betaïne.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een marien profiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "De mariene compound heeft geen toegevoegde betaïne.",
+}
+
+TECHNICAL['marine_amino_compound'] = {
+    'identity.shortDefinition': "Vrije aminozuren uit mariene hydrolysaten in vloeibare vorm.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een marien smaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_blend}} voegt betaïne toe aan dezelfde soort basis.",
+}
+
+PLAIN['marine_amino_compound'] = {
+    'whatIsIt': "Vrije aminozuren uit mariene hydrolysaten in vloeibare vorm.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een marien profiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Het mariene mengsel voegt betaïne toe.",
+}
+
+TECHNICAL['marine_blend_oil'] = {
+    'identity.shortDefinition': "Mariene mengolie: een mengsel van vis- en krilloliën voor een veelzijdig marien profiel.",
+    'primaryFunctions[0]': "Voegt een veelzijdig marien aroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "De mengverhouding hangt af van het product.",
+    'comparisons[0].summary': "Visolie is één bron; {{ingredient:marine_blend_oil}} voegt krill toe.",
+}
+
+PLAIN['marine_blend_oil'] = {
+    'whatIsIt': "Een mengsel van vis- en krilloliën.",
+    'whyUseIt': "• Voegt een veelzijdig marien aroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Mengsels verschillen",
+    'comparedWith[0].text': "Visolie is één enkele bron.",
+}
