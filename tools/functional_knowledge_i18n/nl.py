@@ -7416,3 +7416,640 @@ PLAIN['marine_blend_oil'] = {
     'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Mengsels verschillen",
     'comparedWith[0].text': "Visolie is één enkele bron.",
 }
+
+TECHNICAL['marine_peptide_powder'] = {
+    'identity.shortDefinition': "Poeder van vispeptiden met een laag molecuulgewicht uit enzymatische hydrolyse. Zoals geleverd ongeveer 85 procent eiwit en 2 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke vissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:hydrolyzed_fish_protein}} is minder ver afgebroken; het peptidepoeder heeft kleinere peptiden, lost sneller op en kan bitterder smaken.",
+}
+
+PLAIN['marine_peptide_powder'] = {
+    'whatIsIt': "Kleine vispeptiden uit enzymatische afbraak. Ongeveer 85 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke vissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Gehydrolyseerd viseiwit is minder afgebroken; peptiden geven sneller af maar kunnen bitter smaken.",
+}
+
+TECHNICAL['marine_phytoplankton_extract'] = {
+    'identity.shortDefinition': "Vloeibaar extract van mariene microalgen; een groene mariene toon.",
+    'primaryFunctions[0]': "Brengt een oplosbare groene mariene smaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Extractie haalt de oplosbare algenstoffen eruit (aminozuren, suikers en zouten) en kleur.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:phytoplankton_powder}} is de hele gedroogde alg, vooral voor kleur; het extract wordt gebruikt om zijn oplosbare smaak.",
+}
+
+PLAIN['marine_phytoplankton_extract'] = {
+    'whatIsIt': "Een vloeibaar extract van zeealgen met een groene mariene toon.",
+    'whyUseIt': "• Snelle groene mariene smaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Fytoplanktonpoeder is de hele gedroogde alg.",
+}
+
+TECHNICAL['marine_protein_concentrate'] = {
+    'identity.shortDefinition': "Geraffineerd viseiwitconcentraat met ongeveer 82 procent eiwit en weinig vet of as; niet gehydrolyseerd.",
+    'primaryFunctions[0]': "Verhoogt het mariene eiwit van een mix met weinig olie en as.",
+    'primaryFunctions[1]': "Bindt beter dan vismeel of hydrolysaten.",
+    'primaryFunctions[2]': "Geeft een matige vissmaak af.",
+    'mechanisms[0].summary': "Botten en het grootste deel van de olie zijn verwijderd, zodat intact viseiwit overblijft; een deel ervan is oplosbaar, het meeste niet.",
+    'mechanisms[1].summary': "Het intacte eiwit neemt water op en stolt met het ei, zodat het de binding versterkt in plaats van verzwakt.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix om een mariene mix te versterken zonder hem zachter te maken.",
+    'doughEffects.summary': "Neemt vloeistof op en geeft een glad, samenhangend deeg.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig, schoon ruikend aas met een matige, gelijkmatige mariene afgifte.",
+    'limitations[0]': "Duur voor zijn aantrekking, die matig is.",
+    'limitations[1]': "Geen snel afgevende lokstof; voeg zo nodig een oplosbare toe.",
+    'comparisons[0].summary': "{{ingredient:hydrolyzed_fish_protein}} lost meteen op en geeft meteen af maar maakt het aas zachter; het concentraat bindt en geeft langzaam af.",
+}
+
+PLAIN['marine_protein_concentrate'] = {
+    'whatIsIt': "Geraffineerd viseiwit, ongeveer 82 procent eiwit, niet afgebroken.",
+    'whyUseIt': "• Marien eiwit met weinig olie of bot\n• Bindt beter dan vismeel\n• Matige vissmaak",
+    'inTheDough': "Neemt vloeistof op en geeft een glad deeg dat bij elkaar blijft.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een gelijkmatige, matige visafgifte.",
+    'watchOut': "• Prijzig voor zijn aantrekking\n• Voeg een snel afgevende lokstof toe als u die wilt",
+    'comparedWith[0].text': "Gehydrolyseerd viseiwit geeft meteen af maar maakt het aas zachter; dit bindt en geeft langzaam af.",
+}
+
+TECHNICAL['mealworm_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar enzymatisch hydrolysaat van meelwormlarven.",
+    'primaryFunctions[0]': "Voegt de smaak van insectenlarven toe, een natuurlijk voedsel van karper en andere soorten.",
+    'primaryFunctions[1]': "Geeft snel af in soaks en pasta.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot oplosbare peptiden en vrije aminozuren.",
+    'mechanisms[1].summary': "De smaak van insectenlarven kennen de vissen uit hun eigen water.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een snelle afgifte van natuurlijk voedsel.",
+    'limitations[0]': "Weinig producten vermelden hun samenstelling; de sterkte is onzeker.",
+    'limitations[1]': "Na openen koel en gesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:worm_hydrolysate}} draagt de smaak van regenworm, een gangbaarder karpervoedsel.",
+}
+
+PLAIN['mealworm_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar hydrolysaat van meelwormlarven.",
+    'whyUseIt': "• Smaak van insectenlarven, een natuurlijk voedsel\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit.",
+    'finishedBait': "Een snelle afgifte van natuurlijk voedsel.",
+    'watchOut': "• Sterkte onzeker: volg het etiket\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Wormhydrolysaat smaakt naar regenworm.",
+}
+
+TECHNICAL['mealworm_meal'] = {
+    'identity.shortDefinition': "Meelwormmeel: gedroogde gemalen larven van de gele meelworm met ongeveer 52 procent eiwit en 28 procent vet.",
+    'primaryFunctions[0]': "Voegt vetrijk insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 52 procent eiwit en 28 procent vet.",
+    'doughEffects.summary': "Vettig; het neemt minder vloeistof op dan magerder meel.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Rijk, zacht hartig aas.",
+    'limitations[0]': "Veel vet: let op de totale olie van het aas.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Ontvet insectenmeel is magerder; {{ingredient:mealworm_meal}} brengt veel meer vet mee.",
+}
+
+PLAIN['mealworm_meal'] = {
+    'whatIsIt': "Gemalen gedroogde meelwormen.",
+    'whyUseIt': "• Vetrijk insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Het is erg vet\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Insectenmeel is magerder.",
+}
+
+TECHNICAL['meat_and_bone_meal'] = {
+    'identity.shortDefinition': "Vlees-beendermeel: gesmolten vlees en bot met ongeveer 50 procent eiwit en 10 procent vet, rijk aan as en calcium.",
+    'primaryFunctions[0]': "Voegt hartig eiwit en mineralen toe.",
+    'primaryFunctions[1]': "Voegt dichtheid toe.",
+    'mechanisms[0].summary': "Een groot deel is botmineraal, dat gewicht en calcium toevoegt maar geen binding.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix.",
+    'doughEffects.summary': "Korrelig; neemt langzaam vloeistof op.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Dicht, hartig aas.",
+    'limitations[0]': "Veel as verlaagt het verteerbare eiwit.",
+    'limitations[1]': "Gebruik en handel zijn in sommige landen beperkt; controleer de plaatselijke regels.",
+    'comparisons[0].summary': "Pluimveemeel is rijker aan eiwit en lager in as; {{ingredient:meat_and_bone_meal}} brengt meer mineraal mee.",
+}
+
+PLAIN['meat_and_bone_meal'] = {
+    'whatIsIt': "Gesmolten vlees-beendermeel.",
+    'whyUseIt': "• Hartig eiwit met mineralen\n• Voegt gewicht toe\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Voelt korrelig aan.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Dicht, hartig aas.",
+    'watchOut': "• Veel bot, minder echt eiwit\n• In sommige landen beperkt",
+    'comparedWith[0].text': "Pluimveemeel heeft meer eiwit en minder bot.",
+}
+
+TECHNICAL['meat_flavour'] = {
+    'identity.shortDefinition': "Vlees-flavour: een vlezig flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vlees- en gistbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Lever is rijker en bloederiger; {{ingredient:meat_flavour}} is een algemene vlezige toon.",
+}
+
+PLAIN['meat_flavour'] = {
+    'whatIsIt': "Een vlezige flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke vlezige geur",
+    'comparedWith[0].text': "Lever is rijker.",
+}
+
+TECHNICAL['melon_flavour'] = {
+    'identity.shortDefinition': "Meloen-flavour: een flavourconcentraat van frisse honingmeloen.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Watermeloen is groener en wateriger; {{ingredient:melon_flavour}} is zoeter.",
+}
+
+PLAIN['melon_flavour'] = {
+    'whatIsIt': "Een frisse meloen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Watermeloen is frisser.",
+}
+
+TECHNICAL['menhaden_meal'] = {
+    'identity.shortDefinition': "Amerikaans vismeel van menhaden, een vette haringachtige vis; vetrijk met een sterke geur. Zoals geleverd ongeveer 62 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (62 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 62 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} heeft meer eiwit en een zuiverdere geur; menhadenmeel is goedkoper, vetter van smaak en penetranter.",
+}
+
+PLAIN['menhaden_meal'] = {
+    'whatIsIt': "Amerikaans vismeel van menhaden. Ongeveer 62 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Haringmeel heeft meer eiwit; menhadenmeel is goedkoper en ruikt sterker.",
+}
+
+TECHNICAL['micellar_casein'] = {
+    'identity.shortDefinition': "Micellaire caseïne: natieve caseïnemicellen, door filtratie uit magere melk gescheiden, niet met zuur of stremsel. Zoals geleverd ongeveer 85 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bouwt als dichte melkeiwitbasis stevig, duurzaam aas.",
+    'primaryFunctions[1]': "Verhoogt het eiwitgehalte (85 procent) met bijna geen vet of lactose.",
+    'primaryFunctions[2]': "Bindt zodra het gehydrateerd is en houdt een deeg met weinig meel bij elkaar.",
+    'mechanisms[0].summary': "De natieve micellen verdelen zich langzaam in water in plaats van als harde korrels te blijven, zodat het eiwit geleidelijk hydrateert en het deeg verdikt.",
+    'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
+    'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
+    'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
+    'limitations[1]': "Op zichzelf flauw: het brengt weinig aantrekking mee en geeft weinig af.",
+    'limitations[2]': "Kwaliteiten verschillen in maaswijdte en eiwit; fijne kwaliteiten mengen en rollen makkelijker.",
+    'comparisons[0].summary': "Met zuur neergeslagen {{ingredient:casein}} blijft korrelig en wordt harder; micellaire caseïne verdeelt zich meer en wordt gladder en iets zachter stevig.",
+}
+
+PLAIN['micellar_casein'] = {
+    'whatIsIt': "Natieve micellaire caseïne, uit melk gefilterd; mild en langzaam oplosbaar. Ongeveer 85 procent eiwit, bijna geen vet.",
+    'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
+    'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
+    'comparedWith[0].text': "Gewone caseïne is korreliger en wordt harder.",
+}
+
+TECHNICAL['micro_glitter'] = {
+    'identity.shortDefinition': "Microglitter: fijne eetbare glittervlokjes voor schittering.",
+    'primaryFunctions[0]': "Geeft haakaas schittering.",
+    'primaryFunctions[1]': "Laat haakaas opvallen tussen het losse voer.",
+    'mechanisms[0].summary': "Platte vlokjes weerkaatsen licht als kleine spiegeltjes terwijl het aas draait.",
+    'practicalUses.summary': "0,05 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Meng het met de poeders voor een gelijkmatige verdeling; geen effect op de binding.",
+    'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Haakaas dat schittert.",
+    'limitations[0]': "Gebruik alleen eetbare glitter.",
+    'limitations[1]': "Alleen visueel: geen voedingswaarde en geen smaak.",
+    'comparisons[0].summary': "Parelmoermica geeft een gelijkmatige glans; {{ingredient:micro_glitter}} geven losse schitteringen.",
+}
+
+PLAIN['micro_glitter'] = {
+    'whatIsIt': "Fijne eetbare glitter.",
+    'whyUseIt': "• Schittering\n• Haakaas valt op\n• Gebruik 0,05–1 % van de droge mix",
+    'inTheDough': "Meng het met de poeders.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Haakaas dat schittert.",
+    'watchOut': "• Alleen eetbare glitter\n• Alleen voor het oog: geen voedingswaarde",
+    'comparedWith[0].text': "Mica geeft een gelijkmatige glans.",
+}
+
+TECHNICAL['micronized_maize'] = {
+    'identity.shortDefinition': "Gemicroniseerde maïs: met infrarood gekookte maïsvlokken waarvan het zetmeel al verstijfseld is, voor een snellere vertering. Zoals geleverd ongeveer 8,5 procent eiwit en 3,8 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete maïssmaak en een felgele kleur toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener, zodat het aas water opneemt en afbreekt.",
+    'primaryFunctions[2]': "Voorgekookt zetmeel wordt sneller verteerd en bindt iets meer.",
+    'mechanisms[0].summary': "Het maïszetmeel verstijfselt bij normaal koken alleen aan het oppervlak van de grove deeltjes, zodat de deeltjes herkenbaar blijven en de binding zwak tot matig is.",
+    'mechanisms[1].summary': "Maïs bevat gele carotenoïden en het eiwit is arm aan lysine en tryptofaan.",
+    'practicalUses.summary': "Gebruikt op 3 tot 40 procent van de droge mix in zoete bases en bases in partikelstijl.",
+    'doughEffects.summary': "Grove deeltjes nemen langzaam vloeistof op en geven een brokkelig deeg; laat het staan voor het rollen.",
+    'cookingEffects.summary': "De deeltjes worden aan het oppervlak zacht en blijven herkenbaar; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Open, brokkelig aas dat afbreekt en snel lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding: grove kwaliteiten hebben ei en bindmiddelen nodig om bij elkaar te blijven.",
+    'limitations[1]': "Arm aan lysine: een drager, geen eiwitbron.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} is rauw; gemicroniseerde maïs is voorgekookt, bindt iets meer en is makkelijker verteerbaar.",
+}
+
+PLAIN['micronized_maize'] = {
+    'whatIsIt': "Maïs die met infraroodhitte tot vlokken is gekookt.",
+    'whyUseIt': "• Zoete maïssmaak en gele kleur\n• Maakt de structuur opener\n• Voorgekookt zetmeel wordt sneller verteerd en bindt iets meer",
+    'inTheDough': "Neemt langzaam vloeistof op en voelt brokkelig aan; laat het staan.",
+    'duringCooking': "De deeltjes worden aan de buitenkant zacht en blijven herkenbaar.",
+    'finishedBait': "Open aas dat snel afbreekt.",
+    'watchOut': "• Heeft ei en bindmiddelen nodig om bij elkaar te blijven\n• Slecht eiwit",
+    'comparedWith[0].text': "Rauw maïsmeel bindt minder en wordt langzamer verteerd.",
+}
+
+TECHNICAL['milk_b'] = {
+    'identity.shortDefinition': "Milk B: een zoet merklokstofpoeder op basis van melk voor romig en fruitig aas. Zoals geleverd ongeveer 20 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Geeft een romige, door lactose zoete smaak die goed afgeeft.",
+    'primaryFunctions[1]': "Brengt melkvet dat het aas zachter maakt en roomsmaken draagt.",
+    'primaryFunctions[2]': "Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.",
+    'mechanisms[0].summary': "Vooral lactose met 20 procent melkeiwit en 10 procent melkvet; de lactose en de wei-eiwitten lossen op en komen vrij.",
+    'mechanisms[1].summary': "Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zoet, romig en fruitig aas.",
+    'doughEffects.summary': "Lost deels op en maakt het deeg zachter en gladder; het bindt hooguit matig.",
+    'cookingEffects.summary': "Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte. Het vet geeft een gladde, rijke structuur.",
+    'limitations[0]': "Lactose trekt vocht aan en het vet wordt na verloop van tijd oud: goed afgesloten bewaren en vers gebruiken.",
+    'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} is gewone gedroogde melk; dit is een gezoet, gearomatiseerd lokstofmengsel waarvan de fabrikant het recept bepaalt.",
+}
+
+PLAIN['milk_b'] = {
+    'whatIsIt': "Een zoet merklokstofpoeder op basis van melk. Ongeveer 20 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Romige, zoete smaak die goed afgeeft\n• Melkvet voor een rijke structuur\n• Een toon van gekookte melk",
+    'inTheDough': "Maakt het deeg zachter en gladder.",
+    'duringCooking': "Kleurt iets bruin en maakt de binding zachter.",
+    'finishedBait': "Zachter aas met een zoete, romige afgifte.",
+    'watchOut': "• Afgesloten en vers houden\n• Te veel geeft zacht aas",
+    'comparedWith[0].text': "Melkpoeder is gewoon; dit is een gezoet mengsel.",
+}
+
+TECHNICAL['milk_flavour'] = {
+    'identity.shortDefinition': "Melk-flavour: een flavourconcentraat van verse melk.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij melkeiwitbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Room-flavour is rijker; {{ingredient:milk_flavour}} is lichter.",
+}
+
+PLAIN['milk_flavour'] = {
+    'whatIsIt': "Een flavour van verse melk, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Lichte toon: wordt makkelijk overstemd",
+    'comparedWith[0].text': "Room is rijker.",
+}
+
+TECHNICAL['milk_protein_concentrate'] = {
+    'identity.shortDefinition': "Melkeiwitconcentraat (MPC85): geultrafiltreerd eiwit uit magere melk, caseïne en wei in de verhouding van melk. Zoals geleverd ongeveer 85 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bindt stevig en bouwt body op als caseïne en wei samen.",
+    'primaryFunctions[1]': "Voegt hoogwaardig melkeiwit (85 procent) toe met een romige toon.",
+    'mechanisms[0].summary': "De caseïnemicellen nemen water op en verdikken het deeg, en de wei-eiwitten stollen bij verhitting; samen binden ze stevig.",
+    'mechanisms[1].summary': "Caseïne en wei staan in hun natuurlijke melkverhouding van ongeveer vier op één.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als melkeiwitbasis: het voegt eiwit en een romige toon toe en verstevigt het aas meer dan wei.",
+    'doughEffects.summary': "Het concentraat neemt het ei langzaam op en verstevigt het deeg als het rust; beoordeel de vloeistof na een paar minuten.",
+    'cookingEffects.summary': "Wordt met het ei stevig zonder de extreme taaiheid van stremselcaseïne.",
+    'finishedBaitEffects.summary': "Stevig aas met een milde romige afgifte.",
+    'limitations[0]': "Mild in aantrekking.",
+    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat u het bijstelt.",
+    'comparisons[0].summary': "{{ingredient:casein}} alleen wordt harder en geeft minder af; het concentraat voegt het oplosbare weideel toe.",
+}
+
+PLAIN['milk_protein_concentrate'] = {
+    'whatIsIt': "Melkeiwit, gefilterd uit magere melk (MPC85). Ongeveer 85 procent eiwit.",
+    'whyUseIt': "• Bindt stevig\n• Kwaliteitsmelkeiwit met een romige toon",
+    'inTheDough': "Wordt steviger als het rust; beoordeel de vloeistof na een paar minuten.",
+    'duringCooking': "Wordt met het ei stevig, niet keihard.",
+    'finishedBait': "Stevig aas met een milde romige afgifte.",
+    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat u vloeistof toevoegt",
+    'comparedWith[0].text': "Caseïne alleen is harder; het concentraat bevat ook wei.",
+}
+
+TECHNICAL['milk_protein_isolate'] = {
+    'identity.shortDefinition': "Melkeiwitisolaat met ongeveer 89 procent eiwit, caseïne en wei samen. Zoals geleverd ongeveer 89 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bindt stevig en bouwt body op als caseïne en wei samen.",
+    'primaryFunctions[1]': "Voegt hoogwaardig melkeiwit (89 procent) toe met een romige toon.",
+    'mechanisms[0].summary': "De caseïnemicellen nemen water op en verdikken het deeg, en de wei-eiwitten stollen bij verhitting; samen binden ze stevig.",
+    'mechanisms[1].summary': "Caseïne en wei staan in hun natuurlijke melkverhouding van ongeveer vier op één.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als veelzijdig melkeiwit.",
+    'doughEffects.summary': "Hydrateert gelijkmatig en geeft een glad, samenhangend deeg.",
+    'cookingEffects.summary': "Wordt met het ei stevig zonder de extreme taaiheid van stremselcaseïne.",
+    'finishedBaitEffects.summary': "Stevig aas met een milde romige afgifte.",
+    'limitations[0]': "Mild in aantrekking.",
+    'limitations[1]': "Neemt veel vloeistof op; laat het deeg rusten voordat u het bijstelt.",
+    'comparisons[0].summary': "{{ingredient:milk_protein_concentrate}} is iets minder zuiver en goedkoper; ze gedragen zich in een deeg hetzelfde.",
+}
+
+PLAIN['milk_protein_isolate'] = {
+    'whatIsIt': "Melkeiwitisolaat: caseïne en wei samen. Ongeveer 89 procent eiwit.",
+    'whyUseIt': "• Bindt stevig\n• Kwaliteitsmelkeiwit met een romige toon",
+    'inTheDough': "Neemt gelijkmatig vloeistof op en geeft een glad deeg.",
+    'duringCooking': "Wordt met het ei stevig, niet keihard.",
+    'finishedBait': "Stevig aas met een milde romige afgifte.",
+    'watchOut': "• Milde smaak\n• Dorstig: laat het deeg rusten voordat u vloeistof toevoegt",
+    'comparedWith[0].text': "Het concentraat gedraagt zich hetzelfde en kost minder.",
+}
+
+TECHNICAL['minamino_syrup'] = {
+    'identity.shortDefinition': "Minamino: een zoete merksiroop van aminozuren met vitaminen; een klassiek toevoegsel voor soaks en pasta.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een zoet aminosmaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:amino_liquid_compounds}} is de algemene soort.",
+}
+
+PLAIN['minamino_syrup'] = {
+    'whatIsIt': "Een zoete merksiroop van aminozuren met vitaminen.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een zoet aminoprofiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Algemene aminocompounds zijn dezelfde soort.",
+}
+
+TECHNICAL['mineral_premix_aquaculture'] = {
+    'identity.shortDefinition': "Mineralenpremix (aquacultuur): een premix van sporenelementen, samengesteld voor visvoer.",
+    'primaryFunctions[0]': "Levert de mineralen waarop visvoer is afgestemd.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Samengesteld naar de mineralenbehoefte van gekweekte vis.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Houd u aan de dosering op het etiket.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "De gecombineerde premix brengt ook vitaminen; {{ingredient:mineral_premix_aquaculture}} brengt alleen mineralen.",
+}
+
+PLAIN['mineral_premix_aquaculture'] = {
+    'whatIsIt': "Een mineralenpremix gemaakt voor visvoer.",
+    'whyUseIt': "• Levert de mineralen waarop visvoer is afgestemd.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "De gecombineerde premix bevat ook vitaminen.",
+}
+
+TECHNICAL['mixed_tocopherols'] = {
+    'identity.shortDefinition': "Gemengde tocoferolen (natuurlijke vitamine E, E306): een olieachtig antioxidantconcentraat met ongeveer 70 procent tocoferolen in plantaardige olie.",
+    'primaryFunctions[0]': "Vertraagt het ranzig worden van visoliën en olierijk meel in het aas.",
+    'primaryFunctions[1]': "Verlengt de houdbaarheid van vetrijk aas en oliën.",
+    'mechanisms[0].summary': "Tocoferolen staan een waterstofatoom af aan vetradicalen en stoppen de kettingreactie van oxidatie die onverzadigde oliën ranzig maakt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,02 tot 0,2 procent van de droge mix (0,2 tot 2 ml per kg), het best door de olie geroerd voordat die met de andere ingrediënten in aanraking komt.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Redelijk hittebestendig bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Olierijk aas houdt bij het bewaren langer zijn frisse geur.",
+    'limitations[0]': "Vertraagt het ranzig worden maar kan het niet terugdraaien; begin met verse olie.",
+    'limitations[1]': "Hoge doseringen kunnen in sommige oliën juist oxidatie bevorderen.",
+    'comparisons[0].summary': "Rozemarijnextract werkt via een verwant wegvangen van radicalen en de twee worden vaak gecombineerd; {{ingredient:mixed_tocopherols}} voegen geen kruidentoon toe.",
+}
+
+PLAIN['mixed_tocopherols'] = {
+    'whatIsIt': "Natuurlijke vitamine E in olie; beschermt vetten tegen ranzig worden.",
+    'whyUseIt': "• Houdt visoliën langer vers\n• Verlengt de houdbaarheid van olierijk aas\n• Gebruik 0,2–2 ml per kg droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Olierijk aas ruikt langer fris.",
+    'watchOut': "• Kan olie die al ranzig is niet redden\n• Meer is niet altijd beter",
+    'comparedWith[0].text': "Rozemarijnextract doet iets vergelijkbaars en de twee werken goed samen.",
+}
+
+TECHNICAL['molasses'] = {
+    'identity.shortDefinition': "Rietmelasse: de donkere stroop die overblijft na het kristalliseren van suiker; zoet, met een bitter randje en rijk aan mineralen, vooral kalium.",
+    'primaryFunctions[0]': "Zoet het aas en geeft een suikerig signaal af.",
+    'primaryFunctions[1]': "Maakt het deeg kleverig, wat helpt het bij elkaar te houden.",
+    'primaryFunctions[2]': "Voegt donkere kleur en mineralen toe.",
+    'mechanisms[0].summary': "Sucrose en invertsuikers lossen op en binden water, zodat de stroop het aas vochtig houdt en vocht uit de lucht aantrekt.",
+    'mechanisms[1].summary': "Opgeloste suikers verhogen de temperatuur waarbij zetmeel verstijfselt, zodat suikerrijk deeg bij het koken iets later en zachter stevig wordt.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 80 ml per kg droge mix aan zoet, vogelvoer- en partikelaas, geteld als vloeistof; het geeft ook een kleverige coating voor lokvoer en pellets.",
+    'doughEffects.summary': "Dik en donker: melasse kleurt het deeg bruin, maakt het plakkerig en telt als vloeistof, dus houd wat ei achter; te veel geeft een pasta die niet schoon rolt.",
+    'cookingEffects.summary': "Een deel van de suiker spoelt uit in het water; het oppervlak kleurt iets bruin en het aas wordt iets zachter.",
+    'finishedBaitEffects.summary': "Zoet aas dat soepel blijft en gelijkmatig suikers afgeeft.",
+    'limitations[0]': "Te veel geeft plakkerig, zacht aas dat slecht stevig wordt.",
+    'limitations[1]': "Trekt vocht aan: suikerrijk aas kan gaan schimmelen als het niet gedroogd of geconserveerd wordt.",
+    'comparisons[0].summary': "{{ingredient:glucose_syrup}} is zuiver en neutraal; melasse voegt kleur, mineralen en een sterkere, aardsere smaak toe.",
+}
+
+PLAIN['molasses'] = {
+    'whatIsIt': "Donkere rietmelasse; zoet en rijk aan mineralen.",
+    'whyUseIt': "• Zoetheid en een suikerige afgifte\n• Kleefkracht die het deeg bij elkaar helpt houden\n• Voegt donkere kleur en mineralen toe",
+    'inTheDough': "Dik en donker: een plakkerig, bruin deeg; houd wat ei achter.",
+    'duringCooking': "Een deel van de suiker spoelt uit; het aas kleurt wat bruin en wordt zachter.",
+    'finishedBait': "Zoet, soepel aas met een gelijkmatige suikerige afgifte.",
+    'watchOut': "• Te veel geeft plakkerig, zacht aas\n• Suikerrijk aas kan gaan schimmelen",
+    'comparedWith[0].text': "Glucosestroop is neutraal; melasse is donkerder en sterker.",
+}
+
+TECHNICAL['molasses_powder'] = {
+    'identity.shortDefinition': "Melassepoeder: gedroogde rietmelasse op een drager; zoet, donker, oplosbaar en rijk aan mineralen, ongeveer 4 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een donkere, zoet-hartige afgifte toe.",
+    'primaryFunctions[1]': "Brengt mineralen en kleur.",
+    'mechanisms[0].summary': "De suikers, mineralen en kleurstoffen lossen snel op en komen uit het aas vrij.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix.",
+    'doughEffects.summary': "Lost op en maakt het deeg donkerder; het trekt vocht aan.",
+    'cookingEffects.summary': "Spoelt deels uit in het water; maakt de huid donkerder.",
+    'finishedBaitEffects.summary': "Een donkere, zoete afgifte.",
+    'limitations[0]': "Zeer hygroscopisch: afgesloten bewaren, anders klontert het.",
+    'limitations[1]': "Voedt microben in vochtig aas.",
+    'comparisons[0].summary': "Vloeibare melasse brengt dezelfde smaak met water; {{ingredient:molasses_powder}} houdt de mix droog.",
+}
+
+PLAIN['molasses_powder'] = {
+    'whatIsIt': "Gedroogde melasse: donker, zoet en rijk aan mineralen.",
+    'whyUseIt': "• Donkere, zoete afgifte\n• Voegt mineralen en kleur toe\n• Gebruik 1–8 % van de droge mix",
+    'inTheDough': "Maakt het deeg donkerder en trekt vocht aan.",
+    'duringCooking': "Een deel spoelt uit; de huid wordt donkerder.",
+    'finishedBait': "Een donkere, zoete afgifte.",
+    'watchOut': "• Afgesloten bewaren, anders klontert het\n• Voedt schimmel in vochtig aas",
+    'comparedWith[0].text': "Vloeibare melasse smaakt hetzelfde maar voegt water toe.",
+}
+
+TECHNICAL['mollusc_extract_concentrate'] = {
+    'identity.shortDefinition': "Geconcentreerd kookextract van mosselen en venusschelpen. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare weekdiersmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_mussel_extract}} is zwakker en alleen van mossel.",
+}
+
+PLAIN['mollusc_extract_concentrate'] = {
+    'whatIsIt': "Een geconcentreerd kookextract van mosselen en venusschelpen.",
+    'whyUseIt': "• Snelle weekdiersmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Mosselextract is zwakker en alleen van mossel.",
+}
+
+TECHNICAL['mono_diglycerides_emulsifier'] = {
+    'identity.shortDefinition': "Mono- en diglyceriden van vetzuren (E471): een emulgatorpoeder op vetbasis, ongeveer 95 procent vetachtige stof.",
+    'primaryFunctions[0]': "Verdeelt vetten en olieachtige flavours door de pasta.",
+    'primaryFunctions[1]': "Maakt de kruim zachter en vertraagt het oud worden van zetmeelrijk aas.",
+    'mechanisms[0].summary': "De partiële glyceriden richten zich op grensvlakken van vet en water en houden vet fijn verdeeld.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix, gesmolten in de oliefase.",
+    'doughEffects.summary': "Het vet wordt gelijkmatiger vastgehouden; het deeg rolt minder vettig.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Gelijkmatiger olie-afgifte en een iets zachtere textuur.",
+    'limitations[0]': "Telt als vet (ongeveer 95 procent).",
+    'limitations[1]': "Weinig effect in vetarm aas.",
+    'comparisons[0].summary': "GMS is het zuiverdere monoglyceride; de gemengde {{ingredient:mono_diglycerides_emulsifier}} zijn per gram iets zwakker.",
+}
+
+PLAIN['mono_diglycerides_emulsifier'] = {
+    'whatIsIt': "Een gangbare voedingsemulgator (E471), gemaakt van vetten.",
+    'whyUseIt': "• Verdeelt vet gelijkmatig door de pasta\n• Houdt zetmeelrijk aas zachter\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Houdt het vet gelijkmatig vast.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Gelijkmatiger olie-afgifte.",
+    'watchOut': "• Telt als vet\n• Weinig zin in vetarm aas",
+    'comparedWith[0].text': "GMS is de zuiverdere, iets sterkere vorm.",
+}
+
+TECHNICAL['msg'] = {
+    'identity.shortDefinition': "MSG (mononatriumglutamaat): het natriumzout van glutaminezuur, een zeer goed oplosbare umami-smaakversterker.",
+    'primaryFunctions[0]': "Voegt hartige smaak (umami) toe die snel vrijkomt.",
+    'primaryFunctions[1]': "Versterkt andere aminozuren en nucleotiden.",
+    'mechanisms[0].summary': "Vrij glutamaat geeft umamismaak; het effect wordt door nucleotiden zoals IMP en GMP vermenigvuldigd.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Lost meteen op; geen effect op de binding.",
+    'cookingEffects.summary': "Stabiel bij het koken.",
+    'finishedBaitEffects.summary': "Snelle hartige afgifte.",
+    'limitations[0]': "Voegt natrium toe; houd het totale zout in de gaten.",
+    'limitations[1]': "Alleen is het een matige prikkel voor karper.",
+    'comparisons[0].summary': "Glutaminezuur is de slecht oplosbare zure vorm; {{ingredient:msg}} lost volledig op en geeft volledig af.",
+    'comparisons[1].summary': "Nucleotiden versterken MSG; de twee worden het best samen gebruikt.",
+}
+
+PLAIN['msg'] = {
+    'whatIsIt': "De klassieke hartige smaakversterker.",
+    'whyUseIt': "• Hartige smaak die snel vrijkomt\n• Versterkt aminozuren\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Lost meteen op.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Snelle hartige afgifte.",
+    'watchOut': "• Voegt zout toe\n• Het best met nucleotiden of aminozuren",
+    'comparedWith[0].text': "Glutaminezuur lost nauwelijks op; MSG geeft volledig af.",
+    'comparedWith[1].text': "Nucleotiden vermenigvuldigen het effect van MSG.",
+}
+
+TECHNICAL['multi_vitamin_compound'] = {
+    'identity.shortDefinition': "Multivitaminecompound: een vloeibaar multivitamineconcentraat voor aas.",
+    'primaryFunctions[0]': "Levert vitaminen in vloeibare vorm.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Opgeloste vitaminen verdelen zich gelijkmatig door de natte ingrediënten.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,2 tot 1 procent van de droge mix (2 tot 10 ml per kg).",
+    'doughEffects.summary': "Mengt door de eieren; geen effect op de verwerking.",
+    'cookingEffects.summary': "Hittegevoelige vitaminen verliezen bij het koken een deel van hun werking; de rest blijft onaangetast.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Vitaminen in vloeistof gaan na openen sneller achteruit.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "De droge premix blijft langer goed; {{ingredient:multi_vitamin_compound}} mengt door de eieren.",
+}
+
+PLAIN['multi_vitamin_compound'] = {
+    'whatIsIt': "Een vloeibaar vitamineconcentraat.",
+    'whyUseIt': "• Levert vitaminen in vloeibare vorm.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 2–10 ml per kg droge mix",
+    'inTheDough': "Mengt met de eieren.",
+    'duringCooking': "Een deel van de vitaminen gaat bij het koken verloren.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Na openen opmaken\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "De droge premix blijft langer goed.",
+}
