@@ -8053,3 +8053,642 @@ PLAIN['multi_vitamin_compound'] = {
     'watchOut': "• Na openen opmaken\n• Geen eigen aantrekking",
     'comparedWith[0].text': "De droge premix blijft langer goed.",
 }
+
+TECHNICAL['mussel_extract_sd'] = {
+    'identity.shortDefinition': "Gesproeidroogd kookextract van mosselen; een kookextract, geen hydrolysaat. Zoals geleverd ongeveer 45 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een directe mosselsmaak toe die uit het aas oplost.",
+    'primaryFunctions[1]': "Versterkt in een klein aandeel schaaldier- en visbases.",
+    'mechanisms[0].summary': "Koken haalt de kleine oplosbare stoffen uit het vlees (vrije aminozuren, nucleotiden, betaïne en zouten) zonder veel intact eiwit, zodat bijna alles oplost.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, of opgelost in de vloeistoffen voor soaks en pasta.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter en plakkeriger; bindt nauwelijks.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke smaakafgifte die afneemt naarmate het extract uitspoelt.",
+    'limitations[0]': "Trekt vocht aan: afgesloten en droog bewaren.",
+    'limitations[1]': "Te veel maakt het aas zachter en verkort hoe lang het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} is met enzymen verteerd vlees met meer eiwit; het extract is het gedroogde kookvocht.",
+}
+
+PLAIN['mussel_extract_sd'] = {
+    'whatIsIt': "Een gesproeidroogd kookextract van mosselen.",
+    'whyUseIt': "• Directe mosselsmaak\n• Versterkt schaaldier- en visaas",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle, sterke smaakafgifte die afneemt.",
+    'watchOut': "• Afgesloten en droog bewaren\n• Te veel maakt het aas zachter",
+    'comparedWith[0].text': "Het hydrolysaat heeft meer eiwit.",
+}
+
+TECHNICAL['mussel_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar enzymatisch mosselhydrolysaat; een oplosbare schelpdierlokstof. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare mosselsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_mussel_extract}} is een kookextract met minder peptiden; het hydrolysaat bevat meer van het verteerde eiwit.",
+}
+
+PLAIN['mussel_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar mosselhydrolysaat.",
+    'whyUseIt': "• Snelle mosselsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Mosselextract is kookvocht met minder peptiden.",
+}
+
+TECHNICAL['mussel_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd enzymatisch mosselhydrolysaat; een oplosbare schelpdierlokstof. Zoals geleverd ongeveer 60 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke mosselsmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} geeft zijn smaak langzaam af uit onoplosbare vleesdeeltjes; het hydrolysaat lost meteen op.",
+}
+
+PLAIN['mussel_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogde mossel, afgebroken door enzymen. Ongeveer 60 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke mosselsmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Mosselmeel geeft langzaam af; het hydrolysaat meteen.",
+}
+
+TECHNICAL['mussel_meal'] = {
+    'identity.shortDefinition': "Gedroogd, gemalen vlees van de blauwe mossel; een natuurlijk schelpdiereiwit. Zoals geleverd ongeveer 55 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Voegt in een lage toevoeging een sterke schelpdieraantrekking toe.",
+    'primaryFunctions[1]': "Levert verteerbaar marien eiwit (55 procent).",
+    'primaryFunctions[2]': "Vult vismeel en krill aan in bases in schelpdierstijl.",
+    'mechanisms[0].summary': "Weekdiervlees is rijk aan vrije aminozuren, vooral glycine, alanine, taurine en glutaminezuur, en aan betaïne; die lossen uit het aas op en prikkelen het azen.",
+    'mechanisms[1].summary': "Ongeveer 55 procent eiwit en 9 procent vet, met wat fijne schelpdeeltjes die mineralen toevoegen.",
+    'practicalUses.summary': "Gebruikt op 2 tot 12 procent van de droge mix; een paar procent is genoeg om een basis een duidelijke schelpdiertoon te geven.",
+    'doughEffects.summary': "In deze hoeveelheden verandert het het deeg weinig: het neemt wat vloeistof op en bindt zwak.",
+    'cookingEffects.summary': "Geur en smaak doorstaan het koken goed; een deel van het oplosbare deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Aas met een duidelijke schelpdierafgifte die vismeel- en melkeiwitbases aanvult.",
+    'limitations[0]': "Duur: de waarde ligt in de lokwerking bij een lage toevoeging, niet als bulkeiwit.",
+    'limitations[1]': "Het vet oxideert na openen; afgesloten en koel bewaren.",
+    'limitations[2]': "De sterkte verschilt met de grondstof en het drogen; beoordeel op geur en de gegevens van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:glm_powder}} van groenlipmossel is sterker en duurder; blauwe-mosselmeel is het alledaagse schelpdiermeel met een mildere smaak.",
+}
+
+PLAIN['mussel_meal'] = {
+    'whatIsIt': "Gedroogd, gemalen vlees van de blauwe mossel. Ongeveer 55 procent eiwit.",
+    'whyUseIt': "• Sterke schelpdieraantrekking in kleine doses\n• Verteerbaar marien eiwit\n• Past goed bij vis- en krillmeel",
+    'inTheDough': "Bij het gebruikelijke kleine aandeel verandert het deeg nauwelijks.",
+    'duringCooking': "Geur en smaak doorstaan het koken; een deel komt vrij in het water.",
+    'finishedBait': "Aas met een duidelijke schelpdiersmaak in het water.",
+    'watchOut': "• Prijzig: gebruik het als lokstof, niet als bulk\n• Afgesloten en koel bewaren\n• De sterkte verschilt per partij",
+    'comparedWith[0].text': "GLM-poeder is sterker en duurder; mosselmeel is de alledaagse keuze.",
+}
+
+TECHNICAL['mussel_powder_vilsund'] = {
+    'identity.shortDefinition': "Gedroogd poeder van Deens blauwe-mosselvlees van één producent (Vilsund); een natuurlijk schelpdiereiwit. Zoals geleverd ongeveer 58 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Voegt in een lage toevoeging een sterke schelpdieraantrekking toe.",
+    'primaryFunctions[1]': "Levert verteerbaar marien eiwit (58 procent).",
+    'primaryFunctions[2]': "Vult vismeel en krill aan in bases in schelpdierstijl.",
+    'mechanisms[0].summary': "Weekdiervlees is rijk aan vrije aminozuren, vooral glycine, alanine, taurine en glutaminezuur, en aan betaïne; die lossen uit het aas op en prikkelen het azen.",
+    'mechanisms[1].summary': "Ongeveer 58 procent eiwit en 10 procent vet, met wat fijne schelpdeeltjes die mineralen toevoegen.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix; een paar procent is genoeg om een basis een duidelijke schelpdiertoon te geven.",
+    'doughEffects.summary': "In deze hoeveelheden verandert het het deeg weinig: het neemt wat vloeistof op en bindt zwak.",
+    'cookingEffects.summary': "Geur en smaak doorstaan het koken goed; een deel van het oplosbare deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Aas met een duidelijke schelpdierafgifte die vismeel- en melkeiwitbases aanvult.",
+    'limitations[0]': "Duur: de waarde ligt in de lokwerking bij een lage toevoeging, niet als bulkeiwit.",
+    'limitations[1]': "Het vet oxideert na openen; afgesloten en koel bewaren.",
+    'limitations[2]': "De sterkte verschilt met de grondstof en het drogen; beoordeel op geur en de gegevens van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} is het algemene product; dit poeder is de gespecificeerde kwaliteit van één producent, fijn en constant, en het productblad van de producent is van toepassing.",
+}
+
+PLAIN['mussel_powder_vilsund'] = {
+    'whatIsIt': "Gedroogd poeder van Deens blauwe-mosselvlees van één producent. Ongeveer 58 procent eiwit.",
+    'whyUseIt': "• Sterke schelpdieraantrekking in kleine doses\n• Verteerbaar marien eiwit\n• Past goed bij vis- en krillmeel",
+    'inTheDough': "Bij het gebruikelijke kleine aandeel verandert het deeg nauwelijks.",
+    'duringCooking': "Geur en smaak doorstaan het koken; een deel komt vrij in het water.",
+    'finishedBait': "Aas met een duidelijke schelpdiersmaak in het water.",
+    'watchOut': "• Prijzig: gebruik het als lokstof, niet als bulk\n• Afgesloten en koel bewaren\n• De sterkte verschilt per partij",
+    'comparedWith[0].text': "Mosselmeel is het algemene product; dit is de constante kwaliteit van één producent.",
+}
+
+TECHNICAL['natural_dye_blend'] = {
+    'identity.shortDefinition': "Natuurlijk kleurstofmengsel: een mengsel van natuurlijke voedingskleurstoffen voor eigen tinten.",
+    'primaryFunctions[0]': "Geeft een kant-en-klare eigen tint.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "Plantenpigmenten kleuren het deeg; het mengsel bepaalt de tint.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "De hittebestendigheid hangt af van de pigmenten in het mengsel.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Tint en hittebestendigheid hangen af van het mengsel.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Losse natuurlijke kleurstoffen laten u zelf een tint mengen; het {{ingredient:natural_dye_blend}} komt kant-en-klaar gemengd.",
+}
+
+PLAIN['natural_dye_blend'] = {
+    'whatIsIt': "Een mengsel van natuurlijke voedingskleurstoffen.",
+    'whyUseIt': "• Geeft een kant-en-klare eigen tint.\n• Maakt aas onderscheidbaar\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Mengsels verschillen\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Met losse kleurstoffen mengt u uw eigen tint.",
+}
+
+TECHNICAL['natural_dyes'] = {
+    'identity.shortDefinition': "Natuurlijke kleurstoffen: voedingskleurstoffen uit planten, zoals bietenrood, curcuminegeel en spirulinablauw.",
+    'primaryFunctions[0]': "Kleurt aas met natuurlijke voedingskleurstoffen.",
+    'primaryFunctions[1]': "Maakt aas makkelijker te onderscheiden en te zien.",
+    'mechanisms[0].summary': "In water of vet oplosbare plantenpigmenten kleuren de bijbehorende fase van het deeg.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Kleurt het deeg; meng het eerst met de vloeistoffen voor een gelijkmatige tint.",
+    'cookingEffects.summary': "Sommige plantenkleurstoffen, zoals bietenrood, verliezen door hitte een deel van hun kleur.",
+    'finishedBaitEffects.summary': "Gekleurd aas; geen voedingswaarde en geen smaak in deze doseringen.",
+    'limitations[0]': "Sommige natuurlijke kleuren, zoals bietenrood, vervagen bij het koken.",
+    'limitations[1]': "Alleen kleur: het voegt geen aantrekking door smaak toe.",
+    'comparisons[0].summary': "Fluo-kleurstoffen zijn veel feller; {{ingredient:natural_dyes}} geven zachtere, natuurlijke tinten.",
+}
+
+PLAIN['natural_dyes'] = {
+    'whatIsIt': "Voedingskleurstoffen op plantenbasis.",
+    'whyUseIt': "• Kleurt aas met natuurlijke voedingskleurstoffen.\n• Maakt aas onderscheidbaar\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Kleurt het deeg; meng het eerst door de eieren voor een gelijkmatige tint.",
+    'duringCooking': "Houdt bij het koken het grootste deel van zijn kleur.",
+    'finishedBait': "Gekleurd aas.",
+    'watchOut': "• Sommige tinten vervagen bij het koken\n• Alleen kleur, geen smaak",
+    'comparedWith[0].text': "Fluo-kleurstoffen zijn veel feller.",
+}
+
+TECHNICAL['nectarblend'] = {
+    'identity.shortDefinition': "Nectarblend: een zacht merkvoer van honing en suiker voor nectaretende vogels; zeer zoet en zeer goed oplosbaar. Zoals geleverd ongeveer 9 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:birdfood_egg_biscuit}} is minder zoet en meer een beschuit; Nectarblend lost snel op en geeft suiker af.",
+}
+
+PLAIN['nectarblend'] = {
+    'whatIsIt': "Een honingzoet zacht merkvoer voor nectaretende vogels. Ongeveer 9 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Eibeschuit is minder zoet.",
+}
+
+TECHNICAL['neutral_buoyancy_base'] = {
+    'identity.shortDefinition': "Neutraal drijvende basis: een complete basis voor langzaam zinkend, uitgebalanceerd haakaas (wafters).",
+    'primaryFunctions[0]': "Biedt een complete basis voor uitgebalanceerd, langzaam zinkend haakaas.",
+    'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
+    'mechanisms[0].summary': "De met ei gestolde eiwitkruim is afgestemd op een dichtheid dicht bij die van water, zodat het aas langzaam zinkt.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix; voeg alleen eieren en flavour toe.",
+    'doughEffects.summary': "Rolt tot een gladde pasta; laat het rusten voordat u de vloeistof bijstelt.",
+    'cookingEffects.summary': "Normaal koken maakt het stevig; de balans wordt na het koken gecontroleerd.",
+    'finishedBaitEffects.summary': "Langzaam zinkend haakaas dat zacht over de montage neerdaalt.",
+    'limitations[0]': "De balans verandert met de haak en het koken; test elke batch.",
+    'limitations[1]': "Zoals geleverd ongeveer 45 procent eiwit en 6 procent vet; de samenstelling is die van de fabrikant.",
+    'comparisons[0].summary': "De sterk drijvende basis drijft; {{ingredient:neutral_buoyancy_base}} zinkt langzaam.",
+}
+
+PLAIN['neutral_buoyancy_base'] = {
+    'whatIsIt': "Een kant-en-klare basis voor langzaam zinkend uitgebalanceerd haakaas.",
+    'whyUseIt': "• Een kant-en-klare basis voor uitgebalanceerd, langzaam zinkend haakaas\n• Wordt stevig bij kort koken\n• Gebruik 30–100 % van de droge mix",
+    'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
+    'duringCooking': "Kook kort om de drijfkracht te behouden.",
+    'finishedBait': "Langzaam zinkend haakaas dat zacht over de montage neerdaalt.",
+    'watchOut': "• Test de balans op uw haak\n• Het recept van de fabrikant: controleer het etiket",
+    'comparedWith[0].text': "De sterk drijvende basis drijft.",
+}
+
+TECHNICAL['nhdc_sweetener'] = {
+    'identity.shortDefinition': "NHDC (neohesperidine-dihydrochalcon): een intensieve zoetstof uit citrus die ook bitterheid maskeert.",
+    'primaryFunctions[0]': "Zoet het aas intensief (ruwweg 1000 keer suiker of meer) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,01 tot 0,05 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Langzaam opkomende, lang nablijvende zoetheid met een toon van drop en menthol.",
+    'comparisons[0].summary': "Thaumatine versterkt ook de smaak; {{ingredient:nhdc_sweetener}} wordt gewaardeerd om het maskeren van bitterheid, bijvoorbeeld van kruiden of aminozuren.",
+}
+
+PLAIN['nhdc_sweetener'] = {
+    'whatIsIt': "NHDC (neohesperidine-dihydrochalcon): een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (ruwweg 1000 keer suiker of meer)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,01–0,05 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Lang nablijvende nasmaak",
+    'comparedWith[0].text': "NHDC is het best in het verbergen van bittere smaken.",
+}
+
+TECHNICAL['nucleotides'] = {
+    'identity.shortDefinition': "Nucleotiden: een mengsel van de 5'-ribonucleotiden IMP en GMP, een umamiversterker.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "MSG levert glutamaat; {{ingredient:nucleotides}} vermenigvuldigen het effect ervan.",
+}
+
+PLAIN['nucleotides'] = {
+    'whatIsIt': "Een mengsel van de twee hartige nucleotiden.",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "MSG geeft de hartige smaak; nucleotiden versterken die.",
+}
+
+TECHNICAL['nutmeg_powder'] = {
+    'identity.shortDefinition': "Nootmuskaatpoeder: gemalen nootmuskaat; een warm, zoet kruid met ongeveer 36 procent vet.",
+    'primaryFunctions[0]': "Voegt een warme, zoete kruidige toon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een warme, zoete kruidige toon die blijft.",
+    'limitations[0]': "Bevat myristicine: houd het bij kruidendoseringen.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Kaneel is zoeter en magerder; {{ingredient:nutmeg_powder}} is rijker en aromatischer.",
+}
+
+PLAIN['nutmeg_powder'] = {
+    'whatIsIt': "Gemalen nootmuskaat.",
+    'whyUseIt': "• Voegt een warme, zoete kruidige toon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een warme, zoete kruidige toon.",
+    'watchOut': "• Houd het bij kleine doseringen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Kaneel is zoeter.",
+}
+
+TECHNICAL['oat_flour'] = {
+    'identity.shortDefinition': "Fijngemalen haver; een zachte, licht zoete drager met wat vet. Zoals geleverd ongeveer 13 procent eiwit en 7 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Voegt havervet en een zachte, zoete toon toe.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager; onder ongeveer de helft van de mix gehouden, omdat het weinig voedingswaarde of aantrekking toevoegt.",
+    'doughEffects.summary': "Havermeel neemt vloeistof op en maakt het deeg zacht en licht plakkerig; de gommen geven wat samenhang maar geen rek.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'comparisons[0].summary': "{{ingredient:oatmeal}} is grover en maakt de structuur opener; havermeel is glad.",
+}
+
+PLAIN['oat_flour'] = {
+    'whatIsIt': "Fijngemalen haver; zacht en licht zoet.",
+    'whyUseIt': "• Goedkope bulk die al het andere draagt\n• Rolt makkelijk\n• Voegt havervet en een zachte, zoete toon toe",
+    'inTheDough': "Zacht en licht plakkerig; wat samenhang, geen rek.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
+    'comparedWith[0].text': "Grof havermeel is grover; havermeel is glad.",
+}
+
+TECHNICAL['oatmeal'] = {
+    'identity.shortDefinition': "Grof geplette en gemalen haver; zoals geleverd ongeveer 13 procent eiwit en 7 procent vet.",
+    'primaryFunctions[0]': "Maakt de structuur opener en neemt vocht op.",
+    'primaryFunctions[1]': "Voegt havervet, oplosbare vezels en een zoete graantoon toe.",
+    'primaryFunctions[2]': "Draagt vloeibare lokstoffen.",
+    'mechanisms[0].summary': "Haver-bètaglucaan neemt water op en wordt slijmerig, terwijl de grove vlokken de structuur open houden.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager met een open textuur.",
+    'doughEffects.summary': "Neemt vloeistof op en geeft een grof, licht plakkerig deeg.",
+    'cookingEffects.summary': "Wordt bij het koken zacht; het aas blijft open.",
+    'finishedBaitEffects.summary': "Open aas dat gelijkmatig afbreekt en lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding.",
+    'limitations[1]': "Havervet wordt oud: vers houden.",
+    'comparisons[0].summary': "{{ingredient:oat_flour}} is fijn en glad; grof havermeel is grof en maakt het aas opener.",
+}
+
+PLAIN['oatmeal'] = {
+    'whatIsIt': "Grof gemalen haver.",
+    'whyUseIt': "• Maakt de structuur opener\n• Havervet en een zoete graantoon\n• Draagt vloeibare lokstoffen",
+    'inTheDough': "Neemt vloeistof op; het deeg is grof en een beetje plakkerig.",
+    'duringCooking': "Wordt bij het koken zacht; het aas blijft open.",
+    'finishedBait': "Open aas dat gelijkmatig smaak afgeeft.",
+    'watchOut': "• Bindt zwak\n• Wordt oud: vers houden",
+    'comparedWith[0].text': "Havermeel is fijn en glad; grof havermeel is grof.",
+}
+
+TECHNICAL['octopus_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen octopus; een eiwit van koppotigen, sterk lijkend op inktvis. Zoals geleverd ongeveer 70 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Levert zeer veel, zeer goed verteerbaar marien eiwit (70 procent) met weinig olie.",
+    'primaryFunctions[1]': "Geeft een zoete, hartige mariene smaak die goed past bij schaaldier- en vismeel.",
+    'primaryFunctions[2]': "Dient als schone, asarme mariene basis naast of in plaats van vismeel.",
+    'mechanisms[0].summary': "Spierweefsel van inktvis en octopus bevat bijna geen bot, dus het meel is ongeveer 70 procent eiwit met maar 5 procent vet en weinig as.",
+    'mechanisms[1].summary': "Het spierweefsel is rijk aan vrij glycine, taurine, proline en betaïne, die de zoete toon geven en bij het oplossen het azen prikkelen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in vismeel- en schaaldierbases en in deeg voor haakaas.",
+    'doughEffects.summary': "Neemt goed vloeistof op en bindt matig, wat een gladder, samenhangender deeg geeft dan vismeel.",
+    'cookingEffects.summary': "Stolt met het ei en wordt goed stevig; de zoete zeegeur blijft tijdens het koken behouden.",
+    'finishedBaitEffects.summary': "Stevig aas met een schone zoet-hartige mariene afgifte en weinig olie, dus het blijft goed houdbaar en werkt in koud water.",
+    'limitations[0]': "Kost meer dan vismeel.",
+    'limitations[1]': "Arm aan olie, dus het brengt weinig van de energie of het olieachtige spoor van vet vismeel.",
+    'limitations[2]': "De kwaliteit hangt af van de grondstof; sommige kwaliteiten bevatten ingewanden en ruiken veel sterker.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} is de naaste verwant; octopusmeel is vergelijkbaar in eiwit en smaak, iets minder zoet.",
+}
+
+PLAIN['octopus_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen octopus. Ongeveer 70 procent eiwit, weinig vet.",
+    'whyUseIt': "• Zeer veel, makkelijk verteerbaar eiwit\n• Zoet-hartige mariene smaak\n• Schone mariene basis met weinig bot",
+    'inTheDough': "Neemt goed vloeistof op en blijft beter bij elkaar dan vismeel.",
+    'duringCooking': "Wordt met het ei stevig; de zeegeur komt erdoor.",
+    'finishedBait': "Stevig, schoon ruikend marien aas dat goed houdbaar is en bij koud water past.",
+    'watchOut': "• Duurder dan vismeel\n• Weinig olie, dus weinig olieachtig spoor\n• Kwaliteiten verschillen in sterkte",
+    'comparedWith[0].text': "Inktvismeel is zeer vergelijkbaar en iets zoeter.",
+}
+
+TECHNICAL['octopus_powder'] = {
+    'identity.shortDefinition': "Fijngemalen octopusvlees voor gladde pasta's en haakaas. Zoals geleverd ongeveer 72 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Levert zeer veel, zeer goed verteerbaar marien eiwit (72 procent) met weinig olie.",
+    'primaryFunctions[1]': "Geeft een zoete, hartige mariene smaak die goed past bij schaaldier- en vismeel.",
+    'primaryFunctions[2]': "Geeft pasta's meer binding en gladheid dan botrijk vismeel.",
+    'mechanisms[0].summary': "Spierweefsel van inktvis en octopus bevat bijna geen bot, dus het meel is ongeveer 72 procent eiwit met maar 5 procent vet en weinig as.",
+    'mechanisms[1].summary': "Het spierweefsel is rijk aan vrij glycine, taurine, proline en betaïne, die de zoete toon geven en bij het oplossen het azen prikkelen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in vismeel- en schaaldierbases en in deeg voor haakaas.",
+    'doughEffects.summary': "Neemt goed vloeistof op en bindt matig, wat een gladder, samenhangender deeg geeft dan vismeel, vooral in de fijngemalen vorm.",
+    'cookingEffects.summary': "Stolt met het ei en wordt goed stevig; de zoete zeegeur blijft tijdens het koken behouden.",
+    'finishedBaitEffects.summary': "Stevig aas met een schone zoet-hartige mariene afgifte en weinig olie, dus het blijft goed houdbaar en werkt in koud water.",
+    'limitations[0]': "Kost meer dan vismeel.",
+    'limitations[1]': "Arm aan olie, dus het brengt weinig van de energie of het olieachtige spoor van vet vismeel.",
+    'limitations[2]': "De kwaliteit hangt af van de grondstof; sommige kwaliteiten bevatten ingewanden en ruiken veel sterker.",
+    'comparisons[0].summary': "{{ingredient:octopus_meal}} is het grovere meel; het poeder mengt gladder door pasta's.",
+}
+
+PLAIN['octopus_powder'] = {
+    'whatIsIt': "Fijngemalen octopusvlees. Ongeveer 72 procent eiwit, weinig vet.",
+    'whyUseIt': "• Zeer veel, makkelijk verteerbaar eiwit\n• Zoet-hartige mariene smaak\n• Gladder deeg dan met vismeel",
+    'inTheDough': "Neemt goed vloeistof op en blijft beter bij elkaar dan vismeel.",
+    'duringCooking': "Wordt met het ei stevig; de zeegeur komt erdoor.",
+    'finishedBait': "Stevig, schoon ruikend marien aas dat goed houdbaar is en bij koud water past.",
+    'watchOut': "• Duurder dan vismeel\n• Weinig olie, dus weinig olieachtig spoor\n• Kwaliteiten verschillen in sterkte",
+    'comparedWith[0].text': "Octopusmeel is grover; het poeder is gladder.",
+}
+
+TECHNICAL['olive_oil'] = {
+    'identity.shortDefinition': "Olijfolie: een fruitig dragervet, vooral oliezuur.",
+    'primaryFunctions[0]': "Voegt een fruitige toon en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Grotendeels enkelvoudig onverzadigd is het beter bestand tegen ranzigheid dan zadenoliën en blijft het vloeibaar in koel water.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
+    'limitations[0]': "Wordt troebel en dik rond het vriespunt.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
+    'comparisons[0].summary': "Zonnebloemolie is neutraal; {{ingredient:olive_oil}} heeft een fruitige toon en blijft langer goed.",
+}
+
+PLAIN['olive_oil'] = {
+    'whatIsIt': "Olijfolie.",
+    'whyUseIt': "• Voegt een fruitige toon toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'watchOut': "• Wordt dik in zeer koud water\n• Weinig eigen aantrekking",
+    'comparedWith[0].text': "Zonnebloemolie is neutraal.",
+}
+
+TECHNICAL['orange_flavour'] = {
+    'identity.shortDefinition': "Sinaasappel-flavour: een flavourconcentraat van zoete sinaasappel.",
+    'primaryFunctions[0]': "Geeft het aas een scherpe, frisse citrusgeur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Citrustonen komen vooral van terpenen zoals limoneen en citral, die vluchtig en vetminnend zijn en na verloop van tijd oxideren.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room en een zoetstof.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Citroen is scherper; {{ingredient:orange_flavour}} is zoeter.",
+}
+
+PLAIN['orange_flavour'] = {
+    'whatIsIt': "Een zoete sinaasappel-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een scherpe, frisse citrusgeur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Citrusoliën worden na openen oud",
+    'comparedWith[0].text': "Citroen is scherper.",
+}
+
+TECHNICAL['oyster_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar oesterhydrolysaat; een zoete schelpdierlokstof. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare zoete schelpdiersmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_oyster_extract}} is het kookvocht, lichter in peptiden.",
+}
+
+PLAIN['oyster_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar oesterhydrolysaat met een zoete schelpdiertoon.",
+    'whyUseIt': "• Snelle zoete schelpdiersmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Oesterextract is het lichtere kookvocht.",
+}
+
+TECHNICAL['oyster_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd oesterhydrolysaat; een oplosbare, zoete schelpdierlokstof. Zoals geleverd ongeveer 55 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke zoete schelpdiersmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:mussel_hydrolysate_powder}} is scherper en iets rijker aan eiwit; het oesterhydrolysaat is zoeter.",
+}
+
+PLAIN['oyster_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogde oester, afgebroken door enzymen; zoet en oplosbaar. Ongeveer 55 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke zoete schelpdiersmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Mosselhydrolysaat smaakt scherper; oester is zoeter.",
+}
+
+TECHNICAL['oyster_meal'] = {
+    'identity.shortDefinition': "Gedroogd, gemalen oestervlees; een zinkrijk schelpdiereiwit met een zoete toon. Zoals geleverd ongeveer 45 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Voegt in een lage toevoeging een sterke schelpdieraantrekking toe.",
+    'primaryFunctions[1]': "Levert verteerbaar marien eiwit (45 procent).",
+    'primaryFunctions[2]': "Vult vismeel en krill aan in bases in schelpdierstijl.",
+    'mechanisms[0].summary': "Weekdiervlees is rijk aan vrije aminozuren, vooral glycine, alanine, taurine en glutaminezuur, en aan betaïne; die lossen uit het aas op en prikkelen het azen.",
+    'mechanisms[1].summary': "Ongeveer 45 procent eiwit en 8 procent vet, met wat fijne schelpdeeltjes die mineralen toevoegen.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix; een paar procent is genoeg om een basis een duidelijke schelpdiertoon te geven.",
+    'doughEffects.summary': "In deze hoeveelheden verandert het het deeg weinig: het neemt wat vloeistof op en bindt zwak.",
+    'cookingEffects.summary': "Geur en smaak doorstaan het koken goed; een deel van het oplosbare deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Aas met een duidelijke schelpdierafgifte die vismeel- en melkeiwitbases aanvult.",
+    'limitations[0]': "Duur: de waarde ligt in de lokwerking bij een lage toevoeging, niet als bulkeiwit.",
+    'limitations[1]': "Het vet oxideert na openen; afgesloten en koel bewaren.",
+    'limitations[2]': "De sterkte verschilt met de grondstof en het drogen; beoordeel op geur en de gegevens van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:mussel_meal}} heeft meer eiwit en een scherpere schelpdiersmaak; oestermeel is zoeter en milder.",
+}
+
+PLAIN['oyster_meal'] = {
+    'whatIsIt': "Gedroogd, gemalen oestervlees. Ongeveer 45 procent eiwit.",
+    'whyUseIt': "• Sterke schelpdieraantrekking in kleine doses\n• Verteerbaar marien eiwit\n• Past goed bij vis- en krillmeel",
+    'inTheDough': "Bij het gebruikelijke kleine aandeel verandert het deeg nauwelijks.",
+    'duringCooking': "Geur en smaak doorstaan het koken; een deel komt vrij in het water.",
+    'finishedBait': "Aas met een duidelijke schelpdiersmaak in het water.",
+    'watchOut': "• Prijzig: gebruik het als lokstof, niet als bulk\n• Afgesloten en koel bewaren\n• De sterkte verschilt per partij",
+    'comparedWith[0].text': "Mosselmeel heeft meer eiwit en een scherpere smaak; oester is zoeter.",
+}
+
+TECHNICAL['paprika'] = {
+    'identity.shortDefinition': "Paprikavlokken: gedroogde vlokken zoete paprika, ongeveer 14 procent eiwit en 13 procent vet; mild en rood.",
+    'primaryFunctions[0]': "Voegt een milde, zoete paprikasmaak en rode spikkels toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een milde, zoete paprikasmaak en rode spikkels die blijven.",
+    'limitations[0]': "Vlokken kunnen een dunne huid verzwakken.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Paprikapoeder kleurt het hele aas; {{ingredient:paprika}} geeft als vlokken zichtbare rode spikkels.",
+}
+
+PLAIN['paprika'] = {
+    'whatIsIt': "Gedroogde vlokken zoete paprika.",
+    'whyUseIt': "• Voegt een milde, zoete paprikasmaak en rode spikkels toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een milde, zoete paprikasmaak en rode spikkels.",
+    'watchOut': "• Grote vlokken verzwakken een dunne huid\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Het poeder kleurt het hele aas.",
+}
+
+TECHNICAL['paprika_oleoresin'] = {
+    'identity.shortDefinition': "Paprika-oleohars: een geconcentreerd paprika-extract met een intens rode kleur, ongeveer 90 procent olieachtige stof.",
+    'primaryFunctions[0]': "Voegt een dieprode kleur en een milde paprikasmaak toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De rode carotenoïden en aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,3 procent van de droge mix (0,5 tot 3 ml per kg).",
+    'doughEffects.summary': "Meng het door de eieren of de olie; geen effect op de verwerking.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een dieprode kleur en een milde paprikasmaak die blijven.",
+    'limitations[0]': "Telt als vet (ongeveer 90 procent).",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Paprikapoeder voegt bulk toe; {{ingredient:paprika_oleoresin}} kleurt al sterk in piepkleine doseringen.",
+}
+
+PLAIN['paprika_oleoresin'] = {
+    'whatIsIt': "Geconcentreerd paprika-extract.",
+    'whyUseIt': "• Voegt een dieprode kleur en een milde paprikasmaak toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,5–3 ml per kg droge mix",
+    'inTheDough': "Meng het door de eieren of de olie.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een dieprode kleur en een milde paprikasmaak.",
+    'watchOut': "• Geeft sterke vlekken\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Het poeder is zwakker.",
+}
+
+TECHNICAL['paprika_powder'] = {
+    'identity.shortDefinition': "Paprikapoeder: gemalen zoete paprika, ongeveer 14 procent eiwit en 13 procent vet; rode kleur en warme smaak.",
+    'primaryFunctions[0]': "Voegt een warme smaak en een rode kleur toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een warme smaak en een rode kleur die blijven.",
+    'limitations[0]': "De kleur vervaagt door licht.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Chilipoeder is heet; {{ingredient:paprika_powder}} is mild en zoet.",
+}
+
+PLAIN['paprika_powder'] = {
+    'whatIsIt': "Gemalen zoete paprika.",
+    'whyUseIt': "• Voegt een warme smaak en een rode kleur toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een warme smaak en een rode kleur.",
+    'watchOut': "• De kleur vervaagt door licht\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Chili is heet; paprika is mild.",
+}
+
+TECHNICAL['pdfm_100_fish_protein'] = {
+    'identity.shortDefinition': "Voorverteerd merkvismeeleiwit (PDFM 100); oplosbaar, snel afgevend marien eiwit. Zoals geleverd ongeveer 80 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Enzymatische voorvertering laat veel van het eiwit als oplosbare peptiden en vrije aminozuren achter; het productblad van de producent zegt hoe ver.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg merkbaar zachter en plakkeriger dan dezelfde hoeveelheid vismeel; het bindt zwak.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} is het algemene product van dezelfde soort.",
+}
+
+PLAIN['pdfm_100_fish_protein'] = {
+    'whatIsIt': "Een voorverteerd merkvismeeleiwit (PDFM 100). Ongeveer 80 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg zachter en plakkeriger dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Het algemene voorverteerde vismeel werkt op dezelfde manier.",
+}
