@@ -8692,3 +8692,641 @@ PLAIN['pdfm_100_fish_protein'] = {
     'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
     'comparedWith[0].text': "Het algemene voorverteerde vismeel werkt op dezelfde manier.",
 }
+
+TECHNICAL['pea_flour'] = {
+    'identity.shortDefinition': "Meel van hele gele erwten; een zetmeelrijk plantaardig eiwit. Zoals geleverd ongeveer 22 procent eiwit, 1,5 procent vet en 6 procent vezels.",
+    'primaryFunctions[0]': "Voegt goedkoop plantaardig eiwit (22 procent) en body toe aan een basismix.",
+    'primaryFunctions[1]': "Helpt het gekookte aas te binden via zijn zetmeel en eiwit.",
+    'primaryFunctions[2]': "Voegt zetmeel toe voor een steviger aas.",
+    'mechanisms[0].summary': "Peulvruchtenzetmeel zwelt en verstijfselt bij het koken, en de globuline-eiwitten stollen met het ei; samen geven ze een matige binding.",
+    'mechanisms[1].summary': "Peulvruchteneiwit is rijk aan lysine maar arm aan methionine, dus het vult graan- en dierlijke eiwitten aan in plaats van ze te vervangen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix als goedkoper eiwit en vulstof, samen met dierlijk eiwit om de aminozuren in balans te brengen.",
+    'doughEffects.summary': "Neemt makkelijk vloeistof op en geeft een glad, iets zwaar deeg.",
+    'cookingEffects.summary': "Het zetmeel wordt bij het koken stevig en verstevigt het aas; rauwe boontonen koken weg.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'limitations[0]': "Arm aan methionine: op zichzelf geen volledig eiwit.",
+    'limitations[1]': "Grote aandelen geven dicht, zwaar aas.",
+    'limitations[2]': "Rauw peulvruchtenmeel bevat enzymremmers; koken van het aas vermindert ze.",
+    'comparisons[0].summary': "{{ingredient:pea_protein}} is het uit erwten gewonnen eiwit, bijna vier keer zo geconcentreerd; erwtenmeel is vooral zetmeel.",
+}
+
+PLAIN['pea_flour'] = {
+    'whatIsIt': "Gemalen hele gele erwten. Ongeveer 22 procent eiwit.",
+    'whyUseIt': "• Goedkoop plantaardig eiwit en body\n• Helpt het gekookte aas bij elkaar te houden\n• Voegt zetmeel toe voor een steviger aas",
+    'inTheDough': "Neemt makkelijk vloeistof op; het deeg voelt glad en wat zwaar aan.",
+    'duringCooking': "Wordt bij het koken stevig en verstevigt het aas.",
+    'finishedBait': "Matig stevig aas met een milde, zoet-boonachtige smaak.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Te veel geeft zwaar aas\n• Moet gekookt worden om verteerbaar te zijn",
+    'comparedWith[0].text': "Erwteneiwit is veel geconcentreerder.",
+}
+
+TECHNICAL['pea_protein'] = {
+    'identity.shortDefinition': "Erwteneiwitconcentraat met ongeveer 80 procent eiwit. Zoals geleverd ongeveer 80 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (80 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en voegt matige binding toe.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd erwteneiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de erwtenglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'limitations[2]': "Arm aan methionine; combineer het met dierlijk eiwit.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} is zuiverder en iets beter oplosbaar; het concentraat is goedkoper.",
+}
+
+PLAIN['pea_protein'] = {
+    'whatIsIt': "Erwteneiwitconcentraat. Ongeveer 80 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan\n• Arm aan methionine",
+    'comparedWith[0].text': "Het isolaat is zuiverder; het concentraat goedkoper.",
+}
+
+TECHNICAL['pea_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Gehydrolyseerd erwteneiwit; oplosbare plantaardige peptiden. Zoals geleverd ongeveer 78 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare erwtenpeptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} is vergelijkbaar en hartiger.",
+}
+
+PLAIN['pea_protein_hydrolysate'] = {
+    'whatIsIt': "Erwteneiwit, afgebroken door enzymen. Ongeveer 78 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige erwtenafgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Soja-eiwithydrolysaat is vergelijkbaar en hartiger.",
+}
+
+TECHNICAL['pea_protein_isolate'] = {
+    'identity.shortDefinition': "Erwteneiwitisolaat met ongeveer 85 procent eiwit. Zoals geleverd ongeveer 85 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (85 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en voegt matige binding toe.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd erwteneiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de erwtenglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'limitations[2]': "Arm aan methionine; combineer het met dierlijk eiwit.",
+    'comparisons[0].summary': "{{ingredient:yellow_pea_protein_isolate}} is dezelfde soort product; de twee gedragen zich gelijk.",
+}
+
+PLAIN['pea_protein_isolate'] = {
+    'whatIsIt': "Erwteneiwitisolaat. Ongeveer 85 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan\n• Arm aan methionine",
+    'comparedWith[0].text': "Geleerwten-eiwitisolaat gedraagt zich hetzelfde.",
+}
+
+TECHNICAL['peach_flavour'] = {
+    'identity.shortDefinition': "Perzik-flavour: een flavourconcentraat van sappige perzik.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij roomflavours.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Mango is tropischer; {{ingredient:peach_flavour}} is zachter en romiger.",
+}
+
+PLAIN['peach_flavour'] = {
+    'whatIsIt': "Een sappige perzik-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Mango is tropischer.",
+}
+
+TECHNICAL['peanut_flavour'] = {
+    'identity.shortDefinition': "Pinda-flavour: een flavourconcentraat van geroosterde pinda.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Noten- en roosternoten komen grotendeels van pyrazinen en verwante stoffen die bij het roosteren ontstaan; ze zijn vrij hittebestendig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij noten- en zadenbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Pindameel brengt echt noteneiwit en vet; {{ingredient:peanut_flavour}} alleen de geur.",
+}
+
+PLAIN['peanut_flavour'] = {
+    'whatIsIt': "Een geroosterde pinda-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan aangebrand smaken",
+    'comparedWith[0].text': "Pindameel is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['peanut_hydrolysate'] = {
+    'identity.shortDefinition': "Gehydrolyseerd pinda-eiwit; oplosbare, zoet-nootachtige peptiden. Zoals geleverd ongeveer 70 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare nootachtige peptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:peanut_flour}} bouwt body op en geeft langzaam af; het hydrolysaat geeft de nootachtige smaak meteen af.",
+}
+
+PLAIN['peanut_hydrolysate'] = {
+    'whatIsIt': "Pinda-eiwit, afgebroken door enzymen; zoet-nootachtig. Ongeveer 70 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige, nootachtige afgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Pindameel geeft langzaam af; dit meteen.",
+}
+
+TECHNICAL['pear_flavour'] = {
+    'identity.shortDefinition': "Peer-flavour: een peardrop-flavourconcentraat; zoet en esterachtig.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een sterke, esterachtige toon; voorzichtig doseren.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Appel is groener; {{ingredient:pear_flavour}} is zoeter met een peardroprandje dat aan oplosmiddel doet denken.",
+}
+
+PLAIN['pear_flavour'] = {
+    'whatIsIt': "Een zoete peardrop-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke estergeur bij overdosering",
+    'comparedWith[0].text': "Appel is frisser.",
+}
+
+TECHNICAL['pearl_mica_powder'] = {
+    'identity.shortDefinition': "Parelmoer-micapoeder: een parelmoerachtig micapigment voor een glanzende afwerking.",
+    'primaryFunctions[0]': "Geeft haakaas een parelmoerglans.",
+    'primaryFunctions[1]': "Laat haakaas opvallen tussen het losse voer.",
+    'mechanisms[0].summary': "Dunne micaplaatjes met een laagje metaaloxiden weerkaatsen licht in lagen en geven een parelmoerglans.",
+    'practicalUses.summary': "0,05 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Meng het met de poeders voor een gelijkmatige verdeling; geen effect op de binding.",
+    'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Haakaas met een parelmoerglans.",
+    'limitations[0]': "Iets zwaar: wat minder drijfkracht in pop-ups.",
+    'limitations[1]': "Alleen visueel: geen voedingswaarde en geen smaak.",
+    'comparisons[0].summary': "Glitter geeft losse schitteringen; {{ingredient:pearl_mica_powder}} een gelijkmatige glans.",
+}
+
+PLAIN['pearl_mica_powder'] = {
+    'whatIsIt': "Een glanzend micapoeder.",
+    'whyUseIt': "• Een parelmoerglans\n• Haakaas valt op\n• Gebruik 0,05–1 % van de droge mix",
+    'inTheDough': "Meng het met de poeders.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Haakaas met een parelmoerglans.",
+    'watchOut': "• Een beetje zwaar\n• Alleen voor het oog: geen voedingswaarde",
+    'comparedWith[0].text': "Glitter schittert op losse plekken.",
+}
+
+TECHNICAL['pectin'] = {
+    'identity.shortDefinition': "Pectine: fruitpectine die geleert met suiker en zuur.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Verdikt; het geleert alleen in suikerrijke, zure mengsels.",
+    'mechanisms[0].summary': "Hoogveresterde pectine geleert alleen met veel suiker bij een lage pH; laagveresterde pectine geleert met calcium. In een neutraal aasdeeg verdikt het vooral.",
+    'practicalUses.summary': "Gebruikt op 0,3 tot 2 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "In een gewoon deeg verdikt pectine alleen; het geleert waar suiker en zuur of calcium aanwezig zijn, zoals in zoete fruitpasta's.",
+    'cookingEffects.summary': "Verdikt; het geleert alleen in suikerrijke, zure mengsels.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:sodium_alginate}} geleert betrouwbaar met calcium bij elke pH; pectine heeft suiker en zuur of calcium nodig.",
+}
+
+PLAIN['pectin'] = {
+    'whatIsIt': "Fruitpectine die geleert met suiker en zuur.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Verdikt; het geleert alleen in zoete, zure mengsels",
+    'inTheDough': "Verdikt een gewoon deeg alleen; het geleert met suiker en zuur.",
+    'duringCooking': "Verdikt; het geleert alleen in zoete, zure mengsels.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Alginaat geleert betrouwbaarder.",
+}
+
+TECHNICAL['peruvian_fishmeal'] = {
+    'identity.shortDefinition': "Stoomgedroogd vismeel van Peruaanse ansjovis, de standaard voederkwaliteit van 65 procent die wereldwijd wordt verhandeld. Zoals geleverd ongeveer 65 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 9 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:chilean_fishmeal}} wordt van ansjovis en horsmakreel gemaakt en meestal als topkwaliteit verkocht; beide zijn standaard stoomgedroogde meelsoorten van vergelijkbare sterkte.",
+}
+
+PLAIN['peruvian_fishmeal'] = {
+    'whatIsIt': "Standaard stoomgedroogd vismeel van Peruaanse ansjovis. Ongeveer 65 procent eiwit en 9 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Chileens vismeel komt heel dichtbij; beide zijn standaard stoomgedroogde meelsoorten.",
+}
+
+TECHNICAL['phenolic_microballoons'] = {
+    'identity.shortDefinition': "Fenolhars-microballoons: holle microbolletjes van fenolhars (ongeveer 0,12 g/ml); lichte, donkergekleurde drijfvulstof.",
+    'primaryFunctions[0]': "Laat haakaas drijven of langzaam zinken.",
+    'primaryFunctions[1]': "Geeft drijfkracht met holle fenolharsbolletjes.",
+    'mechanisms[0].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'mechanisms[1].summary': "Dunne harswandjes sluiten gas in; de donkere kleur kleurt lichte pasta's.",
+    'practicalUses.summary': "2 tot 8 procent van de droge mix. De dichtheid in de catalogus is een ondergrens: het echte materiaal is lichter, dus beoordeel de drijfkracht met een proefaas in een glas water.",
+    'doughEffects.summary': "Licht en stoffig; kleurt de pasta bruin.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Drijvend of langzaam zinkend haakaas; het materiaal voegt geen voedingswaarde of aantrekking toe.",
+    'limitations[0]': "Een industriële vulstof, geen voedingsmateriaal.",
+    'limitations[1]': "Inert: geen voedingswaarde en geen aantrekking; houd het bij haakaas.",
+    'comparisons[0].summary': "Microballoons van levensmiddelenkwaliteit zijn gemaakt voor contact met voedsel; {{ingredient:phenolic_microballoons}} zijn een industriële vulstof.",
+}
+
+PLAIN['phenolic_microballoons'] = {
+    'whatIsIt': "Piepkleine holle harsballetjes.",
+    'whyUseIt': "• Laat haakaas drijven\n• Drijfkracht uit holle fenolharsbolletjes\n• Gebruik 2–8 % van de droge mix",
+    'inTheDough': "De pasta wordt lichter en wat droger; voeg de vloeistof langzaam toe.",
+    'duringCooking': "Kort koken om de meeste drijfkracht te houden.",
+    'finishedBait': "Drijvend of langzaam zinkend haakaas. Test er een in een glas water.",
+    'watchOut': "• Industrieel materiaal, geen levensmiddelenkwaliteit\n• Geen voedingswaarde: alleen voor haakaas",
+    'comparedWith[0].text': "Microballoons van levensmiddelenkwaliteit zijn gemaakt voor voedsel.",
+}
+
+TECHNICAL['phosphorus_calcium_blend'] = {
+    'identity.shortDefinition': "Fosfor-calciummengsel: een mengsel van calciumfosfaten voor de mineralenbalans.",
+    'primaryFunctions[0]': "Brengt calcium en fosfor in balans.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Calciumfosfaten leveren beide mineralen in een slecht oplosbare vorm.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "De samenstelling verschilt per product.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Dicalciumfosfaat is het enkele, gedefinieerde zout; {{ingredient:phosphorus_calcium_blend}} is een mengsel waarvan de verhouding van het product afhangt.",
+}
+
+PLAIN['phosphorus_calcium_blend'] = {
+    'whatIsIt': "Een mineralenmengsel van calcium en fosfor.",
+    'whyUseIt': "• Brengt calcium en fosfor in balans.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Producten verschillen\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Dicalciumfosfaat is het enkele gedefinieerde zout.",
+}
+
+TECHNICAL['phytoplankton_powder'] = {
+    'identity.shortDefinition': "Gedroogde mariene microalgen van het type Nannochloropsis; zoals geleverd ongeveer 42 procent eiwit en 16 procent vet, diepgroen.",
+    'primaryFunctions[0]': "Kleurt aas diepgroen.",
+    'primaryFunctions[1]': "Voegt in zeer lage doseringen een fijne mariene toon en algenolie rijk aan omega-3 toe.",
+    'mechanisms[0].summary': "De cellen bevatten eiwit, chlorofyl, carotenoïden en olie rijk aan het omega-3-vetzuur EPA; hun taaie wanden geven de inhoud langzaam vrij.",
+    'practicalUses.summary': "Gebruikt op 0,2 tot 2 procent van de droge mix; onder 2 procent is genoeg voor kleur en een mariene toon.",
+    'doughEffects.summary': "In deze doseringen verandert alleen de kleur van het deeg.",
+    'cookingEffects.summary': "De groene kleur wordt bij het koken iets donkerder.",
+    'finishedBaitEffects.summary': "Donkergroen aas met een lichte mariene toon.",
+    'limitations[0]': "Hogere doseringen maken het aas bitter.",
+    'limitations[1]': "Duur; het effect op de aantrekking naast de kleur is slecht gedocumenteerd.",
+    'limitations[2]': "De algenolie oxideert; afgesloten en koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} is een zoetwatercyanobacterie met meer eiwit en minder olie en wordt voor hetzelfde kleureffect gebruikt; fytoplankton brengt meer mariene olie.",
+}
+
+PLAIN['phytoplankton_powder'] = {
+    'whatIsIt': "Gedroogde zeealgen: een diepgroen poeder met eiwit en omega-3-olie.",
+    'whyUseIt': "• Diepgroene kleur\n• Een fijne mariene toon",
+    'inTheDough': "In kleine doseringen kleurt het alleen het deeg.",
+    'duringCooking': "Het groen wordt iets donkerder.",
+    'finishedBait': "Donkergroen aas met een lichte zeegeur.",
+    'watchOut': "• Meer dan 2 procent maakt het aas bitter\n• De aantrekking naast de kleur is niet goed bewezen\n• Afgesloten en koel bewaren",
+    'comparedWith[0].text': "Spirulina geeft dezelfde kleur met meer eiwit; fytoplankton heeft meer mariene olie.",
+}
+
+TECHNICAL['pineapple_flavour'] = {
+    'identity.shortDefinition': "Ananas-flavour: een friszuur ananas-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker met een beetje {{ingredient:citric_acid}} en een zoetstof.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Mango is ronder; {{ingredient:pineapple_flavour}} is friszuurder.",
+}
+
+PLAIN['pineapple_flavour'] = {
+    'whatIsIt': "Een friszure ananas-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Mango is ronder.",
+}
+
+TECHNICAL['plankton_hydro_calanus_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar hydrolysaat van het roeipootkreeftje Calanus finmarchicus, een natuurlijke zoöplanktonlokstof. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare zoöplanktonsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:krill_hydrolysate}} is het beter gedocumenteerde schaaldierhydrolysaat; Calanus geeft een vergelijkbare zoöplanktonsmaak met meer olie.",
+}
+
+PLAIN['plankton_hydro_calanus_liquid'] = {
+    'whatIsIt': "Een vloeibaar hydrolysaat van Calanus, een piepklein roeipootkreeftje uit zee.",
+    'whyUseIt': "• Snelle zoöplanktonsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Krillhydrolysaat is vergelijkbaar en bekender.",
+}
+
+TECHNICAL['plum_flavour'] = {
+    'identity.shortDefinition': "Pruim-flavour: een flavourconcentraat van donkere pruim.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij donker, zoet aas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Druif is helderder en zoeter; {{ingredient:plum_flavour}} is donkerder en ronder.",
+}
+
+PLAIN['plum_flavour'] = {
+    'whatIsIt': "Een donkere pruimen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Druif is helderder.",
+}
+
+TECHNICAL['polysorbate_20_emulsifier'] = {
+    'identity.shortDefinition': "Polysorbaat 20 (E432): een in water oplosbare vloeibare emulgator die flavourconcentraten in water verdeelt.",
+    'primaryFunctions[0]': "Verdeelt olieachtige flavours en etherische oliën in vloeistoffen en soaks op waterbasis.",
+    'primaryFunctions[1]': "Helpt een flavour als wolk uit het aas het water in te gaan.",
+    'mechanisms[0].summary': "Zijn grote waterminnende kop en korte laurinestaart maken het een sterk hydrofiele emulgator die kleine oliedruppels omhult en in water houdt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,5 procent van de droge mix (0,5 tot 5 ml per kg); meng het met de flavour voordat er water bij komt.",
+    'doughEffects.summary': "Geen effect op de binding; de smaak verdeelt zich gelijkmatig.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Een troebeler, snellere afgifte van smaak in het water.",
+    'limitations[0]': "Overdoseren geeft een zeepsmaak en schuim.",
+    'limitations[1]': "Laat flavours sneller vrijkomen, zodat het aas ze eerder kwijt is.",
+    'comparisons[0].summary': "Polysorbaat 80 past bij zwaardere oliën; {{ingredient:polysorbate_20_emulsifier}} past bij lichte flavouroliën en etherische oliën.",
+}
+
+PLAIN['polysorbate_20_emulsifier'] = {
+    'whatIsIt': "Een vloeibare emulgator waardoor olieachtige smaken zich met water mengen.",
+    'whyUseIt': "• Lost flavouroliën op in water en soaks\n• Laat smaak als wolk uit het aas komen\n• Gebruik 0,5–5 ml per kg droge mix",
+    'inTheDough': "Geen effect op het deeg; de smaak verdeelt zich gelijkmatig.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "De smaak komt sneller als wolk uit het aas.",
+    'watchOut': "• Te veel smaakt naar zeep\n• De smaak raakt sneller op",
+    'comparedWith[0].text': "Polysorbaat 80 past bij zwaardere oliën; 20 bij lichte flavouroliën.",
+}
+
+TECHNICAL['polysorbate_80_emulsifier'] = {
+    'identity.shortDefinition': "Polysorbaat 80 (E433): een in water oplosbare vloeibare emulgator die vetten en flavours in water verdeelt.",
+    'primaryFunctions[0]': "Verdeelt visoliën en flavours in glugs en vloeistoffen op waterbasis.",
+    'primaryFunctions[1]': "Maakt van olievlekken een fijne wolk rond het aas.",
+    'mechanisms[0].summary': "Zijn oliezuurstaart verankert zich in oliedruppels terwijl zijn polyoxyethyleenkop ze in water houdt, wat een stabiele olie-in-wateremulsie geeft.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,5 procent van de droge mix (0,5 tot 5 ml per kg); meng het door de olie voordat de olie met water in aanraking komt.",
+    'doughEffects.summary': "Geen effect op de binding; oliën verdelen zich gelijkmatig.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Oliën komen vrij als een melkachtige wolk in plaats van een olievlek aan het oppervlak.",
+    'limitations[0]': "Overdoseren geeft een zeepsmaak.",
+    'limitations[1]': "Versnelt het verlies van olie uit het aas.",
+    'comparisons[0].summary': "Vloeibare lecithine is een natuurlijke, mildere emulgator; {{ingredient:polysorbate_80_emulsifier}} verdeelt olie veel sterker in water.",
+}
+
+PLAIN['polysorbate_80_emulsifier'] = {
+    'whatIsIt': "Een vloeibare emulgator die oliën door water mengt.",
+    'whyUseIt': "• Mengt visoliën door glugs op waterbasis\n• Olie komt als wolk vrij in plaats van te drijven\n• Gebruik 0,5–5 ml per kg droge mix",
+    'inTheDough': "Geen effect op het deeg.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Olie verlaat het aas als een melkachtige wolk.",
+    'watchOut': "• Te veel smaakt naar zeep\n• Olie verlaat het aas eerder",
+    'comparedWith[0].text': "Lecithine is milder; polysorbaat 80 mengt olie veel sterker door water.",
+}
+
+TECHNICAL['poppy_seed_meal'] = {
+    'identity.shortDefinition': "Gemalen heel maanzaad; vetrijk met een milde nootachtige smaak. Zoals geleverd ongeveer 18 procent eiwit en 42 procent vet.",
+    'primaryFunctions[0]': "Voegt zaadolie, energie en een zoete, nootachtige smaak toe.",
+    'primaryFunctions[1]': "Maakt het aas zachter en draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Gemalen heel zaad, geen perskoek: ongeveer 42 procent olie blijft erin en komt vrij naarmate de zaadcellen worden opengebroken.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in noten- en zadenbases.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en een beetje olieachtig; bindt zwak.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een nootachtige, olieachtige afgifte.",
+    'limitations[0]': "De olie wordt na verloop van tijd ranzig: vers kopen, koel bewaren.",
+    'limitations[1]': "Te veel geeft zacht, vettig aas.",
+    'comparisons[0].summary': "{{ingredient:sesame_seed_meal}} is een perskoek met veel minder olie en meer eiwit.",
+}
+
+PLAIN['poppy_seed_meal'] = {
+    'whatIsIt': "Gemalen maanzaad; vetrijk en mild. Ongeveer 42 procent vet.",
+    'whyUseIt': "• Zaadolie en een nootachtige smaak\n• Zachter aas, draagt smaken",
+    'inTheDough': "Maakt het deeg rijk en een beetje olieachtig.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een nootachtige afgifte.",
+    'watchOut': "• Wordt ranzig: koel bewaren\n• Te veel geeft vettig aas",
+    'comparedWith[0].text': "Sesamzaadmeel heeft minder olie en meer eiwit.",
+}
+
+TECHNICAL['popup_plain_base_mix'] = {
+    'identity.shortDefinition': "Gewone pop-up basismix: een complete basis voor haakaas van caseïnes, eiwitpoeder en fijne meelsoorten, zonder ei.",
+    'primaryFunctions[0]': "Biedt een complete basis voor pop-uphaakaas.",
+    'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
+    'mechanisms[0].summary': "Eiwitpoeder en de toegevoegde eieren stollen door hitte rond de fijne caseïnes en meelsoorten en sluiten lucht in een lichte, stevige kruim in.",
+    'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen eieren en flavour toe.",
+    'doughEffects.summary': "Rolt met eieren tot een gladde, lichte pasta; laat het een paar minuten rusten voordat u de vloeistof beoordeelt.",
+    'cookingEffects.summary': "Kort koken of stomen maakt de huid stevig en houdt de binnenkant licht.",
+    'finishedBaitEffects.summary': "Licht, stevig haakaas dat opdrijft; de drijfkracht hangt af van het koken.",
+    'limitations[0]': "Lang koken vermindert de drijfkracht.",
+    'limitations[1]': "Zoals geleverd ongeveer 40 procent eiwit en 5 procent vet; de samenstelling is die van de fabrikant.",
+    'comparisons[0].summary': "De variant met ei bevat al 20 procent eipoeder en heeft alleen water nodig; {{ingredient:popup_plain_base_mix}} heeft verse eieren nodig.",
+}
+
+PLAIN['popup_plain_base_mix'] = {
+    'whatIsIt': "Een kant-en-klare pop-up basismix; u voegt de eieren toe.",
+    'whyUseIt': "• Een kant-en-klare basis voor pop-uphaakaas\n• Wordt stevig bij kort koken\n• Gebruik 30–100 % van de droge mix",
+    'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
+    'duringCooking': "Kook kort om de drijfkracht te behouden.",
+    'finishedBait': "Licht, stevig haakaas dat opdrijft.",
+    'watchOut': "• Lang koken vermindert de drijfkracht\n• Het recept van de fabrikant: controleer het etiket",
+    'comparedWith[0].text': "De variant met ei heeft alleen water nodig.",
+}
+
+TECHNICAL['popup_plain_base_mix_whole_egg_powder'] = {
+    'identity.shortDefinition': "Gewone pop-up basismix met heel-eipoeder: een complete pop-upbasis waarin al 20 procent heel-eipoeder zit.",
+    'primaryFunctions[0]': "Biedt een complete basis voor pop-uphaakaas.",
+    'primaryFunctions[1]': "Wordt met ei stevig bij kort koken.",
+    'mechanisms[0].summary': "Het meegeleverde heel-eipoeder en het eiwitpoeder stollen door hitte en sluiten lucht in een lichte, stevige kruim in.",
+    'mechanisms[1].summary': "Een haakaas drijft als de totale dichtheid onder die van water (1 g/ml) zakt; elke gram van een zeer licht materiaal vervangt zwaardere pasta door ingesloten lucht en verlaagt de dichtheid van het hele aas.",
+    'practicalUses.summary': "30 tot 100 procent van de droge mix: het geheel van een pop-up, ongeveer een derde van een wafter aangelengd met bodemaasmix; voeg alleen water en flavour toe.",
+    'doughEffects.summary': "Meng met water; het eipoeder hydrateert en de pasta wordt steviger als ze rust.",
+    'cookingEffects.summary': "Kort koken maakt de huid stevig; het eivet houdt de binnenkant zachter.",
+    'finishedBaitEffects.summary': "Licht, stevig haakaas; iets rijker dan de gewone mix.",
+    'limitations[0]': "Het eivet maakt het iets minder drijvend.",
+    'limitations[1]': "Zoals geleverd ongeveer 42 procent eiwit en 12 procent vet; de samenstelling is die van de fabrikant.",
+    'comparisons[0].summary': "De gewone mix heeft verse eieren nodig; {{ingredient:popup_plain_base_mix_whole_egg_powder}} alleen water.",
+}
+
+PLAIN['popup_plain_base_mix_whole_egg_powder'] = {
+    'whatIsIt': "Een kant-en-klare pop-upbasis waar het ei al in zit.",
+    'whyUseIt': "• Een kant-en-klare basis voor pop-uphaakaas\n• Wordt stevig bij kort koken\n• Gebruik 30–100 % van de droge mix",
+    'inTheDough': "Voeg de vloeistof langzaam toe; de pasta wordt steviger als ze rust.",
+    'duringCooking': "Kook kort om de drijfkracht te behouden.",
+    'finishedBait': "Licht, stevig haakaas.",
+    'watchOut': "• Iets minder drijfkracht dan de gewone mix\n• Het recept van de fabrikant: controleer het etiket",
+    'comparedWith[0].text': "De gewone mix heeft verse eieren nodig.",
+}
+
+TECHNICAL['potato_flour'] = {
+    'identity.shortDefinition': "Aardappelmeel: gedroogde, gekookte en gemalen aardappel; bijna helemaal zetmeel, al verstijfseld.",
+    'primaryFunctions[0]': "Bindt water sterk en geeft een zachte, gladde pasta.",
+    'primaryFunctions[1]': "Draagt de mix als bulkbasis.",
+    'mechanisms[0].summary': "Het zetmeel is verstijfseld toen de aardappel werd gekookt, dus het meel neemt koud water op en verdikt meteen.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als gladde drager en bindmiddel.",
+    'doughEffects.summary': "Neemt snel veel vloeistof op en geeft een zacht, glad deeg.",
+    'cookingEffects.summary': "Wordt bij het koken verder stevig en geeft een gladde huid.",
+    'finishedBaitEffects.summary': "Glad, matig stevig aas.",
+    'limitations[0]': "Zeer dorstig: pas de vloeistof aan.",
+    'limitations[1]': "Arm aan eiwit: een drager en bindmiddel, geen voedsel.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} is rauw, geraffineerd zetmeel dat pas na het koken bindt; aardappelmeel is voorgekookt en bindt al in het rauwe deeg.",
+}
+
+PLAIN['potato_flour'] = {
+    'whatIsIt': "Gedroogde gekookte aardappel, gemalen: bijna helemaal zetmeel.",
+    'whyUseIt': "• Bindt water en geeft een gladde pasta\n• Bulkdrager",
+    'inTheDough': "Neemt snel veel vloeistof op; het deeg is zacht en glad.",
+    'duringCooking': "Wordt verder stevig en geeft een gladde huid.",
+    'finishedBait': "Glad, vrij stevig aas.",
+    'watchOut': "• Zeer dorstig: pas de vloeistof aan\n• Weinig eiwit",
+    'comparedWith[0].text': "Aardappelzetmeel bindt pas na het koken; aardappelmeel bindt meteen.",
+}
+
+TECHNICAL['potato_protein'] = {
+    'identity.shortDefinition': "Aardappeleiwitconcentraat, goed in balans qua essentiële aminozuren. Zoals geleverd ongeveer 78 procent eiwit en 2 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (78 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en bindt het deeg goed.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd aardappeleiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de aardappelglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'comparisons[0].summary': "{{ingredient:pea_protein}} is goedkoper maar beperkt in methionine; aardappeleiwit heeft de betere aminozuurbalans en bindt steviger.",
+}
+
+PLAIN['potato_protein'] = {
+    'whatIsIt': "Aardappeleiwitconcentraat met een goed uitgebalanceerd aminozuurprofiel. Ongeveer 78 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan",
+    'comparedWith[0].text': "Erwteneiwit is goedkoper; aardappeleiwit is beter uitgebalanceerd en bindt meer.",
+}
+
+TECHNICAL['potato_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Gehydrolyseerd aardappeleiwit; oplosbare peptiden met een uitgebalanceerd aminozuurspectrum. Zoals geleverd ongeveer 75 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare aardappelpeptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_hydrolysate}} is vergelijkbaar; aardappelpeptiden hebben de betere aminozuurbalans.",
+}
+
+PLAIN['potato_protein_hydrolysate'] = {
+    'whatIsIt': "Aardappeleiwit, afgebroken door enzymen. Ongeveer 75 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige aardappelafgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Erwtenhydrolysaat is vergelijkbaar, minder uitgebalanceerd.",
+}
