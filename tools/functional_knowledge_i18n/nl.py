@@ -9330,3 +9330,645 @@ PLAIN['potato_protein_hydrolysate'] = {
     'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
     'comparedWith[0].text': "Erwtenhydrolysaat is vergelijkbaar, minder uitgebalanceerd.",
 }
+
+TECHNICAL['potato_starch'] = {
+    'identity.shortDefinition': "Natief aardappelzetmeel; zwelt sterk bij het koken voor een gladde, strakke huid.",
+    'primaryFunctions[0]': "Bindt het aas zodra het bij het koken verstijfselt.",
+    'primaryFunctions[1]': "Geeft een gladde, strakke huid.",
+    'mechanisms[0].summary': "Aardappelzetmeel heeft grote korrels die sterk zwellen en bij ongeveer 60 tot 65 graden Celsius verstijfselen, wat een stroperige, elastische pasta geeft.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix als bindmiddel.",
+    'doughEffects.summary': "Voelt in het rauwe deeg zijdezacht en droog aan; het bindt pas als het gekookt is.",
+    'cookingEffects.summary': "Zwelt en verstijfselt bij het koken en wordt dan stevig als het aas afkoelt.",
+    'finishedBaitEffects.summary': "Aas met een gladde huid dat goed bij elkaar blijft.",
+    'limitations[0]': "Bindt pas als het gekookt is: het helpt niet bij een brokkelig rauw deeg.",
+    'limitations[1]': "Te veel geeft een glazige huid die traag afgeeft.",
+    'comparisons[0].summary': "{{ingredient:tapioca_starch}} geeft een vergelijkbare heldere, elastische stevigheid; aardappelzetmeel zwelt meer en bindt meer.",
+}
+
+PLAIN['potato_starch'] = {
+    'whatIsIt': "Natief aardappelzetmeel.",
+    'whyUseIt': "• Bindt zodra het gekookt is\n• Gladde, strakke huid",
+    'inTheDough': "Voelt in het rauwe deeg zijdezacht en droog aan; het bindt pas als het gekookt is.",
+    'duringCooking': "Zwelt bij het koken en wordt stevig als het afkoelt.",
+    'finishedBait': "Aas met een gladde huid dat bij elkaar blijft.",
+    'watchOut': "• Bindt pas als het gekookt is\n• Te veel geeft een harde huid",
+    'comparedWith[0].text': "Tapiocazetmeel is vergelijkbaar, iets zwakker.",
+}
+
+TECHNICAL['poultry_meal'] = {
+    'identity.shortDefinition': "Pluimveemeel: gesmolten meel van pluimveebijproducten met ongeveer 65 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Voegt tegen bescheiden kosten hartig dierlijk eiwit toe.",
+    'primaryFunctions[1]': "Vervangt een deel van het vismeel in niet-marien aas.",
+    'mechanisms[0].summary': "Het smelten kookt en droogt het eiwit, dus het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "2 tot 15 procent van de droge mix.",
+    'doughEffects.summary': "Neemt matig vloeistof op; het vet maakt het deeg iets vettig.",
+    'cookingEffects.summary': "Weinig verandering; het eiwit is al gekookt.",
+    'finishedBaitEffects.summary': "Hartig aas van middelmatige hardheid.",
+    'limitations[0]': "De kwaliteit hangt af van de grondstof en het smeltproces.",
+    'limitations[1]': "Het vet kan ranzig worden; koel en afgesloten bewaren.",
+    'comparisons[0].summary': "Vlees-beendermeel is lager in eiwit en veel hoger in as; {{ingredient:poultry_meal}} is het rijkere eiwit.",
+}
+
+PLAIN['poultry_meal'] = {
+    'whatIsIt': "Gedroogd, gesmolten pluimveemeel.",
+    'whyUseIt': "• Hartig dierlijk eiwit\n• Een eiwitkeuze zonder vis\n• Gebruik 2–15 % van de droge mix",
+    'inTheDough': "Het deeg wordt een beetje vettig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig, middelmatig stevig aas.",
+    'watchOut': "• De kwaliteit verschilt\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Vlees-beendermeel heeft minder eiwit en meer bot.",
+}
+
+TECHNICAL['prawn_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen steurgarnalen inclusief schaal; zoete schaaldiersmaak. Zoals geleverd ongeveer 48 procent eiwit, 6 procent vet en 8 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (48 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_powder}} is fijner gemalen met minder schaal en meer eiwit; steurgarnalenmeel is grover en goedkoper.",
+}
+
+PLAIN['prawn_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen steurgarnalen inclusief schaal. Ongeveer 48 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenpoeder is fijner met meer eiwit; steurgarnalenmeel is grover.",
+}
+
+TECHNICAL['pre_cooked_semolina'] = {
+    'identity.shortDefinition': "Gestoomd en gedroogd griesmeel van harde tarwe; ongeveer 12 procent eiwit. Het zetmeel is al deels verstijfseld.",
+    'primaryFunctions[0]': "Bindt het rauwe deeg eerder dan gewoon griesmeel.",
+    'primaryFunctions[1]': "Geeft body en een stevige huid.",
+    'mechanisms[0].summary': "Stomen heeft een deel van het zetmeel verstijfseld, zodat de deeltjes water opnemen en al in het rauwe deeg binden; het koken maakt de stevigheid af.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als structuurgevende drager.",
+    'doughEffects.summary': "Neemt sneller vloeistof op dan rauw griesmeel en houdt het deeg eerder bij elkaar.",
+    'cookingEffects.summary': "Wordt snel stevig; korter koken volstaat.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid.",
+    'limitations[0]': "Bevat gluten.",
+    'limitations[1]': "Een structuurgevende drager, geen lokstof.",
+    'comparisons[0].summary': "{{ingredient:semolina}} is rauw en grof, bindt later en wordt bij het koken steviger; de voorgekookte kwaliteit bindt eerder en meer.",
+}
+
+PLAIN['pre_cooked_semolina'] = {
+    'whatIsIt': "Griesmeel dat gestoomd en gedroogd is.",
+    'whyUseIt': "• Bindt het rauwe deeg eerder\n• Body en een stevige huid",
+    'inTheDough': "Neemt sneller vloeistof op dan rauw griesmeel en blijft eerder bij elkaar.",
+    'duringCooking': "Wordt snel stevig; korter koken is genoeg.",
+    'finishedBait': "Stevig aas met een gladde huid.",
+    'watchOut': "• Bevat gluten\n• Geen lokstof",
+    'comparedWith[0].text': "Rauw griesmeel bindt later en wordt bij het koken steviger.",
+}
+
+TECHNICAL['pre_digested_fishmeal'] = {
+    'identity.shortDefinition': "Enzymatisch voorverteerd viseiwitconcentraat van oplosbare peptiden en vrije aminozuren. Zoals geleverd ongeveer 82 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Enzymatische voorvertering laat het meeste eiwit als oplosbare peptiden en vrije aminozuren achter, die snel uit het aas oplossen.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg merkbaar zachter en plakkeriger dan dezelfde hoeveelheid vismeel; het bindt zwak.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:predigested_marine_meal}} is het bekendste merkproduct van deze soort, met een vermelde oplosbaarheid; de twee worden op dezelfde manier gebruikt.",
+}
+
+PLAIN['pre_digested_fishmeal'] = {
+    'whatIsIt': "Viseiwit, voorverteerd door enzymen. Ongeveer 82 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg zachter en plakkeriger dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "CPSP 90 is een merkproduct van dezelfde soort, op dezelfde manier gebruikt.",
+}
+
+TECHNICAL['predigested_fish_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar viseiwit, voorverteerd door enzymen; snel afgevende oplosbare peptiden. Zoals geleverd ongeveer 14 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare vissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_predigested_fish}} is een zeer vergelijkbaar product van hele vis.",
+}
+
+PLAIN['predigested_fish_liquid'] = {
+    'whatIsIt': "Vloeibaar viseiwit, voorverteerd door enzymen.",
+    'whyUseIt': "• Snelle vissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vloeibare voorverteerde vis is bijna hetzelfde.",
+}
+
+TECHNICAL['predigested_marine_meal'] = {
+    'identity.shortDefinition': "Oplosbaar merkviseiwitconcentraat (CPSP 90), door enzymen voorverteerd zodat het meeste eiwit oplosbaar is. Zoals geleverd ongeveer 82 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "Enzymatische voorvertering laat het meeste eiwit als oplosbare peptiden en vrije aminozuren achter; de producent vermeldt het oplosbare aandeel.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van het vismeel waar het aas snel eiwit moet afgeven; boven ongeveer een tiende van de mix wordt het deeg zachter en breekt het aas snel af.",
+    'doughEffects.summary': "Een deel van het poeder lost op in de eieren, zodat het deeg kort na het mengen zacht en kleverig wordt en tijdens het rusten zachter blijft worden; rol het snel en houd het aandeel in een zachte mix bescheiden.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:pre_digested_fishmeal}} is de algemene vorm van hetzelfde idee; dit product heeft een vermelde oplosbaarheid en gedraagt zich dus voorspelbaarder.",
+}
+
+PLAIN['predigested_marine_meal'] = {
+    'whatIsIt': "Een door enzymen voorverteerd merkviseiwitconcentraat (CPSP 90). Ongeveer 82 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Wordt zachter en plakkerig als het oplost: rol snel na het mengen.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Het algemene voorverteerde vismeel is hetzelfde idee, minder nauwkeurig gespecificeerd.",
+}
+
+TECHNICAL['propylene_glycol'] = {
+    'identity.shortDefinition': "Propyleenglycol (propaan-1,2-diol, E1520): een heldere, bijna geurloze vloeistof van ongeveer 1,04 g/ml, gebruikt als vochtvasthouder en als oplosmiddel en drager voor flavours.",
+    'primaryFunctions[0]': "Houdt houdbaar aas zacht door water vast te houden.",
+    'primaryFunctions[1]': "Lost flavourconcentraten op en draagt ze, ook olieachtige.",
+    'primaryFunctions[2]': "Voegt een licht antimicrobieel effect toe aan een conserveringssysteem.",
+    'mechanisms[0].summary': "Als klein diol bindt het water en verlaagt het de wateractiviteit van het aas, wat microben en uitdroging vertraagt.",
+    'mechanisms[1].summary': "Het mengt met water en lost veel apolaire smaakmoleculen op, zodat een flavour die erin zit zich gelijkmatig door de vloeistoffase van het deeg verspreidt.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 2 tot 10 procent van de droge mix (20 tot 100 ml per kg) in houdbaar aas, meestal gecombineerd met {{ingredient:potassium_sorbate}}; de meeste commerciële aasflavours gebruiken het al als drager.",
+    'doughEffects.summary': "Maakt het deeg dunner en zachter en helpt vloeibare flavours gelijkmatig te mengen; het brengt geen binding.",
+    'cookingEffects.summary': "Het kookpunt ligt ver boven dat van water, dus het meeste blijft bij normaal koken in het aas; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Zacht, licht vochtig aas dat langzaam uitdroogt; bij hoge doseringen heeft het een lichte bitterzoete smaak.",
+    'limitations[0]': "Op zichzelf niet genoeg om vochtig aas te conserveren; combineer het met een schimmelremmer en afgesloten bewaring.",
+    'limitations[1]': "Hoge doseringen geven een bittere toon en een nat, vettig gevoel.",
+    'limitations[2]': "Toegestane toepassingen en grenzen verschillen tussen de regels voor levensmiddelen en voeder; volg het etiket van het product.",
+    'comparisons[0].summary': "{{ingredient:propylene_glycol}} is dunner, een beter oplosmiddel voor flavours en licht antimicrobieel; glycerine is zoeter en houdt het aas zachter.",
+}
+
+PLAIN['propylene_glycol'] = {
+    'whatIsIt': "Een dunne, heldere vloeistof die aas vochtig houdt en smaken draagt.",
+    'whyUseIt': "• Houdt houdbaar aas zacht\n• Verdeelt vloeibare smaken gelijkmatig\n• Helpt een beetje tegen schimmel\n• Gebruik 20–100 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en helpt smaken te mengen. Het bindt niet.",
+    'duringCooking': "Blijft tijdens het koken grotendeels in het aas.",
+    'finishedBait': "Zacht aas dat langzaam uitdroogt.",
+    'watchOut': "• Op zichzelf geen conserveermiddel\n• Te veel smaakt bitter en voelt vettig\n• Volg de dosering op het etiket",
+    'comparedWith[0].text': "Glycerine is zoeter en zachter; propyleenglycol is dunner en draagt smaken beter.",
+}
+
+TECHNICAL['psyllium_husk_powder'] = {
+    'identity.shortDefinition': "Gemalen psylliumvlies: een slijmvezel die zwelt en water bindt.",
+    'primaryFunctions[0]': "Bindt water tot een slijmerige gel die het deeg bij elkaar houdt.",
+    'primaryFunctions[1]': "Voegt oplosbare vezels toe.",
+    'mechanisms[0].summary': "Het slijm van het vlies, een arabinoxylaan, neemt vele malen zijn gewicht aan water op en zwelt tot een kleverige gel.",
+    'practicalUses.summary': "Gebruikt op 0,5 tot 3 procent van de droge mix, met extra water en een rustpauze voor het rollen.",
+    'doughEffects.summary': "Zwelt in enkele minuten en maakt het deeg kleverig en samenhangend.",
+    'cookingEffects.summary': "De gel houdt stand tijdens het koken.",
+    'finishedBaitEffects.summary': "Samenhangend aas dat water vasthoudt.",
+    'limitations[0]': "Heeft extra water en tijd nodig om te zwellen.",
+    'limitations[1]': "Te veel maakt het deeg slijmerig.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} werkt in kleinere doseringen en sneller; psyllium zwelt langzaam en heeft meer water nodig.",
+}
+
+PLAIN['psyllium_husk_powder'] = {
+    'whatIsIt': "Gemalen zaadvlies van psyllium, een zwellende vezel.",
+    'whyUseIt': "• Bindt water tot een kleverige gel\n• Oplosbare vezels",
+    'inTheDough': "Zwelt in een paar minuten en maakt het deeg kleverig. Voeg extra water toe en laat het rusten.",
+    'duringCooking': "De gel houdt stand tijdens het koken.",
+    'finishedBait': "Aas dat bij elkaar blijft en vocht vasthoudt.",
+    'watchOut': "• Heeft extra water en rust nodig\n• Te veel wordt slijmerig",
+    'comparedWith[0].text': "Guargom werkt sneller in kleinere doseringen.",
+}
+
+TECHNICAL['ptx'] = {
+    'identity.shortDefinition': "PTX: een gekruid merkopfokvoer voor vogels met een warme aromatische toon; zoals geleverd ongeveer 14 procent eiwit en 7 procent vet.",
+    'primaryFunctions[0]': "Voegt een warme, kruidig-aromatische toon toe.",
+    'primaryFunctions[1]': "Dient als smaakgevend aandeel in vogelvoer- en vismeelaas.",
+    'mechanisms[0].summary': "Kruiden op een basis van beschuit en zaden geven aromatische, licht scherpe stoffen af aan het water; het kruidenmengsel is dat van de fabrikant.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix, meestal aan de lage kant als smaakgevend aandeel.",
+    'doughEffects.summary': "Neemt vloeistof op en bindt zwak; bij lage aandelen verandert het deeg weinig.",
+    'cookingEffects.summary': "Het aroma doorstaat het koken.",
+    'finishedBaitEffects.summary': "Aas met een warme, kruidige afgifte.",
+    'limitations[0]': "Het recept is van de fabrikant en kan veranderen.",
+    'limitations[1]': "Grote aandelen maken het aas zachter en overheersen andere smaken.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} is gebouwd op capsicum en geeft een rode kleur en hitte; PTX is meer aromatisch dan heet en wordt om zijn kruidentoon gebruikt.",
+}
+
+PLAIN['ptx'] = {
+    'whatIsIt': "Een gekruid merkopfokvoer voor vogels.",
+    'whyUseIt': "• Warme, kruidig-aromatische toon\n• Een smaakgevend aandeel van de mix",
+    'inTheDough': "Bindt zwak; bij lage aandelen verandert het deeg weinig.",
+    'duringCooking': "Het aroma doorstaat het koken.",
+    'finishedBait': "Aas met een warme, kruidige afgifte.",
+    'watchOut': "• De fabrikant bepaalt het recept\n• Te veel overheerst andere smaken",
+    'comparedWith[0].text': "Robin Red is rood en heet; PTX is aromatischer.",
+}
+
+TECHNICAL['pumpkin_seed_flour'] = {
+    'identity.shortDefinition': "Fijngemalen ontvet eiwitmeel van pompoenpitten. Zoals geleverd ongeveer 60 procent eiwit, 8 procent vet en 5 procent vezels.",
+    'primaryFunctions[0]': "Voegt een groene, nootachtige achtergrond en plantaardig eiwit (60 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een groene, nootachtige afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'comparisons[0].summary': "{{ingredient:pumpkin_seed_meal}} is de grovere perskoek met meer olie.",
+}
+
+PLAIN['pumpkin_seed_flour'] = {
+    'whatIsIt': "Fijngemalen ontvet eiwitmeel van pompoenpitten. Ongeveer 60 procent eiwit.",
+    'whyUseIt': "• Een groene, nootachtige achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een groene, nootachtige afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren",
+    'comparedWith[0].text': "Pompoenpittenschroot is grover en vetter.",
+}
+
+TECHNICAL['pumpkin_seed_meal'] = {
+    'identity.shortDefinition': "Geperste pompoenpittenkoek; groen, nootachtig en eiwitrijk. Zoals geleverd ongeveer 55 procent eiwit, 10 procent vet en 5 procent vezels.",
+    'primaryFunctions[0]': "Voegt een groene, nootachtige achtergrond en plantaardig eiwit (55 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een groene, nootachtige afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'comparisons[0].summary': "{{ingredient:pumpkin_seed_flour}} is fijner gemalen met meer eiwit.",
+}
+
+PLAIN['pumpkin_seed_meal'] = {
+    'whatIsIt': "Geperste pompoenpittenkoek; groen en nootachtig. Ongeveer 55 procent eiwit.",
+    'whyUseIt': "• Een groene, nootachtige achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een groene, nootachtige afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren",
+    'comparedWith[0].text': "Pompoenpittenmeel is fijner met meer eiwit.",
+}
+
+TECHNICAL['pure_piperine'] = {
+    'identity.shortDefinition': "Zuivere piperine (95 procent): de geïsoleerde scherpe stof van zwarte peper.",
+    'primaryFunctions[0]': "Voegt peperhitte toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Piperine en eventuele sporen van peperaromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,005 tot 0,05 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met peperhitte die blijft.",
+    'limitations[0]': "Extreem sterk: weeg piepkleine hoeveelheden af.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Zwarte-peperoleohars bevat ook het peperaroma; {{ingredient:pure_piperine}} is alleen hitte.",
+}
+
+PLAIN['pure_piperine'] = {
+    'whatIsIt': "Het hete bestanddeel van zwarte peper, gezuiverd.",
+    'whyUseIt': "• Voegt peperhitte toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,005–0,05 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met peperhitte.",
+    'watchOut': "• Weeg piepkleine hoeveelheden af\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "De oleohars ruikt ook naar peper.",
+}
+
+TECHNICAL['pva_fibers'] = {
+    'identity.shortDefinition': "PVA-vezels: korte, zeer treksterke vezels van polyvinylalcohol die pasta voor haakaas versterken.",
+    'primaryFunctions[0]': "Maakt de huid en het lichaam van haakaas taaier.",
+    'primaryFunctions[1]': "Helpt pasta rond de haak bij elkaar te blijven.",
+    'mechanisms[0].summary': "Vezels die door de pasta verdeeld zijn overbruggen scheurtjes en nemen de belasting over, zodat het aas bestand is tegen pikken en werpen; treksterke kwaliteiten lossen in koud water nauwelijks op.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix; verdeel een snufje gelijkmatig door de pasta.",
+    'doughEffects.summary': "Maakt de pasta samenhangender en iets draderig; klontert als het in één keer wordt toegevoegd.",
+    'cookingEffects.summary': "De vezels blijven heel; het aas houdt zijn vorm beter tijdens het koken.",
+    'finishedBaitEffects.summary': "Taaier haakaas dat het langer uithoudt tegen witvis.",
+    'limitations[0]': "Geen voedingswaarde.",
+    'limitations[1]': "Klontert als het niet goed wordt verdeeld.",
+    'comparisons[0].summary': "De hars maakt het hele aas hard; {{ingredient:pva_fibers}} versterken het zonder het hard te maken.",
+}
+
+PLAIN['pva_fibers'] = {
+    'whatIsIt': "Korte, kunststofachtige vezels die haakaas versterken.",
+    'whyUseIt': "• Taaiere huid van haakaas\n• Houdt pasta op de haak\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "De pasta blijft beter bij elkaar. Voeg per snufje toe.",
+    'duringCooking': "De vezels blijven heel.",
+    'finishedBait': "Taaier haakaas dat het uithoudt tegen kleine vis.",
+    'watchOut': "• Geen voedingswaarde\n• Goed verdelen, anders klontert het",
+    'comparedWith[0].text': "De hars maakt aas hard; vezels maken het taai.",
+}
+
+TECHNICAL['rapeseed_meal'] = {
+    'identity.shortDefinition': "Koolzaadschroot uit de expeller; eiwitrijk met een licht bittere toon. Zoals geleverd ongeveer 35 procent eiwit, 3 procent vet en 12 procent vezels.",
+    'primaryFunctions[0]': "Voegt een licht bittere, aardse achtergrond en plantaardig eiwit (35 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een licht bittere, aardse afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'limitations[2]': "Licht bitter door de glucosinolaten: houd het een klein aandeel.",
+    'comparisons[0].summary': "{{ingredient:sunflower_meal}} is milder en vezeliger; koolzaadschroot heeft meer eiwit maar een bittere toon.",
+}
+
+PLAIN['rapeseed_meal'] = {
+    'whatIsIt': "Geperst koolzaadschroot; licht bitter. Ongeveer 35 procent eiwit.",
+    'whyUseIt': "• Een licht bittere, aardse achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een licht bittere, aardse afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren\n• Licht bitter: gebruik weinig",
+    'comparedWith[0].text': "Zonnebloemschroot is milder.",
+}
+
+TECHNICAL['raspberry_flavour'] = {
+    'identity.shortDefinition': "Framboos-flavour: een flavourconcentraat van zoete framboos.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Werkt met room en zoete bases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Aardbei is jamachtiger; {{ingredient:raspberry_flavour}} is zuriger en geparfumeerder.",
+}
+
+PLAIN['raspberry_flavour'] = {
+    'whatIsIt': "Een zoete framboos-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Aardbei is jamachtiger.",
+}
+
+TECHNICAL['red_biscuit_meal'] = {
+    'identity.shortDefinition': "Zoete roodgekleurde koekkruim met paprika. Zoals geleverd ongeveer 12 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas rood en geeft een pittig-zoete toon.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven. Paprika of capsicum geeft de rode kleur en de pit.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige, pittige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:yellow_biscuit_meal}} is de gewone gele variant.",
+}
+
+PLAIN['red_biscuit_meal'] = {
+    'whatIsIt': "Zoete rode koekkruim met paprika. Ongeveer 12 procent eiwit.",
+    'whyUseIt': "• Rode kleur en pittige zoetheid\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt, met een rode, pittige afgifte.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Geel koekmeel is de gewone variant.",
+}
+
+TECHNICAL['refined_cod_oil'] = {
+    'identity.shortDefinition': "Geraffineerde kabeljauwolie: ontgeurde levertraan met een mildere geur dan de ruwe olie.",
+    'primaryFunctions[0]': "Voegt een mild marien aroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Ontgeuren verwijdert een groot deel van de geur.",
+    'comparisons[0].summary': "Ruwe levertraan ruikt veel sterker; {{ingredient:refined_cod_oil}} is milder.",
+}
+
+PLAIN['refined_cod_oil'] = {
+    'whatIsIt': "Gezuiverde levertraan.",
+    'whyUseIt': "• Voegt een mild marien aroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Mildere geur",
+    'comparedWith[0].text': "Ruwe levertraan is sterker.",
+}
+
+TECHNICAL['refined_krill_oil'] = {
+    'identity.shortDefinition': "Geraffineerde krillolie: geraffineerde krillolie met een mildere geur en een dieprode kleur.",
+    'primaryFunctions[0]': "Voegt een mild schaaldieraroma, rode kleur en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Raffineren verwijdert een deel van de geur.",
+    'comparisons[0].summary': "Ruwe krillolie ruikt sterker; {{ingredient:refined_krill_oil}} is milder.",
+}
+
+PLAIN['refined_krill_oil'] = {
+    'whatIsIt': "Gezuiverde krillolie.",
+    'whyUseIt': "• Voegt een mild schaaldieraroma en rode kleur toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Mildere geur",
+    'comparedWith[0].text': "Ruwe krillolie is sterker.",
+}
+
+TECHNICAL['rennet_casein'] = {
+    'identity.shortDefinition': "Stremselcaseïne: met stremsel gestold melkeiwit, gewassen en gedroogd; calciumrijk en de taaiste caseïne. Zoals geleverd ongeveer 86 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Bouwt als dichte melkeiwitbasis stevig, duurzaam aas.",
+    'primaryFunctions[1]': "Verhoogt het eiwitgehalte (86 procent) met bijna geen vet of lactose.",
+    'primaryFunctions[2]': "Bindt zodra het gehydrateerd is en houdt een deeg met weinig meel bij elkaar.",
+    'mechanisms[0].summary': "Stremmen met stremsel houdt het calcium in de caseïne, zodat de deeltjes onoplosbaar blijven en langzaam water opnemen.",
+    'mechanisms[1].summary': "Gehydrateerde caseïnedeeltjes zwellen en pakken zich op tot een dichte, rubberachtige massa; caseïne is hittebestendig en stolt niet bij het koken, maar het ei dat eromheen stolt geeft een van de stevigste structuren in het aasmaken.",
+    'practicalUses.summary': "Gebruikt op 5 tot 30 procent van de droge mix in melkeiwitmixen en mixen voor hard haakaas, meestal in balans gebracht met een oplosbaar caseïnaat, wei of een hydrolysaat dat de aantrekking brengt.",
+    'doughEffects.summary': "Neemt vloeistof langzaam op: het deeg voelt eerst droog aan en wordt stijver als het staat, dus laat het een paar minuten rusten voordat u de vloeistof bijstelt.",
+    'cookingEffects.summary': "Het koken laat het ei rond de gezwollen caseïne stollen en geeft een taaie, rubberachtige huid; lang koken maakt het aas duidelijk harder.",
+    'finishedBaitEffects.summary': "Hard, lang meegaand aas dat bestand is tegen witvis en langzaam afbreekt, met weinig eigen afgifte.",
+    'limitations[0]': "Hoge doseringen maken het aas erg hard, rubberachtig en traag afbrekend.",
+    'limitations[1]': "Op zichzelf flauw: het brengt weinig aantrekking mee en geeft weinig af.",
+    'limitations[2]': "Kwaliteiten verschillen in maaswijdte en eiwit; fijne kwaliteiten mengen en rollen makkelijker.",
+    'comparisons[0].summary': "{{ingredient:casein}} in zure of melkzure vorm verstevigt aas ook; stremselcaseïne houdt meer calcium vast en geeft van de twee het taaiste, meest rubberachtige aas.",
+}
+
+PLAIN['rennet_casein'] = {
+    'whatIsIt': "Met stremsel gestolde caseïne; de taaiste caseïne. Ongeveer 86 procent eiwit, bijna geen vet.",
+    'whyUseIt': "• Maakt aas stevig en lang meegaand\n• Veel eiwit, bijna geen vet\n• Bindt zodra het nat is",
+    'inTheDough': "Neemt vloeistof langzaam op. Laat het deeg rusten voordat u meer vloeistof toevoegt.",
+    'duringCooking': "Het ei eromheen stolt bij het koken taai en rubberachtig. Hoe langer u kookt, hoe harder het wordt.",
+    'finishedBait': "Hard, duurzaam aas waar kleine vis moeite mee heeft; weinig eigen smaak.",
+    'watchOut': "• Te veel geeft keihard aas\n• Voeg lokstoffen toe: het smaakt naar weinig\n• Fijne kwaliteiten rollen makkelijker",
+    'comparedWith[0].text': "Gewone caseïne is iets minder taai.",
+}
+
+TECHNICAL['rice_flour'] = {
+    'identity.shortDefinition': "Fijn wit rijstmeel; een gladde, glutenvrije drager die schoon rolt. Zoals geleverd ongeveer 7 procent eiwit en 1,4 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Bindt matig zodra het zetmeel bij het koken opstijft.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager; onder ongeveer de helft van de mix gehouden, omdat het weinig voedingswaarde of aantrekking toevoegt.",
+    'doughEffects.summary': "Fijn rijstmeel neemt makkelijk vloeistof op en rolt schoon; het bevat geen gluten en geeft dus een gladde, korte pasta die door eiwit van ei bij elkaar wordt gehouden.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} voegt de rek van gluten toe; rijstmeel is glutenvrij, gladder en geeft een iets harder aas.",
+}
+
+PLAIN['rice_flour'] = {
+    'whatIsIt': "Fijn wit rijstmeel; glutenvrij.",
+    'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
+    'inTheDough': "Glad en kort; ei houdt het bij elkaar.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
+    'comparedWith[0].text': "Tarwebloem is rekbaarder; rijstmeel is glutenvrij.",
+}
+
+TECHNICAL['rice_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Gehydrolyseerd rijsteiwit; milde oplosbare peptiden. Zoals geleverd ongeveer 75 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare milde rijstpeptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_hydrolysate}} is hartiger; rijstpeptiden zijn milder.",
+}
+
+PLAIN['rice_protein_hydrolysate'] = {
+    'whatIsIt': "Rijsteiwit, afgebroken door enzymen; mild. Ongeveer 75 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige, milde rijstafgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Soja-hydrolysaat is hartiger.",
+}
+
+TECHNICAL['river_crab_meal'] = {
+    'identity.shortDefinition': "Meel van zoetwaterkrab met schaal; schaaldiereiwit en schaalmineralen. Zoals geleverd ongeveer 35 procent eiwit, 4 procent vet en 12 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (35 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:crab_meal}} van zeekrab is zeer vergelijkbaar en iets rijker aan schaal; beide zijn textuur- en smaakmeelsoorten voor een klein aandeel.",
+}
+
+PLAIN['river_crab_meal'] = {
+    'whatIsIt': "Meel van zoetwaterkrab, met schaal. Ongeveer 35 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Meel van zeekrab is zeer vergelijkbaar en bevat iets meer schaal.",
+}
+
+TECHNICAL['rna_yeast_extract'] = {
+    'identity.shortDefinition': "RNA-gistextract: gistextract verrijkt met ribonucleïnezuur en nucleotiden, ongeveer 55 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een umamirijke, hartige gistaantrekking toe die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gistextract is het oplosbare binnenste van gistcellen: peptiden, vrije aminozuren (vooral glutamaat) en nucleotiden, die bijna volledig oplossen en een sterke, hartige afgifte geven.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 55 procent eiwit en 0,5 procent vet.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Gistnucleotiden zijn het geconcentreerde nucleotidedeel; {{ingredient:rna_yeast_extract}} brengt ook peptiden en aminozuren mee.",
+}
+
+PLAIN['rna_yeast_extract'] = {
+    'whatIsIt': "Gistextract met extra nucleotiden.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Lost op; het deeg wordt kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Sterke, hartige afgifte.",
+    'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Gistnucleotiden zijn geconcentreerder.",
+}
+
+TECHNICAL['robin_red'] = {
+    'identity.shortDefinition': "Robin Red: een gekruid rood merkopfokvoer voor vogels op basis van capsicum; een klassieke lokstof voor warm water. Zoals geleverd ongeveer 12 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas dieprood en geeft een pittige rode wolk af.",
+    'primaryFunctions[1]': "Voegt een warme, pittige smaak toe.",
+    'primaryFunctions[2]': "Dient als smaakgevend aandeel in vogelvoer- en vismeelaas.",
+    'mechanisms[0].summary': "Capsicum (paprika) en kruiden op een basis van beschuit of koek; de rode carotenoïden en scherpe stoffen geven kleur en hitte.",
+    'mechanisms[1].summary': "De fijne rode deeltjes en de oplosbare kleurstof spoelen uit in het water en geven een zichtbare wolk, het sterkst in warm water.",
+    'practicalUses.summary': "Gebruikt op 1 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Een klein aandeel van het fijne rode poeder kleurt het hele deeg; het neemt een beetje ei op en rolt makkelijk.",
+    'cookingEffects.summary': "Kleur en kruiden doorstaan het koken.",
+    'finishedBaitEffects.summary': "Rood aas met een pittige afgifte die bij warm water past.",
+    'limitations[0]': "Het recept is van de fabrikant en kan veranderen.",
+    'limitations[1]': "Bindt zwak; grote aandelen maken het aas zachter.",
+    'limitations[2]': "Geeft vlekken op handen en spullen.",
+    'comparisons[0].summary': "{{ingredient:haiths_super_red}} is een intenser rood kleurvoer van hetzelfde type van dezelfde fabrikant.",
+}
+
+PLAIN['robin_red'] = {
+    'whatIsIt': "Een gekruid rood merkvogelvoer op basis van capsicum.",
+    'whyUseIt': "• Dieprode kleur en een pittige wolk\n• Warme, pittige smaak\n• Een smaakgevend aandeel van de mix",
+    'inTheDough': "Een beetje kleurt het hele deeg rood; het rolt makkelijk.",
+    'duringCooking': "Kleur en kruiden doorstaan het koken.",
+    'finishedBait': "Rood, pittig aas dat bij warm water past.",
+    'watchOut': "• De fabrikant bepaalt het recept\n• Te veel maakt het aas zachter\n• Geeft vlekken op de handen",
+    'comparedWith[0].text': "Super Red is intenser rood.",
+}
