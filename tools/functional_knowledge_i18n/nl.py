@@ -9972,3 +9972,643 @@ PLAIN['robin_red'] = {
     'watchOut': "• De fabrikant bepaalt het recept\n• Te veel maakt het aas zachter\n• Geeft vlekken op de handen",
     'comparedWith[0].text': "Super Red is intenser rood.",
 }
+
+TECHNICAL['robin_red_liquid'] = {
+    'identity.shortDefinition': "Vloeibare gekruide rode lokstof in de stijl van het rode vogelvoer; het recept is dat van de fabrikant.",
+    'primaryFunctions[0]': "Kleurt aas rood en geeft een pittige rode wolk af.",
+    'primaryFunctions[1]': "Voegt in soaks en pasta een warme, pittige smaak toe.",
+    'mechanisms[0].summary': "Capsicumkleur en kruidige stoffen, verdeeld in vloeistof, spoelen als een rode wolk uit het aas.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, als deel van de natte ingrediënten.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Kleur en kruiden doorstaan het koken; een deel spoelt uit.",
+    'finishedBaitEffects.summary': "Rood aas met een pittige afgifte.",
+    'limitations[0]': "De fabrikant bepaalt het recept.",
+    'limitations[1]': "Geeft vlekken op handen en spullen.",
+    'comparisons[0].summary': "{{ingredient:robin_red}} is het droge vogelvoer; de vloeistof geeft de kleur en kruiden zonder de beschuit.",
+}
+
+PLAIN['robin_red_liquid'] = {
+    'whatIsIt': "Een vloeibare gekruide rode lokstof.",
+    'whyUseIt': "• Rode kleur en een pittige wolk\n• Warme pittige smaak",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Kleur en kruiden doorstaan het koken.",
+    'finishedBait': "Rood aas met een pittige afgifte.",
+    'watchOut': "• De fabrikant bepaalt het recept\n• Geeft vlekken op de handen",
+    'comparedWith[0].text': "Robin Red is de droge variant met beschuit.",
+}
+
+TECHNICAL['rock_salt'] = {
+    'identity.shortDefinition': "Grof gewonnen steenzout: bijna zuiver natriumchloride in grote kristallen.",
+    'primaryFunctions[0]': "Kruidt het aas.",
+    'primaryFunctions[1]': "Verlaagt de wateractiviteit iets.",
+    'mechanisms[0].summary': "Opgelost natriumchloride verlaagt de wateractiviteit en versterkt de zoute smaak; bij 0,5 tot 2 procent van de droge mix is het effect op microben klein vergeleken met vochtvasthouders en conserveermiddelen.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix; los de kristallen eerst op in de eieren, zodat ze geen korrelige plekjes achterlaten.",
+    'doughEffects.summary': "Grove kristallen lossen langzaam op; onopgeloste korrels kunnen zoute plekjes achterlaten.",
+    'cookingEffects.summary': "Blijft in het aas; een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Een zoute smaak die in water snel vrijkomt.",
+    'limitations[0]': "Blijf onder 2 procent van de mix.",
+    'limitations[1]': "Grote kristallen mengen ongelijkmatig in een droge mix.",
+    'comparisons[0].summary': "Het poeder lost meteen op; grof {{ingredient:rock_salt}} moet eerst in de vloeistof worden opgelost.",
+}
+
+PLAIN['rock_salt'] = {
+    'whatIsIt': "Grove zoutkristallen uit zoutmijnen.",
+    'whyUseIt': "• Kruidt het aas\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Los het eerst op in de eieren, anders laat het zoute plekjes achter.",
+    'duringCooking': "Blijft grotendeels in het aas.",
+    'finishedBait': "Een zoute smaak die snel vrijkomt.",
+    'watchOut': "• Blijf onder 2 %\n• Grote kristallen mengen ongelijkmatig",
+    'comparedWith[0].text': "De poedervorm lost meteen op.",
+}
+
+TECHNICAL['rock_salt_powder'] = {
+    'identity.shortDefinition': "Fijngemalen steenzout: bijna zuiver natriumchloride dat snel oplost.",
+    'primaryFunctions[0]': "Kruidt het aas gelijkmatig.",
+    'primaryFunctions[1]': "Verlaagt de wateractiviteit iets.",
+    'mechanisms[0].summary': "Opgelost natriumchloride verlaagt de wateractiviteit en versterkt de zoute smaak; bij 0,5 tot 2 procent van de droge mix is het effect op microben klein vergeleken met vochtvasthouders en conserveermiddelen.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, direct door de poeders gemengd.",
+    'doughEffects.summary': "Verdeelt zich gelijkmatig en lost meteen op; weinig effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Blijft in het aas; een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Een gelijkmatige, zoute smaak die snel vrijkomt.",
+    'limitations[0]': "Blijf onder 2 procent van de mix.",
+    'limitations[1]': "Fijn zout klontert bij vochtige bewaring.",
+    'comparisons[0].summary': "Zeezout brengt wat meer mineralen mee; {{ingredient:rock_salt_powder}} is de gewone, snel oplossende vorm.",
+}
+
+PLAIN['rock_salt_powder'] = {
+    'whatIsIt': "Fijngemalen steenzout.",
+    'whyUseIt': "• Kruidt het aas gelijkmatig\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Mengt gelijkmatig en lost meteen op.",
+    'duringCooking': "Blijft grotendeels in het aas.",
+    'finishedBait': "Een gelijkmatige, zoute smaak.",
+    'watchOut': "• Blijf onder 2 %\n• Droog bewaren, anders klontert het",
+    'comparedWith[0].text': "Zeezout heeft wat extra mineralen; dit is gewoon zout.",
+}
+
+TECHNICAL['rosemary_extract'] = {
+    'identity.shortDefinition': "Rozemarijnextract: een antioxidantconcentraat van carnosinezuur en carnosol in een vloeibare oliedrager.",
+    'primaryFunctions[0]': "Beschermt oliën en vetrijk meel tegen ranzigheid.",
+    'primaryFunctions[1]': "Vult tocoferolen aan in olierijk aas.",
+    'mechanisms[0].summary': "De fenolische diterpenen vangen de vrije radicalen weg die vetoxidatie aandrijven en binden metaalionen.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,3 procent van de droge mix (0,5 tot 3 ml per kg), door de olie geroerd.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Hittebestendig; nuttig voor aas dat gekookt of gebakken wordt.",
+    'finishedBaitEffects.summary': "Oliën blijven langer vers; bij hoge doseringen een lichte kruidentoon.",
+    'limitations[0]': "Overdoseren voegt een kruidige, bittere smaak toe.",
+    'limitations[1]': "De sterkte hangt af van het gehalte aan carnosinezuur van het product.",
+    'comparisons[0].summary': "Tocoferolen zijn de keuze met een neutrale smaak; {{ingredient:rosemary_extract}} is zeer hittebestendig maar kan een kruidentoon toevoegen.",
+}
+
+PLAIN['rosemary_extract'] = {
+    'whatIsIt': "Een rozemarijnconcentraat dat vetten beschermt.",
+    'whyUseIt': "• Vertraagt het ranzig worden van olie\n• Werkt goed met vitamine E\n• Gebruik 0,5–3 ml per kg droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat hitte goed.",
+    'finishedBait': "Oliën blijven langer vers.",
+    'watchOut': "• Te veel smaakt kruidig\n• Producten verschillen in sterkte",
+    'comparedWith[0].text': "Vitamine E is neutraal van smaak; rozemarijn kan een kruidentoon toevoegen.",
+}
+
+TECHNICAL['rye_flour'] = {
+    'identity.shortDefinition': "Middelfijn roggemeel; kleverig, dicht en licht zuur. Zoals geleverd ongeveer 9 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Geeft een kleverig deeg: de pentosangommen houden water vast.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager; onder ongeveer de helft van de mix gehouden, omdat het weinig voedingswaarde of aantrekking toevoegt.",
+    'doughEffects.summary': "Roggemeel neemt veel vloeistof op en geeft een dicht, licht kleverig deeg; het vormt weinig gluten.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} vormt meer gluten en rolt schoner; roggemeel is kleveriger, door zijn pentosanen, en geeft een dichter aas.",
+}
+
+PLAIN['rye_flour'] = {
+    'whatIsIt': "Middelfijn roggemeel: kleverig, dicht en licht zuur.",
+    'whyUseIt': "• Goedkope bulk die al het andere draagt\n• Rolt makkelijk\n• Geeft een kleverig deeg: de pentosangommen houden water vast",
+    'inTheDough': "Dicht en licht kleverig; neemt veel vloeistof op.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar aas",
+    'comparedWith[0].text': "Tarwebloem rolt schoner; rogge is kleveriger.",
+}
+
+TECHNICAL['saccharin_blend'] = {
+    'identity.shortDefinition': "Sacharinemengsel: sacharine verdund met druivensuiker, zodat kleine hoeveelheden zoetheid makkelijker te doseren zijn.",
+    'primaryFunctions[0]': "Zoet het aas intensief (sacharine in druivensuiker) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "De sterkte hangt af van de verdunning van het product.",
+    'comparisons[0].summary': "Zuivere natriumsacharine is per gram meerdere keren sterker; het {{ingredient:saccharin_blend}} ruilt sterkte in voor makkelijker afwegen.",
+}
+
+PLAIN['saccharin_blend'] = {
+    'whatIsIt': "Sacharinemengsel: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (sacharine in druivensuiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Producten verschillen in sterkte",
+    'comparedWith[0].text': "Zuivere sacharine is per gram veel sterker.",
+}
+
+TECHNICAL['saccharin_sodium'] = {
+    'identity.shortDefinition': "Natriumsacharine: een intensieve zoetstof, ongeveer 400 keer zoeter dan suiker, zeer goed oplosbaar en stabiel.",
+    'primaryFunctions[0]': "Zoet het aas intensief (ongeveer 400 keer suiker) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,05 tot 0,3 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Een merkbare metalige nasmaak bij hogere doseringen.",
+    'comparisons[0].summary': "Het mengsel is sacharine verdund met druivensuiker om makkelijker te doseren; {{ingredient:saccharin_sodium}} is de zuivere zoetstof.",
+}
+
+PLAIN['saccharin_sodium'] = {
+    'whatIsIt': "Natriumsacharine: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (ongeveer 400 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Metalige nasmaak bij overdosering",
+    'comparedWith[0].text': "Het mengsel is verdund en makkelijker te doseren.",
+}
+
+TECHNICAL['salmon_flavour'] = {
+    'identity.shortDefinition': "Zalm-flavour: een zalm-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij {{ingredient:salmon_oil}}.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Zalmolie voegt vet en een echte olieachtige toon toe; {{ingredient:salmon_flavour}} een sterkere geur zonder vet.",
+}
+
+PLAIN['salmon_flavour'] = {
+    'whatIsIt': "Een zalm-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke visgeur",
+    'comparedWith[0].text': "Zalmolie voegt vet toe.",
+}
+
+TECHNICAL['salmon_hydro_extract'] = {
+    'identity.shortDefinition': "Vloeibaar zalmeiwithydrolysaat met een rijk zalmaroma. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare zalmsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate}} van gemengde vis is de neutrale keuze; de zalmvariant heeft een rijkere, vettere geur.",
+}
+
+PLAIN['salmon_hydro_extract'] = {
+    'whatIsIt': "Een vloeibaar zalmeiwithydrolysaat met een rijke zalmgeur.",
+    'whyUseIt': "• Snelle zalmsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Vishydrolysaat is neutraler; zalm ruikt rijker.",
+}
+
+TECHNICAL['salmon_meal'] = {
+    'identity.shortDefinition': "Vismeel van snijresten uit de zalmverwerking; vet, roze getint en sterk aromatisch. Zoals geleverd ongeveer 65 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Brengt visolie (12 procent) die energie toevoegt en een olieachtig, langzaam uitwaaierend spoor.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 12 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg. De visolie laat de pasta zacht en een beetje vettig aanvoelen.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een langdurige, hartige mariene afgifte die toeneemt naarmate het aas langer in het water ligt. De olie geeft in warm water een film maar remt de afgifte in koud water.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'limitations[3]': "Olierijke melen geven in koud water langzamer af; gebruik er in de winter minder van.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} wordt van hele vis gemaakt en bevat meer eiwit en iets minder olie; zalmmeel van snijresten is vetter, rozer en verschilt meer met de grondstof.",
+}
+
+PLAIN['salmon_meal'] = {
+    'whatIsIt': "Vismeel van snijresten van zalm. Ongeveer 65 procent eiwit en 12 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Visolie voor energie en een olieachtig spoor",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar. Het voelt zacht en een beetje vettig aan.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissmaak afgeeft. Laat in warm water een olieachtige film achter.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit wisselt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om te houden\n• Gebruik minder in koud water",
+    'comparedWith[0].text': "Haringmeel heeft meer eiwit en minder olie; zalmmeel is vetter en rozer.",
+}
+
+TECHNICAL['salmon_oil'] = {
+    'identity.shortDefinition': "Zalmolie: uit zalm geperste olie; een zoet, rijk visaroma.",
+    'primaryFunctions[0]': "Voegt een zoet, rijk visaroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Kweek- en wilde bronnen verschillen in geur.",
+    'comparisons[0].summary': "Gewone visolie is scherper; {{ingredient:salmon_oil}} is zoeter en ronder.",
+}
+
+PLAIN['salmon_oil'] = {
+    'whatIsIt': "Olie uit zalm.",
+    'whyUseIt': "• Voegt een zoet, rijk visaroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Bronnen verschillen",
+    'comparedWith[0].text': "Visolie is scherper.",
+}
+
+TECHNICAL['sardine_anchovy_meal'] = {
+    'identity.shortDefinition': "Gemengd vismeel van sardine en ansjovis; een penetrante standaardkwaliteit. Zoals geleverd ongeveer 65 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:sardine_meal}} en {{ingredient:anchovy_meal}} zijn de twee delen; het mengsel zit ertussenin en vlakt verschillen tussen partijen af.",
+}
+
+PLAIN['sardine_anchovy_meal'] = {
+    'whatIsIt': "Een gemengd meel van sardine en ansjovis. Ongeveer 65 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Het zit tussen sardinemeel en ansjovismeel in.",
+}
+
+TECHNICAL['sardine_meal'] = {
+    'identity.shortDefinition': "Vismeel van Atlantische of Pacifische sardine (pelser); penetrant en vrij vet. Zoals geleverd ongeveer 64 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (64 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 64 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:anchovy_meal}} is zeer vergelijkbaar: beide zijn vismeel van vette pelagische vis; sardinemeel is meestal een tikje vetter en penetranter.",
+}
+
+PLAIN['sardine_meal'] = {
+    'whatIsIt': "Vismeel van sardine (pelser). Ongeveer 64 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Ansjovismeel is zeer vergelijkbaar; sardinemeel is een tikje vetter en ruikt sterker.",
+}
+
+TECHNICAL['sardine_oil'] = {
+    'identity.shortDefinition': "Sardineolie: olie van sardines met een sterk, penetrant marien aroma.",
+    'primaryFunctions[0]': "Voegt een sterk, penetrant marien aroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Een zeer sterke geur.",
+    'comparisons[0].summary': "Haringolie is milder; {{ingredient:sardine_oil}} is sterker.",
+}
+
+PLAIN['sardine_oil'] = {
+    'whatIsIt': "Olie van sardines.",
+    'whyUseIt': "• Voegt een sterk, penetrant marien aroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Zeer sterke geur",
+    'comparedWith[0].text': "Haringolie is milder.",
+}
+
+TECHNICAL['savoury_palatant_powder'] = {
+    'identity.shortDefinition': "Hartig smaakpoeder: een smakelijkheidsversterker van gehydrolyseerde eiwitten en gist, ongeveer 30 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een hartige, vlezige smaak toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; peptiden, vrije aminozuren en gistnucleotiden geven hartige diepte.",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Gistextract is de enkele hartige basis; {{ingredient:savoury_palatant_powder}} combineert het met eiwithydrolysaten.",
+}
+
+PLAIN['savoury_palatant_powder'] = {
+    'whatIsIt': "Een hartig smaakpoeder.",
+    'whyUseIt': "• Voegt een hartige, vlezige smaak toe.\n• Geeft snel smaak af\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Gistextract is de gewone hartige basis.",
+}
+
+TECHNICAL['scandinavian_fishmeal'] = {
+    'identity.shortDefinition': "Vismeel van Noordzeeharing en blauwe wijting, op lage temperatuur gedroogd. Zoals geleverd ongeveer 70 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Levert een basismix geconcentreerd dierlijk eiwit (70 procent) met een hoge voedingswaarde.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 70 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'mechanisms[2].summary': "Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:lt94_fishmeal}} is een benoemde Noorse kwaliteit met een vermelde verteerbaarheid; Scandinavisch vismeel is dezelfde familie lagetemperatuurmeel zonder die indeling.",
+}
+
+PLAIN['scandinavian_fishmeal'] = {
+    'whatIsIt': "Lagetemperatuurvismeel van Noordzeeharing en blauwe wijting. Ongeveer 70 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "LT94 is een benoemde kwaliteit van dezelfde zacht gedroogde soort.",
+}
+
+TECHNICAL['scopex_flavour'] = {
+    'identity.shortDefinition': "Scopex-flavour: een aasflavourconcentraat van butterscotch en room, een van de meest gebruikte karperflavours.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieker met room en een zoetstof.",
+    'doughEffects.summary': "Het butterscotcharoma zit in een basis van glycol of alcohol; de paar milliliter per kilo verdwijnen in de eieren en laten het deeg onveranderd, al vult de geur meteen de werkplek.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Scopex-poeder gaat in de droge mix; {{ingredient:scopex_flavour}} in de eieren.",
+}
+
+PLAIN['scopex_flavour'] = {
+    'whatIsIt': "Een aasflavour van butterscotch en room, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Een paar ml in de eieren; het deeg blijft onveranderd, de geur is sterk.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Recepten verschillen per fabrikant",
+    'comparedWith[0].text': "Het poeder gaat in de droge mix.",
+}
+
+TECHNICAL['scopex_powder'] = {
+    'identity.shortDefinition': "Scopex-poeder: Scopex-flavour van butterscotch en room in poedervorm op een drager.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
+    'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "De vloeistof gaat in de eieren; {{ingredient:scopex_powder}} in de droge mix.",
+}
+
+PLAIN['scopex_powder'] = {
+    'whatIsIt': "De Scopex-flavour in de vorm van een poeder.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Recepten verschillen per fabrikant",
+    'comparedWith[0].text': "De vloeistof gaat in de eieren.",
+}
+
+TECHNICAL['scopex_squid_flavour'] = {
+    'identity.shortDefinition': "Scopex-inktvis-flavour: Scopex gemengd met inktvis; een zoet-hartig concentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past zowel bij vismeel- als bij melkeiwitbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Scopex alleen is puur zoet-romig; {{ingredient:scopex_squid_flavour}} voegt een hartige inktvistoon toe.",
+}
+
+PLAIN['scopex_squid_flavour'] = {
+    'whatIsIt': "Scopex gemengd met inktvis, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Recepten verschillen per fabrikant",
+    'comparedWith[0].text': "Gewone Scopex is alleen zoet.",
+}
+
+TECHNICAL['scottish_salmon_oil'] = {
+    'identity.shortDefinition': "Schotse zalmolie: olie van Schotse kweekzalm; een fris, zuiver zalmaroma.",
+    'primaryFunctions[0]': "Voegt een fris, zuiver zalmaroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Een hoogwaardige bron: de prijs is hoger.",
+    'comparisons[0].summary': "Dezelfde soort olie; {{ingredient:scottish_salmon_oil}} noemt een hoogwaardige bron met een zuiverdere geur.",
+}
+
+PLAIN['scottish_salmon_oil'] = {
+    'whatIsIt': "Olie van Schotse zalm.",
+    'whyUseIt': "• Voegt een fris, zuiver zalmaroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Kost meer",
+    'comparedWith[0].text': "Gewone zalmolie is dezelfde soort.",
+}
+
+TECHNICAL['seaweed_meal'] = {
+    'identity.shortDefinition': "Zeewiermeel: gedroogd gemengd zeewiermeel.",
+    'primaryFunctions[0]': "Voegt sporenelementen en een groene mariene toon toe.",
+    'primaryFunctions[1]': "Geeft een middelgrove textuur en wat body.",
+    'mechanisms[0].summary': "Kelp bevat alginaten en sporenelementen zoals jodium; het alginaat zwelt met water en geeft wat body, terwijl de mineralen en zoute zeetonen langzaam vrijkomen.",
+    'practicalUses.summary': "0,5 tot 3 procent van de droge mix.",
+    'doughEffects.summary': "Neemt vloeistof op en zwelt; het deeg wordt iets steviger.",
+    'cookingEffects.summary': "Het alginaat houdt water vast; verder verandert er weinig.",
+    'finishedBaitEffects.summary': "Een mariene, minerale toon die langzaam vrijkomt.",
+    'limitations[0]': "Zeer rijk aan jodium: houd u aan de dosering.",
+    'limitations[1]': "Zout; tel het mee bij de andere zouten.",
+    'comparisons[0].summary': "Kelpmeel is één gedefinieerde soort; {{ingredient:seaweed_meal}} verschilt met de mix van zeewieren.",
+}
+
+PLAIN['seaweed_meal'] = {
+    'whatIsIt': "Gedroogde, gemengde zeewieren.",
+    'whyUseIt': "• Sporenelementen en een mariene toon\n• Een middelgrove textuur\n• Gebruik 0,5–3 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; het deeg wordt iets steviger.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Een langzame mariene, minerale afgifte.",
+    'watchOut': "• Zeer rijk aan jodium\n• Zout",
+    'comparedWith[0].text': "Kelpmeel is één gedefinieerd zeewier.",
+}
+
+TECHNICAL['sesame_seed_meal'] = {
+    'identity.shortDefinition': "Sesamkoek uit de expeller; geroosterd, nootachtig en rijk aan methionine. Zoals geleverd ongeveer 40 procent eiwit, 10 procent vet en 6 procent vezels.",
+    'primaryFunctions[0]': "Voegt een geroosterde nootachtige achtergrond en plantaardig eiwit (40 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een geroosterde nootachtige afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'comparisons[0].summary': "{{ingredient:hemp_seed_meal}} is vezeliger; sesamzaadmeel bevat meer methionine, wat peulvruchteneiwit aanvult.",
+}
+
+PLAIN['sesame_seed_meal'] = {
+    'whatIsIt': "Geperste sesamkoek; geroosterd en nootachtig. Ongeveer 40 procent eiwit.",
+    'whyUseIt': "• Een geroosterde nootachtige achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een geroosterde nootachtige afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren",
+    'comparedWith[0].text': "Hennepmeel is vezeliger; sesam vult soja aan.",
+}
+
+TECHNICAL['shell_powder'] = {
+    'identity.shortDefinition': "Schelpenpoeder: gemalen zeeschelpen, vooral calciumcarbonaat; zwaar en korrelig.",
+    'primaryFunctions[0]': "Laat haakaas zinken en op de bodem blijven.",
+    'primaryFunctions[1]': "Brengt de drijfkracht van pop-upingrediënten in balans.",
+    'mechanisms[0].summary': "Gemalen schelp is zwaar calciumcarbonaat dat gewicht en een korrelige textuur toevoegt.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Voegt gewicht toe en maakt het deeg iets droger; het bindt niet.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Zwaarder haakaas dat sneller zinkt en stevig op de bodem ligt.",
+    'limitations[0]': "Het neutraliseert zuren, wat zure conserveermiddelen verzwakt.",
+    'limitations[1]': "Geen voedingswaarde; houd het bij haakaas en kleine doseringen.",
+    'comparisons[0].summary': "Fijn calciumcarbonaat is glad; {{ingredient:shell_powder}} is korrelig.",
+}
+
+PLAIN['shell_powder'] = {
+    'whatIsIt': "Gemalen zeeschelpen.",
+    'whyUseIt': "• Laat haakaas zinken\n• Brengt pop-upaas in balans\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Maakt het deeg zwaarder en wat droger.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Zwaarder aas dat zinkt en blijft liggen.",
+    'watchOut': "• Korrelige textuur\n• Geen voedingswaarde",
+    'comparedWith[0].text': "Fijn calciumcarbonaat is gladder.",
+}
+
+TECHNICAL['shellfish_amino_compound'] = {
+    'identity.shortDefinition': "Vrije aminozuren van schelpdierherkomst, met glycine en alanine.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een zoet schelpdiersmaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix, of in soaks gebruikt volgens de dosering op het etiket.",
+    'doughEffects.summary': "Een kleine hoeveelheid dunne vloeistof; het verandert het deeg in deze doseringen nauwelijks.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:fish_amino_compound}} is hartiger; het schelpdierprofiel is zoeter door glycine en alanine.",
+}
+
+PLAIN['shellfish_amino_compound'] = {
+    'whatIsIt': "Vrije aminozuren van schelpdierherkomst met glycine en alanine.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een zoet schelpdierprofiel",
+    'inTheDough': "In de gebruikelijke kleine dosis verandert het deeg nauwelijks.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "De viscompound is hartiger.",
+}
+
+TECHNICAL['shellfish_extract_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd kookextract van mosselen en garnalen; een kookextract, geen hydrolysaat. Zoals geleverd ongeveer 50 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een directe schelpdiersmaak toe die uit het aas oplost.",
+    'primaryFunctions[1]': "Versterkt in een klein aandeel schaaldier- en visbases.",
+    'mechanisms[0].summary': "Koken haalt de kleine oplosbare stoffen uit het vlees (vrije aminozuren, nucleotiden, betaïne en zouten) zonder veel intact eiwit, zodat bijna alles oplost.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, of opgelost in de vloeistoffen voor soaks en pasta.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter en plakkeriger; bindt nauwelijks.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke smaakafgifte die afneemt naarmate het extract uitspoelt.",
+    'limitations[0]': "Trekt vocht aan: afgesloten en droog bewaren.",
+    'limitations[1]': "Te veel maakt het aas zachter en verkort hoe lang het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate_powder}} wordt door enzymatische vertering gemaakt en bevat meer peptiden; het kookextract bevat vooral de kleine smaakstoffen.",
+}
+
+PLAIN['shellfish_extract_powder'] = {
+    'whatIsIt': "Een gesproeidroogd kookextract van mosselen en garnalen.",
+    'whyUseIt': "• Directe schelpdiersmaak\n• Versterkt schaaldier- en visaas",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle, sterke smaakafgifte die afneemt.",
+    'watchOut': "• Afgesloten en droog bewaren\n• Te veel maakt het aas zachter",
+    'comparedWith[0].text': "Het hydrolysaat bevat meer peptiden; het extract vooral smaakstoffen.",
+}
