@@ -10612,3 +10612,647 @@ PLAIN['shellfish_extract_powder'] = {
     'watchOut': "• Afgesloten en droog bewaren\n• Te veel maakt het aas zachter",
     'comparedWith[0].text': "Het hydrolysaat bevat meer peptiden; het extract vooral smaakstoffen.",
 }
+
+TECHNICAL['shellfish_oil_blend'] = {
+    'identity.shortDefinition': "Schelpdieroliemengsel: visolie gemengd met aroma's van schaaldier- en mosselextract.",
+    'primaryFunctions[0]': "Voegt een schelpdieraroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Het mengsel hangt af van het product.",
+    'comparisons[0].summary': "Krillolie is één schaaldierolie; {{ingredient:shellfish_oil_blend}} is visolie met toegevoegde schelpdiertonen.",
+}
+
+PLAIN['shellfish_oil_blend'] = {
+    'whatIsIt': "Visolie met schelpdieraroma's.",
+    'whyUseIt': "• Voegt een schelpdieraroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Mengsels verschillen",
+    'comparedWith[0].text': "Krillolie is één enkele schaaldierolie.",
+}
+
+TECHNICAL['shore_crab_extract_7419'] = {
+    'identity.shortDefinition': "Vloeibaar extract van strandkrab (Carcinus maenas), productcode 7419. Zoals geleverd ongeveer 8 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare krabsmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_crustacean_extract}} is het algemene garnalen- en krabextract; dit is het gespecificeerde product van één producent.",
+}
+
+PLAIN['shore_crab_extract_7419'] = {
+    'whatIsIt': "Een vloeibaar merkextract van strandkrab (product 7419).",
+    'whyUseIt': "• Snelle krabsmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Schaaldierextract is de algemene keuze.",
+}
+
+TECHNICAL['shrimp_flavour'] = {
+    'identity.shortDefinition': "Garnalen-flavour: een garnalen-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeel- en schaaldierbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Krab is zoeter; {{ingredient:shrimp_flavour}} is zilter.",
+}
+
+PLAIN['shrimp_flavour'] = {
+    'whatIsIt': "Een garnalen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke zeegeur",
+    'comparedWith[0].text': "Krab is zoeter.",
+}
+
+TECHNICAL['shrimp_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar garnaleneiwithydrolysaat voor soaks, dips en pasta. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare garnalensmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:shrimp_hydrolysate_powder}} is de gedroogde vorm voor de droge mix.",
+}
+
+PLAIN['shrimp_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar garnalenhydrolysaat.",
+    'whyUseIt': "• Snelle garnalensmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "De poedervariant gaat in de droge mix.",
+}
+
+TECHNICAL['shrimp_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd garnaleneiwithydrolysaat; een oplosbare schaaldierlokstof. Zoals geleverd ongeveer 60 procent eiwit en 4 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke schaaldiersmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} voegt schaal, textuur en een langzame afgifte toe; het hydrolysaat voegt alleen de oplosbare smaak toe, en snel.",
+}
+
+PLAIN['shrimp_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogd garnaleneiwit, afgebroken door enzymen. Ongeveer 60 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke schaaldiersmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Garnalenmeel voegt textuur en een langzame afgifte toe; dit is alleen snelle smaak.",
+}
+
+TECHNICAL['shrimp_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen garnalenkoppen en -schalen; een schaaldierlokstof met natuurlijke kleur. Zoals geleverd ongeveer 45 procent eiwit, 5 procent vet en 9 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (45 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_powder}} wordt van hele garnalen fijngemalen, met meer eiwit en minder schaal dan het meel van koppen en schalen.",
+}
+
+PLAIN['shrimp_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen garnalenkoppen en -schalen. Ongeveer 45 procent eiwit, met veel schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenpoeder heeft meer vlees en minder schaal, en mengt gladder.",
+}
+
+TECHNICAL['shrimp_powder'] = {
+    'identity.shortDefinition': "Fijngemalen gedroogde hele garnalen, met minder schaal dan garnalenmeel. Zoals geleverd ongeveer 55 procent eiwit, 5 procent vet en 6 procent vezels, vooral chitine.",
+    'primaryFunctions[0]': "Voegt een natuurlijke schaaldiersmaak en -geur toe die karpers van hun voedsel kennen.",
+    'primaryFunctions[1]': "Geeft aas een grovere, knapperiger textuur en een natuurlijke roodbruine kleur.",
+    'primaryFunctions[2]': "Levert een matige hoeveelheid eiwit (55 procent).",
+    'mechanisms[0].summary': "De schaal is chitine gebonden aan calciumcarbonaat, dus een groot deel van het meel is as en vezel in plaats van eiwit; het vleesdeel draagt het eiwit en de carotenoïde kleur.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glycine, alanine en taurine lossen met betaïne en nucleotiden langzaam op uit de vlees- en schaaldeeltjes.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix in schaaldier- en vismeelbases, of in pasta's en stickmixen waar de textuur welkom is.",
+    'doughEffects.summary': "De schaaldeeltjes nemen weinig vloeistof op en binden niet, zodat het deeg grof en kort aanvoelt; fijne kwaliteiten rollen makkelijker dan grove.",
+    'cookingEffects.summary': "De schaal verandert niet bij het koken; de kleur wordt iets donkerder en de schaaldiergeur sterker.",
+    'finishedBaitEffects.summary': "Knapperig, gespikkeld aas met een natuurlijke schaaldierafgifte; de schaal maakt het voor kleine vis moeilijker te breken en trager verteerbaar.",
+    'limitations[0]': "Veel as en chitine verlagen het verteerbare eiwit; houd het een klein aandeel van de mix.",
+    'limitations[1]': "Grove deeltjes kunnen het rollen bemoeilijken en de huid doen scheuren.",
+    'limitations[2]': "De kwaliteit hangt af van het aandeel schaal en de versheid van de vangst.",
+    'comparisons[0].summary': "{{ingredient:shrimp_meal}} van koppen en schalen is grover, rijker aan schaal en goedkoper; het poeder mengt gladder door pasta's en deeg voor haakaas.",
+}
+
+PLAIN['shrimp_powder'] = {
+    'whatIsIt': "Fijngemalen gedroogde garnalen met minder schaal dan garnalenmeel. Ongeveer 55 procent eiwit, met wat schaal.",
+    'whyUseIt': "• Natuurlijke schaaldiersmaak en -geur\n• Knapperige textuur en natuurlijke kleur\n• Wat eiwit",
+    'inTheDough': "Neemt weinig vloeistof op en bindt niet, zodat het deeg grof aanvoelt. Fijne kwaliteiten rollen beter.",
+    'duringCooking': "De schaal blijft zoals hij is; de kleur wordt donkerder en de geur sterker.",
+    'finishedBait': "Knapperig, gespikkeld aas dat een schaaldiersmaak afgeeft.",
+    'watchOut': "• Veel schaal: houd het een klein aandeel\n• Grove stukjes kunnen het aas doen scheuren\n• De kwaliteit hangt af van hoeveel schaal erin zit",
+    'comparedWith[0].text': "Garnalenmeel is grover en goedkoper; het poeder mengt gladder.",
+}
+
+TECHNICAL['silkworm_pupae_meal'] = {
+    'identity.shortDefinition': "Zijderupspoppenmeel: ontvette zijderupspoppen met ongeveer 70 procent eiwit en 4 procent vet; penetrant en hartig.",
+    'primaryFunctions[0]': "Voegt penetrant insecteneiwit toe met een hartige, aardse toon.",
+    'primaryFunctions[1]': "Biedt een natuurlijk voedselsignaal van ongewervelden.",
+    'mechanisms[0].summary': "Insectenmeel bestaat uit eiwit, vet en wat chitine uit de cuticula; het is onoplosbaar en werkt als hartig bulkeiwit.",
+    'practicalUses.summary': "3 tot 15 procent van de droge mix; zoals geleverd ongeveer 70 procent eiwit en 4 procent vet.",
+    'doughEffects.summary': "Neemt goed vloeistof op.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig aas met een sterke, penetrante geur.",
+    'limitations[0]': "Een zeer sterke geur.",
+    'limitations[1]': "Koel en afgesloten bewaren: het vet en de aardse geur veranderen met de tijd.",
+    'comparisons[0].summary': "Meel van de zwarte soldatenvlieg is milder en vetter; {{ingredient:silkworm_pupae_meal}} is magerder en penetranter.",
+}
+
+PLAIN['silkworm_pupae_meal'] = {
+    'whatIsIt': "Gemalen, ontvette zijderupspoppen.",
+    'whyUseIt': "• Penetrant insecteneiwit\n• Een natuurlijk voedselsignaal\n• Gebruik 3–15 % van de droge mix",
+    'inTheDough': "Neemt vloeistof op; verder verandert er weinig.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een aardse toon.",
+    'watchOut': "• Sterke geur\n• Koel en afgesloten bewaren",
+    'comparedWith[0].text': "Meel van de zwarte soldatenvlieg is milder.",
+}
+
+TECHNICAL['skimmed_milk_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogde magere melk; lactosezoet met 35 procent eiwit en bijna geen vet. Zoals geleverd ongeveer 35 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Geeft een romige, door lactose zoete smaak die goed afgeeft.",
+    'primaryFunctions[1]': "Voegt oplosbare melkbestanddelen met weinig vet toe.",
+    'primaryFunctions[2]': "Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.",
+    'mechanisms[0].summary': "Vooral lactose met 35 procent melkeiwit en 1 procent melkvet; de lactose en de wei-eiwitten lossen op en komen vrij.",
+    'mechanisms[1].summary': "Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zoet, romig en fruitig aas.",
+    'doughEffects.summary': "Lost deels op en maakt het deeg zachter en gladder; het bindt hooguit matig.",
+    'cookingEffects.summary': "Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte.",
+    'limitations[0]': "Lactose trekt vocht aan: afgesloten bewaren.",
+    'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:milk_powder}} bevat melkvet en is romiger; mager melkpoeder blijft langer goed en bindt iets beter.",
+}
+
+PLAIN['skimmed_milk_powder'] = {
+    'whatIsIt': "Gesproeidroogde magere melk; zoet met bijna geen vet. Ongeveer 35 procent eiwit en 1 procent vet.",
+    'whyUseIt': "• Romige, zoete smaak die goed afgeeft\n• Melkbestanddelen met weinig vet\n• Een toon van gekookte melk",
+    'inTheDough': "Maakt het deeg zachter en gladder.",
+    'duringCooking': "Kleurt iets bruin en maakt de binding zachter.",
+    'finishedBait': "Zachter aas met een zoete, romige afgifte.",
+    'watchOut': "• Afgesloten bewaren: het trekt vocht aan\n• Te veel geeft zacht aas",
+    'comparedWith[0].text': "Volle melkpoeder is romiger; mager blijft langer goed.",
+}
+
+TECHNICAL['smoked_baconstim'] = {
+    'identity.shortDefinition': "Smoked Baconstim: een merksmaakprikkel in poedervorm met de smaak van gerookt spek.",
+    'primaryFunctions[0]': "Voegt een rokerige, vlezige smaak toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; rook- en vleessmaakstoffen komen met de oplosbare drager vrij.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Vlees-flavour is een vloeibaar concentraat; {{ingredient:smoked_baconstim}} is een poeder met een rokerig randje.",
+}
+
+PLAIN['smoked_baconstim'] = {
+    'whatIsIt': "Een smaakpoeder van gerookt spek.",
+    'whyUseIt': "• Voegt een rokerige, vlezige smaak toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Vlees-flavour is vloeibaar; dit is een rokerig poeder.",
+}
+
+TECHNICAL['sodium_alginate'] = {
+    'identity.shortDefinition': "Natriumalginaat: een gom uit bruin zeewier die verdikt en met calcium stevige gels vormt.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Een met calcium gestolde gel smelt niet bij het koken.",
+    'mechanisms[0].summary': "Alginaat lost op in koud water en geleert meteen waar het calciumionen raakt; de gel smelt niet bij verhitting.",
+    'practicalUses.summary': "Gebruikt op 0,2 tot 1,5 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "Alginaat verdikt het koude deeg en wordt een stevige gel overal waar het calcium raakt, bijvoorbeeld uit schelpenpoeder of een calciumzout, maar niet door hitte.",
+    'cookingEffects.summary': "Een met calcium gestolde gel smelt niet bij het koken.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:carrageenan}} moet verhit en afgekoeld worden om te geleren; alginaat geleert koud met calcium en blijft stevig als het heet is.",
+}
+
+PLAIN['sodium_alginate'] = {
+    'whatIsIt': "Een gom uit bruin zeewier die met calcium geleert.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• De calciumgel houdt stand tijdens het koken",
+    'inTheDough': "Verdikt het deeg; het wordt alleen stevig waar het calcium raakt.",
+    'duringCooking': "De calciumgel houdt stand tijdens het koken.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Carrageen heeft hitte nodig om te geleren; alginaat geleert koud met calcium.",
+}
+
+TECHNICAL['sodium_benzoate'] = {
+    'identity.shortDefinition': "Natriumbenzoaat (E211): het natriumzout van benzoëzuur, een conserveermiddel dat werkt in zure producten.",
+    'primaryFunctions[0]': "Remt gisten, schimmels en sommige bacteriën in verzuurd houdbaar aas.",
+    'primaryFunctions[1]': "Beschermt zure vloeistoffen en soaks.",
+    'mechanisms[0].summary': "Alleen niet-gedissocieerd benzoëzuur (pKa ongeveer 4,2) dringt microbiële cellen binnen en verstoort ze, dus het conserveermiddel werkt onder ongeveer pH 4,5 en is in een neutraal aas bijna werkloos.",
+    'practicalUses.summary': "0,1 tot 0,3 procent van de droge mix, alleen gebruikt waar het aas of de soak zuur gemaakt wordt, bijvoorbeeld met {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Lost makkelijk op; geen effect op de verwerking.",
+    'cookingEffects.summary': "Hittebestendig tijdens het koken.",
+    'finishedBaitEffects.summary': "Verzuurd aas en verzuurde soaks zijn langer bestand tegen gisting en schimmel.",
+    'limitations[0]': "Weinig effect in een normaal aas op basis van ei, waarvan de pH bijna neutraal is.",
+    'limitations[1]': "In combinatie met ascorbinezuur kunnen in zure vloeistoffen sporen benzeen ontstaan; vermijd die combinatie.",
+    'limitations[2]': "Smaakt scherp bij overdosering.",
+    'comparisons[0].summary': "Kaliumsorbaat werkt nog in een licht zuur aas tot ongeveer pH 6; {{ingredient:sodium_benzoate}} heeft een duidelijk zuur aas nodig.",
+}
+
+PLAIN['sodium_benzoate'] = {
+    'whatIsIt': "Een conserveermiddel voor levensmiddelen dat alleen in zure producten werkt.",
+    'whyUseIt': "• Houdt gist en schimmel tegen in zuur aas en zure soaks\n• Gebruik 0,1–0,3 % van de droge mix",
+    'inTheDough': "Lost op en verandert het deeg niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zuur aas en zure soaks blijven langer goed.",
+    'watchOut': "• Doet weinig in een normaal, niet-zuur aas\n• Niet combineren met vitamine C in vloeistoffen\n• Smaakt scherp bij overdosering",
+    'comparedWith[0].text': "Kaliumsorbaat werkt ook in minder zuur aas.",
+}
+
+TECHNICAL['sodium_caseinate'] = {
+    'identity.shortDefinition': "Natriumcaseïnaat: met natriumhydroxide geneutraliseerde en gedroogde caseïne; lost op in water en emulgeert vetten. Zoals geleverd ongeveer 90 procent eiwit en 1,5 procent vet.",
+    'primaryFunctions[0]': "Bindt het deeg sterk en verstevigt de huid van gekookt aas.",
+    'primaryFunctions[1]': "Emulgeert oliën en vloeibare lokstoffen in het deeg.",
+    'primaryFunctions[2]': "Voegt oplosbaar melkeiwit toe dat een romige toon afgeeft.",
+    'mechanisms[0].summary': "Door caseïne met natrium te neutraliseren wordt het in water oplosbaar; opgelost in de eieren vormt het een plakkerige, stroperige fase die de deeltjes aan elkaar lijmt en stevig wordt als het met het ei wordt verhit.",
+    'mechanisms[1].summary': "Caseïnaateiwitten zetten zich op de grensvlakken van olie en water en houden oliedruppels uit elkaar, zodat oliën gelijkmatig mengen in plaats van eruit te zweten.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix als bindmiddel en emulgator in melkeiwit- en vismeelmixen.",
+    'doughEffects.summary': "Lost snel op en maakt het deeg plakkerig en elastisch; een beetje is al veel, en te veel geeft een lijmerig deeg dat moeilijk rolt.",
+    'cookingEffects.summary': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid dat gelijkmatig een romige melktoon afgeeft.",
+    'limitations[0]': "Te veel maakt het deeg lijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het in één keer aan de vloeistof wordt toegevoegd; meng het eerst door de droge poeders.",
+    'comparisons[0].summary': "{{ingredient:calcium_caseinate}} verdeelt zich in plaats van op te lossen en wordt steviger; natriumcaseïnaat is van de twee het best oplosbaar, het plakkerigst en de betere emulgator.",
+}
+
+PLAIN['sodium_caseinate'] = {
+    'whatIsIt': "Met natrium oplosbaar gemaakte caseïne; bindt en emulgeert. Ongeveer 90 procent eiwit.",
+    'whyUseIt': "• Bindt het deeg sterk\n• Mengt oliën door het deeg\n• Voegt een romige melkafgifte toe",
+    'inTheDough': "Lost snel op en maakt het deeg plakkerig en rekbaar. Een beetje is al veel.",
+    'duringCooking': "Wordt met het ei stevig en geeft een gladde, taaie huid.",
+    'finishedBait': "Stevig aas met een gladde huid en een gelijkmatige romige afgifte.",
+    'watchOut': "• Te veel maakt het deeg lijmerig\n• Meng het eerst met de droge poeders om klontjes te voorkomen",
+    'comparedWith[0].text': "Calciumcaseïnaat wordt steviger; natriumcaseïnaat is plakkeriger en mengt olie beter.",
+}
+
+TECHNICAL['soluble_fishmeal'] = {
+    'identity.shortDefinition': "Vismeel verrijkt met ingedikte vissolubles; oplosbaar en snel afgevend. Zoals geleverd ongeveer 70 procent eiwit en 9 procent vet.",
+    'primaryFunctions[0]': "Combineert vismeeleiwit met een oplosbaar deel dat snel uit het aas vrijkomt.",
+    'primaryFunctions[1]': "Is makkelijker verteerbaar dan gewoon vismeel, omdat een deel van het eiwit al is afgebroken.",
+    'primaryFunctions[2]': "Versterkt in een klein aandeel de aantrekking van vismeelbases.",
+    'mechanisms[0].summary': "De solubles zijn de waterfase die uit de gekookte vis wordt geperst, rijk aan peptiden, vrije aminozuren en nucleotiden; weer aan het meel toegevoegd maken ze een groot deel ervan oplosbaar.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix, ter vervanging van een deel van een gewoon vismeel waar een snellere, sterkere afgifte gewenst is, vooral in koud water.",
+    'doughEffects.summary': "Neemt vloeistof op en maakt het deeg merkbaar zachter en plakkeriger dan dezelfde hoeveelheid vismeel; het bindt slechts matig.",
+    'cookingEffects.summary': "Het onoplosbare deel stolt met het ei zoals vismeel; het oplosbare deel stolt niet en spoelt deels uit in het kookwater.",
+    'finishedBaitEffects.summary': "Aas dat vroeg een sterke vissmaak afgeeft en een tragere afgifte uit het meeldeel houdt; het breekt wat sneller af dan aas met gewoon vismeel.",
+    'limitations[0]': "Te veel maakt het aas zacht en verkort hoe lang het in het water meegaat.",
+    'limitations[1]': "Trekt vocht aan en bevat visolie: afgesloten, koel en droog bewaren.",
+    'limitations[2]': "Producten met vergelijkbare namen verschillen in hoe ver het eiwit is afgebroken; het oplosbaarheidscijfer van de leverancier is bepalend.",
+    'comparisons[0].summary': "{{ingredient:fish_solubles_powder}} is alleen de solubles, zonder het meeldeel; het is beter oplosbaar en geeft minder body.",
+}
+
+PLAIN['soluble_fishmeal'] = {
+    'whatIsIt': "Vismeel verrijkt met gedroogde vissolubles. Ongeveer 70 procent eiwit.",
+    'whyUseIt': "• Vismeeleiwit plus een snel afgevend deel\n• Makkelijker verteerbaar dan gewoon vismeel\n• Versterkt vismeelaas in kleine hoeveelheden",
+    'inTheDough': "Maakt het deeg zachter en plakkeriger dan gewoon vismeel.",
+    'duringCooking': "Het meeldeel stolt met het ei; het oplosbare deel spoelt deels uit.",
+    'finishedBait': "Eerst een sterke visafgifte, daarna een tragere; breekt wat sneller af.",
+    'watchOut': "• Te veel geeft zacht aas\n• Afgesloten, koel en droog bewaren\n• Producten verschillen: controleer het etiket",
+    'comparedWith[0].text': "Vissolubles-poeder is alleen het oplosbare deel.",
+}
+
+TECHNICAL['soluble_marine_protein'] = {
+    'identity.shortDefinition': "In water oplosbare viseiwitfractie die snel oplost en afgeeft, ook in koud water. Zoals geleverd ongeveer 78 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke vissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:fish_hydrolysate_powder}} werkt op dezelfde manier; beide zijn oplosbare viseiwitten, en de peptidegrootte en het eiwitcijfer van de leverancier onderscheiden ze.",
+}
+
+PLAIN['soluble_marine_protein'] = {
+    'whatIsIt': "Het in water oplosbare eiwitdeel van vis, gedroogd. Ongeveer 78 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke vissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Vishydrolysaatpoeder werkt op dezelfde manier.",
+}
+
+TECHNICAL['soluble_yeast_extract'] = {
+    'identity.shortDefinition': "Oplosbaar gistextract: een volledig oplosbaar gistextractpoeder met ongeveer 62 procent eiwit.",
+    'primaryFunctions[0]': "Geeft een sterke, hartige gistaantrekking die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gistextract is het oplosbare binnenste van gistcellen: peptiden, vrije aminozuren (vooral glutamaat) en nucleotiden, die bijna volledig oplossen en een sterke, hartige afgifte geven.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 62 procent eiwit en 0,3 procent vet.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Praktisch hetzelfde product; {{ingredient:soluble_yeast_extract}} staat vermeld als volledig oplosbaar.",
+}
+
+PLAIN['soluble_yeast_extract'] = {
+    'whatIsIt': "Een volledig oplosbaar gistextract.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Lost op; het deeg wordt kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Sterke, hartige afgifte.",
+    'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Gistextractpoeder is bijna hetzelfde.",
+}
+
+TECHNICAL['sorbitol'] = {
+    'identity.shortDefinition': "Sorbitoloplossing: ongeveer 70 procent sorbitol (een suikeralcohol) in water; licht zoet, dik en ongeveer 1,29 g/ml.",
+    'primaryFunctions[0]': "Houdt aas als vochtvasthouder zacht en vochtig.",
+    'primaryFunctions[1]': "Voegt een milde, zuivere zoetheid toe zonder bruinkleuring.",
+    'mechanisms[0].summary': "De vele hydroxylgroepen van sorbitol binden water en verlagen de wateractiviteit, maar de oplossing bevat al ongeveer 30 procent water, dus per gram doet ze minder dan zuivere glycerine.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 1 tot 5 procent van de droge mix (10 tot 50 ml per kg); gebruikt in zachte pasta's voor haakaas en als partner van glycerine of propyleenglycol.",
+    'doughEffects.summary': "Maakt het deeg zachter en iets plakkerig; reken op wat extra droge mix.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur; als suikeralcohol karamelliseert het niet en kleurt het de huid niet bruin.",
+    'finishedBaitEffects.summary': "Het aas blijft soepel met een lichte zoetheid.",
+    'limitations[0]': "Het water dat het meebrengt telt op bij de totale vloeistof van het deeg.",
+    'limitations[1]': "Verlaagt de wateractiviteit zwakker dan glycerine: op zichzelf geen conserveermiddel.",
+    'comparisons[0].summary': "Glycerine is per gram de sterkere vochtvasthouder; {{ingredient:sorbitol}} houdt minder water vast en geeft een zachtere zoetheid.",
+}
+
+PLAIN['sorbitol'] = {
+    'whatIsIt': "Een zoete siroop van sorbitol, een suikeralcohol, in water.",
+    'whyUseIt': "• Houdt aas zacht\n• Voegt een milde zoetheid toe\n• Gebruik 10–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en wat plakkerig.",
+    'duringCooking': "Stabiel bij het koken en kleurt het aas niet bruin.",
+    'finishedBait': "Zacht, licht zoet aas.",
+    'watchOut': "• Het voegt water toe aan uw deeg\n• Zwakker dan glycerine en geen conserveermiddel",
+    'comparedWith[0].text': "Glycerine doet hetzelfde werk per gram sterker.",
+}
+
+TECHNICAL['soy_lecithin_powder'] = {
+    'identity.shortDefinition': "Ontoliede sojalecithinekorrels: ongeveer 95 procent fosfolipiden uit sojabonen, een natuurlijke emulgator.",
+    'primaryFunctions[0]': "Emulgeert oliën en flavours in het deeg.",
+    'primaryFunctions[1]': "Verbetert de verdeling van olie in het water rond het aas.",
+    'mechanisms[0].summary': "Fosfolipiden hebben een waterminnende kop en vetminnende staarten; ze zitten op het grensvlak van olie en water en houden oliedruppels verdeeld in plaats van dat ze samenvloeien.",
+    'practicalUses.summary': "0,2 tot 1 procent van de droge mix; korrels lossen het makkelijkst eerst op in de eieren of warme olie.",
+    'doughEffects.summary': "Verdeelt olie gelijkmatig; het deeg voelt gladder aan.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Olieachtige lokstoffen komen in een fijne, gelijkmatige stroom vrij.",
+    'limitations[0]': "Telt als vet (ongeveer 95 procent).",
+    'limitations[1]': "Droog gemengde korrels kunnen spikkels achterlaten; los ze eerst op.",
+    'comparisons[0].summary': "Dezelfde soort product; {{ingredient:soy_lecithin_powder}} noemt soja als bron en komt als korrels die langzamer oplossen dan een fijn poeder.",
+}
+
+PLAIN['soy_lecithin_powder'] = {
+    'whatIsIt': "Ontoliede sojalecithinekorrels, een natuurlijke emulgator.",
+    'whyUseIt': "• Verdeelt oliën en smaken gelijkmatig\n• Helpt olie uit het aas te komen\n• Gebruik 0,2–1 % van de droge mix",
+    'inTheDough': "Olie mengt gelijkmatig en het deeg voelt gladder aan.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Oliën komen in een fijne, gelijkmatige stroom uit het aas.",
+    'watchOut': "• Telt als vet\n• Los de korrels eerst op",
+    'comparedWith[0].text': "Dezelfde soort product als lecithinepoeder, maar in korrels.",
+}
+
+TECHNICAL['soy_protein_concentrate'] = {
+    'identity.shortDefinition': "Met alcohol gewassen soja-eiwitconcentraat met 65 procent eiwit. Zoals geleverd ongeveer 65 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (65 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en voegt matige binding toe.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd soja-eiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de sojaglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} is zuiverder en bindt sterker.",
+}
+
+PLAIN['soy_protein_concentrate'] = {
+    'whatIsIt': "Met alcohol gewassen soja-eiwitconcentraat. Ongeveer 65 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan",
+    'comparedWith[0].text': "Soja-isolaat is zuiverder en bindt meer.",
+}
+
+TECHNICAL['soy_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerd soja-eiwit; oplosbare hartige peptiden. Zoals geleverd ongeveer 80 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare sojapeptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:soya_isolate}} bindt en wordt stevig; het hydrolysaat geeft alleen af.",
+}
+
+PLAIN['soy_protein_hydrolysate'] = {
+    'whatIsIt': "Soja-eiwit, afgebroken door enzymen. Ongeveer 80 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige soja-afgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Soja-isolaat bindt; dit geeft alleen af.",
+}
+
+TECHNICAL['soya_flour'] = {
+    'identity.shortDefinition': "Geroosterd sojameel met nog wat vet erin; een zoet-boonachtig plantaardig eiwit. Zoals geleverd ongeveer 46 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Levert plantaardig eiwit (46 procent) met de beste aminozuurbalans van de gangbare peulvruchten.",
+    'primaryFunctions[1]': "Voegt een zoete, boonachtige achtergrondtoon en body toe.",
+    'primaryFunctions[2]': "Bindt matig en neemt goed water op.",
+    'mechanisms[0].summary': "Soja-eiwit is rijk aan lysine maar beperkt in methionine; het grootste deel van de olie is verwijderd.",
+    'mechanisms[1].summary': "Rauwe soja bevat trypsineremmers en een groene, boonachtige smaak; hittebehandeling door roosteren maakt de meeste remmers onwerkzaam en maakt de smaak zoeter.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vismeel-, vogelvoer- en notenbases als goedkoper eiwit.",
+    'doughEffects.summary': "Neemt flink wat vloeistof op en geeft een glad deeg.",
+    'cookingEffects.summary': "Wordt bij het koken stevig met het ei.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een zoete, nootachtig-boonachtige afgifte.",
+    'limitations[0]': "Arm aan methionine: combineer het met dierlijk eiwit.",
+    'limitations[1]': "Ongeroosterd meel smaakt groen en boonachtig tot het gekookt is.",
+    'limitations[2]': "Grote aandelen geven dicht, zwaar aas.",
+    'comparisons[0].summary': "{{ingredient:defatted_soya_flour}} heeft meer eiwit en bijna geen vet.",
+}
+
+PLAIN['soya_flour'] = {
+    'whatIsIt': "Geroosterd sojameel; zoet-boonachtig met wat vet. Ongeveer 46 procent eiwit en 6 procent vet.",
+    'whyUseIt': "• Voordelig plantaardig eiwit\n• Een zoete, boonachtige toon\n• Bindt matig",
+    'inTheDough': "Neemt flink wat vloeistof op; het deeg is glad.",
+    'duringCooking': "Wordt stevig met het ei.",
+    'finishedBait': "Matig stevig aas met een zoete, nootachtige afgifte.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Rauw meel smaakt boonachtig tot het gekookt is\n• Grote aandelen geven dicht aas",
+    'comparedWith[0].text': "Ontvet sojameel heeft meer eiwit en geen vet.",
+}
+
+TECHNICAL['soya_isolate'] = {
+    'identity.shortDefinition': "Soja-eiwitisolaat met ongeveer 90 procent eiwit; flauw en waterbindend. Zoals geleverd ongeveer 90 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (90 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en bindt het deeg goed.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd soja-eiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de sojaglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'comparisons[0].summary': "{{ingredient:soy_protein_concentrate}} bevat minder eiwit en meer vezels en bindt minder; het isolaat is zuiverder en geleert beter.",
+}
+
+PLAIN['soya_isolate'] = {
+    'whatIsIt': "Soja-eiwitisolaat; flauw en waterbindend. Ongeveer 90 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan",
+    'comparedWith[0].text': "Het concentraat is minder zuiver en bindt minder.",
+}
+
+TECHNICAL['spanish_pepper_rrr'] = {
+    'identity.shortDefinition': "Spanish Pepper RRR (Haiths): gemalen Spaanse rode peper van de dieprode kleurkwaliteit, ongeveer 14 procent eiwit en 12 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete smaak en een dieprode kleur toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "De aromatische en scherpe stoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een zoete smaak en een dieprode kleur die blijven.",
+    'limitations[0]': "Een merkkwaliteit; partijen verschillen.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Gewoon paprikapoeder is bleker; {{ingredient:spanish_pepper_rrr}} is een geselecteerde dieprode kwaliteit.",
+}
+
+PLAIN['spanish_pepper_rrr'] = {
+    'whatIsIt': "Een dieprode gemalen peper voor aas.",
+    'whyUseIt': "• Voegt een zoete smaak en een dieprode kleur toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een zoete smaak en een dieprode kleur.",
+    'watchOut': "• Een merkproduct\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Gewone paprika is bleker.",
+}
+
+TECHNICAL['spice_flavour'] = {
+    'identity.shortDefinition': "Kruiden-flavour: een flavourconcentraat van gemengde warme kruiden.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Kruidige tonen komen van etherische-oliestoffen zoals anethol, eugenol en extracten van het capsaïcinoïde- of piperinetype, die in olie oplosbaar en blijvend zijn.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij rode vogelvoerbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Een gemalen kruidenmengsel voegt body en kleur toe; {{ingredient:spice_flavour}} alleen het aroma.",
+}
+
+PLAIN['spice_flavour'] = {
+    'whatIsIt': "Een warme kruiden-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kruidige tonen zijn blijvend",
+    'comparedWith[0].text': "Gemalen kruiden voegen body en kleur toe.",
+}
+
+TECHNICAL['spirulina'] = {
+    'identity.shortDefinition': "Gedroogde spirulinavlokken (Arthrospira); groen en zeer verteerbaar. Zoals geleverd ongeveer 60 procent eiwit en 7 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas diepgroen.",
+    'primaryFunctions[1]': "Voegt in een klein aandeel verteerbaar eiwit, pigmenten en vitaminen toe.",
+    'primaryFunctions[2]': "Geeft een fijne, marien-groene toon.",
+    'mechanisms[0].summary': "De cellen bevatten eiwit, chlorofyl en carotenoïden; blauwgroene spirulina bevat ook het blauwe pigment fycocyanine, dat in het water uitspoelt.",
+    'practicalUses.summary': "Gebruikt op 1 tot 5 procent van de droge mix voor kleur en een groene toon.",
+    'doughEffects.summary': "Kleurt het deeg sterk; in deze doseringen verandert de textuur nauwelijks. Vlokken worden zacht als ze vloeistof opnemen.",
+    'cookingEffects.summary': "Het groen wordt bij het koken iets donkerder.",
+    'finishedBaitEffects.summary': "Donkergroen aas met een lichte marien-groene afgifte.",
+    'limitations[0]': "Hogere doseringen maken het aas bitter.",
+    'limitations[1]': "Sterke kleur: een beetje is al veel.",
+    'comparisons[0].summary': "{{ingredient:spirulina_powder}} is dezelfde alg fijngemalen; het kleurt gelijkmatiger.",
+}
+
+PLAIN['spirulina'] = {
+    'whatIsIt': "Gedroogde spirulina-algenvlokken. Ongeveer 60 procent eiwit.",
+    'whyUseIt': "• Diepgroene kleur\n• Eiwit, pigmenten en vitaminen\n• Een fijne groen-mariene toon",
+    'inTheDough': "Kleurt het deeg sterk; verder verandert er weinig.",
+    'duringCooking': "Het groen wordt iets donkerder.",
+    'finishedBait': "Donkergroen aas met een lichte afgifte.",
+    'watchOut': "• Te veel maakt het aas bitter\n• Een beetje is al veel",
+    'comparedWith[0].text': "Het poeder kleurt gelijkmatiger.",
+}
