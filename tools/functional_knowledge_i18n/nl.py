@@ -11256,3 +11256,646 @@ PLAIN['spirulina'] = {
     'watchOut': "• Te veel maakt het aas bitter\n• Een beetje is al veel",
     'comparedWith[0].text': "Het poeder kleurt gelijkmatiger.",
 }
+
+TECHNICAL['spirulina_powder'] = {
+    'identity.shortDefinition': "Fijn spirulinapoeder (Arthrospira); diepgroen met een mariene toon. Zoals geleverd ongeveer 60 procent eiwit en 7 procent vet.",
+    'primaryFunctions[0]': "Kleurt aas diepgroen.",
+    'primaryFunctions[1]': "Voegt in een klein aandeel verteerbaar eiwit, pigmenten en vitaminen toe.",
+    'primaryFunctions[2]': "Geeft een fijne, marien-groene toon.",
+    'mechanisms[0].summary': "De cellen bevatten eiwit, chlorofyl en carotenoïden; blauwgroene spirulina bevat ook het blauwe pigment fycocyanine, dat in het water uitspoelt.",
+    'practicalUses.summary': "Gebruikt op 1 tot 5 procent van de droge mix voor kleur en een groene toon.",
+    'doughEffects.summary': "Kleurt het deeg sterk; in deze doseringen verandert de textuur nauwelijks.",
+    'cookingEffects.summary': "Het groen wordt bij het koken iets donkerder.",
+    'finishedBaitEffects.summary': "Donkergroen aas met een lichte marien-groene afgifte.",
+    'limitations[0]': "Hogere doseringen maken het aas bitter.",
+    'limitations[1]': "Sterke kleur: een beetje is al veel.",
+    'comparisons[0].summary': "{{ingredient:chlorella_powder}} is een groene alg met een taaiere celwand en vergelijkbaar eiwit; spirulina is makkelijker verteerbaar.",
+}
+
+PLAIN['spirulina_powder'] = {
+    'whatIsIt': "Fijn spirulina-algenpoeder. Ongeveer 60 procent eiwit.",
+    'whyUseIt': "• Diepgroene kleur\n• Eiwit, pigmenten en vitaminen\n• Een fijne groen-mariene toon",
+    'inTheDough': "Kleurt het deeg sterk; verder verandert er weinig.",
+    'duringCooking': "Het groen wordt iets donkerder.",
+    'finishedBait': "Donkergroen aas met een lichte afgifte.",
+    'watchOut': "• Te veel maakt het aas bitter\n• Een beetje is al veel",
+    'comparedWith[0].text': "Chlorella is vergelijkbaar maar taaier.",
+}
+
+TECHNICAL['sprat_meal'] = {
+    'identity.shortDefinition': "Vismeel van sprot uit de Oostzee en de Noordzee, meestal op lage temperatuur gedroogd; rijk en aromatisch. Zoals geleverd ongeveer 68 procent eiwit en 11 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (68 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Brengt visolie (11 procent) mee die energie geeft en een olieachtig, langzaam uitdijend spoor.",
+    'mechanisms[0].summary': "Ongeveer 68 procent eiwit en 11 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'mechanisms[2].summary': "Drogen op lage temperatuur beperkt hitteschade en oxidatie van het eiwit, dus is er meer van verteerbaar dan bij met stoom gedroogde standaardkwaliteiten.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg. De visolie laat de pasta zacht en een beetje vettig aanvoelen.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een langdurige, hartige mariene afgifte die toeneemt naarmate het aas langer in het water ligt. De olie geeft in warm water een film maar remt de afgifte in koud water.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'limitations[3]': "Olierijke melen geven in koud water langzamer af; gebruik er in de winter minder van.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} komt van de grotere verwant van de sprot en gedraagt zich vrijwel hetzelfde; sprotmeel wordt meestal als lagetemperatuurkwaliteit verkocht en is iets vetter.",
+}
+
+PLAIN['sprat_meal'] = {
+    'whatIsIt': "Vismeel van sprot uit de Oostzee en de Noordzee. Ongeveer 68 procent eiwit en 11 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Visolie voor energie en een olieachtig spoor",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar. Het voelt zacht en een beetje vettig aan.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissmaak afgeeft. Laat in warm water een olieachtige film achter.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit wisselt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om te houden\n• Gebruik minder in koud water",
+    'comparedWith[0].text': "Haringmeel gedraagt zich vrijwel hetzelfde; sprotmeel is meestal een zachter gedroogde kwaliteit.",
+}
+
+TECHNICAL['squid_flavour'] = {
+    'identity.shortDefinition': "Inktvis-flavour: een zoet-hartig inktvis-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeelbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Squid Stim is een smaakprikkel in poedervorm; {{ingredient:squid_flavour}} geeft de geur.",
+}
+
+PLAIN['squid_flavour'] = {
+    'whatIsIt': "Een zoet-hartige inktvis-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke zeegeur",
+    'comparedWith[0].text': "Squid Stim werkt op de smaak; dit op de geur.",
+}
+
+TECHNICAL['squid_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar inktviseiwithydrolysaat; een zoet-hartige oplosbare lokstof. Zoals geleverd ongeveer 12 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare inktvissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot peptiden en vrije aminozuren die al opgelost zijn, zodat ze met het water door diffusie uit het aas gaan.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 10 tot 50 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_squid_extract}} is een kookextract met minder peptiden en minder eiwit.",
+}
+
+PLAIN['squid_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar inktvishydrolysaat, zoet en hartig.",
+    'whyUseIt': "• Snelle inktvissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Inktvisextract is lichter kookvocht.",
+}
+
+TECHNICAL['squid_hydrolysate_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd inktviseiwithydrolysaat; een oplosbare zoet-hartige lokstof. Zoals geleverd ongeveer 75 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Geeft een snelle, sterke zoet-hartige inktvissmaak af doordat oplosbare peptiden en vrije aminozuren uit het aas komen.",
+    'primaryFunctions[1]': "Levert eiwit dat al is afgebroken en dus zeer makkelijk verteerbaar is.",
+    'primaryFunctions[2]': "Verhoogt de aantrekking in koud water, waar intacte eiwitten weinig afgeven.",
+    'mechanisms[0].summary': "Enzymen hebben het eiwit in kleine peptiden en vrije aminozuren geknipt die meteen in water oplossen, zodat ze het aas snel verlaten en zich als smaakspoor verspreiden.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix als het oplosbare lokstofdeel van een basis, of opgelost in de vloeistoffen voor glugs en pastawraps.",
+    'doughEffects.summary': "Lost op in de eieren en vloeistof en maakt het deeg zachter en plakkeriger; het bindt heel weinig, dus verminder de vloeistof iets en houd de structuureiwitten op peil.",
+    'cookingEffects.summary': "De oplosbare peptiden stollen niet bij het koken en een deel spoelt uit in het water; kort koken of stomen houdt meer in het aas.",
+    'finishedBaitEffects.summary': "Zachter aas dat de eerste uren snel en sterk afgeeft en daarna afneemt; het breekt eerder af dan aas op basis van hele meelsoorten.",
+    'limitations[0]': "Hoge doseringen maken het aas zacht, plakkerig en kort houdbaar in het water.",
+    'limitations[1]': "Trekt vocht uit de lucht aan: afgesloten en droog bewaren, anders klontert het.",
+    'limitations[2]': "Sterk gehydrolyseerde kwaliteiten smaken bitter bij hoge doseringen; blijf binnen het bereik van de leverancier.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} bouwt stevig aas met een langzame afgifte; het hydrolysaat lost meteen op en geeft meteen af.",
+}
+
+PLAIN['squid_hydrolysate_powder'] = {
+    'whatIsIt': "Gesproeidroogd inktviseiwit, afgebroken door enzymen. Ongeveer 75 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle, sterke zoet-hartige inktvissmaak in het water\n• Makkelijk verteerbaar\n• Werkt in koud water",
+    'inTheDough': "Lost op en maakt het deeg zachter en plakkeriger. Gebruik iets minder vloeistof.",
+    'duringCooking': "Het wordt niet stevig en een deel spoelt uit bij het koken. Kort koken houdt meer vast.",
+    'finishedBait': "Aas dat eerst snel en sterk afgeeft en eerder afbreekt.",
+    'watchOut': "• Te veel geeft zacht, kort houdbaar aas\n• Afgesloten bewaren: het trekt vocht aan\n• Kan in grote hoeveelheden bitter smaken",
+    'comparedWith[0].text': "Inktvismeel bouwt het aas op; het hydrolysaat geeft meteen af.",
+}
+
+TECHNICAL['squid_liver_powder'] = {
+    'identity.shortDefinition': "Gedroogd meel van inktvisingewanden, vooral lever; een intense, vetrijke mariene lokstof met ongeveer 40 procent eiwit en 20 procent vet.",
+    'primaryFunctions[0]': "Voegt bij een lage toevoeging een intense, olieachtige mariene aantrekking toe.",
+    'primaryFunctions[1]': "Brengt mariene olie, fosfolipiden en cholesterol mee die vissen en schaaldieren als voedsel waarderen.",
+    'primaryFunctions[2]': "Versterkt de geur van vis- en inktvisbases.",
+    'mechanisms[0].summary': "Ingewanden bevatten veel vrije aminozuren, nucleotiden en betaïne die oplossen en het azen prikkelen.",
+    'mechanisms[1].summary': "Ongeveer 20 procent vet, grotendeels meervoudig onverzadigde mariene olie en fosfolipide, met 40 procent eiwit.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix als lokstof in vismeel- en inktvisaas.",
+    'doughEffects.summary': "Maakt de pasta zachter en iets vettig; bindt zwak.",
+    'cookingEffects.summary': "De olie en de geur doorstaan het koken; wat olie stijgt uit het aas op in het water.",
+    'finishedBaitEffects.summary': "Aas met een zware, olieachtige zeegeur en een sterke afgifte, het best in warmer water.",
+    'limitations[0]': "De olie oxideert snel: koop kleine hoeveelheden, koel en afgesloten bewaren.",
+    'limitations[1]': "Te veel maakt aas vettig, zacht en traag in afgifte in koud water.",
+    'limitations[2]': "Ingewanden kunnen zware metalen zoals cadmium bevatten; houd het een klein aandeel.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} is mager spiereiwit; het leverpoeder is veel vetter en penetranter en wordt in veel kleinere hoeveelheden gebruikt.",
+}
+
+PLAIN['squid_liver_powder'] = {
+    'whatIsIt': "Gedroogde inktvislever en -ingewanden: sterk ruikend en vet (20 procent vet).",
+    'whyUseIt': "• Intense mariene aantrekking in kleine doses\n• Rijke mariene olie\n• Versterkt vis- en inktvisaas",
+    'inTheDough': "Maakt het deeg zachter en een beetje vettig.",
+    'duringCooking': "Geur en olie doorstaan het koken; wat olie stijgt op van het aas.",
+    'finishedBait': "Sterke, olieachtige zeegeur; het best in warmer water.",
+    'watchOut': "• Wordt snel ranzig\n• Te veel maakt aas vettig\n• Houd het een klein aandeel",
+    'comparedWith[0].text': "Inktvismeel is mager eiwit; het leverpoeder is vetter en veel sterker.",
+}
+
+TECHNICAL['squid_meal'] = {
+    'identity.shortDefinition': "Gedroogde, gemalen inktvis; een zoet, hartig eiwit van koppotigen. Zoals geleverd ongeveer 75 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Levert zeer veel, zeer goed verteerbaar marien eiwit (75 procent) met weinig olie.",
+    'primaryFunctions[1]': "Geeft een zoete, hartige mariene smaak die goed past bij schaaldier- en vismeel.",
+    'primaryFunctions[2]': "Dient als schone, asarme mariene basis naast of in plaats van vismeel.",
+    'mechanisms[0].summary': "Spierweefsel van inktvis en octopus bevat bijna geen bot, dus het meel is ongeveer 75 procent eiwit met maar 6 procent vet en weinig as.",
+    'mechanisms[1].summary': "Het spierweefsel is rijk aan vrij glycine, taurine, proline en betaïne, die de zoete toon geven en bij het oplossen het azen prikkelen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in vismeel- en schaaldierbases en in deeg voor haakaas.",
+    'doughEffects.summary': "Neemt goed vloeistof op en bindt matig, wat een gladder, samenhangender deeg geeft dan vismeel.",
+    'cookingEffects.summary': "Stolt met het ei en wordt goed stevig; de zoete zeegeur blijft tijdens het koken behouden.",
+    'finishedBaitEffects.summary': "Stevig aas met een schone zoet-hartige mariene afgifte en weinig olie, dus het blijft goed houdbaar en werkt in koud water.",
+    'limitations[0]': "Kost meer dan vismeel.",
+    'limitations[1]': "Arm aan olie, dus het brengt weinig van de energie of het olieachtige spoor van vet vismeel.",
+    'limitations[2]': "De kwaliteit hangt af van de grondstof; sommige kwaliteiten bevatten ingewanden en ruiken veel sterker.",
+    'comparisons[0].summary': "{{ingredient:squid_powder}} wordt fijner gemalen uit de mantel en mengt gladder; het meel is grover en kan meer van het hele dier bevatten.",
+}
+
+PLAIN['squid_meal'] = {
+    'whatIsIt': "Gedroogde, gemalen inktvis. Ongeveer 75 procent eiwit, weinig vet.",
+    'whyUseIt': "• Zeer veel, makkelijk verteerbaar eiwit\n• Zoet-hartige mariene smaak\n• Schone mariene basis met weinig bot",
+    'inTheDough': "Neemt goed vloeistof op en blijft beter bij elkaar dan vismeel.",
+    'duringCooking': "Wordt met het ei stevig; de zeegeur komt erdoor.",
+    'finishedBait': "Stevig, schoon ruikend marien aas dat goed houdbaar is en bij koud water past.",
+    'watchOut': "• Duurder dan vismeel\n• Weinig olie, dus weinig olieachtig spoor\n• Kwaliteiten verschillen in sterkte",
+    'comparedWith[0].text': "Inktvispoeder is fijner en gladder; het meel is grover.",
+}
+
+TECHNICAL['squid_oil'] = {
+    'identity.shortDefinition': "Inktvisolie: olie uit inktvislever; een zoet-hartig marien aroma.",
+    'primaryFunctions[0]': "Voegt een zoet-hartig marien aroma en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken en geeft af als een fijne olievlek.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Mariene oliën zijn rijk aan langketenige omega-3-vetzuren die in koud water vloeibaar blijven; ze komen uit het aas vrij als druppeltjes en een fijne olievlek die het vissige aroma van de olie meedragen.",
+    'mechanisms[2].summary': "De vele dubbele bindingen van omega-3-vetzuren reageren makkelijk met zuurstof, zodat de olie ranzig wordt door lucht, licht en warmte; antioxidanten vertragen dit maar houden het niet tegen.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt; gebruik minder in koud water, wanneer vissen minder eten en een vetrijk aas langzamer afgeeft.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig en moeilijk te rollen.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Het aas geeft olie en visaroma af; het is iets zachter en lichter dan zonder.",
+    'limitations[0]': "Oxideert: afgesloten, koel en donker bewaren en binnen de houdbaarheidsdatum gebruiken.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak en de afgifte van het aas.",
+    'limitations[2]': "Een sterke geur.",
+    'comparisons[0].summary': "Krillolie komt van schaaldieren; {{ingredient:squid_oil}} is zoeter en inktvisachtig.",
+}
+
+PLAIN['squid_oil'] = {
+    'whatIsIt': "Olie uit inktvislever.",
+    'whyUseIt': "• Voegt een zoet-hartig marien aroma toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Het aas geeft olie en een visgeur af.",
+    'watchOut': "• Afgesloten, koel en donker bewaren\n• Minder gebruiken in koud water\n• Sterke geur",
+    'comparedWith[0].text': "Krillolie is anders.",
+}
+
+TECHNICAL['squid_powder'] = {
+    'identity.shortDefinition': "Fijngemalen inktvismantel; mengt glad door fijne pasta's. Zoals geleverd ongeveer 78 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Levert zeer veel, zeer goed verteerbaar marien eiwit (78 procent) met weinig olie.",
+    'primaryFunctions[1]': "Geeft een zoete, hartige mariene smaak die goed past bij schaaldier- en vismeel.",
+    'primaryFunctions[2]': "Geeft pasta's meer binding en gladheid dan botrijk vismeel.",
+    'mechanisms[0].summary': "Spierweefsel van inktvis en octopus bevat bijna geen bot, dus het meel is ongeveer 78 procent eiwit met maar 5 procent vet en weinig as.",
+    'mechanisms[1].summary': "Het spierweefsel is rijk aan vrij glycine, taurine, proline en betaïne, die de zoete toon geven en bij het oplossen het azen prikkelen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in vismeel- en schaaldierbases en in deeg voor haakaas.",
+    'doughEffects.summary': "Neemt goed vloeistof op en bindt matig, wat een gladder, samenhangender deeg geeft dan vismeel, vooral in de fijngemalen vorm.",
+    'cookingEffects.summary': "Stolt met het ei en wordt goed stevig; de zoete zeegeur blijft tijdens het koken behouden.",
+    'finishedBaitEffects.summary': "Stevig aas met een schone zoet-hartige mariene afgifte en weinig olie, dus het blijft goed houdbaar en werkt in koud water.",
+    'limitations[0]': "Kost meer dan vismeel.",
+    'limitations[1]': "Arm aan olie, dus het brengt weinig van de energie of het olieachtige spoor van vet vismeel.",
+    'limitations[2]': "De kwaliteit hangt af van de grondstof; sommige kwaliteiten bevatten ingewanden en ruiken veel sterker.",
+    'comparisons[0].summary': "{{ingredient:squid_meal}} is grover; het poeder geeft gladdere pasta's en deeg voor haakaas.",
+}
+
+PLAIN['squid_powder'] = {
+    'whatIsIt': "Fijngemalen inktvismantel. Ongeveer 78 procent eiwit, weinig vet.",
+    'whyUseIt': "• Zeer veel, makkelijk verteerbaar eiwit\n• Zoet-hartige mariene smaak\n• Gladder deeg dan met vismeel",
+    'inTheDough': "Neemt goed vloeistof op en blijft beter bij elkaar dan vismeel.",
+    'duringCooking': "Wordt met het ei stevig; de zeegeur komt erdoor.",
+    'finishedBait': "Stevig, schoon ruikend marien aas dat goed houdbaar is en bij koud water past.",
+    'watchOut': "• Duurder dan vismeel\n• Weinig olie, dus weinig olieachtig spoor\n• Kwaliteiten verschillen in sterkte",
+    'comparedWith[0].text': "Inktvismeel is grover; het poeder is gladder.",
+}
+
+TECHNICAL['squid_stim'] = {
+    'identity.shortDefinition': "Squid Stim: een smaakprikkel in poedervorm van inktvisherkomst.",
+    'primaryFunctions[0]': "Voegt een zoet-hartige inktvissmaak toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; aminozuren en peptiden van inktvisherkomst dragen een zoet marien signaal.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Fish Stim is algemener vissig; {{ingredient:squid_stim}} is zoeter.",
+}
+
+PLAIN['squid_stim'] = {
+    'whatIsIt': "Een poeder dat de inktvissmaak versterkt.",
+    'whyUseIt': "• Voegt een zoet-hartige inktvissmaak toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Fish Stim is vissiger.",
+}
+
+TECHNICAL['squid_stim_extract'] = {
+    'identity.shortDefinition': "Vloeibaar inktvisextract met toegevoegde smaakprikkels; de toegevoegde stoffen volgen het recept van het product. Zoals geleverd ongeveer 6 procent eiwit.",
+    'primaryFunctions[0]': "Brengt een oplosbare inktvissmaak in het aas, waar die snel uit vrijkomt.",
+    'primaryFunctions[1]': "Voor het inweken van haakaas en het versterken van pasta's, stickmixen en lokvoer.",
+    'primaryFunctions[2]': "Vervangt een deel van de vloeistof in het deeg en voegt daarbij aantrekking toe.",
+    'mechanisms[0].summary': "Het kook- of persvocht draagt de kleine oplosbare stoffen mee (vrije aminozuren, nucleotiden, betaïne en zouten) met weinig intact eiwit.",
+    'mechanisms[1].summary': "De smaakreceptoren van karpers reageren sterk op vrije aminozuren zoals alanine, glycine en proline en op mengsels daarvan met betaïne en nucleotiden, en dat is precies wat deze oplosbare delen bevatten.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix, geteld als deel van de natte ingrediënten, of puur of verdund gebruikt als soak voor haakaas.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; een deel na het koken toevoegen, als soak of glug, houdt meer aantrekking vast.",
+    'finishedBaitEffects.summary': "Aas met een directe sterke afgifte die in de loop van uren afneemt; ingeweekt aas draagt er het meest van.",
+    'limitations[0]': "Te veel maakt het deeg zacht en kan verhinderen dat het aas goed stevig wordt.",
+    'limitations[1]': "Na openen kan het bederven: koel en gesloten bewaren en voor gebruik schudden.",
+    'limitations[2]': "De sterkte verschilt per product; volg het etiket.",
+    'comparisons[0].summary': "{{ingredient:liquid_squid_extract}} is het gewone extract zonder toegevoegde prikkels.",
+}
+
+PLAIN['squid_stim_extract'] = {
+    'whatIsIt': "Een vloeibaar inktvisextract met toegevoegde smaakprikkels.",
+    'whyUseIt': "• Snelle inktvissmaak in het water\n• Voor soaks, glugs en pasta\n• Voegt als deel van de vloeistof aantrekking toe",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken. Voeg een deel na het koken toe als soak.",
+    'finishedBait': "Meteen een sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Te veel verhindert dat het aas stevig wordt\n• Koel en gesloten bewaren; voor gebruik schudden\n• Producten verschillen: volg het etiket",
+    'comparedWith[0].text': "Inktvisextract is de gewone variant.",
+}
+
+TECHNICAL['star_anise_powder'] = {
+    'identity.shortDefinition': "Steranijspoeder: gemalen steranijs; een dropzoet kruid rijk aan anethol.",
+    'primaryFunctions[0]': "Voegt een zoete droptoon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Anethol en de andere aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een zoete droptoon die blijft.",
+    'limitations[0]': "Een sterke, blijvende toon.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Anijs-flavour is een vloeibaar concentraat; {{ingredient:star_anise_powder}} is het hele gemalen kruid.",
+}
+
+PLAIN['star_anise_powder'] = {
+    'whatIsIt': "Gemalen steranijs.",
+    'whyUseIt': "• Voegt een zoete droptoon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een zoete droptoon.",
+    'watchOut': "• Sterk en blijvend\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Anijs-flavour is een vloeibaar concentraat.",
+}
+
+TECHNICAL['stevia_butterscotch_sweetener'] = {
+    'identity.shortDefinition': "Stevia-zoetstof met butterscotch: een vloeibare steviazoetstof met butterscotchsmaak.",
+    'primaryFunctions[0]': "Zoet het aas intensief (stevia met butterscotchsmaak) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,1 tot 0,5 procent van de droge mix (1 tot 5 ml per kg).",
+    'doughEffects.summary': "Door de vloeistoffen gemengd; geen effect op de verwerking.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Sterkte en smaak hangen af van het product.",
+    'comparisons[0].summary': "Steviapoeder is ongearomatiseerd; {{ingredient:stevia_butterscotch_sweetener}} voegt een butterscotchtoon toe die past bij romig aas en aas in Scopex-stijl.",
+}
+
+PLAIN['stevia_butterscotch_sweetener'] = {
+    'whatIsIt': "Stevia-zoetstof met butterscotch: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (stevia met butterscotchsmaak)\n• Rondt fruitige en zoete smaken af\n• Gebruik 1–5 ml per kg droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
+    'comparedWith[0].text': "Steviapoeder heeft geen eigen smaak.",
+}
+
+TECHNICAL['stevia_powder'] = {
+    'identity.shortDefinition': "Steviapoeder: steviolglycosiden uit steviabladeren, een plantaardige intensieve zoetstof, ruwweg 200 tot 300 keer zoeter dan suiker.",
+    'primaryFunctions[0]': "Zoet het aas intensief (ruwweg 200 tot 300 keer suiker) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,05 tot 0,3 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Een dropachtige, bittere nasmaak bij hogere doseringen.",
+    'comparisons[0].summary': "Thaumatine is een zoet eiwit dat ook de smaak versterkt; {{ingredient:stevia_powder}} heeft een lichte dropachtige nasmaak.",
+}
+
+PLAIN['stevia_powder'] = {
+    'whatIsIt': "Steviapoeder: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (ruwweg 200 tot 300 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Dropachtige nasmaak",
+    'comparedWith[0].text': "Thaumatine versterkt ook de smaak; stevia kan een beetje naar drop smaken.",
+}
+
+TECHNICAL['strawberry_flavour'] = {
+    'identity.shortDefinition': "Aardbei-flavour: een flavourconcentraat van zoete aardbei, een van de klassieke aasflavours.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past goed bij room, een zoetstof en een beetje {{ingredient:citric_acid}}.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Framboos is zuriger en geparfumeerder; {{ingredient:strawberry_flavour}} is zoeter en jamachtiger.",
+}
+
+PLAIN['strawberry_flavour'] = {
+    'whatIsIt': "Een zoete aardbei-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Framboos is zuriger.",
+}
+
+TECHNICAL['sucralose_feed_grade'] = {
+    'identity.shortDefinition': "Sucralose (voederkwaliteit): een gechloreerde suiker, ongeveer 600 keer zoeter dan suiker, hittebestendig met een zuivere smaak.",
+    'primaryFunctions[0]': "Zoet het aas intensief (ongeveer 600 keer suiker) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,02 tot 0,1 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Zo sterk dat een paar gram per batch genoeg is; nauwkeurig afwegen.",
+    'comparisons[0].summary': "Acesulfaam K is zwakker en wordt eerder bitter; {{ingredient:sucralose_feed_grade}} smaakt zuiverder.",
+}
+
+PLAIN['sucralose_feed_grade'] = {
+    'whatIsIt': "Sucralose (voederkwaliteit): een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (ongeveer 600 keer suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,02–0,1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Een paar gram per batch is ruim genoeg",
+    'comparedWith[0].text': "Acesulfaam K is zwakker en wordt eerder bitter.",
+}
+
+TECHNICAL['sucrose'] = {
+    'identity.shortDefinition': "Sucrose: gewone suiker, uit suikerriet of suikerbieten.",
+    'primaryFunctions[0]': "Zoet het aas.",
+    'primaryFunctions[1]': "Voegt oplosbare afgifte toe en maakt de textuur zachter.",
+    'mechanisms[0].summary': "De suiker lost op in het vocht van het deeg, bindt water en maakt het eiwit-zetmeelnetwerk soepel, waardoor het aas zachter wordt, en komt in het water gemakkelijk vrij.",
+    'practicalUses.summary': "1 tot 8 procent van de droge mix.",
+    'doughEffects.summary': "Lost op in de eieren en maakt het deeg zachter; fijne suiker lost sneller op.",
+    'cookingEffects.summary': "Spoelt deels uit in het water; weinig bruinkleuring bij kooktemperatuur.",
+    'finishedBaitEffects.summary': "Zoet, iets zachter aas.",
+    'limitations[0]': "Voedt microben in vochtig, niet geconserveerd aas.",
+    'limitations[1]': "Hoge doseringen maken aas zacht en plakkerig.",
+    'comparisons[0].summary': "Druivensuiker is minder zoet en kleurt meer bruin; {{ingredient:sucrose}} is de referentie voor zoetheid.",
+    'comparisons[1].summary': "Melassepoeder voegt bovenop suiker een donkere, minerale smaak toe.",
+}
+
+PLAIN['sucrose'] = {
+    'whatIsIt': "Gewone suiker.",
+    'whyUseIt': "• Zoet het aas\n• Komt vrij in het water\n• Gebruik 1–8 % van de droge mix",
+    'inTheDough': "Lost op en maakt het deeg zachter.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Zoet, iets zachter aas.",
+    'watchOut': "• Voedt schimmel in vochtig aas\n• Te veel maakt aas zacht en plakkerig",
+    'comparedWith[0].text': "Druivensuiker is minder zoet en kleurt meer bruin.",
+    'comparedWith[1].text': "Melassepoeder voegt een donkere, rijke smaak toe.",
+}
+
+TECHNICAL['summer_amino_compound'] = {
+    'identity.shortDefinition': "Compound van vrije aminozuren die als afgestemd op warm water wordt verkocht.",
+    'primaryFunctions[0]': "Geeft vrije aminozuren af die het azen prikkelen, ook in koud water.",
+    'primaryFunctions[1]': "Versterkt soaks voor haakaas, glugs en pasta.",
+    'primaryFunctions[2]': "Voegt een algemeen aminosmaakprofiel toe.",
+    'mechanisms[0].summary': "Vrije aminozuren zoals alanine, glycine, proline en glutaminezuur zijn krachtige smaakprikkels voor karper; opgelost verlaten ze het aas meteen.",
+    'mechanisms[1].summary': "Als volledig oplosbare kleine moleculen diffunderen ze sneller uit het aas dan welk eiwit ook.",
+    'practicalUses.summary': "Toegevoegd op 2 tot 30 ml per kg droge mix aan aas voor warm water, geteld bij de natte ingrediënten; de suikers en aminozuren komen het snelst vrij als het water warm is.",
+    'doughEffects.summary': "Bij een volle dosis is het een echt deel van de vloeistof: haal dezelfde hoeveelheid van de eieren of het water af, en reken erop dat de suikers het deeg een beetje kleverig maken.",
+    'cookingEffects.summary': "Veel ervan spoelt uit of breekt af bij het koken; een deel na het koken toevoegen houdt meer vast.",
+    'finishedBaitEffects.summary': "Aas met een snelle, sterke amino-afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "De samenstelling is die van de fabrikant en wordt zelden vermeld; doseer volgens het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, onnatuurlijke smaak.",
+    'limitations[2]': "Gezoete compounds kunnen na openen gaan gisten; koel bewaren.",
+    'comparisons[0].summary': "{{ingredient:marine_amino_compound}} is gebouwd op mariene hydrolysaten en is hartiger.",
+}
+
+PLAIN['summer_amino_compound'] = {
+    'whatIsIt': "Een compound van vrije aminozuren voor warm water.",
+    'whyUseIt': "• Snelle amino-afgifte, ook in koud water\n• Voor soaks, glugs en pasta\n• Een algemeen aminoprofiel",
+    'inTheDough': "Bij een volle dosis telt het als vloeistof; het deeg wordt een beetje kleverig.",
+    'duringCooking': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe.",
+    'finishedBait': "Een snelle, sterke afgifte die in de loop van uren afneemt.",
+    'watchOut': "• Doseer volgens het etiket\n• Te veel smaakt scherp\n• Na openen koel bewaren",
+    'comparedWith[0].text': "De mariene compound is hartiger.",
+}
+
+TECHNICAL['sunflower_kernel_meal'] = {
+    'identity.shortDefinition': "Gemalen gepelde zonnebloempitten; vetrijk, nootachtig en zoet. Zoals geleverd ongeveer 24 procent eiwit en 50 procent vet.",
+    'primaryFunctions[0]': "Voegt zaadolie, energie en een zoete, nootachtige smaak toe.",
+    'primaryFunctions[1]': "Maakt het aas zachter en draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Gemalen heel zaad, geen perskoek: ongeveer 50 procent olie blijft erin en komt vrij naarmate de zaadcellen worden opengebroken.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in noten- en zadenbases.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en een beetje olieachtig; bindt zwak.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een nootachtige, olieachtige afgifte.",
+    'limitations[0]': "De olie wordt na verloop van tijd ranzig: vers kopen, koel bewaren.",
+    'limitations[1]': "Te veel geeft zacht, vettig aas.",
+    'comparisons[0].summary': "{{ingredient:sunflower_meal}} is het ontvette schroot met veel doppen: mager en vezelig.",
+}
+
+PLAIN['sunflower_kernel_meal'] = {
+    'whatIsIt': "Gemalen gepelde zonnebloempitten; vetrijk en zoet. Ongeveer 50 procent vet.",
+    'whyUseIt': "• Zaadolie en een nootachtige smaak\n• Zachter aas, draagt smaken",
+    'inTheDough': "Maakt het deeg rijk en een beetje olieachtig.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een nootachtige afgifte.",
+    'watchOut': "• Wordt ranzig: koel bewaren\n• Te veel geeft vettig aas",
+    'comparedWith[0].text': "Zonnebloemschroot is mager en vezelig.",
+}
+
+TECHNICAL['sunflower_meal'] = {
+    'identity.shortDefinition': "Met oplosmiddel geëxtraheerd zonnebloemschroot met doppen; een vezelig, goedkoop plantaardig eiwit. Zoals geleverd ongeveer 32 procent eiwit, 2 procent vet en 22 procent vezels.",
+    'primaryFunctions[0]': "Voegt een milde nootachtige achtergrond en plantaardig eiwit (32 procent) toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener met zijn vezels.",
+    'primaryFunctions[2]': "Brengt wat resterende zaadolie mee.",
+    'mechanisms[0].summary': "Persen verwijdert het grootste deel van de olie en laat eiwit, vezels uit de zaadhuid en wat olie achter in een grove koek; de vezels nemen water op zonder te binden.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zaden-, noten- en vogelvoerbases.",
+    'doughEffects.summary': "Neemt matig vloeistof op en geeft een iets grof deeg; het bindt zwak.",
+    'cookingEffects.summary': "Wordt met het ei stevig; de vezels houden het aas open.",
+    'finishedBaitEffects.summary': "Aas met een open structuur en een milde nootachtige afgifte.",
+    'limitations[0]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[1]': "De resterende olie wordt oud: koel en droog bewaren.",
+    'limitations[2]': "Rijk aan doppen: houd het een klein aandeel, anders wordt het aas vezelig.",
+    'comparisons[0].summary': "{{ingredient:sunflower_kernel_meal}} is gemalen hele pitten, vol olie; zonnebloemschroot is het ontvette bijproduct met veel doppen.",
+}
+
+PLAIN['sunflower_meal'] = {
+    'whatIsIt': "Geëxtraheerd zonnebloemschroot met doppen; vezelig en goedkoop. Ongeveer 32 procent eiwit.",
+    'whyUseIt': "• Een milde nootachtige achtergrond en plantaardig eiwit\n• Maakt de structuur opener\n• Wat zaadolie",
+    'inTheDough': "Neemt wat vloeistof op; het deeg is wat grof en bindt zwak.",
+    'duringCooking': "Wordt met het ei stevig en blijft open.",
+    'finishedBait': "Open aas met een milde nootachtige afgifte.",
+    'watchOut': "• Heeft ei of bindmiddelen nodig\n• Koel en droog bewaren\n• Veel doppen: houd het een klein aandeel",
+    'comparedWith[0].text': "Zonnebloempittenmeel zit vol olie.",
+}
+
+TECHNICAL['sunflower_oil'] = {
+    'identity.shortDefinition': "Zonnebloemolie: geraffineerde zonnebloemolie, een neutraal dragervet rijk aan linolzuur.",
+    'primaryFunctions[0]': "Voegt een neutraal vet en energie als zuiver vet toe.",
+    'primaryFunctions[1]': "Draagt in olie oplosbare smaken.",
+    'mechanisms[0].summary': "Olie omhult de poederdeeltjes en concurreert met water om hun oppervlak, zodat het deeg minder vloeistof opneemt, zachter en gladder aanvoelt en het gestolde aas iets minder stevig is.",
+    'mechanisms[1].summary': "Het draagt toegevoegde smaken zonder een sterke eigen smaak en blijft vloeibaar in koud water.",
+    'practicalUses.summary': "5 tot 50 ml per kg droge mix (0,5 tot 5 procent), door de eieren geklopt. Meer gebruiken in de zomer en minder in de winter.",
+    'doughEffects.summary': "Het deeg wordt zachter en gladder en heeft iets minder vloeistof nodig; te veel maakt het vettig.",
+    'cookingEffects.summary': "De olie blijft in het aas; een beetje stijgt naar het oppervlak van het kookwater.",
+    'finishedBaitEffects.summary': "Iets zachter aas dat een lichte olievlek afgeeft.",
+    'limitations[0]': "Neutraal: het voegt geen eigen aantrekking toe.",
+    'limitations[1]': "Telt als 100 procent vet; hoge doseringen vertragen de afbraak van het aas.",
+    'comparisons[0].summary': "Olijfolie is fruitiger; {{ingredient:sunflower_oil}} is neutraal.",
+}
+
+PLAIN['sunflower_oil'] = {
+    'whatIsIt': "Gewone geraffineerde zonnebloemolie.",
+    'whyUseIt': "• Voegt een neutraal vet toe\n• Draagt olieachtige smaken\n• Gebruik 5–50 ml per kg droge mix",
+    'inTheDough': "Maakt het deeg zachter en gladder. Te veel maakt het vettig.",
+    'duringCooking': "Blijft in het aas; een beetje drijft weg.",
+    'finishedBait': "Iets zachter aas met een lichte olie-afgifte.",
+    'watchOut': "• Geen eigen smaak\n• Minder gebruiken in de winter",
+    'comparedWith[0].text': "Olijfolie smaakt fruitiger.",
+}
+
+TECHNICAL['super_garlic_concentrate'] = {
+    'identity.shortDefinition': "Super Garlic Concentrate: een geconcentreerd vloeibaar knoflookextract.",
+    'primaryFunctions[0]': "Voegt een sterke knoflooktoon toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Zwavelverbindingen uit knoflook zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,1 tot 0,5 procent van de droge mix (1 tot 5 ml per kg).",
+    'doughEffects.summary': "Meng het door de eieren of de olie; geen effect op de verwerking.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een sterke knoflooktoon die blijft.",
+    'limitations[0]': "De sterkte hangt af van het product.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Knoflookpoeder is milder en voegt body toe; {{ingredient:super_garlic_concentrate}} is veel sterker.",
+}
+
+PLAIN['super_garlic_concentrate'] = {
+    'whatIsIt': "Geconcentreerde vloeibare knoflook.",
+    'whyUseIt': "• Voegt een sterke knoflooktoon toe\n• Sterk in kleine hoeveelheden\n• Gebruik 1–5 ml per kg droge mix",
+    'inTheDough': "Meng het door de eieren of de olie.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een sterke knoflooktoon.",
+    'watchOut': "• De geur blijft hangen\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Knoflookpoeder is milder.",
+}
+
+TECHNICAL['sweet_cream_flavour'] = {
+    'identity.shortDefinition': "Zoete-room-flavour: een extra zoet room-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een zoetere variant van room.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Room-flavour is zachter en minder zoet.",
+}
+
+PLAIN['sweet_cream_flavour'] = {
+    'whatIsIt': "Een extra zoete room-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan bij overdosering mierzoet smaken",
+    'comparedWith[0].text': "Room-flavour is minder zoet.",
+}
+
+TECHNICAL['sweet_whey_powder'] = {
+    'identity.shortDefinition': "Gedroogde zoete wei uit de kaasbereiding: vooral lactose, met 12 procent eiwit. Zoals geleverd ongeveer 12 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Geeft een romige, door lactose zoete smaak die goed afgeeft.",
+    'primaryFunctions[1]': "Voegt oplosbare melkbestanddelen met weinig vet toe.",
+    'primaryFunctions[2]': "Kleurt en karamelliseert iets bij het koken, met een toon van gekookte melk.",
+    'mechanisms[0].summary': "Vooral lactose met 12 procent melkeiwit en 1 procent melkvet; de lactose en de wei-eiwitten lossen op en komen vrij.",
+    'mechanisms[1].summary': "Lactose reageert bij verhitting met melkeiwit en geeft de bruine kleur en karamelachtige tonen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix in zoet, romig en fruitig aas.",
+    'doughEffects.summary': "Lost deels op en maakt het deeg zachter en gladder; het bindt hooguit matig.",
+    'cookingEffects.summary': "Kleurt iets bruin en maakt de binding zachter; lang koken maakt het aas donkerder.",
+    'finishedBaitEffects.summary': "Zachter aas met een zoete, romige afgifte.",
+    'limitations[0]': "Lactose trekt vocht aan: afgesloten bewaren.",
+    'limitations[1]': "Hoge aandelen maken het aas zachter en korten de tijd dat het in het water meegaat.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} is het uit wei geconcentreerde eiwit; zoet weipoeder is vooral suiker en zoet eerder dan dat het bindt.",
+}
+
+PLAIN['sweet_whey_powder'] = {
+    'whatIsIt': "Gedroogde zoete wei uit de kaasbereiding; vooral lactose. Ongeveer 12 procent eiwit en 1 procent vet.",
+    'whyUseIt': "• Romige, zoete smaak die goed afgeeft\n• Melkbestanddelen met weinig vet\n• Een toon van gekookte melk",
+    'inTheDough': "Maakt het deeg zachter en gladder.",
+    'duringCooking': "Kleurt iets bruin en maakt de binding zachter.",
+    'finishedBait': "Zachter aas met een zoete, romige afgifte.",
+    'watchOut': "• Afgesloten bewaren: het trekt vocht aan\n• Te veel geeft zacht aas",
+    'comparedWith[0].text': "Wei-eiwit is vooral eiwit; dit is vooral suiker.",
+}
+
+TECHNICAL['swiss_cheesestim'] = {
+    'identity.shortDefinition': "Swiss Cheesestim: een merksmaakprikkel in poedervorm met de smaak van Zwitserse kaas.",
+    'primaryFunctions[0]': "Voegt een rijke kaassmaak toe.",
+    'primaryFunctions[1]': "Voegt snel vrijkomende oplosbare smaak toe.",
+    'mechanisms[0].summary': "De oplosbare smaakstoffen lossen op en komen snel uit het aas vrij; zuivelsmaakstoffen komen met de oplosbare drager vrij.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Lost op in de vloeistoffen; geen effect op de binding.",
+    'cookingEffects.summary': "Grotendeels stabiel bij het koken; een deel spoelt uit in het water.",
+    'finishedBaitEffects.summary': "Een snelle smaakafgifte in de eerste uren.",
+    'limitations[0]': "Het recept wordt door de fabrikant bepaald; werking en sterkte zijn niet aan het etiket te controleren.",
+    'limitations[1]': "Hygroscopisch; afgesloten en droog bewaren.",
+    'comparisons[0].summary': "Boterzuur is de scherpe kaasachtige topnoot; {{ingredient:swiss_cheesestim}} geeft een rondere kaassmaak.",
+}
+
+PLAIN['swiss_cheesestim'] = {
+    'whatIsIt': "Een kaassmaakpoeder.",
+    'whyUseIt': "• Voegt een rijke kaassmaak toe.\n• Geeft snel smaak af\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Lost op; het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken grotendeels.",
+    'finishedBait': "Snelle smaakafgifte.",
+    'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Boterzuur is scherper.",
+}
