@@ -11899,3 +11899,630 @@ PLAIN['swiss_cheesestim'] = {
     'watchOut': "• Het recept van de fabrikant: de sterkte verschilt\n• Afgesloten bewaren",
     'comparedWith[0].text': "Boterzuur is scherper.",
 }
+
+TECHNICAL['talin'] = {
+    'identity.shortDefinition': "Talin-poeder: een versterker van zoete smaak op basis van thaumatine, op een drager.",
+    'primaryFunctions[0]': "Zoet het aas intensief (op basis van thaumatine) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,05 tot 0,3 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "De sterkte hangt af van het product.",
+    'comparisons[0].summary': "De vloeibare vorm doseert gelijkmatiger in de eieren; {{ingredient:talin}} houdt de mix droog.",
+}
+
+PLAIN['talin'] = {
+    'whatIsIt': "Talin-poeder: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (op basis van thaumatine)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,05–0,3 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
+    'comparedWith[0].text': "De vloeistof is makkelijker gelijkmatig te mengen.",
+}
+
+TECHNICAL['talin_sweetener'] = {
+    'identity.shortDefinition': "Talin-zoetstof (vloeibaar): een vloeibaar zoetstofconcentraat op basis van thaumatine.",
+    'primaryFunctions[0]': "Zoet het aas intensief (op basis van thaumatine) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,1 tot 0,5 procent van de droge mix (1 tot 5 ml per kg).",
+    'doughEffects.summary': "Door de vloeistoffen gemengd; geen effect op de verwerking.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "De sterkte hangt af van het product.",
+    'comparisons[0].summary': "Het poeder houdt de mix droog; {{ingredient:talin_sweetener}} verdeelt zich gelijkmatig door de eieren.",
+}
+
+PLAIN['talin_sweetener'] = {
+    'whatIsIt': "Talin-zoetstof (vloeibaar): een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (op basis van thaumatine)\n• Rondt fruitige en zoete smaken af\n• Gebruik 1–5 ml per kg droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Producten verschillen",
+    'comparedWith[0].text': "Het poeder houdt de mix droog.",
+}
+
+TECHNICAL['tapioca_flour'] = {
+    'identity.shortDefinition': "Tapiocameel: cassavemeel dat bijna zuiver zetmeel is, met een lichte, elastische stevigheid.",
+    'primaryFunctions[0]': "Bindt na het koken met een lichte, elastische stevigheid.",
+    'primaryFunctions[1]': "Draagt de mix als neutrale, glutenvrije basis.",
+    'mechanisms[0].summary': "Cassavezetmeel verstijfselt bij een vrij lage temperatuur en vormt een heldere, rekbare gel.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager.",
+    'doughEffects.summary': "Rolt glad; het rauwe deeg is iets glibberig.",
+    'cookingEffects.summary': "Wordt bij het koken elastisch en licht doorschijnend stevig.",
+    'finishedBaitEffects.summary': "Veerkrachtig, matig stevig aas.",
+    'limitations[0]': "Geen eiwit: alleen een drager.",
+    'limitations[1]': "Grote aandelen geven taai, rubberachtig aas.",
+    'comparisons[0].summary': "{{ingredient:tapioca_starch}} is het geraffineerde zetmeel, in kleinere dosis gebruikt als bindmiddel; het meel wordt als bulk gebruikt.",
+}
+
+PLAIN['tapioca_flour'] = {
+    'whatIsIt': "Cassavemeel, bijna zuiver zetmeel.",
+    'whyUseIt': "• Lichte, veerkrachtige stevigheid na het koken\n• Neutrale glutenvrije bulk",
+    'inTheDough': "Rolt glad; voelt wat glibberig aan.",
+    'duringCooking': "Wordt bij het koken veerkrachtig stevig.",
+    'finishedBait': "Veerkrachtig, vrij stevig aas.",
+    'watchOut': "• Geen eiwit\n• Te veel maakt aas taai",
+    'comparedWith[0].text': "Tapiocazetmeel is het geraffineerde bindmiddel; het meel is bulk.",
+}
+
+TECHNICAL['tapioca_starch'] = {
+    'identity.shortDefinition': "Cassavezetmeel; een heldere, elastische gel bij het koken.",
+    'primaryFunctions[0]': "Bindt het aas zodra het bij het koken verstijfselt.",
+    'primaryFunctions[1]': "Geeft een gladde, strakke huid.",
+    'mechanisms[0].summary': "Cassavezetmeel verstijfselt bij een vrij lage temperatuur en vormt een heldere, rekbare gel.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix als bindmiddel.",
+    'doughEffects.summary': "Voelt in het rauwe deeg glad en iets glibberig aan.",
+    'cookingEffects.summary': "Zwelt en verstijfselt bij het koken en wordt dan stevig als het aas afkoelt.",
+    'finishedBaitEffects.summary': "Aas met een gladde huid dat goed bij elkaar blijft.",
+    'limitations[0]': "Bindt pas als het gekookt is: het helpt niet bij een brokkelig rauw deeg.",
+    'limitations[1]': "Te veel geeft een glazige huid die traag afgeeft.",
+    'comparisons[0].summary': "{{ingredient:potato_starch}} zwelt meer en bindt iets sterker.",
+}
+
+PLAIN['tapioca_starch'] = {
+    'whatIsIt': "Geraffineerd cassavezetmeel.",
+    'whyUseIt': "• Bindt zodra het gekookt is\n• Gladde, strakke huid",
+    'inTheDough': "Voelt in het rauwe deeg glad en iets glibberig aan.",
+    'duringCooking': "Zwelt bij het koken en wordt stevig als het afkoelt.",
+    'finishedBait': "Aas met een gladde huid dat bij elkaar blijft.",
+    'watchOut': "• Bindt pas als het gekookt is\n• Te veel geeft een harde huid",
+    'comparedWith[0].text': "Aardappelzetmeel bindt iets meer.",
+}
+
+TECHNICAL['taurine'] = {
+    'identity.shortDefinition': "Taurine: een zwavelhoudend aminosulfonzuur dat veel vissen sterk waarnemen; een vrij, oplosbaar poeder.",
+    'primaryFunctions[0]': "Voegt een smaakprikkel toe die vissen al bij lage gehaltes waarnemen.",
+    'primaryFunctions[1]': "Past bij vis- en schelpdieraas.",
+    'mechanisms[0].summary': "Taurine komt veel voor in het vlees van vis en schelpdieren; het lost op en komt vrij, wat een marien smaaksignaal geeft.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Zeer hittebestendig.",
+    'finishedBaitEffects.summary': "Gelijkmatige afgifte van een marien smaaksignaal.",
+    'limitations[0]': "De reacties verschillen per soort; het bewijs voor karper is wisselend.",
+    'limitations[1]': "Voegt geen eiwitwaarde toe.",
+    'comparisons[0].summary': "Betaïne is de bredere, zoetere prikkel; {{ingredient:taurine}} geeft een mariene toon.",
+}
+
+PLAIN['taurine'] = {
+    'whatIsIt': "Een zwavelhoudende aminoverbinding die in vis en schelpdieren voorkomt.",
+    'whyUseIt': "• Een marien smaaksignaal\n• Past bij vis- en schelpdieraas\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Zeer stabiel bij het koken.",
+    'finishedBait': "Gelijkmatige mariene smaakafgifte.",
+    'watchOut': "• Het bewijs voor karper is wisselend\n• Telt niet als eiwit",
+    'comparedWith[0].text': "Betaïne is zoeter en breder in werking.",
+}
+
+TECHNICAL['thaumatin'] = {
+    'identity.shortDefinition': "Thaumatine: een zoet eiwit uit de katemfevrucht, een van de intensiefste bekende zoetstoffen, die ook de smaak versterkt.",
+    'primaryFunctions[0]': "Zoet het aas intensief (duizenden keren suiker) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "0,005 tot 0,05 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "Als eiwit kan het bij lang verhitten zoetheid verliezen.",
+    'comparisons[0].summary': "Talin-poeder is een product op basis van thaumatine op een drager; zuivere {{ingredient:thaumatin}} is per gram veel sterker.",
+}
+
+PLAIN['thaumatin'] = {
+    'whatIsIt': "Thaumatine: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (duizenden keren suiker)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,005–0,05 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Lang koken kan het verzwakken",
+    'comparedWith[0].text': "Talin is thaumatine op een drager, per gram zwakker.",
+}
+
+TECHNICAL['thaumatin_liquid'] = {
+    'identity.shortDefinition': "Vloeibare thaumatine: thaumatine opgelost in een vloeibare drager, makkelijk te doseren.",
+    'primaryFunctions[0]': "Zoet het aas intensief (thaumatine in oplossing) zonder volume toe te voegen.",
+    'primaryFunctions[1]': "Rondt zoete en fruitige smaken af.",
+    'mechanisms[0].summary': "Intensieve zoetstoffen werken al in piepkleine concentraties op de zoetreceptoren, zodat ze zoeten zonder volume toe te voegen; hoe sterk karpers op zoetstoffen voor mensen reageren, is onzeker.",
+    'practicalUses.summary': "Geteld bij de natte ingrediënten, op 0,05 tot 0,3 procent van de droge mix (0,5 tot 3 ml per kg).",
+    'doughEffects.summary': "Door de vloeistoffen gemengd; geen effect op de verwerking.",
+    'cookingEffects.summary': "Doorstaat normaal koken.",
+    'finishedBaitEffects.summary': "Een zoete smaak die met het oplosbare deel uit het aas komt.",
+    'limitations[0]': "Overdoseren geeft een bittere of metalige nasmaak.",
+    'limitations[1]': "De sterkte hangt af van de concentratie van het product.",
+    'comparisons[0].summary': "Het poeder is per gram sterker; {{ingredient:thaumatin_liquid}} is makkelijker gelijkmatig te doseren.",
+}
+
+PLAIN['thaumatin_liquid'] = {
+    'whatIsIt': "Vloeibare thaumatine: een zeer sterke zoetstof.",
+    'whyUseIt': "• Zoet sterk (thaumatine in oplossing)\n• Rondt fruitige en zoete smaken af\n• Gebruik 0,5–3 ml per kg droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Zoete afgifte uit het aas.",
+    'watchOut': "• Te veel smaakt bitter\n• Producten verschillen in sterkte",
+    'comparedWith[0].text': "Het poeder is sterker maar moeilijker te doseren.",
+}
+
+TECHNICAL['tiger_nut_flavour'] = {
+    'identity.shortDefinition': "Tijgernoot-flavour: een zoet tijgernoot-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een warme, blijvende nootachtige geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Noten- en roosternoten komen grotendeels van pyrazinen en verwante stoffen die bij het roosteren ontstaan; ze zijn vrij hittebestendig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij partikel- en notenaas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Tijgernotenmeel brengt echte suikers en vezels; {{ingredient:tiger_nut_flavour}} alleen de geur.",
+}
+
+PLAIN['tiger_nut_flavour'] = {
+    'whatIsIt': "Een zoete tijgernoot-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een warme, blijvende nootachtige geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Zoet en sterk",
+    'comparedWith[0].text': "Tijgernotenmeel is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['tiger_nut_meal'] = {
+    'identity.shortDefinition': "Middelgrof gemalen tijgernotenmeel; zoet met een open textuur. Zoals geleverd ongeveer 24 procent vet en 8 procent vezels; van nature zoet.",
+    'primaryFunctions[0]': "Geeft een zoete, nootachtige smaak die karpers graag nemen.",
+    'primaryFunctions[1]': "Zuigt vloeistoffen en smaakstoffen op.",
+    'primaryFunctions[2]': "Geeft structuur en energie.",
+    'mechanisms[0].summary': "Tijgernoten zijn knollen vol suikers, zetmeel, vezels en een olie die veel op olijfolie lijkt; de suikers lossen op en komen vrij terwijl de deeltjes water opnemen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix, direct in de mix: de deeltjes worden zacht in het deeg en bij het koken.",
+    'doughEffects.summary': "Grof en open; de deeltjes nemen langzaam vloeistof op, dus laat het deeg staan voordat u meer toevoegt.",
+    'cookingEffects.summary': "De deeltjes worden zacht bij het koken; de zoete smaak komt door.",
+    'finishedBaitEffects.summary': "Zoet, licht knapperig aas met een suikerige afgifte.",
+    'limitations[0]': "De deeltjes blijven na het mengen vocht opnemen: beoordeel het deeg pas als het heeft gestaan.",
+    'limitations[1]': "Bindt zwak: heeft ei of bindmiddelen nodig.",
+    'limitations[2]': "De olie wordt na verloop van tijd ranzig.",
+    'comparisons[0].summary': "{{ingredient:tiger_nut_flour}} is fijner en gladder.",
+}
+
+PLAIN['tiger_nut_meal'] = {
+    'whatIsIt': "Middelgrof gemalen tijgernotenmeel.",
+    'whyUseIt': "• Zoete, nootachtige smaak waar karpers dol op zijn\n• Zuigt vloeistoffen en smaakstoffen op\n• Structuur en energie",
+    'inTheDough': "Grof en open; laat het staan voordat u vloeistof toevoegt.",
+    'duringCooking': "Wordt zacht bij het koken; de zoetheid komt door.",
+    'finishedBait': "Zoet aas met een suikerige afgifte.",
+    'watchOut': "• Laat het deeg staan voordat u vocht toevoegt\n• Heeft ei of bindmiddelen nodig\n• Vers gebruiken",
+    'comparedWith[0].text': "Het fijne meel is fijner.",
+}
+
+TECHNICAL['titanium_dioxide'] = {
+    'identity.shortDefinition': "Titaandioxide: een wit mineraal pigment voor fel wit, ondoorzichtig haakaas; sinds 2022 in de EU niet meer toegestaan in levensmiddelen (voorheen E171).",
+    'primaryFunctions[0]': "Maakt haakaas felwit en ondoorzichtig.",
+    'primaryFunctions[1]': "Maakt andere kleuren lichter tot pasteltinten.",
+    'mechanisms[0].summary': "De fijne deeltjes verstrooien licht zeer sterk en verbergen zo de natuurlijke kleur van de mix.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, alleen voor haakaas; doseer tot de gewenste tint is bereikt.",
+    'doughEffects.summary': "Maakt het deeg wit; meng het met de poeders voor een gelijkmatige kleur.",
+    'cookingEffects.summary': "Koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Felwit, ondoorzichtig haakaas.",
+    'limitations[0]': "Sinds 2022 in de EU niet meer toegelaten als levensmiddelenadditief, omdat een zorg over genotoxiciteit niet kon worden uitgesloten; controleer de regels voor gebruik.",
+    'limitations[1]': "Inert en onoplosbaar: geen voedingswaarde.",
+    'comparisons[0].summary': "Parelmoermica voegt glans toe; {{ingredient:titanium_dioxide}} geeft vlak, ondoorzichtig wit.",
+}
+
+PLAIN['titanium_dioxide'] = {
+    'whatIsIt': "Een wit mineraal pigment.",
+    'whyUseIt': "• Felwit haakaas\n• Maakt andere kleuren lichter\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Maakt het deeg wit.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Felwit, ondoorzichtig haakaas.",
+    'watchOut': "• Sinds 2022 in de EU verboden in levensmiddelen: controleer de regels\n• Geen voedingswaarde",
+    'comparedWith[0].text': "Parelmoermica glanst; titaandioxide is vlak wit.",
+}
+
+TECHNICAL['toasted_maize_meal'] = {
+    'identity.shortDefinition': "Geroosterd maïsmeel met een koekachtig, gekaramelliseerd aroma. Zoals geleverd ongeveer 8,5 procent eiwit en 3,8 procent vet.",
+    'primaryFunctions[0]': "Voegt een zoete maïssmaak en een felgele kleur toe.",
+    'primaryFunctions[1]': "Maakt de structuur opener, zodat het aas water opneemt en afbreekt.",
+    'primaryFunctions[2]': "Voegt een geroosterd, gekaramelliseerd aroma toe.",
+    'mechanisms[0].summary': "Het maïszetmeel verstijfselt bij normaal koken alleen aan het oppervlak van de grove deeltjes, zodat de deeltjes herkenbaar blijven en de binding zwak tot matig is.",
+    'mechanisms[1].summary': "Maïs bevat gele carotenoïden en het eiwit is arm aan lysine en tryptofaan.",
+    'practicalUses.summary': "Gebruikt op 3 tot 40 procent van de droge mix in zoete bases en bases in partikelstijl.",
+    'doughEffects.summary': "Grove deeltjes nemen langzaam vloeistof op en geven een brokkelig deeg; laat het staan voor het rollen.",
+    'cookingEffects.summary': "De deeltjes worden aan het oppervlak zacht en blijven herkenbaar; het aas wordt matig stevig.",
+    'finishedBaitEffects.summary': "Open, brokkelig aas dat afbreekt en snel lokstoffen afgeeft.",
+    'limitations[0]': "Zwakke binding: grove kwaliteiten hebben ei en bindmiddelen nodig om bij elkaar te blijven.",
+    'limitations[1]': "Arm aan lysine: een drager, geen eiwitbron.",
+    'comparisons[0].summary': "{{ingredient:maize_meal}} is ongeroosterd en milder; roosteren voegt een karamelaroma en wat aantrekking toe.",
+}
+
+PLAIN['toasted_maize_meal'] = {
+    'whatIsIt': "Geroosterd maïsmeel met een koekachtig aroma.",
+    'whyUseIt': "• Zoete maïssmaak en gele kleur\n• Maakt de structuur opener\n• Voegt een geroosterd, gekaramelliseerd aroma toe",
+    'inTheDough': "Neemt langzaam vloeistof op en voelt brokkelig aan; laat het staan.",
+    'duringCooking': "De deeltjes worden aan de buitenkant zacht en blijven herkenbaar.",
+    'finishedBait': "Open aas dat snel afbreekt.",
+    'watchOut': "• Heeft ei en bindmiddelen nodig om bij elkaar te blijven\n• Slecht eiwit",
+    'comparedWith[0].text': "Gewoon maïsmeel is milder.",
+}
+
+TECHNICAL['toasted_soya_flour'] = {
+    'identity.shortDefinition': "Geroosterd volvet sojameel; nootachtig en zoet. Zoals geleverd ongeveer 38 procent eiwit en 20 procent vet.",
+    'primaryFunctions[0]': "Levert plantaardig eiwit (38 procent) met de beste aminozuurbalans van de gangbare peulvruchten.",
+    'primaryFunctions[1]': "Brengt sojaolie voor energie en een volle, zoet-nootachtige smaak.",
+    'primaryFunctions[2]': "Bindt matig en neemt goed water op.",
+    'mechanisms[0].summary': "Soja-eiwit is rijk aan lysine maar arm aan methionine; de olie blijft in het meel.",
+    'mechanisms[1].summary': "Rauwe soja bevat trypsineremmers en een groene, boonachtige smaak; hittebehandeling door roosteren maakt de meeste remmers onwerkzaam en maakt de smaak zoeter.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vismeel-, vogelvoer- en notenbases als goedkoper eiwit.",
+    'doughEffects.summary': "Neemt flink wat vloeistof op en geeft een glad deeg dat rijk en iets olieachtig aanvoelt.",
+    'cookingEffects.summary': "Wordt bij het koken stevig met het ei.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een zoete, nootachtig-bonige afgifte en een beetje olie.",
+    'limitations[0]': "Arm aan methionine: combineer het met dierlijk eiwit.",
+    'limitations[1]': "De olie wordt na verloop van tijd oud: koel bewaren.",
+    'limitations[2]': "Grote aandelen geven dicht, zwaar aas.",
+    'comparisons[0].summary': "{{ingredient:soya_flour_full_fat}} is met hitte behandeld maar minder geroosterd, dus milder.",
+}
+
+PLAIN['toasted_soya_flour'] = {
+    'whatIsIt': "Geroosterd volvet sojameel; nootachtig en zoet. Ongeveer 38 procent eiwit en 20 procent vet.",
+    'whyUseIt': "• Voordelig plantaardig eiwit\n• Sojaolie en een volle, nootachtige smaak\n• Bindt matig",
+    'inTheDough': "Neemt flink wat vloeistof op; het deeg is glad en een beetje olieachtig.",
+    'duringCooking': "Wordt stevig met het ei.",
+    'finishedBait': "Matig stevig aas met een zoete, nootachtige afgifte.",
+    'watchOut': "• Combineer het met dierlijk eiwit\n• Koel bewaren: de olie wordt oud\n• Grote aandelen geven dicht aas",
+    'comparedWith[0].text': "Gewoon volvet sojameel is milder.",
+}
+
+TECHNICAL['toffee_flavour'] = {
+    'identity.shortDefinition': "Toffee-flavour: een boterachtig toffee-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij room- en notenflavours.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Karamel lijkt meer op gebrande suiker; {{ingredient:toffee_flavour}} is boteriger.",
+}
+
+PLAIN['toffee_flavour'] = {
+    'whatIsIt': "Een boterachtige toffee-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Kan mierzoet smaken",
+    'comparedWith[0].text': "Karamel is donkerder.",
+}
+
+TECHNICAL['trace_mineral_blends'] = {
+    'identity.shortDefinition': "Sporenelementenmengsel: sporenelementen zoals zink, ijzer, mangaan, koper, jodium en selenium.",
+    'primaryFunctions[0]': "Levert sporenelementen.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Levert sporenelementen die plantaardige mixen kunnen missen.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Overdoseren van sporenelementen zoals koper en selenium is schadelijk; houd u aan het etiket.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Beide leveren sporenelementen; een premix is op een drager verdund voor gelijkmatig mengen.",
+}
+
+PLAIN['trace_mineral_blends'] = {
+    'whatIsIt': "Een mengsel van sporenelementen.",
+    'whyUseIt': "• Levert sporenelementen.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Een premix is op een drager verdund.",
+}
+
+TECHNICAL['trace_mineral_premix'] = {
+    'identity.shortDefinition': "Sporenelementenpremix: sporenelementen op een drager voor gelijkmatig doseren.",
+    'primaryFunctions[0]': "Levert sporenelementen gelijkmatig.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "De drager verdunt de sporenelementen, zodat een kleine dosis zich gelijkmatig door de mix verdeelt.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Mineralen veranderen niet bij het koken.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Houd u aan de dosering op het etiket.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Het mengsel is geconcentreerder; {{ingredient:trace_mineral_premix}} is makkelijker gelijkmatig te mengen.",
+}
+
+PLAIN['trace_mineral_premix'] = {
+    'whatIsIt': "Sporenelementen op een drager.",
+    'whyUseIt': "• Levert sporenelementen gelijkmatig.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Verandert niet bij het koken.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Houd u aan de dosering op het etiket\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Het mengsel is per gram sterker.",
+}
+
+TECHNICAL['transglutaminase'] = {
+    'identity.shortDefinition': "Transglutaminase: een microbieel enzympreparaat dat eiwitten aan elkaar koppelt, gebruikt om pasta's steviger te maken.",
+    'primaryFunctions[0]': "Koppelt eiwit in de pasta aan elkaar, zodat het aas stevig wordt terwijl het rust.",
+    'primaryFunctions[1]': "Geeft taaier haakaas zonder extra ei.",
+    'mechanisms[0].summary': "Het enzym verbindt glutamine- en lysinezijketens van naburige eiwitten met covalente bindingen en bouwt zo een netwerk op dat hitte niet ongedaan maakt; caseïnes en andere melkeiwitten reageren er goed op.",
+    'mechanisms[1].summary': "Koken denatureert het enzym, dus de koppeling stopt zodra het aas gekookt is.",
+    'practicalUses.summary': "0,1 tot 0,5 procent van de droge mix, als laatste toegevoegd; rol binnen een uur en laat het aas rusten voor het koken, zodat het enzym de tijd heeft om te werken.",
+    'doughEffects.summary': "De pasta wordt tijdens het rusten geleidelijk stijver, meestal in 30 tot 60 minuten bij kamertemperatuur.",
+    'cookingEffects.summary': "Het koken stopt het enzym en laat het ei stollen rond het netwerk dat het heeft gevormd.",
+    'finishedBaitEffects.summary': "Steviger, elastischer aas dat langer bij elkaar blijft in het water.",
+    'limitations[0]': "Werkt langzaam in koude pasta en wordt door hitte vernietigd; de timing is belangrijk.",
+    'limitations[1]': "Heeft eiwitten met lysine en glutamine nodig; zetmeelrijke mixen reageren weinig.",
+    'limitations[2]': "Oud of vochtig enzym verliest zijn werking.",
+    'comparisons[0].summary': "Eiwitpoeder (albumine) verstevigt het aas door te stollen met hitte; {{ingredient:transglutaminase}} verstevigt het door koppeling vóór de hitte.",
+}
+
+PLAIN['transglutaminase'] = {
+    'whatIsIt': "Een enzym dat eiwitten aan elkaar lijmt.",
+    'whyUseIt': "• Maakt aas steviger terwijl het rust\n• Taaier haakaas zonder extra ei\n• Gebruik 0,1–0,5 % van de droge mix",
+    'inTheDough': "Voeg het als laatste toe. De pasta wordt in 30–60 minuten stijver, dus rol snel.",
+    'duringCooking': "Het koken stopt het enzym en maakt het aas stevig.",
+    'finishedBait': "Steviger, elastischer aas dat langer meegaat in het water.",
+    'watchOut': "• Rol binnen een uur\n• Heeft eiwit nodig om op te werken\n• Droog en vers houden",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) verstevigt het aas bij het koken; dit enzym verstevigt het ervoor.",
+}
+
+TECHNICAL['tuna_flavour'] = {
+    'identity.shortDefinition': "Tonijn-flavour: een tonijn-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij vismeelbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Zalm is rijker en vetter; {{ingredient:tuna_flavour}} is vleziger.",
+}
+
+PLAIN['tuna_flavour'] = {
+    'whatIsIt': "Een tonijn-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke visgeur",
+    'comparedWith[0].text': "Zalm is vetter.",
+}
+
+TECHNICAL['tuna_liver_extract_liquid'] = {
+    'identity.shortDefinition': "Vloeibaar extract van tonijnlever; een rijke, hartige mariene lokstof. Zoals geleverd ongeveer 10 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een rijke, hartige, bloedachtige smaak toe die sterk afgeeft.",
+    'primaryFunctions[1]': "Versterkt hartig, vlezig en vismeelaas.",
+    'primaryFunctions[2]': "Kleurt aas donker roodbruin.",
+    'mechanisms[0].summary': "Extractie met water haalt de oplosbare stoffen uit lever: vrije aminozuren, nucleotiden, peptiden en heempigmenten.",
+    'mechanisms[1].summary': "Nucleotiden zoals inosinemonofosfaat en vrije aminozuren zijn sterke smaakprikkels voor vissen.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken; voeg een deel na het koken toe voor een sterkere afgifte.",
+    'finishedBaitEffects.summary': "Donker aas met een sterke hartige afgifte.",
+    'limitations[0]': "Bederft snel na openen: koel en gesloten bewaren.",
+    'limitations[1]': "Sterk: overdoseren overheerst het aas.",
+    'limitations[2]': "De samenstelling verschilt per product.",
+    'comparisons[0].summary': "{{ingredient:beef_liver_extract}} is vlezig in plaats van marien.",
+}
+
+PLAIN['tuna_liver_extract_liquid'] = {
+    'whatIsIt': "Een vloeibaar extract van tonijnlever.",
+    'whyUseIt': "• Rijke, hartige, bloedachtige smaak\n• Versterkt vlezig en vismeelaas\n• Donker roodbruine kleur",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit; voeg een deel na het koken toe.",
+    'finishedBait': "Donker aas met een sterke hartige afgifte.",
+    'watchOut': "• Koel en gesloten bewaren\n• Sterk: niet overdrijven\n• Producten verschillen",
+    'comparedWith[0].text': "Runderleverextract is vlezig, niet marien.",
+}
+
+TECHNICAL['tuna_meal'] = {
+    'identity.shortDefinition': "Vismeel van bijproducten uit de tonijnconservenindustrie, zoals koppen, graten en donker vlees; donker, hartig en rijk aan histidine. Zoals geleverd ongeveer 60 procent eiwit en 10 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (60 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Geeft het deeg body als fijn, grotendeels onoplosbaar meel.",
+    'mechanisms[0].summary': "Ongeveer 60 procent eiwit en 10 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt.",
+    'limitations[0]': "De visolie oxideert aan de lucht: koel en afgesloten bewaren en partijen die ranzig ruiken afkeuren.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "Gewoon {{ingredient:fishmeal}} van hele vis heeft meestal meer eiwit; tonijnmeel van bijproducten uit de conservenindustrie is donkerder, botrijker en hartiger.",
+}
+
+PLAIN['tuna_meal'] = {
+    'whatIsIt': "Vismeel van restanten uit de tonijnconservenindustrie. Ongeveer 60 procent eiwit en 10 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Body voor het deeg",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft.",
+    'watchOut': "• Koel en afgesloten bewaren: ranzig meel bederft het aas\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Gewoon vismeel heeft meer eiwit; tonijnmeel is donkerder, botrijker en hartiger.",
+}
+
+TECHNICAL['turmeric'] = {
+    'identity.shortDefinition': "Kurkumawortelkorrels: gedroogde korrels van kurkumawortel; aards en geel.",
+    'primaryFunctions[0]': "Voegt een aardse smaak en gele spikkels toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Curcumine en de aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een aardse smaak en gele spikkels die blijven.",
+    'limitations[0]': "Kleurt handen en gereedschap geel.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Het poeder kleurt het hele aas; {{ingredient:turmeric}} geeft als korrels spikkels.",
+}
+
+PLAIN['turmeric'] = {
+    'whatIsIt': "Gedroogde kurkumakorrels.",
+    'whyUseIt': "• Voegt een aardse smaak en gele spikkels toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een aardse smaak en gele spikkels.",
+    'watchOut': "• Kleurt geel af\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "Het poeder kleurt gelijkmatig.",
+}
+
+TECHNICAL['turmeric_powder'] = {
+    'identity.shortDefinition': "Kurkumapoeder: gemalen kurkumawortel; felgeel met een aardse smaak.",
+    'primaryFunctions[0]': "Voegt een aardse smaak en een gele kleur toe.",
+    'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
+    'mechanisms[0].summary': "Curcumine en de aromastoffen zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
+    'practicalUses.summary': "0,2 tot 2 procent van de droge mix.",
+    'doughEffects.summary': "Mengt door de poeders; geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het vluchtige aroma gaat verloren met de stoom; de scherpte blijft.",
+    'finishedBaitEffects.summary': "Aas met een aardse smaak en een gele kleur die blijven.",
+    'limitations[0]': "Kleurt handen en gereedschap geel.",
+    'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
+    'comparisons[0].summary': "Kurkumakorrels zijn grover; {{ingredient:turmeric_powder}} kleurt gelijkmatig.",
+}
+
+PLAIN['turmeric_powder'] = {
+    'whatIsIt': "Gemalen kurkuma.",
+    'whyUseIt': "• Voegt een aardse smaak en een gele kleur toe\n• Sterk in kleine hoeveelheden\n• Gebruik 0,2–2 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van het aroma gaat bij het koken verloren.",
+    'finishedBait': "Aas met een aardse smaak en een gele kleur.",
+    'watchOut': "• Kleurt geel af\n• Te veel kan vissen afschrikken",
+    'comparedWith[0].text': "De korrels zijn grover.",
+}
+
+TECHNICAL['tutti_frutti_flavour'] = {
+    'identity.shortDefinition': "Tutti-frutti-flavour: een helder, zoet flavourconcentraat van gemengd fruit.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Een klassieke veelzijdige fruittoon.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Aardbei is één vrucht; {{ingredient:tutti_frutti_flavour}} mengt er meerdere.",
+}
+
+PLAIN['tutti_frutti_flavour'] = {
+    'whatIsIt': "Een zoete flavour van gemengd fruit, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Aardbei is één enkele vrucht.",
+}
+
+TECHNICAL['uv_reflective_powders'] = {
+    'identity.shortDefinition': "UV-reflecterend poeder: een pigmentpoeder dat ultraviolet licht weerkaatst.",
+    'primaryFunctions[0]': "Geeft haakaas een felle UV-uitstraling.",
+    'primaryFunctions[1]': "Laat haakaas opvallen tussen het losse voer.",
+    'mechanisms[0].summary': "Het weerkaatst ultraviolet licht, dat veel vissen wel kunnen zien maar mensen niet.",
+    'practicalUses.summary': "0,05 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Meng het met de poeders voor een gelijkmatige verdeling; geen effect op de binding.",
+    'cookingEffects.summary': "Normaal koken heeft er geen invloed op.",
+    'finishedBaitEffects.summary': "Haakaas met een felle UV-uitstraling.",
+    'limitations[0]': "Het voordeel hangt af van de helderheid van het water en het licht.",
+    'limitations[1]': "Alleen visueel: geen voedingswaarde en geen smaak.",
+    'comparisons[0].summary': "Glow-pigment gloeit na blootstelling aan licht; {{ingredient:uv_reflective_powders}} weerkaatsen UV zolang er licht is.",
+}
+
+PLAIN['uv_reflective_powders'] = {
+    'whatIsIt': "Een poeder dat oplicht onder UV-licht.",
+    'whyUseIt': "• Een felle UV-uitstraling\n• Haakaas valt op\n• Gebruik 0,05–1 % van de droge mix",
+    'inTheDough': "Meng het met de poeders.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Haakaas met een felle UV-uitstraling.",
+    'watchOut': "• Het voordeel hangt af van de omstandigheden\n• Alleen voor het oog: geen voedingswaarde",
+    'comparedWith[0].text': "Glow-pigment gloeit in het donker.",
+}
+
+TECHNICAL['vanilla_flavour'] = {
+    'identity.shortDefinition': "Vanille-flavour: een zoet, romig vanille-flavourconcentraat.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Rondt fruit- en roomflavours af.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Vanillepoeder is droog en doseert in de mix; {{ingredient:vanilla_flavour}} is vloeibaar.",
+}
+
+PLAIN['vanilla_flavour'] = {
+    'whatIsIt': "Een zoete vanille-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Goedkope vanilline smaakt scherp bij overdosering",
+    'comparedWith[0].text': "Het poeder gaat in de droge mix.",
+}
+
+TECHNICAL['vanilla_powder'] = {
+    'identity.shortDefinition': "Vanillepoeder: vanille-flavour in poedervorm, vanilline op een drager.",
+    'primaryFunctions[0]': "Geeft het aas een ronde, blijvende zoete geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "De drager lost op in de vloeistof van het deeg en geeft het aroma vrij, dat daarna met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Zoete en romige tonen rusten op vanilline, lactonen, diacetyl en karamelstoffen, die minder vluchtig zijn dan fruitesters en het koken beter doorstaan.",
+    'practicalUses.summary': "0,5 tot 2 procent van de droge mix, met de poeders gemengd; het aroma zit op een drager van maltodextrine.",
+    'doughEffects.summary': "Mengt door de poeders en lost op als de vloeistof wordt toegevoegd; geen effect op de binding.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Het vloeibare concentraat mengt door de eieren; {{ingredient:vanilla_powder}} laat de vloeistof onveranderd.",
+}
+
+PLAIN['vanilla_powder'] = {
+    'whatIsIt': "Een vanille-flavour in de vorm van een poeder.",
+    'whyUseIt': "• Geeft het aas een ronde, blijvende zoete geur\n• Vissen kunnen het leren herkennen\n• Gebruik 0,5–2 % van de droge mix",
+    'inTheDough': "Meng het met de poeders; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Scherp bij overdosering",
+    'comparedWith[0].text': "De vloeistof gaat in de eieren.",
+}
