@@ -1348,7 +1348,7 @@ TECHNICAL['biscuit_meal'] = {
     'limitations[0]': "Breekt snel af: niet voor lange sessies of bij veel witvis.",
     'limitations[1]': "Zwakke binding; grote aandelen laten het aas brokkelen.",
     'limitations[2]': "Suikerrijk en vet: het wordt oud.",
-    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} is minder zoet en vet; koekjesmeel voegt suiker- en botertonen toe.",
+    'comparisons[0].summary': "{{ingredient:fine_bread_meal}} is minder zoet en vet; koekmeel voegt suiker- en botertonen toe.",
 }
 
 PLAIN['biscuit_meal'] = {
@@ -1362,7 +1362,7 @@ PLAIN['biscuit_meal'] = {
 }
 
 TECHNICAL['black_pepper_flavour'] = {
-    'identity.shortDefinition': "Zwarte peper-flavour: een flavourconcentraat van zwarte peper.",
+    'identity.shortDefinition': "Zwarte-peper-flavour: een flavourconcentraat van zwarte peper.",
     'primaryFunctions[0]': "Geeft het aas een warme, blijvende kruidige toon.",
     'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
     'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
@@ -1378,7 +1378,7 @@ TECHNICAL['black_pepper_flavour'] = {
 }
 
 PLAIN['black_pepper_flavour'] = {
-    'whatIsIt': "Een zwarte peper-flavour, als vloeibaar concentraat.",
+    'whatIsIt': "Een zwarte-peper-flavour, als vloeibaar concentraat.",
     'whyUseIt': "• Geeft het aas een warme, blijvende kruidige toon\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
     'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
     'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
@@ -1388,7 +1388,7 @@ PLAIN['black_pepper_flavour'] = {
 }
 
 TECHNICAL['black_pepper_oleoresin'] = {
-    'identity.shortDefinition': "Zwarte-peperoleohars: een geconcentreerd extract van zwarte peper, rijk aan piperine, met ongeveer 60 procent olieachtige stof.",
+    'identity.shortDefinition': "Zwarte-peper-oleohars: een geconcentreerd extract van zwarte peper, rijk aan piperine, met ongeveer 60 procent olieachtige stof.",
     'primaryFunctions[0]': "Voegt peperhitte en -aroma toe.",
     'primaryFunctions[1]': "Geeft het aas in kleine hoeveelheden een duidelijk, sterk karakter.",
     'mechanisms[0].summary': "Piperine en de peperoliën zijn grotendeels in olie oplosbaar; ze verspreiden zich door het vet van het aas en komen langzaam vrij in het water.",
@@ -1398,7 +1398,7 @@ TECHNICAL['black_pepper_oleoresin'] = {
     'finishedBaitEffects.summary': "Aas met peperhitte en een aroma dat blijft.",
     'limitations[0]': "Telt als vet (ongeveer 60 procent).",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Zwarte peper-flavour is een lichter flavourconcentraat; {{ingredient:black_pepper_oleoresin}} is het echte extract met sterke hitte.",
+    'comparisons[0].summary': "Zwarte-peper-flavour is een lichter flavourconcentraat; {{ingredient:black_pepper_oleoresin}} is het echte extract met sterke hitte.",
 }
 
 PLAIN['black_pepper_oleoresin'] = {
@@ -3405,7 +3405,7 @@ TECHNICAL['egg_yolk_powder'] = {
     'finishedBaitEffects.summary': "Zacht, rijk geel aas.",
     'limitations[0]': "Zwakke stolling: combineer het met een bindmiddel.",
     'limitations[1]': "Vetrijk: het wordt oud, afgesloten en koel bewaren.",
-    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} bindt veel beter; dooierpoeder wordt gebruikt om te emulgeren en voor rijkdom.",
+    'comparisons[0].summary': "{{ingredient:whole_egg_powder}} bindt veel beter; eigeelpoeder wordt gebruikt om te emulgeren en voor rijkdom.",
 }
 
 PLAIN['egg_yolk_powder'] = {
@@ -4870,7 +4870,7 @@ TECHNICAL['haiths_gtp_spice'] = {
     'finishedBaitEffects.summary': "Aas met een warme, peperige smaak die blijft.",
     'limitations[0]': "Het recept is van de fabrikant.",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Zwarte-peperoleohars is één geconcentreerd extract; {{ingredient:haiths_gtp_spice}} is een gemalen mengsel.",
+    'comparisons[0].summary': "Zwarte-peper-oleohars is één geconcentreerd extract; {{ingredient:haiths_gtp_spice}} is een gemalen mengsel.",
 }
 
 PLAIN['haiths_gtp_spice'] = {
@@ -9647,7 +9647,7 @@ TECHNICAL['pure_piperine'] = {
     'finishedBaitEffects.summary': "Aas met peperhitte die blijft.",
     'limitations[0]': "Extreem sterk: weeg piepkleine hoeveelheden af.",
     'limitations[1]': "Sterk: overdoseren kan vissen afschrikken.",
-    'comparisons[0].summary': "Zwarte-peperoleohars bevat ook het peperaroma; {{ingredient:pure_piperine}} is alleen hitte.",
+    'comparisons[0].summary': "Zwarte-peper-oleohars bevat ook het peperaroma; {{ingredient:pure_piperine}} is alleen hitte.",
 }
 
 PLAIN['pure_piperine'] = {
@@ -12525,4 +12525,644 @@ PLAIN['vanilla_powder'] = {
     'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
     'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Scherp bij overdosering",
     'comparedWith[0].text': "De vloeistof gaat in de eieren.",
+}
+
+TECHNICAL['vitamenalo_protein'] = {
+    'identity.shortDefinition': "Vitamealo: een merkaasmengsel van melkeiwit met toegevoegde vitaminen en een romige smaak; zoals geleverd ongeveer 60 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Bindt en voegt melkeiwit toe aan een basis.",
+    'primaryFunctions[1]': "Geeft een romige, zoete smaak.",
+    'primaryFunctions[2]': "Voegt vitaminen toe aan de mix.",
+    'mechanisms[0].summary': "De melkeiwitten nemen vloeistof op en binden matig, en stollen bij het koken met het ei.",
+    'mechanisms[1].summary': "Een mengsel van melkeiwitten en melkbestanddelen met een vitaminepremix; het precieze recept is dat van de fabrikant.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in melkeiwit- en vogelvoerbases.",
+    'doughEffects.summary': "Mengt glad en bindt matig.",
+    'cookingEffects.summary': "Stolt met het ei; de romige toon blijft.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een romige afgifte.",
+    'limitations[0]': "De samenstelling wordt door de fabrikant bepaald en kan veranderen; volg het etiket.",
+    'limitations[1]': "Het vitaminegehalte gaat achteruit door hitte en bewaren.",
+    'comparisons[0].summary': "{{ingredient:milk_protein_concentrate}} is een zuiver melkeiwit; dit mengsel is minder geconcentreerd maar zoeter, met toegevoegde vitaminen.",
+}
+
+PLAIN['vitamenalo_protein'] = {
+    'whatIsIt': "Een merkmengsel van melkeiwit met vitaminen; ongeveer 60 procent eiwit.",
+    'whyUseIt': "• Bindt en voegt melkeiwit toe\n• Romige, zoete smaak\n• Toegevoegde vitaminen",
+    'inTheDough': "Mengt glad en houdt het deeg matig bij elkaar.",
+    'duringCooking': "Stolt met het ei; behoudt zijn romige toon.",
+    'finishedBait': "Matig stevig aas met een romige afgifte.",
+    'watchOut': "• De fabrikant bepaalt het recept: volg het etiket\n• Vitaminen nemen af door hitte en ouderdom",
+    'comparedWith[0].text': "Melkeiwitconcentraat is zuiverder eiwit; dit is zoeter en bevat vitaminen.",
+}
+
+TECHNICAL['vitamin_c_phosphate_35'] = {
+    'identity.shortDefinition': "Vitamine C-fosfaat 35 procent: gestabiliseerde vitamine C (ascorbylfosfaat) met ongeveer 35 procent werkzame stof.",
+    'primaryFunctions[0]': "Levert vitamine C die de verwerking doorstaat.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "De fosfaatester beschermt vitamine C tegen hitte en oxidatie tot die in de darm van de vis wordt afgesplitst.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Hittegevoelige vitaminen verliezen bij het koken een deel van hun werking; de rest blijft onaangetast.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Geen antioxidant in het aas: de ester is beschermd.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "Ascorbinezuur werkt ook als antioxidant en zuur, maar gaat bij het koken verloren; {{ingredient:vitamin_c_phosphate_35}} doorstaat het.",
+}
+
+PLAIN['vitamin_c_phosphate_35'] = {
+    'whatIsIt': "Hittebestendig vitamine C-poeder.",
+    'whyUseIt': "• Levert vitamine C die de verwerking doorstaat.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van de vitaminen gaat bij het koken verloren.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Het beschermt de vetten van het aas niet\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "Gewone vitamine C gaat bij het koken verloren.",
+}
+
+TECHNICAL['vitamin_mineral_premix'] = {
+    'identity.shortDefinition': "Vitamine- en mineralenpremix: vitaminen en sporenelementen gecombineerd.",
+    'primaryFunctions[0]': "Levert vitaminen en sporenelementen in één.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Combineert vitaminen en sporenelementen op een drager.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Hittegevoelige vitaminen verliezen bij het koken een deel van hun werking; de rest blijft onaangetast.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Een deel van de vitaminen gaat bij het koken verloren.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "De vitaminepremix bevat geen mineralen; {{ingredient:vitamin_mineral_premix}} bevat beide.",
+}
+
+PLAIN['vitamin_mineral_premix'] = {
+    'whatIsIt': "Vitaminen en mineralen in één poeder.",
+    'whyUseIt': "• Levert vitaminen en sporenelementen in één.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van de vitaminen gaat bij het koken verloren.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Een deel van de vitaminen gaat bij het koken verloren\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "De vitaminepremix bevat geen mineralen.",
+}
+
+TECHNICAL['vitamin_premix_aquaculture'] = {
+    'identity.shortDefinition': "Vitaminepremix (aquacultuur): een vitaminepremix, samengesteld voor visvoer.",
+    'primaryFunctions[0]': "Levert vitaminen voor langdurig voeren.",
+    'primaryFunctions[1]': "Rondt de voedingswaarde van mixen voor langdurig voeren af.",
+    'mechanisms[0].summary': "Levert vitaminen in gestabiliseerde vormen; hittegevoelige vitaminen verliezen bij het koken toch een deel van hun werking.",
+    'practicalUses.summary': "0,1 tot 1 procent van de droge mix, gedoseerd volgens het etiket.",
+    'doughEffects.summary': "Geen effect op de verwerking in deze doseringen.",
+    'cookingEffects.summary': "Hittegevoelige vitaminen verliezen bij het koken een deel van hun werking; de rest blijft onaangetast.",
+    'finishedBaitEffects.summary': "Geen merkbare verandering in textuur of smaak in deze doseringen.",
+    'limitations[0]': "Een deel van de vitaminen gaat verloren bij het koken en bewaren.",
+    'limitations[1]': "Brengt geen eigen aantrekking mee.",
+    'comparisons[0].summary': "De vloeibare compound mengt door de eieren; {{ingredient:vitamin_premix_aquaculture}} is een droge premix.",
+}
+
+PLAIN['vitamin_premix_aquaculture'] = {
+    'whatIsIt': "Een vitaminepremix gemaakt voor visvoer.",
+    'whyUseIt': "• Levert vitaminen voor langdurig voeren.\n• Rondt de voeding af in aas voor langdurig voeren\n• Gebruik 0,1–1 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Een deel van de vitaminen gaat bij het koken verloren.",
+    'finishedBait': "Geen verandering in smaak of textuur.",
+    'watchOut': "• Een deel van de vitaminen gaat bij het koken verloren\n• Geen eigen aantrekking",
+    'comparedWith[0].text': "De vloeibare vorm gaat met de eieren mee.",
+}
+
+TECHNICAL['walnut_meal'] = {
+    'identity.shortDefinition': "Gemalen walnoten; licht bitter, zeer vetrijk notenmeel. Zoals geleverd ongeveer 15 procent eiwit en 65 procent vet.",
+    'primaryFunctions[0]': "Voegt een rijke walnootsmaak en notenolie toe die langzaam vrijkomen.",
+    'primaryFunctions[1]': "Brengt energie en een rijke, zachte textuur.",
+    'primaryFunctions[2]': "Past bij noten- en zoete bases.",
+    'mechanisms[0].summary': "Ongeveer 65 procent notenolie zit in de gemalen pitten; warmte en koken maken een deel ervan vrij, dat vetoplosbare smaak het water in draagt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 20 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg rijk, zacht en iets vettig; het bindt zwak.",
+    'cookingEffects.summary': "Er komt bij het koken wat olie uit; het aas wordt zachter.",
+    'finishedBaitEffects.summary': "Zachter aas met een rijke walnootafgifte.",
+    'limitations[0]': "Wordt na verloop van tijd ranzig: vers kopen, koel en afgesloten bewaren.",
+    'limitations[1]': "Hoge doseringen geven vettig, zacht aas.",
+    'limitations[2]': "Duur vergeleken met zadenmeel.",
+    'comparisons[0].summary': "{{ingredient:hazelnut_meal}} is zoeter; walnootolie is rijker aan meervoudig onverzadigd vet en wordt sneller ranzig.",
+}
+
+PLAIN['walnut_meal'] = {
+    'whatIsIt': "Gemalen walnoten; zeer vetrijk en licht bitter. Ongeveer 65 procent vet.",
+    'whyUseIt': "• Rijke walnootsmaak en notenolie\n• Energie en een rijke textuur\n• Past bij noten- en zoet aas",
+    'inTheDough': "Maakt het deeg rijk en wat vettig; bindt zwak.",
+    'duringCooking': "Er komt wat olie uit; het aas wordt zachter.",
+    'finishedBait': "Zachter aas met een rijke walnootafgifte.",
+    'watchOut': "• Wordt ranzig: koel en afgesloten bewaren\n• Te veel geeft vettig aas\n• Prijzig",
+    'comparedWith[0].text': "Hazelnoot is zoeter en blijft langer goed.",
+}
+
+TECHNICAL['watermelon_flavour'] = {
+    'identity.shortDefinition': "Watermeloen-flavour: een flavourconcentraat van frisse watermeloen.",
+    'primaryFunctions[0]': "Geeft het aas een heldere fruitgeur die snel vervaagt.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Fruittonen zijn vooral opgebouwd uit esters, aldehyden en lactonen; dat zijn van de meest vluchtige aromastoffen, dus ze verspreiden zich snel en gaan deels verloren met de stoom.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Licht en fris; past bij zomeraas.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Meloen is zoeter; {{ingredient:watermelon_flavour}} is groener.",
+}
+
+PLAIN['watermelon_flavour'] = {
+    'whatIsIt': "Een frisse watermeloen-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een heldere fruitgeur die snel vervaagt\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Fruittonen vervagen het snelst",
+    'comparedWith[0].text': "Meloen is zoeter.",
+}
+
+TECHNICAL['wheat_bran'] = {
+    'identity.shortDefinition': "Tarwezemelen: de buitenste lagen van de tarwekorrel; ongeveer 10 procent vezels, 15 procent eiwit.",
+    'primaryFunctions[0]': "Maakt de structuur opener en versnelt de afbraak.",
+    'primaryFunctions[1]': "Voegt vezels en een volkoren graantoon toe.",
+    'mechanisms[0].summary': "Zemelenvlokken zijn vooral onoplosbare celwandvezels; ze nemen water op maar binden niet, zodat ze de deegstructuur losser maken.",
+    'practicalUses.summary': "Gebruikt op 2 tot 10 procent van de droge mix.",
+    'doughEffects.summary': "Maakt het deeg grof en kort; bij hogere aandelen kan het brokkelen.",
+    'cookingEffects.summary': "Onveranderd bij het koken; het aas blijft open.",
+    'finishedBaitEffects.summary': "Open aas dat sneller afbreekt.",
+    'limitations[0]': "Houd het laag, anders brokkelt de pasta.",
+    'limitations[1]': "Voegt weinig voedingswaarde voor vissen toe.",
+    'comparisons[0].summary': "{{ingredient:oatmeal}} maakt de structuur ook opener, maar bindt beter en voegt meer energie toe.",
+}
+
+PLAIN['wheat_bran'] = {
+    'whatIsIt': "De schilferige buitenhuid van de tarwekorrel.",
+    'whyUseIt': "• Maakt de structuur opener\n• Voegt vezels toe",
+    'inTheDough': "Maakt het deeg grof; te veel en het brokkelt.",
+    'duringCooking': "Blijft bij het koken zoals het is.",
+    'finishedBait': "Open aas dat sneller afbreekt.",
+    'watchOut': "• Houd het laag\n• Weinig voedingswaarde",
+    'comparedWith[0].text': "Grof havermeel maakt het aas ook opener, maar blijft beter bij elkaar.",
+}
+
+TECHNICAL['wheat_flour'] = {
+    'identity.shortDefinition': "Gewone witte tarwebloem; een zachte, makkelijk rollende drager met matig veel gluten. Zoals geleverd ongeveer 11 procent eiwit en 1,2 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Bindt matig zodra het zetmeel bij het koken opstijft.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'mechanisms[1].summary': "Bewerkt met vloeistof vormen de tarwe-eiwitten wat gluten, wat het deeg rek en samenhang geeft.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix; een klein aandeel maakt een brokkelige mix netter, een groot aandeel vormt een zachte, goedkope basis.",
+    'doughEffects.summary': "Zachte witte bloem maakt het deeg gladder en geeft wat rek door de gluten; een klein aandeel maakt een brokkelige mix netter zonder hem rubberachtig te maken.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'limitations[2]': "Bevat gluten, die het aas taai maken als het deeg te veel wordt bewerkt.",
+    'comparisons[0].summary': "{{ingredient:wholemeal_flour}} behoudt de zemelen en de kiem: grover, opener en iets rijker aan eiwit.",
+}
+
+PLAIN['wheat_flour'] = {
+    'whatIsIt': "Gewone witte tarwebloem.",
+    'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
+    'inTheDough': "Maakt het deeg gladder en geeft een beetje rek.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar, klef aas\n• Bewerk het deeg niet te lang",
+    'comparedWith[0].text': "Volkorenmeel is grover en opener.",
+}
+
+TECHNICAL['wheat_germ_meal'] = {
+    'identity.shortDefinition': "Gemalen tarwekiemen; ongeveer 26 procent eiwit en 9 procent vet, rijk aan vitamine E.",
+    'primaryFunctions[0]': "Voegt eiwit, vitamine E en een zoete, nootachtige smaak toe.",
+    'primaryFunctions[1]': "Verrijkt graan- en vogelvoerbases.",
+    'mechanisms[0].summary': "De kiem bevat goed uitgebalanceerd eiwit, meervoudig onverzadigde olie en vitamine E; de olie en enzymen laten het snel ranzig worden.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix.",
+    'doughEffects.summary': "Neemt matig vloeistof op; het deeg is iets olieachtig.",
+    'cookingEffects.summary': "Wordt met het ei matig stevig.",
+    'finishedBaitEffects.summary': "Matig stevig aas met een zoete, nootachtige afgifte.",
+    'limitations[0]': "Wordt binnen enkele weken ranzig: koel bewaren en vers gebruiken.",
+    'limitations[1]': "Bindt zwak.",
+    'comparisons[0].summary': "{{ingredient:wheat_bran}} is vooral vezel; de kiem is het voedzame, olierijke deel van de korrel.",
+}
+
+PLAIN['wheat_germ_meal'] = {
+    'whatIsIt': "Gemalen tarwekiemen: eiwit, olie en vitamine E.",
+    'whyUseIt': "• Eiwit, vitamine E en een nootachtige smaak\n• Verrijkt graan- en vogelvoeraas",
+    'inTheDough': "Neemt wat vloeistof op; het deeg voelt een beetje olieachtig aan.",
+    'duringCooking': "Wordt met het ei matig stevig.",
+    'finishedBait': "Vrij stevig aas met een zoete, nootachtige afgifte.",
+    'watchOut': "• Wordt binnen weken ranzig: koel bewaren\n• Bindt zwak",
+    'comparedWith[0].text': "Zemelen zijn vooral vezel; de kiem is het voedzame deel.",
+}
+
+TECHNICAL['wheat_gluten'] = {
+    'identity.shortDefinition': "Vitaal tarwegluten: het uitgewassen eiwit van tarwebloem, ongeveer 77 procent eiwit.",
+    'primaryFunctions[0]': "Bindt zeer sterk en maakt het deeg strakker.",
+    'primaryFunctions[1]': "Maakt aas taai en duurzaam.",
+    'primaryFunctions[2]': "Voegt eiwit toe aan graan- en partikelmixen.",
+    'mechanisms[0].summary': "Gliadinen en gluteninen hydrateren en verbinden zich tot een elastisch glutennetwerk naarmate het deeg wordt bewerkt; hitte maakt het netwerk stevig.",
+    'practicalUses.summary': "Gebruikt op 2 tot 15 procent van de droge mix om brokkelige mixen te binden en haakaas taaier te maken.",
+    'doughEffects.summary': "Maakt het deeg rekbaarder en elastischer naarmate het meer wordt bewerkt; kleine doseringen maken het al merkbaar strakker.",
+    'cookingEffects.summary': "Het netwerk wordt bij het koken stevig en geeft een taai, kauwbaar aas.",
+    'finishedBaitEffects.summary': "Taai, rubberachtig aas dat bestand is tegen witvis en langzaam afbreekt.",
+    'limitations[0]': "Te veel maakt het aas rubberachtig en traag in het afgeven.",
+    'limitations[1]': "Arm aan lysine; geen kwaliteitseiwit.",
+    'limitations[2]': "Te lang bewerken maakt het deeg nog taaier.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} bindt door te stollen met hitte; gluten bindt al in het rauwe deeg door kneden en geeft een taaier, rekbaarder aas.",
+}
+
+PLAIN['wheat_gluten'] = {
+    'whatIsIt': "Tarwe-eiwitpoeder (gluten), ongeveer 77 procent eiwit.",
+    'whyUseIt': "• Bindt zeer sterk\n• Taai, duurzaam aas\n• Voegt eiwit toe",
+    'inTheDough': "Maakt het deeg rekbaar; hoe meer u kneedt, hoe taaier het wordt.",
+    'duringCooking': "Wordt taai en kauwbaar stevig.",
+    'finishedBait': "Taai aas dat lang meegaat en langzaam afbreekt.",
+    'watchOut': "• Te veel geeft rubberachtig aas\n• Slechte eiwitkwaliteit\n• Niet te lang kneden",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) bindt door hitte; gluten bindt in het rauwe deeg en is taaier.",
+}
+
+TECHNICAL['wheat_protein_hydrolysate'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerd tarwegluten; oplosbare hartige peptiden, rijk aan glutamine. Zoals geleverd ongeveer 80 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare tarwepeptiden en vrije aminozuren uit het aas af.",
+    'primaryFunctions[1]': "Geeft een hartige smaakimpuls zonder dierlijk eiwit.",
+    'mechanisms[0].summary': "Enzymen knippen het eiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; het gehydrolyseerde eiwit bindt niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren zoals glutaminezuur, alanine en glycine zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 8 procent van de droge mix als oplosbare lokstof.",
+    'doughEffects.summary': "Lost op en maakt het deeg iets zachter; geen binding.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit.",
+    'finishedBaitEffects.summary': "Aas met een snelle hartige afgifte die in de loop van uren afneemt.",
+    'limitations[0]': "Te veel maakt het aas zachter.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'limitations[2]': "Bittere tonen bij een hoge toevoeging.",
+    'comparisons[0].summary': "{{ingredient:wheat_gluten}} is het intacte eiwit en het sterkste plantaardige bindmiddel; het hydrolysaat heeft alle binding verloren en geeft alleen af.",
+}
+
+PLAIN['wheat_protein_hydrolysate'] = {
+    'whatIsIt': "Tarwegluten, afgebroken door enzymen. Ongeveer 80 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle hartige tarweafgifte\n• Smaakimpuls zonder dierlijk eiwit",
+    'inTheDough': "Lost op en maakt het deeg een beetje zachter.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle hartige afgifte die afneemt.",
+    'watchOut': "• Te veel maakt het aas zachter\n• Afgesloten bewaren\n• Bitter in grote hoeveelheden",
+    'comparedWith[0].text': "Tarwegluten bindt sterk; dit geeft alleen af.",
+}
+
+TECHNICAL['whey_hydrolysate'] = {
+    'identity.shortDefinition': "Enzymatisch gehydrolyseerd wei-eiwit; oplosbare peptiden met een milde bitterheid. Zoals geleverd ongeveer 80 procent eiwit.",
+    'primaryFunctions[0]': "Geeft snel oplosbare melkpeptiden en aminozuren af, voor aantrekking in koud water.",
+    'primaryFunctions[1]': "Maakt stevige melkeiwitmixen zachter en versnelt hun afbraak.",
+    'mechanisms[0].summary': "Enzymen knippen het melkeiwit in peptiden en vrije aminozuren die meteen oplossen en het aas door diffusie verlaten; ze binden en stollen niet meer.",
+    'mechanisms[1].summary': "Vrije aminozuren en kleine peptiden zijn smaakprikkels voor karper.",
+    'practicalUses.summary': "Gebruikt op 1 tot 10 procent van de droge mix, vaak om caseïnerijke mixen in balans te brengen.",
+    'doughEffects.summary': "Lost op en maakt het deeg zachter; het voegt geen binding toe.",
+    'cookingEffects.summary': "Wordt niet stevig; een deel spoelt bij het koken uit in het water.",
+    'finishedBaitEffects.summary': "Aas dat snel een melkachtig-hartig signaal afgeeft en eerder afbreekt.",
+    'limitations[0]': "Bitter bij een hoge toevoeging.",
+    'limitations[1]': "Te veel laat het aas zacht en kort houdbaar in het water.",
+    'limitations[2]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:whey_protein}} stolt en bindt nog; het hydrolysaat geeft alleen af.",
+}
+
+PLAIN['whey_hydrolysate'] = {
+    'whatIsIt': "Wei-eiwit, afgebroken door enzymen. Ongeveer 80 procent eiwit, al afgebroken.",
+    'whyUseIt': "• Snelle melkachtige afgifte, ook in koud water\n• Maakt harde melkeiwitmixen zachter",
+    'inTheDough': "Lost op en maakt het deeg zachter; het bindt niet.",
+    'duringCooking': "Wordt niet stevig; een deel spoelt uit.",
+    'finishedBait': "Een snelle afgifte en een snellere afbraak.",
+    'watchOut': "• Bitter als u er veel van gebruikt\n• Te veel geeft zacht aas\n• Afgesloten bewaren",
+    'comparedWith[0].text': "Wei-eiwit bindt nog; het hydrolysaat geeft alleen af.",
+}
+
+TECHNICAL['whey_protein_concentrate'] = {
+    'identity.shortDefinition': "Geultrafiltreerd wei-eiwitconcentraat van 78 tot 80 procent eiwit. Zoals geleverd ongeveer 78 procent eiwit en 6 procent vet.",
+    'primaryFunctions[0]': "Geeft oplosbaar, zeer goed verteerbaar melkeiwit met een zoete zuiveltoon.",
+    'primaryFunctions[1]': "Stolt bij verhitting en helpt het aas te binden en steviger te maken.",
+    'primaryFunctions[2]': "Geeft een mild, melkachtig signaal af.",
+    'mechanisms[0].summary': "Wei-eiwitten, vooral bèta-lactoglobuline, lossen op in het deeg en ontvouwen zich boven ongeveer 70 graden Celsius tot een door hitte gestolde gel die het aas steviger maakt.",
+    'mechanisms[1].summary': "De oplosbare eiwitten en de resterende lactose lossen op en diffunderen uit het aas.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix in melkeiwit- en roomaas.",
+    'doughEffects.summary': "Lost op en maakt het deeg voor het koken zachter en iets plakkerig.",
+    'cookingEffects.summary': "Stolt bij het koken met het ei; het aas wordt stevig maar blijft minder rubberachtig dan met caseïne.",
+    'finishedBaitEffects.summary': "Goed verteerbaar aas met een milde, gelijkmatige melkachtige afgifte.",
+    'limitations[0]': "De aantrekkingskracht is mild; het is eerder een kwaliteitseiwit dan een sterke lokstof.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:whey_protein_isolate}} is zuiverder, met minder vet en lactose; het concentraat is goedkoper en iets zoeter.",
+}
+
+PLAIN['whey_protein_concentrate'] = {
+    'whatIsIt': "Geultrafiltreerd wei-eiwitconcentraat (WPC80). Ongeveer 78 procent eiwit.",
+    'whyUseIt': "• Oplosbaar, licht verteerbaar melkeiwit\n• Helpt het aas te binden en steviger te maken\n• Milde melkachtige afgifte",
+    'inTheDough': "Lost op en maakt het deeg wat zachter en plakkeriger.",
+    'duringCooking': "Stolt met het ei; stevig maar niet rubberachtig.",
+    'finishedBait': "Goed verteerbaar aas met een milde melkachtige afgifte.",
+    'watchOut': "• Milde smaak: voeg andere lokstoffen toe\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Het isolaat is zuiverder; het concentraat is goedkoper.",
+}
+
+TECHNICAL['whey_protein_isolate'] = {
+    'identity.shortDefinition': "Wei-eiwitisolaat met ongeveer 90 procent eiwit en weinig lactose of vet. Zoals geleverd ongeveer 90 procent eiwit en 1 procent vet.",
+    'primaryFunctions[0]': "Geeft oplosbaar, zeer goed verteerbaar melkeiwit met een zoete zuiveltoon.",
+    'primaryFunctions[1]': "Stolt bij verhitting en helpt het aas te binden en steviger te maken.",
+    'primaryFunctions[2]': "Geeft een mild, melkachtig signaal af.",
+    'mechanisms[0].summary': "Wei-eiwitten, vooral bèta-lactoglobuline, lossen op in het deeg en ontvouwen zich boven ongeveer 70 graden Celsius tot een door hitte gestolde gel die het aas steviger maakt.",
+    'mechanisms[1].summary': "De oplosbare eiwitten en de resterende lactose lossen op en diffunderen uit het aas.",
+    'practicalUses.summary': "Gebruikt op 3 tot 20 procent van de droge mix in melkeiwit- en roomaas.",
+    'doughEffects.summary': "Lost op en maakt het deeg voor het koken zachter en iets plakkerig.",
+    'cookingEffects.summary': "Stolt bij het koken met het ei; het aas wordt stevig maar blijft minder rubberachtig dan met caseïne.",
+    'finishedBaitEffects.summary': "Goed verteerbaar aas met een milde, gelijkmatige melkachtige afgifte.",
+    'limitations[0]': "De aantrekkingskracht is mild; het is eerder een kwaliteitseiwit dan een sterke lokstof.",
+    'limitations[1]': "Trekt vocht aan: goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:whey_protein_concentrate}} bevat meer lactose en vet en is goedkoper; het isolaat lost het zuiverst op.",
+}
+
+PLAIN['whey_protein_isolate'] = {
+    'whatIsIt': "Wei-eiwitisolaat met weinig lactose of vet. Ongeveer 90 procent eiwit.",
+    'whyUseIt': "• Oplosbaar, licht verteerbaar melkeiwit\n• Helpt het aas te binden en steviger te maken\n• Milde melkachtige afgifte",
+    'inTheDough': "Lost op en maakt het deeg wat zachter en plakkeriger.",
+    'duringCooking': "Stolt met het ei; stevig maar niet rubberachtig.",
+    'finishedBait': "Goed verteerbaar aas met een milde melkachtige afgifte.",
+    'watchOut': "• Milde smaak: voeg andere lokstoffen toe\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Het concentraat is goedkoper en zoeter.",
+}
+
+TECHNICAL['white_fishmeal'] = {
+    'identity.shortDefinition': "Vismeel van magere witvis zoals kabeljauw en heek, vooral fileerresten; milde geur, weinig olie en meer botas dan meel van vette vis. Zoals geleverd ongeveer 65 procent eiwit en 5 procent vet.",
+    'primaryFunctions[0]': "Brengt geconcentreerd dierlijk eiwit (65 procent) met een hoge voedingswaarde in een basismix.",
+    'primaryFunctions[1]': "Geeft het aas een hartige vissmaak en -geur die vissen snel met voedsel leren verbinden.",
+    'primaryFunctions[2]': "Voegt marien eiwit met weinig olie toe, voor aas dat goed houdbaar is en in koud water zuiver afgeeft.",
+    'mechanisms[0].summary': "Ongeveer 65 procent eiwit en 5 procent visolie, het grootste deel van de rest botmineralen. Het eiwit is bij de verwerking gekookt en gedroogd, dus grotendeels onoplosbaar; het bouwt bulk en voedingswaarde op in plaats van op te lossen.",
+    'mechanisms[1].summary': "Vrije aminozuren, nucleotiden, betaïne en kleine peptiden uit de rauwe vis lossen langzaam uit het aas; mengsels van zulke stoffen zijn wat vissen tot azen prikkelt.",
+    'practicalUses.summary': "Gebruikt op 5 tot 40 procent van de droge mix als mariene kern van een vismeelbasis, meestal naast melkeiwitten, vogelvoer of griesmeel die het deeg structuur geven en makkelijker laten rollen.",
+    'doughEffects.summary': "Een fijn meel dat een matige hoeveelheid vloeistof opneemt en slechts matig bindt, zodat eieren en bindmiddelen het deeg bij elkaar houden; hoge doseringen geven een kort, iets korrelig deeg.",
+    'cookingEffects.summary': "Het stolt zelf nauwelijks: het ei stolt rond de deeltjes. Bij het koken komt een sterke visgeur vrij en gaat een deel van de oplosbare fractie in het water.",
+    'finishedBaitEffects.summary': "Dicht, stevig aas met een blijvende hartige, mariene afgifte die toeneemt naarmate het aas in het water ligt. Met weinig olie blijft het goed houdbaar en geeft het in koud water gelijkmatig af.",
+    'limitations[0]': "Magere meelsoorten bevatten meer botas, wat het aas dichter maakt zonder aantrekking toe te voegen.",
+    'limitations[1]': "Partijen verschillen in versheid, eiwit en olie: de analyse van de leverancier en de geur beslissen, niet de naam.",
+    'limitations[2]': "Het bindt maar matig; mixen met veel vismeel hebben ei, melkeiwit of een bindmiddel nodig om te rollen en te houden.",
+    'comparisons[0].summary': "{{ingredient:herring_meal}} is vetter en ruikt sterker; witvismeel is de milde, olie-arme keuze voor aas dat lang goed moet blijven of in koud water moet werken.",
+}
+
+PLAIN['white_fishmeal'] = {
+    'whatIsIt': "Vismeel van magere witvis zoals kabeljauw en heek. Ongeveer 65 procent eiwit en 5 procent vet.",
+    'whyUseIt': "• Veel eiwit van goede kwaliteit\n• Hartige visgeur en -smaak\n• Eiwit met weinig olie, goed in koud water",
+    'inTheDough': "Neemt flink wat vloeistof op en bindt slechts matig; eieren en bindmiddelen houden het bij elkaar.",
+    'duringCooking': "Stolt zelf nauwelijks; het ei stolt eromheen. Reken op een sterke visgeur in de pan.",
+    'finishedBait': "Stevig aas dat lang een vissige smaak afgeeft. Blijft vers en geeft goed af in koud water.",
+    'watchOut': "• Veel bot, dus haal de aantrekking ergens anders vandaan\n• De kwaliteit verschilt: controleer de geur en de cijfers van de leverancier\n• Heeft ei of bindmiddelen nodig om bij elkaar te blijven",
+    'comparedWith[0].text': "Haringmeel is vetter en ruikt sterker; witvismeel is mild en blijft goed.",
+}
+
+TECHNICAL['whole_egg_powder'] = {
+    'identity.shortDefinition': "Gesproeidroogd heel kippenei; ongeveer 47 procent eiwit en 42 procent vet. Ongeveer 12,5 g poeder met water vervangt één vers ei.",
+    'primaryFunctions[0]': "Bindt het deeg en maakt het aas bij het koken stevig.",
+    'primaryFunctions[1]': "Emulgeert oliën in het deeg via de lecithine uit de dooier.",
+    'primaryFunctions[2]': "Voegt zeer verteerbaar eiwit en eivet toe.",
+    'mechanisms[0].summary': "Eiwit- en dooiereiwitten ontvouwen zich en verbinden zich met elkaar bij verhitting tot ongeveer 62 tot 80 graden Celsius, en vormen zo een stevige gel die de mix bij elkaar houdt.",
+    'mechanisms[1].summary': "Fosfolipiden en lipoproteïnen uit de dooier houden oliedruppels in het deeg vast, zodat toegevoegde oliën er niet uit zweten.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om verse eieren te versterken of deels te vervangen; laat het hydrateren in de eieren of het water voordat de droge poeders erbij gaan.",
+    'doughEffects.summary': "Lost op in de vloeistof en maakt het deeg glad en samenhangend; het eivet houdt het soepel.",
+    'cookingEffects.summary': "Wordt bij het koken stevig, bindt het aas en vormt de huid.",
+    'finishedBaitEffects.summary': "Stevig aas met een gladde huid; minder hard dan met alleen eiwit door het dooiervet.",
+    'limitations[0]': "Niet volledig gehydrateerd laat het droge plekken en een zwakke binding achter.",
+    'limitations[1]': "Het eivet wordt na openen oud: afgesloten en koel bewaren.",
+    'limitations[2]': "Grote hoeveelheden maken het aas dicht en rubberachtig.",
+    'comparisons[0].summary': "{{ingredient:egg_albumin}} is alleen het eiwit: het wordt harder en voegt geen vet toe; heel-eipoeder bindt minder hard maar emulgeert en verrijkt.",
+    'comparisons[1].summary': "{{ingredient:egg_yolk_powder}} is vooral vet en wordt zwak stevig; heel ei brengt stolling en emulgeren in balans.",
+}
+
+PLAIN['whole_egg_powder'] = {
+    'whatIsIt': "Gedroogd heel kippenei, ongeveer 47 procent eiwit en 42 procent vet.",
+    'whyUseIt': "• Bindt het deeg en maakt het aas stevig\n• Mengt oliën door het deeg\n• Verteerbaar eiwit en eivet",
+    'inTheDough': "Roer het eerst door de eieren of het water; het maakt het deeg glad en soepel.",
+    'duringCooking': "Wordt bij het koken stevig en vormt de huid.",
+    'finishedBait': "Stevig aas met een gladde huid, minder hard dan met alleen eiwit.",
+    'watchOut': "• Laat het volledig intrekken, anders blijven er droge plekken\n• Afgesloten en koel bewaren\n• Te veel geeft rubberachtig aas",
+    'comparedWith[0].text': "Eiwitpoeder (albumine) wordt harder zonder vet; heel ei bindt en mengt oliën.",
+    'comparedWith[1].text': "Eigeelpoeder is vooral vet en wordt zwak stevig.",
+}
+
+TECHNICAL['wholemeal_flour'] = {
+    'identity.shortDefinition': "Op steen gemalen volkoren tarwemeel; grover en opener dan witte bloem. Zoals geleverd ongeveer 13 procent eiwit en 2,5 procent vet.",
+    'primaryFunctions[0]': "Draagt de andere ingrediënten als goedkope massabasis.",
+    'primaryFunctions[1]': "Laat het deeg makkelijk en schoon rollen.",
+    'primaryFunctions[2]': "Bindt matig zodra het zetmeel bij het koken opstijft.",
+    'mechanisms[0].summary': "De zetmeelkorrels zwellen en verstijfselen tijdens het koken; ze zetten de huid vast en maken het binnenste steviger terwijl het aas afkoelt.",
+    'mechanisms[1].summary': "Bewerkt met vloeistof vormen de tarwe-eiwitten wat gluten, wat het deeg rek en samenhang geeft.",
+    'practicalUses.summary': "Gebruikt op 3 tot 50 procent van de droge mix als drager; onder ongeveer de helft van de mix gehouden, omdat het weinig voedingswaarde of aantrekking toevoegt.",
+    'doughEffects.summary': "Neemt makkelijk vloeistof op en geeft een glad deeg dat schoon rolt; de gluten maken het iets elastisch.",
+    'cookingEffects.summary': "Het zetmeel stijft op bij het koken en maakt het aas stevig; kort koken laat het midden zacht.",
+    'finishedBaitEffects.summary': "Stevig aas met een fijne structuur dat gelijkmatig uiteenvalt en toegevoegde lokstoffen draagt.",
+    'limitations[0]': "Arm aan eiwit en aantrekking: een drager, geen voedselsignaal.",
+    'limitations[1]': "Grote aandelen geven zwaar, dicht aas dat langzaam uiteenvalt.",
+    'limitations[2]': "Bevat gluten, die het aas taai maken als het deeg te veel wordt bewerkt.",
+    'comparisons[0].summary': "{{ingredient:wheat_flour}} is fijner en gladder; volkorenmeel geeft een opener aas dat sneller afbreekt.",
+}
+
+PLAIN['wholemeal_flour'] = {
+    'whatIsIt': "Op steen gemalen volkoren tarwemeel.",
+    'whyUseIt': "• Goedkope massa die al het andere draagt\n• Rolt makkelijk\n• Bindt matig zodra het gekookt is",
+    'inTheDough': "Neemt makkelijk vloeistof op en rolt schoon; iets rekbaar.",
+    'duringCooking': "Stijft op bij het koken en maakt het aas stevig; kook lang genoeg, anders blijft het midden zacht.",
+    'finishedBait': "Stevig aas met een fijne structuur dat uw smaakstoffen draagt.",
+    'watchOut': "• Een drager, geen lokstof\n• Te veel geeft zwaar, klef aas\n• Bewerk het deeg niet te lang",
+    'comparedWith[0].text': "Witte bloem is gladder; volkorenmeel breekt sneller af.",
+}
+
+TECHNICAL['worm_hydrolysate'] = {
+    'identity.shortDefinition': "Vloeibaar hydrolysaat van regenwormen.",
+    'primaryFunctions[0]': "Voegt de smaak van regenworm toe, een natuurlijk voedsel van karper en andere soorten.",
+    'primaryFunctions[1]': "Geeft snel af in soaks en pasta.",
+    'mechanisms[0].summary': "Enzymen breken het eiwit af tot oplosbare peptiden en vrije aminozuren.",
+    'mechanisms[1].summary': "De smaak van regenworm kennen de vissen uit hun eigen water.",
+    'practicalUses.summary': "Toegevoegd op 5 tot 60 ml per kg droge mix als deel van de natte ingrediënten, of in soaks.",
+    'doughEffects.summary': "Telt als vloeistof: verminder de eieren of andere vloeistoffen navenant, anders wordt het deeg plakkerig en zacht.",
+    'cookingEffects.summary': "Veel ervan spoelt uit bij het koken.",
+    'finishedBaitEffects.summary': "Aas met een snelle afgifte van natuurlijk voedsel.",
+    'limitations[0]': "Weinig producten vermelden hun samenstelling; de sterkte is onzeker.",
+    'limitations[1]': "Na openen koel en gesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:bloodworm_hydrolysate_liquid}} draagt de smaak van muggenlarven.",
+}
+
+PLAIN['worm_hydrolysate'] = {
+    'whatIsIt': "Een vloeibaar hydrolysaat van regenwormen.",
+    'whyUseIt': "• Smaak van regenworm, een natuurlijk voedsel\n• Geeft snel af",
+    'inTheDough': "Telt als vloeistof: gebruik minder ei of andere vloeistof, anders wordt het deeg plakkerig.",
+    'duringCooking': "Veel ervan spoelt uit.",
+    'finishedBait': "Een snelle afgifte van natuurlijk voedsel.",
+    'watchOut': "• Sterkte onzeker: volg het etiket\n• Na openen koel bewaren",
+    'comparedWith[0].text': "Muggenlarvenhydrolysaat smaakt naar muggenlarven.",
+}
+
+TECHNICAL['xanthan_gum'] = {
+    'identity.shortDefinition': "Xanthaangom: een microbiële gom die stabiel verdikt bij elke temperatuur en pH.",
+    'primaryFunctions[0]': "Bindt en verdikt sterk in een zeer kleine dosis.",
+    'primaryFunctions[1]': "Houdt zachte pasta's en natte degen bij elkaar.",
+    'primaryFunctions[2]': "Blijft verdikken tijdens het koken.",
+    'mechanisms[0].summary': "Xanthaan lost op in koud water en geeft een viscositeit die bij roeren dunner wordt en in rust herstelt, en die weinig verandert door hitte, zout of zuur.",
+    'practicalUses.summary': "Gebruikt op 0,1 tot 1 procent van de droge mix, door de droge poeders verdeeld voordat er vloeistof bij komt.",
+    'doughEffects.summary': "Xanthaan verdikt van alle gommen in de kleinste dosis, warm of koud, en maakt het deeg samenhangend en een beetje draderig; verdeel het door de droge mix.",
+    'cookingEffects.summary': "Blijft verdikken tijdens het koken.",
+    'finishedBaitEffects.summary': "Aas dat zijn vorm goed houdt, met een iets tragere afgifte.",
+    'limitations[0]': "Een beetje is al veel: overdoseren maakt het deeg slijmerig en het aas rubberachtig.",
+    'limitations[1]': "Er ontstaan klontjes als het de vloeistof raakt voordat het door de droge mix is verdeeld.",
+    'comparisons[0].summary': "{{ingredient:guar_gum}} verdikt goedkoper maar minder stabiel; de twee samen werken beter dan elk afzonderlijk.",
+}
+
+PLAIN['xanthan_gum'] = {
+    'whatIsIt': "Een microbiële gom met een stabiele verdikking.",
+    'whyUseIt': "• Bindt sterk in piepkleine hoeveelheden\n• Houdt zachte pasta's bij elkaar\n• Houdt het deeg dik tijdens het koken",
+    'inTheDough': "Een snufje verdikt het deeg; meng het droog erdoor.",
+    'duringCooking': "Houdt het deeg dik tijdens het koken.",
+    'finishedBait': "Aas dat zijn vorm houdt; de afgifte is iets trager.",
+    'watchOut': "• Een snufje is genoeg: te veel wordt slijmerig\n• Klontert als het eerst met vloeistof in aanraking komt",
+    'comparedWith[0].text': "Guar is goedkoper maar minder stabiel.",
+}
+
+TECHNICAL['yeast_culture_brocacel'] = {
+    'identity.shortDefinition': "Gistcultuur (Brocacel): een cultuur van levende gist, gedroogd op haar fermentatiemedium, met de stofwisselingsproducten die ze vormde; ongeveer 30 procent eiwit.",
+    'primaryFunctions[0]': "Voegt een gefermenteerde, hartige gistaantrekking toe die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gedroogde gistcellen brengen eiwit, B-vitamines en celwanden mee; het hartige oplosbare deel komt geleidelijk vrij, terwijl de celwanden in het aas blijven.",
+    'practicalUses.summary': "1 tot 10 procent van de droge mix; zoals geleverd ongeveer 30 procent eiwit en 3 procent vet.",
+    'doughEffects.summary': "Neemt matig vloeistof op; geen echte binding.",
+    'cookingEffects.summary': "Verandert weinig bij het koken.",
+    'finishedBaitEffects.summary': "Hartig aas, rijk aan B-vitamines, met een gelijkmatige afgifte.",
+    'limitations[0]': "Sterk van smaak: boven ongeveer 10 procent overheerst het de smaak van het aas.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Biergist is alleen de gist; {{ingredient:yeast_culture_brocacel}} bevat ook het fermentatiemedium en de stofwisselingsproducten.",
+}
+
+PLAIN['yeast_culture_brocacel'] = {
+    'whatIsIt': "Een gedroogde merkgistcultuur met haar groeimedium.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–10 % van de droge mix",
+    'inTheDough': "Neemt wat vloeistof op.",
+    'duringCooking': "Verandert weinig bij het koken.",
+    'finishedBait': "Hartig aas met een gelijkmatige afgifte.",
+    'watchOut': "• Niet overdrijven\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Biergist is alleen gist.",
+}
+
+TECHNICAL['yeast_extract_flavour'] = {
+    'identity.shortDefinition': "Gistextract-flavour: een gistextract-flavourconcentraat met een diepe hartige toon.",
+    'primaryFunctions[0]': "Geeft het aas een vlezige of mariene geur.",
+    'primaryFunctions[1]': "Geeft het aas een herkenbaar kenmerk, zodat vissen het leren herkennen.",
+    'mechanisms[0].summary': "Het aroma zit in een drager, meestal propyleenglycol of ethanol, die zich met de eieren mengt en met het oplosbare deel uit het aas komt.",
+    'mechanisms[1].summary': "Hartige en zeevruchtentonen combineren zwavelverbindingen, pyrazinen en amineachtige tonen; verscheidene daarvan zijn al in lage concentraties zeer krachtig.",
+    'practicalUses.summary': "2 tot 6 ml per kg droge mix (0,2 tot 0,6 procent), door de eieren geroerd vóór de poeders. Past bij hartige en vismeelbases.",
+    'doughEffects.summary': "Mengt met de eieren; geen effect op de binding in deze doseringen.",
+    'cookingEffects.summary': "Een deel van het meest vluchtige aroma verdwijnt met de stoom; kort koken houdt er meer van vast.",
+    'finishedBaitEffects.summary': "De flavour komt de eerste dagen gelijkmatig vrij en vervaagt naarmate het aas ouder wordt.",
+    'limitations[0]': "Sterkte en samenstelling verschillen per fabrikant; begin laag en volg het etiket.",
+    'limitations[1]': "Overdoseren geeft een scherpe, chemische geur die vissen kan afschrikken.",
+    'limitations[2]': "Een flavour voegt alleen geur en smaak toe: geen voedingswaarde.",
+    'comparisons[0].summary': "Gistextractpoeder brengt echte oplosbare peptiden en nucleotiden; {{ingredient:yeast_extract_flavour}} alleen de geur.",
+}
+
+PLAIN['yeast_extract_flavour'] = {
+    'whatIsIt': "Een hartige gist-flavour, als vloeibaar concentraat.",
+    'whyUseIt': "• Geeft het aas een vlezige of mariene geur\n• Vissen kunnen het leren herkennen\n• Gebruik 2–6 ml per kg droge mix",
+    'inTheDough': "Roer het door de eieren; het deeg verandert niet.",
+    'duringCooking': "Een deel van de geur kookt weg; kort koken houdt meer vast.",
+    'finishedBait': "Ruikt het sterkst in de eerste dagen en vervaagt daarna.",
+    'watchOut': "• Fabrikanten verschillen: begin laag\n• Te veel ruikt scherp\n• Sterke hartige geur",
+    'comparedWith[0].text': "Het poeder is voedsel; dit is alleen flavour.",
+}
+
+TECHNICAL['yeast_hydrolysate'] = {
+    'identity.shortDefinition': "Gisthydrolysaat: enzymatisch gehydrolyseerde hele gist; oplosbare peptiden en nucleotiden, ongeveer 55 procent eiwit.",
+    'primaryFunctions[0]': "Geeft een sterke, hartige gistaantrekking die het hele jaar werkt.",
+    'primaryFunctions[1]': "Verhoogt het eiwit en de B-vitamines.",
+    'mechanisms[0].summary': "Gistextract is het oplosbare binnenste van gistcellen: peptiden, vrije aminozuren (vooral glutamaat) en nucleotiden, die bijna volledig oplossen en een sterke, hartige afgifte geven.",
+    'practicalUses.summary': "1 tot 5 procent van de droge mix; zoals geleverd ongeveer 55 procent eiwit en 1 procent vet.",
+    'doughEffects.summary': "Lost op en maakt het deeg kleverig.",
+    'cookingEffects.summary': "Een deel gaat over in het kookwater.",
+    'finishedBaitEffects.summary': "Sterke, hartige afgifte, het snelst direct na het inwerpen.",
+    'limitations[0]': "Hygroscopisch: goed afgesloten bewaren, anders wordt het een harde klont.",
+    'limitations[1]': "Een deel van de stikstof is nucleïnezuur, geen eiwit.",
+    'comparisons[0].summary': "Geautolyseerde gist wordt door haar eigen enzymen afgebroken en behoudt meer celwand; {{ingredient:yeast_hydrolysate}} is beter oplosbaar.",
+}
+
+PLAIN['yeast_hydrolysate'] = {
+    'whatIsIt': "Gist, afgebroken door toegevoegde enzymen.",
+    'whyUseIt': "• Hartige gistaantrekking\n• Brengt eiwit en B-vitamines\n• Gebruik 1–5 % van de droge mix",
+    'inTheDough': "Lost op; het deeg wordt kleverig.",
+    'duringCooking': "Een deel spoelt uit bij het koken.",
+    'finishedBait': "Sterke, hartige afgifte.",
+    'watchOut': "• Goed afsluiten: het klontert\n• Niet alle stikstof is eiwit",
+    'comparedWith[0].text': "Geautolyseerde gist is minder oplosbaar.",
+}
+
+TECHNICAL['yeast_nucleotides'] = {
+    'identity.shortDefinition': "Gistnucleotiden: een nucleotideconcentraat gemaakt van gist-RNA.",
+    'primaryFunctions[0]': "Versterkt samen met vrije aminozuren de hartige smaak (umami).",
+    'primaryFunctions[1]': "Voegt een snel vrijkomend hartig signaal toe.",
+    'mechanisms[0].summary': "Nucleotiden zoals IMP en GMP geven umamismaak en versterken de smaak van glutamaat en andere vrije aminozuren sterk; verscheidene vissoorten reageren op IMP als eetprikkel.",
+    'practicalUses.summary': "0,05 tot 0,5 procent van de droge mix, samen met aminozuren of een hartige basis.",
+    'doughEffects.summary': "Geen effect op de verwerking.",
+    'cookingEffects.summary': "Stabiel bij kooktemperatuur zolang het koken duurt.",
+    'finishedBaitEffects.summary': "Een hartige smaak die snel vrijkomt.",
+    'limitations[0]': "Werkt het best met glutamaat of aminozuren; alleen weinig effect.",
+    'limitations[1]': "Duur; kleine doseringen zijn genoeg.",
+    'comparisons[0].summary': "RNA-gistextract brengt ook peptiden en aminozuren; {{ingredient:yeast_nucleotides}} is het geconcentreerde nucleotidedeel.",
+}
+
+PLAIN['yeast_nucleotides'] = {
+    'whatIsIt': "Hartige nucleotiden gemaakt van gist.",
+    'whyUseIt': "• Versterkt de hartige smaak\n• Werkt met aminozuren\n• Gebruik 0,05–0,5 % van de droge mix",
+    'inTheDough': "Het deeg verandert niet.",
+    'duringCooking': "Doorstaat het koken.",
+    'finishedBait': "Hartige smaak die snel vrijkomt.",
+    'watchOut': "• Heeft aminozuren of MSG nodig om tot zijn recht te komen\n• Een beetje is genoeg",
+    'comparedWith[0].text': "RNA-gistextract is minder geconcentreerd maar voller.",
+}
+
+TECHNICAL['yellow_biscuit_meal'] = {
+    'identity.shortDefinition': "Zoete gele koekkruim in eibeschuitstijl. Zoals geleverd ongeveer 12 procent eiwit en 8 procent vet.",
+    'primaryFunctions[0]': "Geeft zoetheid, kleur en een zachte, verteerbare basis.",
+    'primaryFunctions[1]': "Valt gemakkelijk uiteen en helpt het aas af te geven.",
+    'primaryFunctions[2]': "Draagt smaakstoffen en oliën goed.",
+    'mechanisms[0].summary': "Gebakken beschuit en koek met ei, honing of suiker, zaadmeel en vitamines: voorgekookt zetmeel dat vocht meteen opneemt, met oplosbare suikers die afgeven.",
+    'mechanisms[1].summary': "Het zetmeel is bij het bakken al verstijfseld, dus het voer zwelt in het deeg zonder bij het koken veel extra binding op te bouwen.",
+    'practicalUses.summary': "Gebruikt op 5 tot 25 procent van de droge mix in vogelvoeraas, naast griesmeel of meel voor de structuur en melk- of mariene eiwitten voor de voedingswaarde.",
+    'doughEffects.summary': "Neemt snel vloeistof op en geeft een zacht deeg dat makkelijk rolt; het bindt zwak.",
+    'cookingEffects.summary': "Geeft weinig binding; het aas wordt vooral door het ei stevig.",
+    'finishedBaitEffects.summary': "Zacht tot middelhard aas dat gemakkelijk uiteenvalt, met een zoete, broodachtige afgifte.",
+    'limitations[0]': "De samenstelling verschilt per product: het etiket beslist.",
+    'limitations[1]': "Grote aandelen geven zacht aas dat snel uiteenvalt.",
+    'limitations[2]': "Suikers en vetten worden oud; goed afgesloten bewaren.",
+    'comparisons[0].summary': "{{ingredient:red_biscuit_meal}} is de rode, met paprika gekleurde variant.",
+}
+
+PLAIN['yellow_biscuit_meal'] = {
+    'whatIsIt': "Zoete gele koekkruim. Ongeveer 12 procent eiwit.",
+    'whyUseIt': "• Zoetheid, kleur en een zachte basis\n• Helpt het aas uiteen te vallen\n• Draagt smaakstoffen en oliën",
+    'inTheDough': "Neemt snel vloeistof op; het deeg is zacht en rolt makkelijk.",
+    'duringCooking': "Geeft weinig binding; het ei doet het werk.",
+    'finishedBait': "Zachter aas dat gemakkelijk uiteenvalt.",
+    'watchOut': "• Producten verschillen: lees het etiket\n• Te veel geeft zacht aas\n• Goed afgesloten bewaren",
+    'comparedWith[0].text': "Rood koekmeel is de rode variant.",
+}
+
+TECHNICAL['yellow_pea_protein_isolate'] = {
+    'identity.shortDefinition': "Eiwitisolaat van gele erwten, ongeveer 84 procent eiwit. Zoals geleverd ongeveer 84 procent eiwit en 3 procent vet.",
+    'primaryFunctions[0]': "Verhoogt het eiwit (84 procent) met weinig zetmeel of vet.",
+    'primaryFunctions[1]': "Bindt water en voegt matige binding toe.",
+    'primaryFunctions[2]': "Biedt een goedkoper, neutraal smakend alternatief voor melkeiwitten.",
+    'mechanisms[0].summary': "Geraffineerd erwteneiwit neemt meerdere keren zijn gewicht aan water op en zwelt, wat het deeg verdikt.",
+    'mechanisms[1].summary': "Bij verhitting ontvouwen de erwtenglobulinen zich en stollen ze met het ei, wat het aas verstevigt.",
+    'practicalUses.summary': "Gebruikt op 3 tot 15 procent van de droge mix om het eiwit in vogelvoer-, noten- en graanbases te verhogen.",
+    'doughEffects.summary': "Dorstig: geef iets meer vloeistof, anders wordt het deeg stijf en brokkelig.",
+    'cookingEffects.summary': "Stolt met het ei en verstevigt het aas.",
+    'finishedBaitEffects.summary': "Stevig aas met een flauwe, licht aardse smaak en weinig eigen afgifte.",
+    'limitations[0]': "Flauw: het brengt weinig eigen aantrekking mee.",
+    'limitations[1]': "Neemt veel vloeistof op; pas de eieren of vloeistoffen aan.",
+    'limitations[2]': "Arm aan methionine; combineer het met dierlijk eiwit.",
+    'comparisons[0].summary': "{{ingredient:pea_protein_isolate}} is dezelfde soort product.",
+}
+
+PLAIN['yellow_pea_protein_isolate'] = {
+    'whatIsIt': "Eiwitisolaat van gele erwten. Ongeveer 84 procent eiwit.",
+    'whyUseIt': "• Veel eiwit, weinig zetmeel of vet\n• Bindt water en het deeg\n• Goedkoper dan melkeiwitten",
+    'inTheDough': "Dorstig: voeg iets meer vloeistof toe, anders wordt het deeg stijf.",
+    'duringCooking': "Stolt met het ei en verstevigt het aas.",
+    'finishedBait': "Stevig aas met een flauwe, aardse smaak.",
+    'watchOut': "• Smaakt naar weinig\n• Pas de vloeistof aan\n• Arm aan methionine",
+    'comparedWith[0].text': "Erwteneiwitisolaat gedraagt zich hetzelfde.",
 }
