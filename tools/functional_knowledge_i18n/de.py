@@ -11838,3 +11838,256 @@ PLAIN["brazil_nut_meal"] = {
     "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
     "comparedWith[0].text": "Walnuss ist ähnlich; die Paranuss ist cremiger."
 }
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: ein Geliermittel aus Meeresalgen, das feste Gele bildet, die auch in warmem Wasser ihre Form halten.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Wird fest, während der Köder nach dem Kochen abkühlt.",
+    "mechanisms[0].summary": "Agar löst sich erst nahe dem Siedepunkt, erstarrt beim Abkühlen auf etwa 35 bis 40 Grad Celsius zu einem festen Gel und schmilzt erst über etwa 85 Grad wieder, sodass das Gel warmes Wasser übersteht.",
+    "practicalUses.summary": "Mit 0,3 bis 2 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "Im kalten Teig bewirkt Agar wenig; es löst sich erst nahe dem Siedepunkt und wird fest, während der Köder abkühlt, daher zeigt sich seine Festigkeit erst nach dem Kochen.",
+    "cookingEffects.summary": "Wird fest, während der Köder nach dem Kochen abkühlt.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} geliert ebenfalls beim Abkühlen, schmilzt aber schon nahe Körpertemperatur; das Agar-Gel bleibt in warmem Wasser fest."
+}
+
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Ein Geliermittel aus Rotalgen.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Wird fest, während der Köder abkühlt",
+    "inTheDough": "Bewirkt im rohen Teig wenig; es wird fest, während der Köder abkühlt.",
+    "duringCooking": "Wird fest, während der Köder abkühlt.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Gelatine schmilzt in warmem Wasser; Agar bleibt fest."
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol-Pulver: ein Geschmacksverstärker eines Herstellers in Pulverform aus freien Aminosäuren und Vitaminen.",
+    "primaryFunctions[0]": "Bringt eine Mischung aus freien Aminosäuren und Vitaminen.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; freie Aminosäuren sind die wichtigsten Wirkstoffe.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Einzelne Aminosäuren wie {{ingredient:glycine}} sind bekannte Größen; {{ingredient:aminol_powder}} ist eine fertige Mischung."
+}
+
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Ein Markenpulver aus Aminosäuren und Vitaminen.",
+    "whyUseIt": "• Bringt eine Mischung aus freien Aminosäuren und Vitaminen.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Eine einzelne Aminosäure ist eine bekannte Größe."
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Ascorbinsäure (Vitamin C, E300): ein wasserlösliches Vitamin, das zugleich Antioxidans und milde Säure ist.",
+    "primaryFunctions[0]": "Schützt Flavours und Farbstoffe im wässrigen Teil des Köders vor Oxidation.",
+    "primaryFunctions[1]": "Liefert Vitamin C und senkt den pH-Wert leicht.",
+    "mechanisms[0].summary": "Sie wird selbst leicht oxidiert, fängt so Sauerstoff und Radikale in der Wasserphase ab und regeneriert Tocopherole an der Fettoberfläche.",
+    "practicalUses.summary": "0,1 bis 0,5 Prozent der Trockenmischung, in den Flüssigkeiten gelöst; in fischölreichen Ködern oft zusammen mit {{ingredient:mixed_tocopherols}}.",
+    "doughEffects.summary": "Löst sich leicht; keine Wirkung auf die Verarbeitung.",
+    "cookingEffects.summary": "Wird beim Kochen durch Hitze und Luft teilweise zerstört, daher sinkt ihr Vitaminwert.",
+    "finishedBaitEffects.summary": "Etwas stabilere Farbe und stabilerer Geschmack während der Lagerung.",
+    "limitations[0]": "Ein Großteil geht beim Kochen und Lagern verloren.",
+    "limitations[1]": "Nicht mit Natriumbenzoat in sauren Flüssigkeiten kombinieren.",
+    "comparisons[0].summary": "Tocopherole schützen das Öl; {{ingredient:ascorbic_acid}} wirkt in der Wasserphase, und beide unterstützen sich gegenseitig.",
+    "comparisons[1].summary": "Die Phosphatform ist hitzestabil und bringt Vitamin C besser durch das Kochen."
+}
+
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Vitamin-C-Pulver: ein Vitamin, ein Antioxidans und eine milde Säure.",
+    "whyUseIt": "• Hilft, Flavours frisch zu halten\n• Bringt Vitamin C\n• 0,1–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und verändert den Teig nicht.",
+    "duringCooking": "Ein Großteil zerfällt beim Kochen.",
+    "finishedBait": "Farben und Flavours halten sich etwas länger.",
+    "watchOut": "• Geht beim Kochen und Lagern verloren\n• In Flüssigkeiten nicht mit Natriumbenzoat mischen",
+    "comparedWith[0].text": "Tocopherole schützen das Öl; Vitamin C schützt den wässrigen Teil.",
+    "comparedWith[1].text": "Vitamin-C-Phosphat übersteht das Kochen besser."
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Gemahlener süßer Keks; ein zuckriger, buttriger Träger. Im Lieferzustand etwa 9 Prozent Protein und 12 Prozent Fett.",
+    "primaryFunctions[0]": "Lockert die Mischung auf und hilft dem Köder, schnell zu zerfallen.",
+    "primaryFunctions[1]": "Bringt eine süße, gebackene Note.",
+    "primaryFunctions[2]": "Saugt flüssige Lockstoffe auf.",
+    "mechanisms[0].summary": "Die Stärke wurde beim Backen verkleistert, daher nimmt die Krume sofort Wasser auf und quillt, ohne dass es das Kochen braucht; die gebackene Struktur ist offen und zerfällt leicht.",
+    "practicalUses.summary": "Mit 5 bis 30 Prozent der Trockenmischung in schnell zerfallenden Ködern, Pasten und futterähnlichen Mischungen verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit schnell auf und macht den Teig weich und leicht; es bindet schwach.",
+    "cookingEffects.summary": "Trägt beim Kochen wenig zur Festigkeit bei; der Köder bleibt weich bis mittelfest.",
+    "finishedBaitEffects.summary": "Leichte Köder, die Wasser aufsaugen und schnell zerfallen.",
+    "limitations[0]": "Zerfällt schnell: nicht für lange Ansitze oder bei viel Weißfisch.",
+    "limitations[1]": "Schwache Bindung; hohe Anteile lassen Köder bröckeln.",
+    "limitations[2]": "Zuckrig und fettig: es wird alt.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} ist weniger süß und fettig; Keksmehl bringt Zucker- und Butternoten."
+}
+
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Gemahlener süßer Keks.",
+    "whyUseIt": "• Hilft Ködern, schnell zu zerfallen\n• Eine süße, gebackene Note\n• Saugt Flüssigkeiten auf",
+    "inTheDough": "Nimmt Flüssigkeit schnell auf; der Teig ist weich und leicht.",
+    "duringCooking": "Wird beim Kochen kaum fest.",
+    "finishedBait": "Leichte Köder, die schnell zerfallen.",
+    "watchOut": "• Zerfällt schnell\n• Zu viel lässt Köder bröckeln\n• Wird alt",
+    "comparedWith[0].text": "Paniermehl ist neutraler."
+}
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Sprühgetrocknetes Blutplasma vom Schwein oder Rind; etwa 78 Prozent Protein, löslich und hitzestockend.",
+    "primaryFunctions[0]": "Bindet stark und wird beim Kochen fest.",
+    "primaryFunctions[1]": "Bringt lösliches, gut verdauliches tierisches Protein.",
+    "primaryFunctions[2]": "Trägt eine milde herzhafte Note.",
+    "mechanisms[0].summary": "Plasma-Albumin und -Globuline lösen sich im Teig und stocken beim Erhitzen zu einem festen Gel, ganz ähnlich wie Eiklar.",
+    "practicalUses.summary": "Mit 2 bis 15 Prozent der Trockenmischung verwendet, vor dem Rollen vollständig gequollen.",
+    "doughEffects.summary": "Löst sich und macht den Teig glatt und geschmeidig.",
+    "cookingEffects.summary": "Wird beim Kochen fest.",
+    "finishedBaitEffects.summary": "Feste Köder mit mildem herzhaftem Auslaug.",
+    "limitations[0]": "Vor dem Rollen vollständig quellen lassen, sonst bleiben trockene Stellen.",
+    "limitations[1]": "Zu viel macht Köder gummiartig.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} stockt etwas härter und ist weiter verbreitet; Plasma bringt eine herzhafte Note und kostet weniger."
+}
+
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Getrocknetes Blutplasma, etwa 78 Prozent Protein.",
+    "whyUseIt": "• Bindet stark und wird beim Kochen fest\n• Verdauliches tierisches Protein\n• Milde herzhafte Note",
+    "inTheDough": "Löst sich und macht den Teig glatt.",
+    "duringCooking": "Wird beim Kochen fest.",
+    "finishedBait": "Feste Köder mit mildem herzhaftem Auslaug.",
+    "watchOut": "• Zuerst vollständig quellen lassen\n• Zu viel gibt gummiartige Köder",
+    "comparedWith[0].text": "Eiklarpulver stockt etwas härter; Plasma ist herzhafter."
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Carrageen: ein Hydrokolloid aus Rotalgen, das andickt und beim Abkühlen geliert.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Geliert, während der Köder nach dem Kochen abkühlt.",
+    "mechanisms[0].summary": "Carrageen löst sich in der Wärme, und beim Abkühlen gelieren seine Kappa- und Iota-Formen mit Kalium- und Calciumionen; die Lambda-Form dickt nur an.",
+    "practicalUses.summary": "Mit 0,2 bis 1,5 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "Carrageen dickt den kalten Teig etwas an und geliert, während der gekochte Köder abkühlt, fester, wo Milchproteine vorhanden sind.",
+    "cookingEffects.summary": "Geliert, während der Köder nach dem Kochen abkühlt.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} gibt ein festeres, spröderes Gel; Carrageen geliert weicher und elastischer."
+}
+
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Ein Gummi aus Rotalgen, das andickt und beim Abkühlen geliert.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Geliert, während der Köder abkühlt",
+    "inTheDough": "Dickt roh etwas an und geliert, während der Köder abkühlt.",
+    "duringCooking": "Geliert, während der Köder abkühlt.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Agar wird fester; Carrageen weicher und elastischer."
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Kichererbsenmehl (Gram-Mehl) aus getrockneten Kichererbsen; süßlich-bohnig und gekocht bindend. Im Lieferzustand etwa 22 Prozent Protein, 6 Prozent Fett und 2,5 Prozent Faser.",
+    "primaryFunctions[0]": "Bringt preiswertes pflanzliches Protein (22 Prozent) und Körper in einen Basismix.",
+    "primaryFunctions[1]": "Hilft über seine Stärke und sein Protein, den gekochten Köder zu binden.",
+    "primaryFunctions[2]": "Gibt eine süße, nussig-bohnige Note.",
+    "mechanisms[0].summary": "Hülsenfruchtstärke quillt und verkleistert beim Kochen, und die Globulinproteine stocken mit dem Ei; zusammen geben sie eine mäßige Bindung.",
+    "mechanisms[1].summary": "Hülsenfruchtprotein ist reich an Lysin, aber arm an Methionin, daher ergänzt es Getreide- und tierische Proteine, statt sie zu ersetzen.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung als günstigeres Protein und Füllstoff verwendet, zusammen mit tierischem Protein, um die Aminosäuren auszugleichen.",
+    "doughEffects.summary": "Nimmt Flüssigkeit bereitwillig auf und gibt einen glatten, etwas schweren Teig.",
+    "cookingEffects.summary": "Die Stärke wird beim Kochen fest und festigt den Köder; rohe, bohnige Noten verkochen.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "limitations[0]": "Arm an Methionin: für sich allein kein vollständiges Protein.",
+    "limitations[1]": "Hohe Anteile geben dichte, schwere Köder.",
+    "limitations[2]": "Rohes Hülsenfruchtmehl enthält Enzymhemmer; das Kochen des Köders verringert sie.",
+    "comparisons[0].summary": "{{ingredient:pea_flour}} hat ähnlich viel Protein, ist aber magerer und stärkereicher; Kichererbsenmehl bringt mehr Fett und einen süßeren Geschmack."
+}
+
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Gram-Mehl aus Kichererbsen. Etwa 22 Prozent Protein.",
+    "whyUseIt": "• Günstiges pflanzliches Protein und Körper\n• Hilft dem gekochten Köder zu halten\n• Gibt eine süße, nussig-bohnige Note",
+    "inTheDough": "Nimmt Flüssigkeit bereitwillig auf; der Teig fühlt sich glatt und etwas schwer an.",
+    "duringCooking": "Wird beim Kochen fest und festigt den Köder.",
+    "finishedBait": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Zu viel gibt schwere Köder\n• Muss gekocht werden, um verdaulich zu sein",
+    "comparedWith[0].text": "Erbsenmehl ist magerer; Kichererbse ist süßer."
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Getrocknete Chlorella, eine grüne Mikroalge; vitaminreiches Protein. Im Lieferzustand etwa 58 Prozent Protein und 10 Prozent Fett.",
+    "primaryFunctions[0]": "Färbt Köder tiefgrün.",
+    "primaryFunctions[1]": "Bringt schon mit kleinem Anteil verdauliches Protein, Farbstoffe und Vitamine.",
+    "primaryFunctions[2]": "Gibt eine feine, meeresgrüne Note.",
+    "mechanisms[0].summary": "Die Zellen tragen Protein, Chlorophyll und Carotinoide in einer zähen Zellwand, die sie langsam freigibt.",
+    "practicalUses.summary": "Mit 1 bis 5 Prozent der Trockenmischung für Farbe und eine grüne Note verwendet.",
+    "doughEffects.summary": "Färbt den Teig stark; in diesen Dosen verändert es die Konsistenz kaum.",
+    "cookingEffects.summary": "Das Grün dunkelt beim Kochen leicht nach.",
+    "finishedBaitEffects.summary": "Dunkelgrüne Köder mit schwachem meeresgrünem Auslaug.",
+    "limitations[0]": "Höhere Dosen machen den Köder bitter.",
+    "limitations[1]": "Starke Farbe: wenig reicht weit.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} hat keine zähe Zellwand und ist verdaulicher; Chlorella ist grüner und weniger blau."
+}
+
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Getrocknete Chlorella-Algen. Etwa 58 Prozent Protein.",
+    "whyUseIt": "• Tiefgrüne Farbe\n• Protein, Farbstoffe und Vitamine\n• Eine feine grüne Meeresnote",
+    "inTheDough": "Färbt den Teig stark; sonst ändert sich wenig.",
+    "duringCooking": "Das Grün dunkelt etwas nach.",
+    "finishedBait": "Dunkelgrüne Köder mit schwachem Auslaug.",
+    "watchOut": "• Zu viel macht den Köder bitter\n• Wenig reicht weit",
+    "comparedWith[0].text": "Spirulina ist leichter verdaulich."
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Carboxymethylcellulose (CMC): ein Cellulosegummi, das Wasser andickt und weiche Pasten zusammenhält.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Bleibt beim Kochen zähflüssig, ohne zu gelieren.",
+    "mechanisms[0].summary": "Die geladenen Celluloseketten lösen sich in kaltem Wasser und geben eine zähflüssige, klebrige Lösung, die die Teilchen umhüllt und verklebt; sie geliert nicht.",
+    "practicalUses.summary": "Mit 0,2 bis 2 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "CMC quillt in kaltem Wasser sofort und macht den Teig glatt und pastös; es klumpt, wenn es vor der Trockenmischung auf die Eier trifft.",
+    "cookingEffects.summary": "Bleibt beim Kochen zähflüssig, ohne zu gelieren.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} dickt ähnlich an; CMC gibt einen klareren, glitschigeren Film."
+}
+
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Cellulosegummi (CMC), das Wasser andickt.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Bleibt beim Kochen klebrig",
+    "inTheDough": "Quillt sofort zu einer glatten Paste; mit der Trockenmischung zugeben.",
+    "duringCooking": "Bleibt beim Kochen klebrig.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Guarkernmehl dickt ganz ähnlich an."
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Grobe geröstete Brotkrume; lockert die Struktur. Im Lieferzustand etwa 11 Prozent Protein und 3 Prozent Fett.",
+    "primaryFunctions[0]": "Lockert die Mischung auf und hilft dem Köder, schnell zu zerfallen.",
+    "primaryFunctions[1]": "Dient als günstiger, leichter Träger.",
+    "primaryFunctions[2]": "Saugt flüssige Lockstoffe auf.",
+    "mechanisms[0].summary": "Die Stärke wurde beim Backen verkleistert, daher nimmt die Krume sofort Wasser auf und quillt, ohne dass es das Kochen braucht; die gebackene Struktur ist offen und zerfällt leicht.",
+    "practicalUses.summary": "Mit 5 bis 30 Prozent der Trockenmischung in schnell zerfallenden Ködern, Pasten und futterähnlichen Mischungen verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit schnell auf und macht den Teig weich und leicht; es bindet schwach.",
+    "cookingEffects.summary": "Trägt beim Kochen wenig zur Festigkeit bei; der Köder bleibt weich bis mittelfest.",
+    "finishedBaitEffects.summary": "Leichte Köder, die Wasser aufsaugen und schnell zerfallen.",
+    "limitations[0]": "Zerfällt schnell: nicht für lange Ansitze oder bei viel Weißfisch.",
+    "limitations[1]": "Schwache Bindung; hohe Anteile lassen Köder bröckeln.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} ist feiner und hält besser zusammen."
+}
+
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Grobe geröstete Brotkrume.",
+    "whyUseIt": "• Hilft Ködern, schnell zu zerfallen\n• Günstiger, leichter Träger\n• Saugt Flüssigkeiten auf",
+    "inTheDough": "Nimmt Flüssigkeit schnell auf; der Teig ist weich und leicht.",
+    "duringCooking": "Wird beim Kochen kaum fest.",
+    "finishedBait": "Leichte Köder, die schnell zerfallen.",
+    "watchOut": "• Zerfällt schnell\n• Zu viel lässt Köder bröckeln",
+    "comparedWith[0].text": "Feines Paniermehl hält besser."
+}

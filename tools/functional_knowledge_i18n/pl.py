@@ -11812,3 +11812,256 @@ PLAIN["brazil_nut_meal"] = {
     "watchOut": "• Jełczeje: trzymaj w chłodzie i szczelnie zamkniętą\n• Za dużo daje tłuste przynęty\n• Droga",
     "comparedWith[0].text": "Orzech włoski jest podobny; brazylijski jest bardziej kremowy."
 }
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: środek żelujący z wodorostów morskich, tworzący twarde żele, które zachowują kształt także w ciepłej wodzie.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Tężeje, gdy przynęta stygnie po gotowaniu.",
+    "mechanisms[0].summary": "Agar rozpuszcza się dopiero blisko wrzenia, po ostygnięciu do około 35 do 40 stopni Celsjusza tężeje w twardy żel i topi się ponownie dopiero powyżej około 85 stopni, więc żel wytrzymuje ciepłą wodę.",
+    "practicalUses.summary": "Stosowany w ilości od 0,3 do 2 procent suchej mieszanki, rozprowadzony w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "W zimnym cieście agar działa niewiele; rozpuszcza się dopiero blisko wrzenia i tężeje, gdy przynęta stygnie, więc jego twardość widać dopiero po gotowaniu.",
+    "cookingEffects.summary": "Tężeje, gdy przynęta stygnie po gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowany czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzony w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} też żeluje przy stygnięciu, ale topi się blisko temperatury ciała; żel agarowy pozostaje twardy w ciepłej wodzie."
+}
+
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Środek żelujący z krasnorostów.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Tężeje, gdy przynęta stygnie",
+    "inTheDough": "W surowym cieście działa niewiele; tężeje, gdy przynęta stygnie.",
+    "duringCooking": "Tężeje, gdy przynęta stygnie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Żelatyna topi się w ciepłej wodzie; agar pozostaje twardy."
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol w proszku: firmowy wzmacniacz smaku w proszku z wolnych aminokwasów i witamin.",
+    "primaryFunctions[0]": "Dodaje mieszankę wolnych aminokwasów i witamin.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; głównymi składnikami czynnymi są wolne aminokwasy.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Pojedyncze aminokwasy, takie jak {{ingredient:glycine}}, to znane wielkości; {{ingredient:aminol_powder}} to gotowa mieszanka."
+}
+
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Firmowy proszek z aminokwasów i witamin.",
+    "whyUseIt": "• Dodaje mieszankę wolnych aminokwasów i witamin.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Pojedynczy aminokwas to znana wielkość."
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Kwas askorbinowy (witamina C, E300): witamina rozpuszczalna w wodzie, która jest też przeciwutleniaczem i łagodnym kwasem.",
+    "primaryFunctions[0]": "Chroni aromaty i barwniki przed utlenianiem w wodnej części przynęty.",
+    "primaryFunctions[1]": "Dostarcza witaminy C i lekko obniża pH.",
+    "mechanisms[0].summary": "Sam łatwo się utlenia, wychwytując tlen i rodniki w fazie wodnej i odnawiając tokoferole na powierzchni tłuszczu.",
+    "practicalUses.summary": "0,1 do 0,5 procent suchej mieszanki, rozpuszczony w płynach; w przynętach bogatych w olej rybny często w parze z {{ingredient:mixed_tocopherols}}.",
+    "doughEffects.summary": "Łatwo się rozpuszcza; nie wpływa na obróbkę.",
+    "cookingEffects.summary": "Podczas gotowania częściowo niszczony przez ciepło i powietrze, więc jego wartość witaminowa spada.",
+    "finishedBaitEffects.summary": "Nieco trwalszy kolor i smak podczas przechowywania.",
+    "limitations[0]": "Duża część ginie podczas gotowania i przechowywania.",
+    "limitations[1]": "Nie łącz z benzoesanem sodu w kwaśnych płynach.",
+    "comparisons[0].summary": "Tokoferole chronią olej; {{ingredient:ascorbic_acid}} działa w fazie wodnej, a oba wzajemnie się wspierają.",
+    "comparisons[1].summary": "Forma fosforanowa jest odporna na ciepło i lepiej przenosi witaminę C przez gotowanie."
+}
+
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Witamina C w proszku: witamina, przeciwutleniacz i łagodny kwas.",
+    "whyUseIt": "• Pomaga zachować świeżość aromatów\n• Dodaje witaminy C\n• Stosuj 0,1–0,5 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i nie zmienia ciasta.",
+    "duringCooking": "Duża część rozkłada się w gotowaniu.",
+    "finishedBait": "Kolory i aromaty trzymają się trochę dłużej.",
+    "watchOut": "• Ginie w gotowaniu i przechowywaniu\n• Nie mieszaj go z benzoesanem sodu w płynach",
+    "comparedWith[0].text": "Tokoferole chronią olej; witamina C chroni część wodną.",
+    "comparedWith[1].text": "Fosforan witaminy C lepiej przetrwa gotowanie."
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Mielone słodkie herbatniki; słodki, maślany nośnik. W postaci handlowej około 9 procent białka i 12 procent tłuszczu.",
+    "primaryFunctions[0]": "Rozluźnia mieszankę i pomaga przynęcie szybko się rozpadać.",
+    "primaryFunctions[1]": "Dodaje słodkiej, pieczonej nuty.",
+    "primaryFunctions[2]": "Wchłania płynne atraktory.",
+    "mechanisms[0].summary": "Skrobia skleikowała podczas pieczenia, więc okruch od razu chłonie wodę i pęcznieje bez potrzeby gotowania; pieczona struktura jest otwarta i łatwo się rozpada.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 30 procent suchej mieszanki w szybko rozpadających się przynętach, pastach i mieszankach w stylu zanęty.",
+    "doughEffects.summary": "Szybko pije płyn i czyni ciasto miękkim i lekkim; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu niewiele dodaje twardości; przynęta pozostaje miękka do średnio twardej.",
+    "finishedBaitEffects.summary": "Lekkie przynęty, które chłoną wodę i szybko się rozpadają.",
+    "limitations[0]": "Szybko się rozpada: nie na długie zasiadki ani przy natłoku drobnicy.",
+    "limitations[1]": "Słabe wiązanie; duże udziały sprawiają, że przynęty się kruszą.",
+    "limitations[2]": "Słodka i tłusta: czerstwieje.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} jest mniej słodka i tłusta; mączka biszkoptowa dodaje nut cukru i masła."
+}
+
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Mielone słodkie herbatniki.",
+    "whyUseIt": "• Pomaga przynętom szybko się rozpadać\n• Słodka, pieczona nuta\n• Wchłania płyny",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i lekkie.",
+    "duringCooking": "W gotowaniu mało tężeje.",
+    "finishedBait": "Lekkie przynęty, które szybko się rozpadają.",
+    "watchOut": "• Szybko się rozpada\n• Za dużo sprawia, że przynęty się kruszą\n• Czerstwieje",
+    "comparedWith[0].text": "Bułka tarta jest bardziej neutralna."
+}
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Suszona rozpyłowo plazma krwi wieprzowej lub wołowej; około 78 procent białka, rozpuszczalna i ścinająca się w cieple.",
+    "primaryFunctions[0]": "Silnie wiąże i twardnieje w gotowaniu.",
+    "primaryFunctions[1]": "Dodaje rozpuszczalnego, bardzo dobrze przyswajalnego białka zwierzęcego.",
+    "primaryFunctions[2]": "Niesie łagodną wytrawną nutę.",
+    "mechanisms[0].summary": "Albuminy i globuliny plazmy rozpuszczają się w cieście i po podgrzaniu ścinają się w twardy żel, podobnie jak białko jaja.",
+    "practicalUses.summary": "Stosowana w ilości od 2 do 15 procent suchej mieszanki, w pełni nawilżona przed rolowaniem.",
+    "doughEffects.summary": "Rozpuszcza się i czyni ciasto gładkim i spójnym.",
+    "cookingEffects.summary": "Twardnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Twarde przynęty z łagodnym wytrawnym wyciekiem.",
+    "limitations[0]": "Przed rolowaniem w pełni ją nawilż, inaczej zostają suche miejsca.",
+    "limitations[1]": "Za dużo czyni przynęty gumowatymi.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} ścina się nieco twardziej i jest szerzej stosowana; plazma dodaje wytrawnej nuty i kosztuje mniej."
+}
+
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Suszona plazma krwi, około 78 procent białka.",
+    "whyUseIt": "• Silnie wiąże i tężeje w gotowaniu\n• Przyswajalne białko zwierzęce\n• Łagodna wytrawna nuta",
+    "inTheDough": "Rozpuszcza się i czyni ciasto gładkim.",
+    "duringCooking": "Twardnieje w gotowaniu.",
+    "finishedBait": "Twarde przynęty z łagodnym wytrawnym wyciekiem.",
+    "watchOut": "• Najpierw pozwól jej w pełni namoknąć\n• Za dużo daje gumowate przynęty",
+    "comparedWith[0].text": "Albumina jaja ścina się trochę twardziej; plazma jest bardziej wytrawna."
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Karagen: hydrokoloid z krasnorostów, który zagęszcza i żeluje przy stygnięciu.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Żeluje, gdy przynęta stygnie po gotowaniu.",
+    "mechanisms[0].summary": "Karagen rozpuszcza się na gorąco, a przy stygnięciu jego formy kappa i jota żelują z jonami potasu i wapnia; forma lambda tylko zagęszcza.",
+    "practicalUses.summary": "Stosowany w ilości od 0,2 do 1,5 procent suchej mieszanki, rozprowadzony w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "Karagen trochę zagęszcza zimne ciasto i żeluje, gdy ugotowana przynęta stygnie, mocniej tam, gdzie są białka mleka.",
+    "cookingEffects.summary": "Żeluje, gdy przynęta stygnie po gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowany czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzony w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} daje twardszy, bardziej kruchy żel; karagen żeluje miękcej i bardziej elastycznie."
+}
+
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Guma z krasnorostów, która zagęszcza i żeluje przy stygnięciu.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Żeluje, gdy przynęta stygnie",
+    "inTheDough": "Na surowo trochę zagęszcza i żeluje, gdy przynęta stygnie.",
+    "duringCooking": "Żeluje, gdy przynęta stygnie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Agar tężeje twardziej; karagen miękcej i bardziej elastycznie."
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Mąka z ciecierzycy (gram) mielona z suszonej ciecierzycy; słodkawo-fasolowa i wiążąca po ugotowaniu. W postaci handlowej około 22 procent białka, 6 procent tłuszczu i 2,5 procent włókna.",
+    "primaryFunctions[0]": "Dodaje taniego białka roślinnego (22 procent) i treści do mixu bazowego.",
+    "primaryFunctions[1]": "Pomaga wiązać ugotowaną przynętę dzięki skrobi i białku.",
+    "primaryFunctions[2]": "Daje słodką, orzechowo-fasolową nutę.",
+    "mechanisms[0].summary": "Skrobia roślin strączkowych pęcznieje i kleikuje w gotowaniu, a białka globulinowe ścinają się razem z jajkiem; razem dają umiarkowane wiązanie.",
+    "mechanisms[1].summary": "Białko roślin strączkowych jest bogate w lizynę, ale ubogie w metioninę, więc uzupełnia białka zbożowe i zwierzęce, zamiast je zastępować.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 25 procent suchej mieszanki jako tańsze białko i wypełniacz, w parze z białkiem zwierzęcym dla zrównoważenia aminokwasów.",
+    "doughEffects.summary": "Chętnie przyjmuje płyn i daje gładkie, nieco ciężkie ciasto.",
+    "cookingEffects.summary": "Skrobia tężeje w gotowaniu i utwardza przynętę; surowe, fasolowe nuty się wygotowują.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "limitations[0]": "Uboga w metioninę: sama w sobie nie jest pełnowartościowym białkiem.",
+    "limitations[1]": "Duże udziały dają zbite, ciężkie przynęty.",
+    "limitations[2]": "Surowa mąka z roślin strączkowych zawiera inhibitory enzymów; gotowanie przynęty je zmniejsza.",
+    "comparisons[0].summary": "{{ingredient:pea_flour}} ma podobnie dużo białka, ale jest chudsza i bardziej skrobiowa; mąka z ciecierzycy ma więcej tłuszczu i słodszy smak."
+}
+
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Mąka gram mielona z ciecierzycy. Około 22 procent białka.",
+    "whyUseIt": "• Tanie białko roślinne i treść\n• Pomaga ugotowanej przynęcie trzymać się razem\n• Daje słodką, orzechowo-fasolową nutę",
+    "inTheDough": "Chętnie chłonie płyn; ciasto jest gładkie i trochę ciężkie.",
+    "duringCooking": "Tężeje w gotowaniu i utwardza przynętę.",
+    "finishedBait": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "watchOut": "• Łącz ją z białkiem zwierzęcym\n• Za dużo daje ciężkie przynęty\n• Musi być ugotowana, by była przyswajalna",
+    "comparedWith[0].text": "Mąka grochowa jest chudsza; ciecierzyca jest słodsza."
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Suszona chlorella, zielona mikroalga; białko bogate w witaminy. W postaci handlowej około 58 procent białka i 10 procent tłuszczu.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboko zielony kolor.",
+    "primaryFunctions[1]": "Już przy małym udziale dodaje przyswajalnego białka, barwników i witamin.",
+    "primaryFunctions[2]": "Daje delikatną, morsko-zieloną nutę.",
+    "mechanisms[0].summary": "Komórki zawierają białko, chlorofil i karotenoidy w twardej ścianie komórkowej, która uwalnia je powoli.",
+    "practicalUses.summary": "Stosowana w ilości od 1 do 5 procent suchej mieszanki dla koloru i zielonej nuty.",
+    "doughEffects.summary": "Mocno barwi ciasto; w tych dawkach prawie nie zmienia konsystencji.",
+    "cookingEffects.summary": "Zieleń lekko ciemnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Ciemnozielone przynęty ze słabym morsko-zielonym wyciekiem.",
+    "limitations[0]": "Większe dawki czynią przynętę gorzką.",
+    "limitations[1]": "Mocny kolor: mała ilość wystarcza na długo.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} nie ma twardej ściany komórkowej i jest lepiej przyswajalna; chlorella jest bardziej zielona i mniej niebieska."
+}
+
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Suszona alga chlorella. Około 58 procent białka.",
+    "whyUseIt": "• Głęboko zielony kolor\n• Białko, barwniki i witaminy\n• Delikatna zielono-morska nuta",
+    "inTheDough": "Mocno barwi ciasto; poza tym mało się zmienia.",
+    "duringCooking": "Zieleń trochę ciemnieje.",
+    "finishedBait": "Ciemnozielone przynęty ze słabym wyciekiem.",
+    "watchOut": "• Za dużo czyni przynętę gorzką\n• Mała ilość wystarcza na długo",
+    "comparedWith[0].text": "Spirulina jest łatwiej przyswajalna."
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Karboksymetyloceluloza (CMC): guma celulozowa, która zagęszcza wodę i trzyma razem miękkie pasty.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Pozostaje lepka przez całe gotowanie, nie żelując.",
+    "mechanisms[0].summary": "Naładowane łańcuchy celulozy rozpuszczają się w zimnej wodzie i dają lepki, kleisty roztwór, który otacza i skleja cząstki; nie żeluje.",
+    "practicalUses.summary": "Stosowana w ilości od 0,2 do 2 procent suchej mieszanki, rozprowadzona w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "CMC od razu pęcznieje w zimnej wodzie i czyni ciasto gładkim i pastowatym; tworzy grudki, jeśli trafi na jajka przed suchą mieszanką.",
+    "cookingEffects.summary": "Pozostaje lepka przez całe gotowanie, nie żelując.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowana czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzona w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zagęszcza podobnie; CMC daje bardziej przejrzystą, śliską warstewkę."
+}
+
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Guma celulozowa (CMC), która zagęszcza wodę.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Pozostaje kleista przez całe gotowanie",
+    "inTheDough": "Od razu pęcznieje w gładką pastę; dodawaj ją z suchą mieszanką.",
+    "duringCooking": "Pozostaje kleista przez całe gotowanie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Guma guar zagęszcza bardzo podobnie."
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Gruba prażona bułka tarta; rozluźnia strukturę. W postaci handlowej około 11 procent białka i 3 procent tłuszczu.",
+    "primaryFunctions[0]": "Rozluźnia mieszankę i pomaga przynęcie szybko się rozpadać.",
+    "primaryFunctions[1]": "Służy jako tani, lekki nośnik.",
+    "primaryFunctions[2]": "Wchłania płynne atraktory.",
+    "mechanisms[0].summary": "Skrobia skleikowała podczas pieczenia, więc okruch od razu chłonie wodę i pęcznieje bez potrzeby gotowania; pieczona struktura jest otwarta i łatwo się rozpada.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 30 procent suchej mieszanki w szybko rozpadających się przynętach, pastach i mieszankach w stylu zanęty.",
+    "doughEffects.summary": "Szybko pije płyn i czyni ciasto miękkim i lekkim; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu niewiele dodaje twardości; przynęta pozostaje miękka do średnio twardej.",
+    "finishedBaitEffects.summary": "Lekkie przynęty, które chłoną wodę i szybko się rozpadają.",
+    "limitations[0]": "Szybko się rozpada: nie na długie zasiadki ani przy natłoku drobnicy.",
+    "limitations[1]": "Słabe wiązanie; duże udziały sprawiają, że przynęty się kruszą.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} jest drobniejsza i lepiej się trzyma."
+}
+
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Gruba prażona bułka tarta.",
+    "whyUseIt": "• Pomaga przynętom szybko się rozpadać\n• Tani, lekki nośnik\n• Wchłania płyny",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i lekkie.",
+    "duringCooking": "W gotowaniu mało tężeje.",
+    "finishedBait": "Lekkie przynęty, które szybko się rozpadają.",
+    "watchOut": "• Szybko się rozpada\n• Za dużo sprawia, że przynęty się kruszą",
+    "comparedWith[0].text": "Drobna bułka tarta lepiej się trzyma."
+}
