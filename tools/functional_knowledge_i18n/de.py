@@ -12091,3 +12091,259 @@ PLAIN["coarse_bread_crumb"] = {
     "watchOut": "• Zerfällt schnell\n• Zu viel lässt Köder bröckeln",
     "comparedWith[0].text": "Feines Paniermehl hält besser."
 }
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Gezuckerte Kondensmilch: eingedickte Milch mit zugesetztem Zucker; etwa 8 Prozent Protein und 8 Prozent Fett, cremig und sehr süß.",
+    "primaryFunctions[0]": "Bringt einen cremigen, süßen Milchgeschmack.",
+    "primaryFunctions[1]": "Bringt Klebrigkeit und Feuchtigkeit in den Teig.",
+    "mechanisms[0].summary": "Ihr Zucker bindet Wasser und hält den Köder geschmeidig.",
+    "mechanisms[1].summary": "Milchprotein und Zucker bräunen beim Erhitzen und geben eine Karamellnote.",
+    "practicalUses.summary": "Mit 10 bis 80 ml pro kg Trockenmischung als Teil der nassen Zutaten zugegeben.",
+    "doughEffects.summary": "Dick und klebrig: Sie macht den Teig glatt und klebrig. Zählt als Flüssigkeit: Eier oder andere Flüssigkeiten entsprechend verringern, sonst wird der Teig klebrig und weich.",
+    "cookingEffects.summary": "Bräunt leicht; der Köder stockt etwas weicher.",
+    "finishedBaitEffects.summary": "Süße, cremige, geschmeidige Köder.",
+    "limitations[0]": "Zu viel gibt klebrige, weiche Köder.",
+    "limitations[1]": "Verdirbt nach dem Öffnen: frisch verwenden.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} bringt die Milch trocken ein; Kondensmilch bringt Milch, Zucker und Feuchtigkeit zusammen."
+}
+
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Gezuckerte Kondensmilch: cremig und sehr süß.",
+    "whyUseIt": "• Cremiger, süßer Milchgeschmack\n• Klebrigkeit und Feuchtigkeit",
+    "inTheDough": "Dick und klebrig; macht den Teig glatt. Zählt als Flüssigkeit: weniger Ei oder andere Flüssigkeit nehmen, sonst wird der Teig klebrig.",
+    "duringCooking": "Bräunt etwas; der Köder stockt weicher.",
+    "finishedBait": "Süße, cremige, geschmeidige Köder.",
+    "watchOut": "• Zu viel gibt klebrige Köder\n• Nach dem Öffnen frisch verwenden",
+    "comparedWith[0].text": "Milchpulver ist trocken; Kondensmilch bringt auch Zucker und Feuchtigkeit."
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Maiskleber: die Proteinfraktion aus der Nassvermahlung von Mais, etwa 60 Prozent Protein; gelb und reich an Xanthophyllen.",
+    "primaryFunctions[0]": "Bringt günstig konzentriertes pflanzliches Protein.",
+    "primaryFunctions[1]": "Färbt Köder gelb.",
+    "primaryFunctions[2]": "Baut Festigkeit auf, ohne zu kleben.",
+    "mechanisms[0].summary": "Größtenteils Zein, ein unlösliches Maisprotein mit sehr wenig Lysin und Tryptophan, dazu gelbe Xanthophyll-Farbstoffe.",
+    "mechanisms[1].summary": "Zein stößt Wasser ab, daher nimmt das Mehl wenig Flüssigkeit auf und bindet schwach.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung als günstiges Protein und gelbe Farbe verwendet.",
+    "doughEffects.summary": "Nimmt wenig Flüssigkeit auf; gibt einen trockenen, mürben Teig.",
+    "cookingEffects.summary": "Bleibt beim Kochen als feste Teilchen erhalten.",
+    "finishedBaitEffects.summary": "Feste gelbe Köder mit wenig Auslaug.",
+    "limitations[0]": "Sehr arm an Lysin: nie ein Hauptprotein.",
+    "limitations[1]": "Bindet schwach; braucht Bindemittel.",
+    "limitations[2]": "Wenig eigene Lockwirkung.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} hat eine weit bessere Aminosäurenbilanz und bindet gut; Maiskleber ist günstiger, arm an Lysin und bindet schwach."
+}
+
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Maisproteinmehl, etwa 60 Prozent Protein, leuchtend gelb.",
+    "whyUseIt": "• Günstiges pflanzliches Protein\n• Gelbe Farbe\n• Festigkeit, ohne zu kleben",
+    "inTheDough": "Nimmt wenig Flüssigkeit auf; der Teig fühlt sich trocken und mürbe an.",
+    "duringCooking": "Bleibt beim Kochen als feste Stückchen erhalten.",
+    "finishedBait": "Feste gelbe Köder, die wenig auslaugen.",
+    "watchOut": "• Schlechte Proteinbilanz\n• Braucht Bindemittel\n• Wenig Lockwirkung",
+    "comparedWith[0].text": "Sojaisolat ist das bessere Protein und bindet; Maiskleber ist günstiger und gelb."
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Fein gemahlenes getrocknetes Brot; ein leichter Träger, der schnell zerfällt. Im Lieferzustand etwa 12 Prozent Protein und 3 Prozent Fett.",
+    "primaryFunctions[0]": "Lockert die Mischung auf und hilft dem Köder, schnell zu zerfallen.",
+    "primaryFunctions[1]": "Dient als günstiger, leichter Träger.",
+    "primaryFunctions[2]": "Saugt flüssige Lockstoffe auf.",
+    "mechanisms[0].summary": "Die Stärke wurde beim Backen verkleistert, daher nimmt die Krume sofort Wasser auf und quillt, ohne dass es das Kochen braucht; die gebackene Struktur ist offen und zerfällt leicht.",
+    "practicalUses.summary": "Mit 5 bis 30 Prozent der Trockenmischung in schnell zerfallenden Ködern, Pasten und futterähnlichen Mischungen verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit schnell auf und macht den Teig weich und leicht; es bindet schwach.",
+    "cookingEffects.summary": "Trägt beim Kochen wenig zur Festigkeit bei; der Köder bleibt weich bis mittelfest.",
+    "finishedBaitEffects.summary": "Leichte Köder, die Wasser aufsaugen und schnell zerfallen.",
+    "limitations[0]": "Zerfällt schnell: nicht für lange Ansitze oder bei viel Weißfisch.",
+    "limitations[1]": "Schwache Bindung; hohe Anteile lassen Köder bröckeln.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} ist geröstet; das Brotmehl ist heller und milder."
+}
+
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Fein gemahlenes getrocknetes Brot.",
+    "whyUseIt": "• Hilft Ködern, schnell zu zerfallen\n• Günstiger, leichter Träger\n• Saugt Flüssigkeiten auf",
+    "inTheDough": "Nimmt Flüssigkeit schnell auf; der Teig ist weich und leicht.",
+    "duringCooking": "Wird beim Kochen kaum fest.",
+    "finishedBait": "Leichte Köder, die schnell zerfallen.",
+    "watchOut": "• Zerfällt schnell\n• Zu viel lässt Köder bröckeln",
+    "comparedWith[0].text": "Feines Paniermehl ist geröstet."
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Ethanol in Lebensmittel- oder Futterqualität, ein flüchtiges Lösungsmittel (etwa 0,79 g/ml), das Flavour-Konzentrate löst und trägt.",
+    "primaryFunctions[0]": "Löst Aromastoffe, die sich nicht mit Wasser mischen.",
+    "primaryFunctions[1]": "Verteilt ein Flavour gleichmäßig in den nassen Zutaten, bevor die Pulver dazukommen.",
+    "mechanisms[0].summary": "Ethanol löst polare wie unpolare Aromamoleküle und mischt sich mit Wasser, daher bringt es fettlösliches Aroma in den wässrigen Teil des Teigs.",
+    "mechanisms[1].summary": "Es siedet bei etwa 78 Grad Celsius, daher verlässt das meiste davon den Köder beim Kochen oder Trocknen.",
+    "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 0,2 bis 1 Prozent der Trockenmischung (2 bis 10 ml pro kg), meist als Träger eines Flavours statt allein.",
+    "doughEffects.summary": "Verdünnt die Flüssigkeit leicht und verteilt Flavours; in diesen Dosen keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Verdampft beim Kochen großenteils und nimmt einen Teil des flüchtigsten Aromas mit.",
+    "finishedBaitEffects.summary": "In einem gekochten und luftgetrockneten Köder bleibt wenig Ethanol zurück.",
+    "limitations[0]": "Entzündlich: von offenen Flammen und heißen Kochplatten fernhalten.",
+    "limitations[1]": "Überdosiert riecht ungekochte Paste stark nach Alkohol.",
+    "comparisons[0].summary": "Propylenglykol ist ein Träger, der im Köder bleibt; {{ingredient:ethanol_feed_grade}} verdampft und lässt das Flavour zurück."
+}
+
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Reiner Alkohol in Trinkqualität, zum Lösen von Flavours.",
+    "whyUseIt": "• Löst Flavours, die sich nicht mit Wasser mischen\n• Verteilt das Flavour gleichmäßig\n• 2–10 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Hilft, das Flavour gleichmäßig einzumischen; an der Bindung ändert es nichts.",
+    "duringCooking": "Verkocht größtenteils und lässt das Flavour zurück.",
+    "finishedBait": "In einem gekochten Köder bleibt kaum Alkohol zurück.",
+    "watchOut": "• Entzündlich\n• Zu viel riecht in Pastenködern nach Alkohol",
+    "comparedWith[0].text": "Propylenglykol bleibt im Köder; Ethanol verkocht."
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Ganze Bockshornkleesamen mit Ahorn-Curry-Aroma. Im Lieferzustand etwa 23 Prozent Protein und 10 Prozent Faser.",
+    "primaryFunctions[0]": "Bringt ein starkes Ahorn-Curry-Aroma, das gut auslaugt.",
+    "primaryFunctions[1]": "Gibt Vogelfutter- und Gewürzködern einen würzigen, herzhaften Charakter.",
+    "mechanisms[0].summary": "Sein Aroma stammt vor allem von Sotolon, das schon in winzigen Konzentrationen nach Ahorn und Curry riecht und sich in Wasser löst.",
+    "mechanisms[1].summary": "Die Samenschale enthält Galaktomannan-Gummi, das in Wasser quillt.",
+    "practicalUses.summary": "Mit 1 bis 10 Prozent der Trockenmischung verwendet; ganze Samen zuerst einweichen oder kochen.",
+    "doughEffects.summary": "Ganze Samen bleiben als Teilchen erhalten; eingeweicht quellen sie und werden weich.",
+    "cookingEffects.summary": "Das Aroma wird beim Kochen stärker.",
+    "finishedBaitEffects.summary": "Köder mit starkem, würzig-süßem Auslaug.",
+    "limitations[0]": "Starkes Aroma: überdosiert überdeckt es alles andere.",
+    "limitations[1]": "In hohen Dosen leicht bitter.",
+    "comparisons[0].summary": "{{ingredient:fenugreek_powder}} gibt sein Aroma schneller ab und mischt sich gleichmäßig; ganze Samen laugen langsamer aus und bringen Teilchen mit."
+}
+
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Ganze Bockshornkleesamen mit Ahorn-Curry-Aroma.",
+    "whyUseIt": "• Starker Ahorn-Curry-Geruch, der gut auslaugt\n• Würziger, herzhafter Charakter",
+    "inTheDough": "Die ganzen Samen zuerst einweichen; sie werden weich und quellen.",
+    "duringCooking": "Der Geruch wird beim Kochen stärker.",
+    "finishedBait": "Köder mit starkem würzig-süßem Auslaug.",
+    "watchOut": "• Wenig reicht weit\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Das Pulver laugt schneller aus und mischt sich gleichmäßig."
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Gemahlene Bockshornkleesamen; starkes Ahorn-Curry-Aroma. Im Lieferzustand etwa 23 Prozent Protein und 10 Prozent Faser.",
+    "primaryFunctions[0]": "Bringt ein starkes Ahorn-Curry-Aroma, das gut auslaugt.",
+    "primaryFunctions[1]": "Gibt Vogelfutter- und Gewürzködern einen würzigen, herzhaften Charakter.",
+    "mechanisms[0].summary": "Sein Aroma stammt vor allem von Sotolon, das schon in winzigen Konzentrationen nach Ahorn und Curry riecht und sich in Wasser löst.",
+    "mechanisms[1].summary": "Die Samenschale enthält Galaktomannan-Gummi, das in Wasser quillt.",
+    "practicalUses.summary": "Mit 1 bis 5 Prozent der Trockenmischung verwendet; wenig reicht weit.",
+    "doughEffects.summary": "Nimmt etwas Flüssigkeit auf und dickt leicht an; in niedrigen Dosen wenig Wirkung.",
+    "cookingEffects.summary": "Das Aroma wird beim Kochen stärker.",
+    "finishedBaitEffects.summary": "Köder mit starkem, würzig-süßem Auslaug.",
+    "limitations[0]": "Starkes Aroma: überdosiert überdeckt es alles andere.",
+    "limitations[1]": "In hohen Dosen leicht bitter.",
+    "comparisons[0].summary": "Ganze {{ingredient:fenugreek}} laugen langsamer aus und bringen Teilchen mit."
+}
+
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Gemahlene Bockshornkleesamen mit starkem Ahorn-Curry-Aroma.",
+    "whyUseIt": "• Starker Ahorn-Curry-Geruch, der gut auslaugt\n• Würziger, herzhafter Charakter",
+    "inTheDough": "In kleinen Dosen wenig Wirkung auf den Teig.",
+    "duringCooking": "Der Geruch wird beim Kochen stärker.",
+    "finishedBait": "Köder mit starkem würzig-süßem Auslaug.",
+    "watchOut": "• Wenig reicht weit\n• In großen Mengen bitter",
+    "comparedWith[0].text": "Ganze Samen laugen langsamer aus."
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Feine geröstete Brotkrume; ein schnell zerfallender Träger für futterähnliche Mischungen. Im Lieferzustand etwa 11 Prozent Protein und 3 Prozent Fett.",
+    "primaryFunctions[0]": "Lockert die Mischung auf und hilft dem Köder, schnell zu zerfallen.",
+    "primaryFunctions[1]": "Dient als günstiger, leichter Träger.",
+    "primaryFunctions[2]": "Saugt flüssige Lockstoffe auf.",
+    "mechanisms[0].summary": "Die Stärke wurde beim Backen verkleistert, daher nimmt die Krume sofort Wasser auf und quillt, ohne dass es das Kochen braucht; die gebackene Struktur ist offen und zerfällt leicht.",
+    "practicalUses.summary": "Mit 5 bis 30 Prozent der Trockenmischung in schnell zerfallenden Ködern, Pasten und futterähnlichen Mischungen verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit schnell auf und macht den Teig weich und leicht; es bindet schwach.",
+    "cookingEffects.summary": "Trägt beim Kochen wenig zur Festigkeit bei; der Köder bleibt weich bis mittelfest.",
+    "finishedBaitEffects.summary": "Leichte Köder, die Wasser aufsaugen und schnell zerfallen.",
+    "limitations[0]": "Zerfällt schnell: nicht für lange Ansitze oder bei viel Weißfisch.",
+    "limitations[1]": "Schwache Bindung; hohe Anteile lassen Köder bröckeln.",
+    "comparisons[0].summary": "{{ingredient:coarse_bread_crumb}} lockert die Struktur stärker und bindet weniger."
+}
+
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Feine geröstete Brotkrume.",
+    "whyUseIt": "• Hilft Ködern, schnell zu zerfallen\n• Günstiger, leichter Träger\n• Saugt Flüssigkeiten auf",
+    "inTheDough": "Nimmt Flüssigkeit schnell auf; der Teig ist weich und leicht.",
+    "duringCooking": "Wird beim Kochen kaum fest.",
+    "finishedBait": "Leichte Köder, die schnell zerfallen.",
+    "watchOut": "• Zerfällt schnell\n• Zu viel lässt Köder bröckeln",
+    "comparedWith[0].text": "Grobe Krume ist lockerer."
+}
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish Stim: ein pulverförmiger Geschmacksstimulator auf Fischbasis.",
+    "primaryFunctions[0]": "Bringt ein fischiges, herzhaftes Geschmackssignal.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Peptide und Aminosäuren aus Fisch tragen ein Meeressignal.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Squid Stim gibt eine süßere Tintenfischnote; {{ingredient:fish_stim}} eine allgemein fischige."
+}
+
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Ein fischiges Geschmacksverstärker-Pulver.",
+    "whyUseIt": "• Bringt ein fischiges, herzhaftes Geschmackssignal.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Squid Stim ist süßer."
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Gelatine: getrocknetes Protein aus Kollagen, etwa 87 Prozent Protein; geliert beim Abkühlen.",
+    "primaryFunctions[0]": "Bindet weiche Pasten, indem sie beim Abkühlen geliert.",
+    "primaryFunctions[1]": "Hält flüssige Lockstoffe im Köder.",
+    "mechanisms[0].summary": "Gelatine löst sich in warmem Wasser und geliert beim Abkühlen gegen Raumtemperatur; das Gel schmilzt bei etwa 30 bis 35 Grad Celsius wieder, daher wird sie beim Kochen nicht fest.",
+    "practicalUses.summary": "Mit 2 bis 15 Prozent der Trockenmischung verwendet, zuerst in kaltem Wasser eingeweicht.",
+    "doughEffects.summary": "Eingeweicht und gelöst dickt sie die Paste beim Abkühlen an.",
+    "cookingEffects.summary": "Beim Kochen wird sie nicht fest; sie geliert erst, wenn der Köder abkühlt.",
+    "finishedBaitEffects.summary": "Weich gebundene Köder und Pasten; das Gel wird in warmem Wasser schwächer.",
+    "limitations[0]": "Wird beim Abkühlen fest, nicht beim Kochen.",
+    "limitations[1]": "Das Gel erweicht in warmem Wasser.",
+    "limitations[2]": "Klumpt, wenn sie nicht zuerst eingeweicht wird.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} geliert ebenfalls beim Abkühlen, bleibt aber in warmem Wasser fest."
+}
+
+PLAIN["gelatin"] = {
+    "whatIsIt": "Gelatinepulver, etwa 87 Prozent Protein.",
+    "whyUseIt": "• Bindet weiche Pasten beim Abkühlen\n• Hält flüssige Lockstoffe",
+    "inTheDough": "Zuerst in kaltem Wasser einweichen; sie dickt die Paste beim Abkühlen an.",
+    "duringCooking": "Beim Kochen wird sie nicht fest, erst wenn der Köder abkühlt.",
+    "finishedBait": "Weich gebundene Köder; in warmem Wasser weicher.",
+    "watchOut": "• Wird beim Abkühlen fest, nicht beim Kochen\n• Erweicht in warmem Wasser\n• Zuerst einweichen, sonst klumpt sie",
+    "comparedWith[0].text": "Agar bleibt in warmem Wasser fest."
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Pflanzliches Glycerin (Glycerol, E422): eine klare, süße, sirupartige Flüssigkeit von etwa 1,26 g/ml, die Wasser stark bindet und sich in jedem Verhältnis damit mischt.",
+    "primaryFunctions[0]": "Hält haltbare Köder und Hakenköder geschmeidig, indem es Wasser im Köder hält.",
+    "primaryFunctions[1]": "Senkt die Wasseraktivität eines Köders, was als Teil eines Konservierungssystems Schimmel und Hefen bremst.",
+    "primaryFunctions[2]": "Bringt eine milde Süße und trägt wasserlösliche Flavours.",
+    "mechanisms[0].summary": "Seine drei Hydroxylgruppen binden Wasser über Wasserstoffbrücken, daher steht weniger Wasser im Köder den Mikroben zur Verfügung und weniger verdunstet; der Köder bleibt weich, statt hart zu trocknen.",
+    "mechanisms[1].summary": "Zwischen Protein- und Stärkeketten wirkt es als Weichmacher und hält das gestockte Ei- und Stärkenetz nach dem Kochen flexibel.",
+    "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 2 bis 8 Prozent der Trockenmischung (20 bis 80 ml pro kg); haltbare Köder liegen am oberen Ende, meist neben einem Schimmelhemmer wie {{ingredient:potassium_sorbate}}. In die Eier einrühren, bevor die Pulver dazukommen.",
+    "doughEffects.summary": "Macht den Teig weicher und leicht glitschig, daher braucht er etwas mehr Trockenmischung, um rollfähig zu werden; allein bindet es nicht.",
+    "cookingEffects.summary": "Verdampft und zerfällt bei Kochtemperatur nicht, daher bleibt fast alles im Köder; bei langem Kochen laugt etwas ins Kochwasser aus.",
+    "finishedBaitEffects.summary": "Köder bleiben biegsam und trocknen und reißen weniger; allein verhindert es Schimmel in einem feuchten Köder nicht.",
+    "limitations[0]": "Für sich allein kein Konservierungsmittel: Ein haltbarer Köder braucht trotzdem einen Schimmelhemmer und eine verschlossene, trockene Lagerung.",
+    "limitations[1]": "Zu viel macht den Teig klebrig und den fertigen Köder gummiartig und süßlich.",
+    "limitations[2]": "Schwer (etwa 1,26 g/ml): große Mengen lassen einen Pop-up schlechter auftreiben.",
+    "comparisons[0].summary": "Beide senken die Wasseraktivität ähnlich stark; {{ingredient:glycerin}} ist süßer und schwerer und hält den Köder weicher, während propylene_glycol dünnflüssiger ist, ölige Flavours besser löst und selbst leicht antimikrobiell wirkt.",
+    "comparisons[0].note": "Viele Rezepte für haltbare Köder verwenden beide zusammen.",
+    "comparisons[1].summary": "Sorbitlösung ist in gleicher Dosis ein milderes Feuchthaltemittel, weil sie etwa 30 Prozent Wasser enthält; Glycerin ist reiner Wirkstoff."
+}
+
+PLAIN["glycerin"] = {
+    "whatIsIt": "Eine süße, dicke Flüssigkeit (Glycerin), die Wasser festhält.",
+    "whyUseIt": "• Hält Köder weich und geschmeidig\n• Hilft haltbaren Ködern gegen Schimmel, indem es Wasser bindet\n• Bringt eine leichte Süße\n• 20–80 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und etwas rutschig. Etwas mehr Trockenmischung zugeben, wenn er zu weich wird.",
+    "duringCooking": "Bleibt beim Kochen im Köder; fast nichts geht verloren.",
+    "finishedBait": "Köder bleiben weich und reißen oder trocknen nicht so schnell.",
+    "watchOut": "• Allein verhindert es keinen Schimmel: haltbaren Ködern ein Konservierungsmittel zugeben\n• Zu viel macht Köder klebrig und gummiartig\n• Es ist schwer, daher in Pop-ups sparsam",
+    "comparedWith[0].text": "Propylenglykol ist dünnflüssiger und löst ölige Flavours besser; Glycerin ist süßer und hält Köder weicher.",
+    "comparedWith[1].text": "Sorbitlösung wirkt genauso, aber schwächer, weil sie zum Teil aus Wasser besteht."
+}

@@ -12065,3 +12065,259 @@ PLAIN["coarse_bread_crumb"] = {
     "watchOut": "• Szybko się rozpada\n• Za dużo sprawia, że przynęty się kruszą",
     "comparedWith[0].text": "Drobna bułka tarta lepiej się trzyma."
 }
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Słodzone mleko skondensowane: mleko zagęszczone z dodatkiem cukru; około 8 procent białka i 8 procent tłuszczu, kremowe i bardzo słodkie.",
+    "primaryFunctions[0]": "Dodaje kremowego, słodkiego smaku mleka.",
+    "primaryFunctions[1]": "Dodaje ciastu kleistości i wilgoci.",
+    "mechanisms[0].summary": "Jego cukier wiąże wodę i utrzymuje przynętę elastyczną.",
+    "mechanisms[1].summary": "Białko mleka i cukry brązowieją przy podgrzewaniu, dając nutę karmelu.",
+    "practicalUses.summary": "Dodawane w ilości od 10 do 80 ml na kg suchej mieszanki jako część składników mokrych.",
+    "doughEffects.summary": "Gęste i kleiste: czyni ciasto gładkim i lepkim. Liczy się jako płyn: odpowiednio zmniejsz ilość jajek lub innych płynów, inaczej ciasto zrobi się lepkie i miękkie.",
+    "cookingEffects.summary": "Lekko brązowieje; przynęta ścina się trochę miękciej.",
+    "finishedBaitEffects.summary": "Słodkie, kremowe, elastyczne przynęty.",
+    "limitations[0]": "Za dużo daje lepkie, miękkie przynęty.",
+    "limitations[1]": "Po otwarciu się psuje: używaj świeżego.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} wnosi mleko na sucho; mleko skondensowane wnosi naraz mleko, cukier i wilgoć."
+}
+
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Słodzone mleko skondensowane: kremowe i bardzo słodkie.",
+    "whyUseIt": "• Kremowy, słodki smak mleka\n• Kleistość i wilgoć",
+    "inTheDough": "Gęste i kleiste; czyni ciasto gładkim. Liczy się jako płyn: daj mniej jajek lub innego płynu, inaczej ciasto będzie lepkie.",
+    "duringCooking": "Trochę brązowieje; przynęta ścina się miękciej.",
+    "finishedBait": "Słodkie, kremowe, elastyczne przynęty.",
+    "watchOut": "• Za dużo daje lepkie przynęty\n• Po otwarciu zużyj świeże",
+    "comparedWith[0].text": "Mleko w proszku jest suche; skondensowane wnosi też cukier i wilgoć."
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Gluten kukurydziany: frakcja białkowa pozostała z mokrego przemiału kukurydzy, około 60 procent białka; żółty i bogaty w ksantofile.",
+    "primaryFunctions[0]": "Tanio dodaje skoncentrowanego białka roślinnego.",
+    "primaryFunctions[1]": "Barwi przynęty na żółto.",
+    "primaryFunctions[2]": "Buduje twardość bez lepkości.",
+    "mechanisms[0].summary": "Głównie zeina, nierozpuszczalne białko kukurydzy bardzo ubogie w lizynę i tryptofan, z żółtymi barwnikami ksantofilowymi.",
+    "mechanisms[1].summary": "Zeina odpycha wodę, więc mączka przyjmuje mało płynu i słabo wiąże.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 25 procent suchej mieszanki jako tanie białko i żółty kolor.",
+    "doughEffects.summary": "Przyjmuje mało płynu; daje suche, kruche ciasto.",
+    "cookingEffects.summary": "Przez całe gotowanie pozostaje w postaci twardych cząstek.",
+    "finishedBaitEffects.summary": "Twarde żółte przynęty z niewielkim wyciekiem.",
+    "limitations[0]": "Bardzo ubogi w lizynę: nigdy jako główne białko.",
+    "limitations[1]": "Słabo wiąże; potrzebuje spoiw.",
+    "limitations[2]": "Sam w sobie słabo wabi.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} ma znacznie lepszy bilans aminokwasów i dobrze wiąże; gluten kukurydziany jest tańszy, ubogi w lizynę i słabo wiąże."
+}
+
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Mączka z białka kukurydzy, około 60 procent białka, jaskrawożółta.",
+    "whyUseIt": "• Tanie białko roślinne\n• Żółty kolor\n• Twardość bez lepkości",
+    "inTheDough": "Chłonie mało płynu; ciasto jest suche i kruche.",
+    "duringCooking": "Przez całe gotowanie zostaje w postaci twardych drobinek.",
+    "finishedBait": "Twarde żółte przynęty, które mało wyciekają.",
+    "watchOut": "• Słaby bilans białka\n• Potrzebuje spoiw\n• Słabo wabi",
+    "comparedWith[0].text": "Izolat sojowy to lepsze białko i wiąże; gluten kukurydziany jest tańszy i żółty."
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Drobno mielony suszony chleb; lekki nośnik, który szybko się rozpada. W postaci handlowej około 12 procent białka i 3 procent tłuszczu.",
+    "primaryFunctions[0]": "Rozluźnia mieszankę i pomaga przynęcie szybko się rozpadać.",
+    "primaryFunctions[1]": "Służy jako tani, lekki nośnik.",
+    "primaryFunctions[2]": "Wchłania płynne atraktory.",
+    "mechanisms[0].summary": "Skrobia skleikowała podczas pieczenia, więc okruch od razu chłonie wodę i pęcznieje bez potrzeby gotowania; pieczona struktura jest otwarta i łatwo się rozpada.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 30 procent suchej mieszanki w szybko rozpadających się przynętach, pastach i mieszankach w stylu zanęty.",
+    "doughEffects.summary": "Szybko pije płyn i czyni ciasto miękkim i lekkim; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu niewiele dodaje twardości; przynęta pozostaje miękka do średnio twardej.",
+    "finishedBaitEffects.summary": "Lekkie przynęty, które chłoną wodę i szybko się rozpadają.",
+    "limitations[0]": "Szybko się rozpada: nie na długie zasiadki ani przy natłoku drobnicy.",
+    "limitations[1]": "Słabe wiązanie; duże udziały sprawiają, że przynęty się kruszą.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} jest prażona; suszony chleb w proszku jest jaśniejszy i łagodniejszy."
+}
+
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Drobno mielony suszony chleb.",
+    "whyUseIt": "• Pomaga przynętom szybko się rozpadać\n• Tani, lekki nośnik\n• Wchłania płyny",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i lekkie.",
+    "duringCooking": "W gotowaniu mało tężeje.",
+    "finishedBait": "Lekkie przynęty, które szybko się rozpadają.",
+    "watchOut": "• Szybko się rozpada\n• Za dużo sprawia, że przynęty się kruszą",
+    "comparedWith[0].text": "Drobna bułka tarta jest prażona."
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Etanol o jakości spożywczej lub paszowej, lotny rozpuszczalnik (około 0,79 g/ml) służący do rozpuszczania i przenoszenia koncentratów aromatów.",
+    "primaryFunctions[0]": "Rozpuszcza substancje zapachowe, które nie mieszają się z wodą.",
+    "primaryFunctions[1]": "Równomiernie rozprowadza aromat w składnikach mokrych, zanim dodasz proszki.",
+    "mechanisms[0].summary": "Etanol rozpuszcza zarówno polarne, jak i niepolarne cząsteczki zapachowe i miesza się z wodą, więc wprowadza aromat rozpuszczalny w tłuszczu do wodnej części ciasta.",
+    "mechanisms[1].summary": "Wrze w około 78 stopniach Celsjusza, więc większość opuszcza przynętę podczas gotowania lub suszenia.",
+    "practicalUses.summary": "Liczony ze składnikami mokrymi, w ilości od 0,2 do 1 procent suchej mieszanki (2 do 10 ml na kg), zwykle jako nośnik aromatu, a nie samodzielnie.",
+    "doughEffects.summary": "Lekko rozrzedza płyn i rozprowadza aromaty; w tych dawkach nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W gotowaniu w dużej mierze odparowuje, zabierając część najbardziej lotnego zapachu.",
+    "finishedBaitEffects.summary": "W ugotowanej i wysuszonej na powietrzu przynęcie zostaje mało etanolu.",
+    "limitations[0]": "Łatwopalny: trzymaj z dala od otwartego ognia i gorących płyt.",
+    "limitations[1]": "Przedawkowany w niegotowanej paście mocno pachnie alkoholem.",
+    "comparisons[0].summary": "Glikol propylenowy to nośnik, który zostaje w przynęcie; {{ingredient:ethanol_feed_grade}} odparowuje i zostawia aromat."
+}
+
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Czysty alkohol o jakości spożywczej, do rozpuszczania aromatów.",
+    "whyUseIt": "• Rozpuszcza aromaty, które nie mieszają się z wodą\n• Równomiernie rozprowadza aromat\n• Stosuj 2–10 ml na kg suchej mieszanki",
+    "inTheDough": "Pomaga równo wmieszać aromat; nie zmienia wiązania.",
+    "duringCooking": "W większości się wygotowuje, zostawiając aromat.",
+    "finishedBait": "W ugotowanej przynęcie prawie nie zostaje alkoholu.",
+    "watchOut": "• Łatwopalny\n• Za dużo pachnie alkoholem w przynętach z pasty",
+    "comparedWith[0].text": "Glikol propylenowy zostaje w przynęcie; etanol się wygotowuje."
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Całe nasiona kozieradki o zapachu klonowo-curry. W postaci handlowej około 23 procent białka i 10 procent włókna.",
+    "primaryFunctions[0]": "Dodaje silnego zapachu klonu i curry, który dobrze wycieka.",
+    "primaryFunctions[1]": "Nadaje przynętom z pokarmem dla ptaków i przyprawami korzenny, wytrawny charakter.",
+    "mechanisms[0].summary": "Zapach pochodzi głównie od sotolonu, który już w maleńkich stężeniach pachnie klonem i curry i rozpuszcza się w wodzie.",
+    "mechanisms[1].summary": "Łuska nasion zawiera gumę galaktomannanową, która pęcznieje w wodzie.",
+    "practicalUses.summary": "Stosowane w ilości od 1 do 10 procent suchej mieszanki; całe nasiona najpierw namocz lub ugotuj.",
+    "doughEffects.summary": "Całe nasiona pozostają w postaci cząstek; po namoczeniu pęcznieją i miękną.",
+    "cookingEffects.summary": "Zapach wzmacnia się w gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty z silnym, korzenno-słodkim wyciekiem.",
+    "limitations[0]": "Silny zapach: przedawkowana kozieradka dominuje nad wszystkim innym.",
+    "limitations[1]": "W dużych dawkach lekko gorzka.",
+    "comparisons[0].summary": "{{ingredient:fenugreek_powder}} szybciej uwalnia zapach i równo się miesza; całe nasiona wolniej wyciekają i dodają cząstek."
+}
+
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Całe nasiona kozieradki o zapachu klonowo-curry.",
+    "whyUseIt": "• Silny zapach klonu i curry, który dobrze wycieka\n• Korzenny, wytrawny charakter",
+    "inTheDough": "Całe nasiona najpierw namocz; miękną i pęcznieją.",
+    "duringCooking": "Zapach mocnieje w gotowaniu.",
+    "finishedBait": "Przynęty z silnym korzenno-słodkim wyciekiem.",
+    "watchOut": "• Mała ilość wystarcza na długo\n• Gorzka w dużych ilościach",
+    "comparedWith[0].text": "Proszek szybciej wycieka i równo się miesza."
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Mielone nasiona kozieradki; silny zapach klonowo-curry. W postaci handlowej około 23 procent białka i 10 procent włókna.",
+    "primaryFunctions[0]": "Dodaje silnego zapachu klonu i curry, który dobrze wycieka.",
+    "primaryFunctions[1]": "Nadaje przynętom z pokarmem dla ptaków i przyprawami korzenny, wytrawny charakter.",
+    "mechanisms[0].summary": "Zapach pochodzi głównie od sotolonu, który już w maleńkich stężeniach pachnie klonem i curry i rozpuszcza się w wodzie.",
+    "mechanisms[1].summary": "Łuska nasion zawiera gumę galaktomannanową, która pęcznieje w wodzie.",
+    "practicalUses.summary": "Stosowana w ilości od 1 do 5 procent suchej mieszanki; mała ilość wystarcza na długo.",
+    "doughEffects.summary": "Przyjmuje trochę płynu i lekko zagęszcza; w małych dawkach działa niewiele.",
+    "cookingEffects.summary": "Zapach wzmacnia się w gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty z silnym, korzenno-słodkim wyciekiem.",
+    "limitations[0]": "Silny zapach: przedawkowana kozieradka dominuje nad wszystkim innym.",
+    "limitations[1]": "W dużych dawkach lekko gorzka.",
+    "comparisons[0].summary": "Całe nasiona {{ingredient:fenugreek}} wolniej wyciekają i dodają cząstek."
+}
+
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Mielone nasiona kozieradki o silnym zapachu klonowo-curry.",
+    "whyUseIt": "• Silny zapach klonu i curry, który dobrze wycieka\n• Korzenny, wytrawny charakter",
+    "inTheDough": "W małych dawkach niewiele zmienia w cieście.",
+    "duringCooking": "Zapach mocnieje w gotowaniu.",
+    "finishedBait": "Przynęty z silnym korzenno-słodkim wyciekiem.",
+    "watchOut": "• Mała ilość wystarcza na długo\n• Gorzka w dużych ilościach",
+    "comparedWith[0].text": "Całe nasiona wolniej wyciekają."
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Drobna prażona bułka tarta; szybko rozpadający się nośnik do mieszanek w stylu zanęty. W postaci handlowej około 11 procent białka i 3 procent tłuszczu.",
+    "primaryFunctions[0]": "Rozluźnia mieszankę i pomaga przynęcie szybko się rozpadać.",
+    "primaryFunctions[1]": "Służy jako tani, lekki nośnik.",
+    "primaryFunctions[2]": "Wchłania płynne atraktory.",
+    "mechanisms[0].summary": "Skrobia skleikowała podczas pieczenia, więc okruch od razu chłonie wodę i pęcznieje bez potrzeby gotowania; pieczona struktura jest otwarta i łatwo się rozpada.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 30 procent suchej mieszanki w szybko rozpadających się przynętach, pastach i mieszankach w stylu zanęty.",
+    "doughEffects.summary": "Szybko pije płyn i czyni ciasto miękkim i lekkim; wiąże słabo.",
+    "cookingEffects.summary": "W gotowaniu niewiele dodaje twardości; przynęta pozostaje miękka do średnio twardej.",
+    "finishedBaitEffects.summary": "Lekkie przynęty, które chłoną wodę i szybko się rozpadają.",
+    "limitations[0]": "Szybko się rozpada: nie na długie zasiadki ani przy natłoku drobnicy.",
+    "limitations[1]": "Słabe wiązanie; duże udziały sprawiają, że przynęty się kruszą.",
+    "comparisons[0].summary": "{{ingredient:coarse_bread_crumb}} bardziej rozluźnia strukturę i słabiej wiąże."
+}
+
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Drobna prażona bułka tarta.",
+    "whyUseIt": "• Pomaga przynętom szybko się rozpadać\n• Tani, lekki nośnik\n• Wchłania płyny",
+    "inTheDough": "Szybko pije płyn; ciasto jest miękkie i lekkie.",
+    "duringCooking": "W gotowaniu mało tężeje.",
+    "finishedBait": "Lekkie przynęty, które szybko się rozpadają.",
+    "watchOut": "• Szybko się rozpada\n• Za dużo sprawia, że przynęty się kruszą",
+    "comparedWith[0].text": "Gruba bułka tarta jest luźniejsza."
+}
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish Stim: sproszkowany stymulator smaku na bazie ryb.",
+    "primaryFunctions[0]": "Dodaje rybnego, wytrawnego sygnału smakowego.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; peptydy i aminokwasy z ryb niosą morski sygnał.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Squid Stim daje słodszą nutę kałamarnicy; {{ingredient:fish_stim}} ogólnie rybną."
+}
+
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Rybny wzmacniacz smaku w proszku.",
+    "whyUseIt": "• Dodaje rybnego, wytrawnego sygnału smakowego.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Squid Stim jest słodszy."
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Żelatyna: suszone białko z kolagenu, około 87 procent białka; żeluje przy stygnięciu.",
+    "primaryFunctions[0]": "Wiąże miękkie pasty, żelując, gdy stygną.",
+    "primaryFunctions[1]": "Zatrzymuje płynne atraktory w przynęcie.",
+    "mechanisms[0].summary": "Żelatyna rozpuszcza się w ciepłej wodzie i żeluje, stygnąc do temperatury pokojowej; żel topi się ponownie w około 30 do 35 stopniach Celsjusza, więc nie tężeje w gotowaniu.",
+    "practicalUses.summary": "Stosowana w ilości od 2 do 15 procent suchej mieszanki, najpierw namoczona w zimnej wodzie.",
+    "doughEffects.summary": "Namoczona i rozpuszczona zagęszcza pastę, gdy ta stygnie.",
+    "cookingEffects.summary": "Nie tężeje w gotowaniu; żeluje dopiero, gdy przynęta stygnie.",
+    "finishedBaitEffects.summary": "Miękko związane przynęty i pasty; żel słabnie w ciepłej wodzie.",
+    "limitations[0]": "Tężeje przy stygnięciu, nie przy gotowaniu.",
+    "limitations[1]": "Żel mięknie w ciepłej wodzie.",
+    "limitations[2]": "Tworzy grudki, jeśli nie zostanie najpierw namoczona.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} też żeluje przy stygnięciu, ale pozostaje twardy w ciepłej wodzie."
+}
+
+PLAIN["gelatin"] = {
+    "whatIsIt": "Żelatyna w proszku, około 87 procent białka.",
+    "whyUseIt": "• Wiąże miękkie pasty, gdy stygną\n• Zatrzymuje płynne atraktory",
+    "inTheDough": "Najpierw namocz ją w zimnej wodzie; zagęszcza pastę, gdy ta stygnie.",
+    "duringCooking": "Nie tężeje w gotowaniu, dopiero gdy przynęta stygnie.",
+    "finishedBait": "Miękko związane przynęty; w ciepłej wodzie bardziej miękkie.",
+    "watchOut": "• Tężeje przy stygnięciu, nie przy gotowaniu\n• Mięknie w ciepłej wodzie\n• Najpierw namocz, inaczej robi grudki",
+    "comparedWith[0].text": "Agar pozostaje twardy w ciepłej wodzie."
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Gliceryna roślinna (glicerol, E422): klarowna, słodka, syropowata ciecz o gęstości około 1,26 g/ml, która silnie wiąże wodę i miesza się z nią w każdej proporcji.",
+    "primaryFunctions[0]": "Utrzymuje przynęty o długiej trwałości i przynęty haczykowe elastyczne, zatrzymując wodę w przynęcie.",
+    "primaryFunctions[1]": "Obniża aktywność wody w przynęcie, co jako część systemu konserwacji spowalnia pleśnie i drożdże.",
+    "primaryFunctions[2]": "Dodaje łagodnej słodyczy i przenosi aromaty rozpuszczalne w wodzie.",
+    "mechanisms[0].summary": "Jej trzy grupy hydroksylowe wiążą wodę wiązaniami wodorowymi, więc mniej wody w przynęcie jest dostępne dla mikrobów i mniej jej odparowuje; przynęta pozostaje miękka, zamiast wysychać na twardo.",
+    "mechanisms[1].summary": "Umieszczona między łańcuchami białka i skrobi działa jak plastyfikator, utrzymując po gotowaniu elastyczność ściętej sieci jajka i skrobi.",
+    "practicalUses.summary": "Liczona ze składnikami mokrymi, w ilości od 2 do 8 procent suchej mieszanki (20 do 80 ml na kg); przynęty o długiej trwałości są w górnej części zakresu, zwykle obok inhibitora pleśni, takiego jak {{ingredient:potassium_sorbate}}. Wmieszaj ją w jajka, zanim dodasz proszki.",
+    "doughEffects.summary": "Czyni ciasto bardziej miękkim i lekko śliskim, więc potrzebuje ono trochę więcej suchej mieszanki, by nadawać się do rolowania; sama nie wiąże.",
+    "cookingEffects.summary": "Nie odparowuje ani nie rozkłada się w temperaturze wrzenia, więc prawie cała zostaje w przynęcie; przy długim gotowaniu trochę wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Przynęty pozostają giętkie i mniej wysychają i pękają; sama nie zapobiega pleśni w wilgotnej przynęcie.",
+    "limitations[0]": "Sama nie jest konserwantem: przynęta o długiej trwałości nadal potrzebuje inhibitora pleśni oraz szczelnego, suchego przechowywania.",
+    "limitations[1]": "Za dużo czyni ciasto lepkim, a gotową przynętę gumowatą i słodkawą.",
+    "limitations[2]": "Ciężka (około 1,26 g/ml): duże ilości utrudniają pływanie pop-upa.",
+    "comparisons[0].summary": "Obie obniżają aktywność wody w podobnym stopniu; {{ingredient:glycerin}} jest słodsza i cięższa i utrzymuje przynętę bardziej miękką, a propylene_glycol jest rzadszy, lepiej rozpuszcza oleiste aromaty i sam działa lekko przeciwdrobnoustrojowo.",
+    "comparisons[0].note": "Wiele receptur na przynęty o długiej trwałości używa obu razem.",
+    "comparisons[1].summary": "Roztwór sorbitolu jest w tej samej dawce łagodniejszym humektantem, bo zawiera około 30 procent wody; gliceryna to czysta substancja czynna."
+}
+
+PLAIN["glycerin"] = {
+    "whatIsIt": "Słodka, gęsta ciecz (gliceryna), która zatrzymuje wodę.",
+    "whyUseIt": "• Utrzymuje przynęty miękkie i elastyczne\n• Pomaga przynętom o długiej trwałości opierać się pleśni, wiążąc wodę\n• Dodaje lekkiej słodyczy\n• Stosuj 20–80 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto bardziej miękkim i trochę śliskim. Dodaj odrobinę więcej suchej mieszanki, jeśli zrobi się za miękkie.",
+    "duringCooking": "Zostaje w przynęcie przez całe gotowanie; prawie nic nie ginie.",
+    "finishedBait": "Przynęty pozostają miękkie i nie pękają ani nie wysychają tak szybko.",
+    "watchOut": "• Sama nie zatrzymuje pleśni: do przynęt o długiej trwałości dodaj konserwant\n• Za dużo czyni przynęty lepkimi i gumowatymi\n• Jest ciężka, więc dawkuj ostrożnie w pop-upach",
+    "comparedWith[0].text": "Glikol propylenowy jest rzadszy i lepiej rozpuszcza oleiste aromaty; gliceryna jest słodsza i utrzymuje przynęty bardziej miękkie.",
+    "comparedWith[1].text": "Roztwór sorbitolu działa tak samo, ale słabiej, bo jest częściowo wodą."
+}
