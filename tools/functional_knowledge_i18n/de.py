@@ -12347,3 +12347,284 @@ PLAIN["glycerin"] = {
     "comparedWith[0].text": "Propylenglykol ist dünnflüssiger und löst ölige Flavours besser; Glycerin ist süßer und hält Köder weicher.",
     "comparedWith[1].text": "Sorbitlösung wirkt genauso, aber schwächer, weil sie zum Teil aus Wasser besteht."
 }
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Glycerinmonostearat (GMS, Typ E471): ein wachsartiger, pulverförmiger Emulgator aus Glycerin und Stearinsäure, etwa 95 Prozent fettähnliche Stoffe.",
+    "primaryFunctions[0]": "Stabilisiert das Fett in der Paste, damit es nicht austritt.",
+    "primaryFunctions[1]": "Gibt stärkereichen Ködern eine feinere, weichere Krume.",
+    "mechanisms[0].summary": "Seine Monoglyceridmoleküle setzen sich an die Grenzflächen zwischen Fett und Wasser und halten die Fetttröpfchen verteilt.",
+    "mechanisms[1].summary": "Monoglyceride bilden Komplexe mit Amylose, was die Retrogradation der Stärke bremst und die Krume länger weich hält.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung; wirkt am besten, wenn es zuerst im warmen Öl geschmolzen wird.",
+    "doughEffects.summary": "Das Fett bleibt im Teig, und er rollt sich weniger fettig.",
+    "cookingEffects.summary": "Schmilzt bei etwa 60 Grad Celsius und bleibt im Köder.",
+    "finishedBaitEffects.summary": "Etwas weichere Köder, die langsamer altbacken werden.",
+    "limitations[0]": "Zählt als Fett (etwa 95 Prozent).",
+    "limitations[1]": "Verteilt sich nicht in kalten Flüssigkeiten; mit dem Öl schmelzen.",
+    "comparisons[0].summary": "Beide sind E471-Emulgatoren; {{ingredient:glycerol_monostearate_gms}} ist die reinere Monoglyceridform.",
+    "comparisons[1].summary": "Lecithin ist ein natürlicher Phospholipid-Emulgator; GMS wirkt mehr auf die Weichheit der Stärke."
+}
+
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Ein wachsartiges Emulgatorpulver, das auch in Brot und Speiseeis steckt.",
+    "whyUseIt": "• Hält das Fett in der Paste\n• Hält stärkereiche Köder weicher\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Hält das Fett, und der Teig fühlt sich weniger fettig an.",
+    "duringCooking": "Bleibt im Köder.",
+    "finishedBait": "Weichere Köder, die langsamer altbacken werden.",
+    "watchOut": "• Zählt als Fett\n• Zuerst in warmem Öl schmelzen",
+    "comparedWith[0].text": "E471-Mono-/Diglyceride sind die gemischte Form desselben Emulgators.",
+    "comparedWith[1].text": "Lecithin verteilt Öl; GMS hält stärkereiche Köder weich."
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Kokosraspeln: getrocknetes, geraspeltes Kokosfleisch; süß, fettreich und zäh. Im Lieferzustand etwa 7 Prozent Protein und 62 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt einen süßen Kokosgeschmack und Nussöl, die langsam auslaugen.",
+    "primaryFunctions[1]": "Bringt Energie und eine gehaltvolle, weiche Struktur.",
+    "primaryFunctions[2]": "Passt zu Nuss- und süßen Basen.",
+    "mechanisms[0].summary": "Etwa 62 Prozent Nussöl stecken in den gemahlenen Kernen; Wärme und Kochen setzen einen Teil davon frei, der fettlösliches Aroma ins Wasser trägt.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung verwendet.",
+    "doughEffects.summary": "Macht den Teig gehaltvoll, weich und leicht fettig; es bindet schwach, und die groben Teilchen lockern die Struktur.",
+    "cookingEffects.summary": "Beim Kochen tritt etwas Öl aus; der Köder stockt weicher.",
+    "finishedBaitEffects.summary": "Weichere Köder mit süßem Kokos-Auslaug.",
+    "limitations[0]": "Wird mit der Zeit ranzig: frisch kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Hohe Anteile geben fettige, weiche Köder.",
+    "limitations[2]": "Teuer im Vergleich zu Saatenmehlen.",
+    "comparisons[0].summary": "{{ingredient:coconut_flour}} ist entölt und saugfähig; Kokosraspeln behalten ihr Fett und bringen Biss."
+}
+
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Getrocknetes, geraspeltes Kokosfleisch. Etwa 62 Prozent Fett.",
+    "whyUseIt": "• Süßer Kokosgeschmack und Nussöl\n• Energie und eine gehaltvolle Struktur\n• Passt zu Nuss- und süßen Ködern",
+    "inTheDough": "Macht den Teig gehaltvoll und etwas fettig; bindet schwach.",
+    "duringCooking": "Etwas Öl tritt aus; der Köder stockt weicher.",
+    "finishedBait": "Weichere Köder mit süßem Kokos-Auslaug.",
+    "watchOut": "• Wird ranzig: kühl und verschlossen lagern\n• Zu viel gibt fettige Köder\n• Teuer",
+    "comparedWith[0].text": "Kokosmehl ist entölt; die Raspeln behalten ihr Fett."
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Guarkernmehl: ein Galaktomannan aus Guarsamen, das schon in sehr geringem Anteil andickt und bindet.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Bleibt beim Kochen zähflüssig, ohne zu gelieren.",
+    "mechanisms[0].summary": "Die langen Galaktomannanketten lösen sich in kaltem Wasser und erhöhen seine Viskosität stark; Guar geliert allein nicht, dickt aber mit Xanthan stärker an.",
+    "practicalUses.summary": "Mit 0,2 bis 2 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "Guar dickt kalte Flüssigkeit binnen Minuten an und macht den Teig glitschig und elastisch; zuerst in die trockenen Pulver einrühren, sonst bildet es Klumpen.",
+    "cookingEffects.summary": "Bleibt beim Kochen zähflüssig, ohne zu gelieren.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:xanthan_gum}} ist hitze- und säurestabiler; beide zusammen dicken stärker an als jedes allein."
+}
+
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Ein Samengummi, das schon in sehr kleinen Dosen andickt.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Bleibt beim Kochen dick",
+    "inTheDough": "Dickt kalte Flüssigkeit schnell an und macht den Teig glitschig; trocken untermischen.",
+    "duringCooking": "Bleibt beim Kochen dick.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Xanthan ist stabiler; zusammen dicken sie stärker an."
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Harzsystem für Hakenköder: ein lebensmittelechter Zwei-Komponenten-Härter, der Hakenköder gegen Weißfisch verstärkt.",
+    "primaryFunctions[0]": "Härtet Hakenköder stark.",
+    "primaryFunctions[1]": "Hält Hakenköder lange im Wasser intakt.",
+    "mechanisms[0].summary": "Die beiden Komponenten reagieren nach dem Mischen und härten zu einem festen Netz in der Paste aus, unabhängig vom Stocken des Eis.",
+    "practicalUses.summary": "1 bis 5 Prozent der Trockenmischung; die beiden Komponenten kurz vor dem Rollen mischen und die Köder nach Etikett aushärten lassen.",
+    "doughEffects.summary": "Nach dem Mischen nur begrenzte Zeit verarbeitbar; die Paste wird beim Aushärten steif.",
+    "cookingEffects.summary": "Die Anleitung des Herstellers befolgen; das Aushärten braucht unter Umständen kein Kochen.",
+    "finishedBaitEffects.summary": "Sehr harte, langlebige Hakenköder.",
+    "limitations[0]": "Kein Nährwert; nur für Hakenköder.",
+    "limitations[1]": "Die Verarbeitungszeit ist kurz; genau nach Etikett vorgehen.",
+    "comparisons[0].summary": "PVA-Fasern machen zäh, ohne zu härten; {{ingredient:hookbait_resin_system}} macht den Köder hart."
+}
+
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Ein Zwei-Komponenten-Härter für Hakenköder.",
+    "whyUseIt": "• Sehr harte Hakenköder\n• Halten lange im Wasser\n• 1–5 % der Trockenmischung verwenden",
+    "inTheDough": "Die beiden Komponenten kurz vor dem Rollen mischen: die Paste wird bald steif.",
+    "duringCooking": "Die Anleitung des Herstellers befolgen.",
+    "finishedBait": "Sehr harte, langlebige Hakenköder.",
+    "watchOut": "• Kein Nährwert\n• Kurze Verarbeitungszeit",
+    "comparedWith[0].text": "Fasern machen Köder zäh, nicht hart."
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: ein hochkonzentriertes Lockstoffpulver eines Herstellers aus Aminosäuren und Peptiden mit etwa 20 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt konzentrierte Aminosäuren und Peptide.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Peptide und freie Aminosäuren geben ein herzhaftes Signal.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Beide sind Aminopulver eines Herstellers; {{ingredient:keramine_hd}} ist das peptidreichere, herzhaftere."
+}
+
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Ein herzhaftes Markenpulver aus Aminosäuren und Peptiden.",
+    "whyUseIt": "• Bringt konzentrierte Aminosäuren und Peptide.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Aminol ist ein weiteres Marken-Aminopulver."
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Laktalbumin: durch Hitze ausgefälltes Molkenprotein, unlöslich und festigend. Im Lieferzustand etwa 80 Prozent Protein und 2 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt sehr nahrhaftes Milchprotein mit fester, offener Struktur.",
+    "primaryFunctions[1]": "Gibt Körper, ohne den Köder so gummiartig zu machen wie Kasein.",
+    "primaryFunctions[2]": "Nimmt Flüssigkeit auf und festigt den gekochten Köder.",
+    "mechanisms[0].summary": "Hitzegeronnenes Molkenprotein ist nicht mehr löslich: Es liegt im Teig als weiche, saugfähige Teilchen mit ausgezeichneter Aminosäurenbilanz.",
+    "mechanisms[1].summary": "Die Teilchen nehmen Flüssigkeit auf und werden vom Ei und vorhandenem Caseinat gehalten, was eine feste, aber offene Struktur gibt.",
+    "practicalUses.summary": "Mit 3 bis 20 Prozent der Trockenmischung in Milchprotein-Basen verwendet, oft mit Caseinaten oder Molke für Bindung und Auslaug.",
+    "doughEffects.summary": "Unlösliches Laktalbumin nimmt Flüssigkeit auf, ohne sich zu lösen, und gibt einen sich trocken anfühlenden, offenen Teig, der sich sauber rollen lässt; da es schon hitzegestockt ist, bringt es feste Masse statt Bindung.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest, ohne so zäh zu werden wie Kasein.",
+    "finishedBaitEffects.summary": "Feste Köder mit offener Struktur, die selbst wenig abgeben, aber andere Lockstoffe hinauslassen.",
+    "limitations[0]": "Gibt selbst wenig Lockwirkung ab.",
+    "limitations[1]": "Teurer als Kasein.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} ist dasselbe Protein in löslicher Form: Es laugt aus und stockt beim Erhitzen; Laktalbumin ist schon gestockt, bleibt daher unlöslich und laugt wenig aus."
+}
+
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "Hitzegestocktes Molkenprotein: unlöslich, festigend und sehr nahrhaft. Etwa 80 Prozent Protein.",
+    "whyUseIt": "• Sehr nahrhaftes Milchprotein\n• Körper ohne Gummigefühl\n• Festigt den gekochten Köder",
+    "inTheDough": "Offen und trocken im Griff; lässt sich sauber rollen.",
+    "duringCooking": "Wird mit dem Ei fest, bleibt aber weniger zäh als Kasein.",
+    "finishedBait": "Feste, offene Köder, die andere Flavours hinauslassen.",
+    "watchOut": "• Wenig Eigengeschmack\n• Kostet mehr als Kasein",
+    "comparedWith[0].text": "Molkenprotein löst sich und laugt aus; Laktalbumin ist schon gestockt und bleibt, wo es ist."
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: eine Milchprotein-Markenmischung aus 85 Teilen Laktalbumin und 15 Teilen Caseinat. Im Lieferzustand etwa 84 Prozent Protein und 2 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt sehr nahrhaftes Milchprotein mit fester, offener Struktur.",
+    "primaryFunctions[1]": "Gibt Körper, ohne den Köder so gummiartig zu machen wie Kasein.",
+    "primaryFunctions[2]": "Bindet im gekochten Köder gut.",
+    "mechanisms[0].summary": "Hitzegeronnenes Molkenprotein ist nicht mehr löslich: Es liegt im Teig als weiche, saugfähige Teilchen mit ausgezeichneter Aminosäurenbilanz.",
+    "mechanisms[1].summary": "Der Caseinat-Anteil löst sich und bindet die unlöslichen Laktalbuminteilchen, die dann mit dem Ei stocken.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung in Milchprotein-Basen verwendet, oft mit Caseinaten oder Molke für Bindung und Auslaug.",
+    "doughEffects.summary": "Nimmt Flüssigkeit bereitwillig auf und gibt einen weichen, gut verarbeitbaren Teig, der sich sauber rollen lässt.",
+    "cookingEffects.summary": "Wird beim Kochen mit dem Ei fest, ohne so zäh zu werden wie Kasein.",
+    "finishedBaitEffects.summary": "Feste Köder mit offener Struktur, die selbst wenig abgeben, aber andere Lockstoffe hinauslassen.",
+    "limitations[0]": "Gibt selbst wenig Lockwirkung ab.",
+    "limitations[1]": "Teurer als Kasein.",
+    "comparisons[0].summary": "Reinem {{ingredient:lactalbumin}} fehlt der Caseinat-Anteil, daher bindet es weniger; die Mischung hält für sich allein besser zusammen."
+}
+
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Eine Milchproteinmischung aus Laktalbumin und Caseinat, 85 zu 15. Etwa 84 Prozent Protein.",
+    "whyUseIt": "• Sehr nahrhaftes Milchprotein\n• Körper ohne Gummigefühl\n• Festigt den gekochten Köder",
+    "inTheDough": "Nimmt Flüssigkeit bereitwillig auf und lässt sich sauber rollen.",
+    "duringCooking": "Wird mit dem Ei fest, bleibt aber weniger zäh als Kasein.",
+    "finishedBait": "Feste, offene Köder, die andere Flavours hinauslassen.",
+    "watchOut": "• Wenig Eigengeschmack\n• Kostet mehr als Kasein",
+    "comparedWith[0].text": "Reines Laktalbumin bindet weniger."
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Laktose (Milchzucker): ein mild süßer Zucker, der sich langsam löst.",
+    "primaryFunctions[0]": "Bringt milde Süße und einen Milchcharakter.",
+    "primaryFunctions[1]": "Wirkt als feiner, langsam löslicher Füllstoff.",
+    "mechanisms[0].summary": "Laktose ist in kaltem Wasser weit weniger löslich als Saccharose, daher löst sie sich langsam und laugt nach und nach aus.",
+    "mechanisms[1].summary": "Als reduzierender Zucker bräunt sie beim Erhitzen mit Protein.",
+    "practicalUses.summary": "1 bis 8 Prozent der Trockenmischung; üblich in Milchprotein-Mischungen.",
+    "doughEffects.summary": "Fühlt sich pudrig an; nimmt Flüssigkeit langsam auf.",
+    "cookingEffects.summary": "Bräunt die Haut leicht.",
+    "finishedBaitEffects.summary": "Ein sanfter süßer Milch-Auslaug.",
+    "limitations[0]": "Nur mild süß.",
+    "limitations[1]": "Nährt Mikroben in feuchten Ködern.",
+    "comparisons[0].summary": "Saccharose ist viel süßer und löslicher; {{ingredient:lactose}} ist ein milder, langsamer Zucker.",
+    "comparisons[1].summary": "Lactose Stim ist ein aromatisierter Stimulator auf Laktosebasis."
+}
+
+PLAIN["lactose"] = {
+    "whatIsIt": "Milchzucker: mild süß und langsam löslich.",
+    "whyUseIt": "• Eine sanfte Milchsüße\n• Ein feiner Füllstoff\n• 1–8 % der Trockenmischung verwenden",
+    "inTheDough": "Pudrig; nimmt Flüssigkeit langsam auf.",
+    "duringCooking": "Bräunt die Haut etwas.",
+    "finishedBait": "Ein sanfter, langsamer süßer Auslaug.",
+    "watchOut": "• Nur mild süß\n• Nährt Schimmel in feuchten Ködern",
+    "comparedWith[0].text": "Normaler Zucker ist viel süßer.",
+    "comparedWith[1].text": "Lactose Stim ist eine aromatisierte Variante."
+}
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose Stim: ein süßer Geschmacksstimulator auf Laktosebasis.",
+    "primaryFunctions[0]": "Bringt einen süßen, milchigen Geschmack.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Laktose und zugesetzte süße Stoffe tragen ein Milchsignal.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Reine Laktose ist nur mild süß; {{ingredient:lactose_stim}} ist aromatisiert und gesüßt."
+}
+
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Ein süßes, milchiges Geschmackspulver.",
+    "whyUseIt": "• Bringt einen süßen, milchigen Geschmack.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Reine Laktose ist milder."
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Mehl aus Süßlupinen; protein- und faserreich, stärkearm. Im Lieferzustand etwa 38 Prozent Protein, 6 Prozent Fett und 13 Prozent Faser.",
+    "primaryFunctions[0]": "Bringt preiswertes pflanzliches Protein (38 Prozent) und Körper in einen Basismix.",
+    "primaryFunctions[1]": "Hilft über seine Stärke und sein Protein, den gekochten Köder zu binden.",
+    "primaryFunctions[2]": "Bringt Protein und Faser mit wenig Stärke.",
+    "mechanisms[0].summary": "Hülsenfruchtstärke quillt und verkleistert beim Kochen, und die Globulinproteine stocken mit dem Ei; zusammen geben sie eine mäßige Bindung.",
+    "mechanisms[1].summary": "Hülsenfruchtprotein ist reich an Lysin, aber arm an Methionin, daher ergänzt es Getreide- und tierische Proteine, statt sie zu ersetzen.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung als günstigeres Protein und Füllstoff verwendet, zusammen mit tierischem Protein, um die Aminosäuren auszugleichen.",
+    "doughEffects.summary": "Nimmt Flüssigkeit bereitwillig auf und gibt einen glatten, etwas schweren Teig.",
+    "cookingEffects.summary": "Die Stärke wird beim Kochen fest und festigt den Köder; rohe, bohnige Noten verkochen.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "limitations[0]": "Arm an Methionin: für sich allein kein vollständiges Protein.",
+    "limitations[1]": "Hohe Anteile geben dichte, schwere Köder.",
+    "limitations[2]": "Rohes Hülsenfruchtmehl enthält Enzymhemmer; das Kochen des Köders verringert sie.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} hat mehr Protein; Lupinenmehl hat mehr Faser, fast keine Stärke und einen milderen Geschmack."
+}
+
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Mehl aus Süßlupinensamen: proteinreich und stärkearm. Etwa 38 Prozent Protein.",
+    "whyUseIt": "• Günstiges pflanzliches Protein und Körper\n• Hilft dem gekochten Köder zu halten\n• Bringt Protein und Faser mit wenig Stärke",
+    "inTheDough": "Nimmt Flüssigkeit bereitwillig auf; der Teig fühlt sich glatt und etwas schwer an.",
+    "duringCooking": "Wird beim Kochen fest und festigt den Köder.",
+    "finishedBait": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Zu viel gibt schwere Köder\n• Muss gekocht werden, um verdaulich zu sein",
+    "comparedWith[0].text": "Sojamehl hat mehr Protein; Lupine ist milder und faserreicher."
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Grob gewalzter und geschroteter Hafer; im Lieferzustand etwa 13 Prozent Protein und 7 Prozent Fett.",
+    "primaryFunctions[0]": "Lockert die Struktur und saugt Feuchtigkeit auf.",
+    "primaryFunctions[1]": "Bringt Haferfett, lösliche Ballaststoffe und eine süße Getreidenote.",
+    "primaryFunctions[2]": "Trägt flüssige Lockstoffe.",
+    "mechanisms[0].summary": "Hafer-Beta-Glucan nimmt Wasser auf und wird schleimig, während die groben Flocken die Struktur offen halten.",
+    "practicalUses.summary": "Mit 3 bis 50 Prozent der Trockenmischung als Träger mit offener Struktur verwendet.",
+    "doughEffects.summary": "Saugt Flüssigkeit auf und gibt einen groben, leicht klebrigen Teig.",
+    "cookingEffects.summary": "Wird beim Kochen weich; der Köder bleibt offen.",
+    "finishedBaitEffects.summary": "Offene Köder, die gleichmäßig zerfallen und Lockstoffe abgeben.",
+    "limitations[0]": "Schwache Bindung.",
+    "limitations[1]": "Haferfett wird alt: frisch halten.",
+    "comparisons[0].summary": "{{ingredient:oat_flour}} ist fein und glatt; Haferschrot ist grob und lockert den Köder."
+}
+
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Grob geschroteter Hafer.",
+    "whyUseIt": "• Lockert die Struktur\n• Haferfett und eine süße Getreidenote\n• Trägt flüssige Lockstoffe",
+    "inTheDough": "Saugt Flüssigkeit auf; der Teig ist grob und etwas klebrig.",
+    "duringCooking": "Wird beim Kochen weich; der Köder bleibt offen.",
+    "finishedBait": "Offene Köder, die gleichmäßig Flavour abgeben.",
+    "watchOut": "• Bindet schwach\n• Wird alt: frisch halten",
+    "comparedWith[0].text": "Hafermehl ist fein und glatt; Haferschrot ist grob."
+}

@@ -12321,3 +12321,284 @@ PLAIN["glycerin"] = {
     "comparedWith[0].text": "Glikol propylenowy jest rzadszy i lepiej rozpuszcza oleiste aromaty; gliceryna jest słodsza i utrzymuje przynęty bardziej miękkie.",
     "comparedWith[1].text": "Roztwór sorbitolu działa tak samo, ale słabiej, bo jest częściowo wodą."
 }
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Monostearynian glicerolu (GMS, typ E471): woskowy emulgator w proszku z glicerolu i kwasu stearynowego, około 95 procent substancji tłuszczopodobnych.",
+    "primaryFunctions[0]": "Stabilizuje tłuszcz w paście, żeby z niej nie wyciekał.",
+    "primaryFunctions[1]": "Daje drobniejszy, bardziej miękki miękisz w przynętach bogatych w skrobię.",
+    "mechanisms[0].summary": "Jego cząsteczki monoglicerydów osadzają się na granicy tłuszczu i wody i utrzymują kropelki tłuszczu w rozproszeniu.",
+    "mechanisms[1].summary": "Monoglicerydy tworzą kompleksy z amylozą, co spowalnia retrogradację skrobi i dłużej utrzymuje miękisz miękki.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki; działa najlepiej, gdy najpierw roztopi się go w ciepłym oleju.",
+    "doughEffects.summary": "Tłuszcz zostaje w cieście, a ono roluje się mniej tłusto.",
+    "cookingEffects.summary": "Topi się w około 60 stopniach Celsjusza i zostaje w przynęcie.",
+    "finishedBaitEffects.summary": "Nieco bardziej miękkie przynęty, które wolniej czerstwieją.",
+    "limitations[0]": "Liczy się jako tłuszcz (około 95 procent).",
+    "limitations[1]": "Nie rozprowadza się w zimnych płynach; roztop go z olejem.",
+    "comparisons[0].summary": "Oba są emulgatorami E471; {{ingredient:glycerol_monostearate_gms}} to czystsza forma monoglicerydowa.",
+    "comparisons[1].summary": "Lecytyna to naturalny emulgator fosfolipidowy; GMS działa bardziej na miękkość skrobi."
+}
+
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Woskowy emulgator w proszku, używany też w pieczywie i lodach.",
+    "whyUseIt": "• Zatrzymuje tłuszcz w paście\n• Utrzymuje skrobiowe przynęty bardziej miękkie\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Zatrzymuje tłuszcz, a ciasto jest mniej tłuste w dotyku.",
+    "duringCooking": "Zostaje w przynęcie.",
+    "finishedBait": "Bardziej miękkie przynęty, które wolniej czerstwieją.",
+    "watchOut": "• Liczy się jako tłuszcz\n• Najpierw roztop go w ciepłym oleju",
+    "comparedWith[0].text": "Mono- i diglicerydy E471 to mieszana forma tego samego emulgatora.",
+    "comparedWith[1].text": "Lecytyna rozprowadza olej; GMS utrzymuje skrobiowe przynęty miękkie."
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Wiórki kokosowe: suszony, tarty miąższ kokosa; słodkie, tłuste i ciągnące się. W postaci handlowej około 7 procent białka i 62 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodają słodkiego smaku kokosa i oleju orzechowego, które powoli wyciekają.",
+    "primaryFunctions[1]": "Wnoszą energię i treściwą, miękką strukturę.",
+    "primaryFunctions[2]": "Pasują do baz orzechowych i słodkich.",
+    "mechanisms[0].summary": "W rozdrobnionym miąższu tkwi około 62 procent oleju orzechowego; ciepło i gotowanie uwalniają jego część, która niesie aromat rozpuszczalny w tłuszczu do wody.",
+    "practicalUses.summary": "Stosowane w ilości od 5 do 20 procent suchej mieszanki.",
+    "doughEffects.summary": "Czynią ciasto treściwym, miękkim i lekko tłustym; wiążą słabo, a grube cząstki rozluźniają strukturę.",
+    "cookingEffects.summary": "W gotowaniu wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBaitEffects.summary": "Bardziej miękkie przynęty ze słodkim wyciekiem kokosowym.",
+    "limitations[0]": "Z czasem jełczeją: kupuj świeże, trzymaj w chłodzie i szczelnie zamknięte.",
+    "limitations[1]": "Duże udziały dają tłuste, miękkie przynęty.",
+    "limitations[2]": "Drogie w porównaniu z mączkami z nasion.",
+    "comparisons[0].summary": "{{ingredient:coconut_flour}} jest odtłuszczona i chłonna; wiórki kokosowe zachowują tłuszcz i dodają sprężystości."
+}
+
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Suszony, tarty miąższ kokosa. Około 62 procent tłuszczu.",
+    "whyUseIt": "• Słodki smak kokosa i olej orzechowy\n• Energia i treściwa struktura\n• Pasują do przynęt orzechowych i słodkich",
+    "inTheDough": "Czynią ciasto treściwym i trochę tłustym; wiążą słabo.",
+    "duringCooking": "Wychodzi trochę oleju; przynęta ścina się miękciej.",
+    "finishedBait": "Bardziej miękkie przynęty ze słodkim wyciekiem kokosowym.",
+    "watchOut": "• Jełczeją: trzymaj w chłodzie i szczelnie zamknięte\n• Za dużo daje tłuste przynęty\n• Drogie",
+    "comparedWith[0].text": "Mąka kokosowa jest odtłuszczona; wiórki zachowują tłuszcz."
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Guma guar: galaktomannan z nasion guar, który zagęszcza i wiąże już przy bardzo małym udziale.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Pozostaje lepka przez całe gotowanie, nie żelując.",
+    "mechanisms[0].summary": "Długie łańcuchy galaktomannanu rozpuszczają się w zimnej wodzie i gwałtownie podnoszą jej lepkość; guar sam nie żeluje, ale z ksantanem zagęszcza mocniej.",
+    "practicalUses.summary": "Stosowana w ilości od 0,2 do 2 procent suchej mieszanki, rozprowadzona w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "Guar w kilka minut zagęszcza zimny płyn i czyni ciasto śliskim i elastycznym; najpierw wmieszaj go w suche proszki, inaczej tworzy grudki.",
+    "cookingEffects.summary": "Pozostaje lepka przez całe gotowanie, nie żelując.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowana czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzona w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:xanthan_gum}} jest odporniejsza na ciepło i kwas; obie razem zagęszczają mocniej niż każda z osobna."
+}
+
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Guma z nasion, która zagęszcza w bardzo małych dawkach.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Pozostaje gęsta przez całe gotowanie",
+    "inTheDough": "Szybko zagęszcza zimny płyn i czyni ciasto śliskim; wmieszaj ją na sucho.",
+    "duringCooking": "Pozostaje gęsta przez całe gotowanie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Ksantan jest stabilniejszy; razem zagęszczają mocniej."
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Żywica do przynęt haczykowych: dwuskładnikowy utwardzacz bezpieczny dla żywności, który wzmacnia przynęty haczykowe przeciw drobnicy.",
+    "primaryFunctions[0]": "Mocno utwardza przynęty haczykowe.",
+    "primaryFunctions[1]": "Utrzymuje przynęty haczykowe w całości przez długi czas w wodzie.",
+    "mechanisms[0].summary": "Oba składniki reagują po zmieszaniu i utwardzają się w twardą sieć w całej paście, niezależnie od ścięcia jajka.",
+    "practicalUses.summary": "1 do 5 procent suchej mieszanki; zmieszaj oba składniki tuż przed rolowaniem i pozwól przynętom utwardzić się zgodnie z etykietą.",
+    "doughEffects.summary": "Po zmieszaniu daje się obrabiać tylko przez ograniczony czas; pasta sztywnieje w miarę utwardzania.",
+    "cookingEffects.summary": "Postępuj według instrukcji producenta; utwardzanie może nie wymagać gotowania.",
+    "finishedBaitEffects.summary": "Bardzo twarde, trwałe przynęty haczykowe.",
+    "limitations[0]": "Brak wartości odżywczej; tylko do przynęt haczykowych.",
+    "limitations[1]": "Czas obróbki jest krótki; trzymaj się dokładnie etykiety.",
+    "comparisons[0].summary": "Włókna PVA wzmacniają bez utwardzania; {{ingredient:hookbait_resin_system}} czyni przynętę twardą."
+}
+
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Dwuskładnikowy utwardzacz do przynęt haczykowych.",
+    "whyUseIt": "• Bardzo twarde przynęty haczykowe\n• Długo wytrzymują w wodzie\n• Stosuj 1–5 % suchej mieszanki",
+    "inTheDough": "Zmieszaj oba składniki tuż przed rolowaniem: pasta szybko sztywnieje.",
+    "duringCooking": "Postępuj według instrukcji producenta.",
+    "finishedBait": "Bardzo twarde, trwałe przynęty haczykowe.",
+    "watchOut": "• Brak wartości odżywczej\n• Krótki czas obróbki",
+    "comparedWith[0].text": "Włókna czynią przynęty wytrzymałymi, nie twardymi."
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: firmowy, silnie skoncentrowany atraktor w proszku z aminokwasów i peptydów, z około 20 procentami białka.",
+    "primaryFunctions[0]": "Dodaje skoncentrowanych aminokwasów i peptydów.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; peptydy i wolne aminokwasy dają wytrawny sygnał.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Oba to firmowe proszki aminokwasowe; {{ingredient:keramine_hd}} jest bogatszy w peptydy i bardziej wytrawny."
+}
+
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Firmowy, wytrawny proszek z aminokwasów i peptydów.",
+    "whyUseIt": "• Dodaje skoncentrowanych aminokwasów i peptydów.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Aminol to inny firmowy proszek aminokwasowy."
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Laktoalbumina: białko serwatkowe wytrącone ciepłem, nierozpuszczalne i dające twardość. W postaci handlowej około 80 procent białka i 2 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje bardzo wartościowego białka mleka o twardej, otwartej strukturze.",
+    "primaryFunctions[1]": "Buduje treść, nie czyniąc przynęty tak gumowatą jak kazeina.",
+    "primaryFunctions[2]": "Przyjmuje płyn i utwardza ugotowaną przynętę.",
+    "mechanisms[0].summary": "Białko serwatkowe ścięte ciepłem nie jest już rozpuszczalne: leży w cieście jako miękkie, chłonne cząstki o doskonałym bilansie aminokwasów.",
+    "mechanisms[1].summary": "Cząstki przyjmują płyn i są trzymane przez jajko i obecny kazeinian, co daje twardą, ale otwartą strukturę.",
+    "practicalUses.summary": "Stosowana w ilości od 3 do 20 procent suchej mieszanki w bazach z białek mleka, często z kazeinianami lub serwatką dla wiązania i wycieku.",
+    "doughEffects.summary": "Nierozpuszczalna laktoalbumina przyjmuje płyn, nie rozpuszczając się, i daje suche w dotyku, otwarte ciasto, które czysto się roluje; ponieważ jest już ścięta ciepłem, dodaje twardej masy, a nie wiązania.",
+    "cookingEffects.summary": "Twardnieje z jajkiem w gotowaniu, nie stając się tak łykowata jak kazeina.",
+    "finishedBaitEffects.summary": "Twarde przynęty o otwartej strukturze, które same uwalniają niewiele, ale przepuszczają inne atraktory.",
+    "limitations[0]": "Sama uwalnia niewiele wabiących substancji.",
+    "limitations[1]": "Droższa od kazeiny.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} to to samo białko pozostawione w formie rozpuszczalnej: wycieka i ścina się przy podgrzewaniu; laktoalbumina jest już ścięta, więc pozostaje nierozpuszczalna i mało wycieka."
+}
+
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "Białko serwatkowe ścięte ciepłem: nierozpuszczalne, dające twardość i bardzo wartościowe. Około 80 procent białka.",
+    "whyUseIt": "• Bardzo wartościowe białko mleka\n• Treść bez gumowatości\n• Utwardza ugotowaną przynętę",
+    "inTheDough": "Otwarte i suche w dotyku; czysto się roluje.",
+    "duringCooking": "Twardnieje z jajkiem, ale pozostaje mniej łykowata niż kazeina.",
+    "finishedBait": "Twarde, otwarte przynęty, które przepuszczają inne aromaty.",
+    "watchOut": "• Mało własnego smaku\n• Kosztuje więcej niż kazeina",
+    "comparedWith[0].text": "Białko serwatkowe rozpuszcza się i wycieka; laktoalbumina jest już ścięta i zostaje na miejscu."
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: firmowa mieszanka białek mleka z 85 części laktoalbuminy i 15 części kazeinianu. W postaci handlowej około 84 procent białka i 2 procent tłuszczu.",
+    "primaryFunctions[0]": "Dodaje bardzo wartościowego białka mleka o twardej, otwartej strukturze.",
+    "primaryFunctions[1]": "Buduje treść, nie czyniąc przynęty tak gumowatą jak kazeina.",
+    "primaryFunctions[2]": "Dobrze wiąże w ugotowanej przynęcie.",
+    "mechanisms[0].summary": "Białko serwatkowe ścięte ciepłem nie jest już rozpuszczalne: leży w cieście jako miękkie, chłonne cząstki o doskonałym bilansie aminokwasów.",
+    "mechanisms[1].summary": "Udział kazeinianu rozpuszcza się i wiąże nierozpuszczalne cząstki laktoalbuminy, które potem ścinają się z jajkiem.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 25 procent suchej mieszanki w bazach z białek mleka, często z kazeinianami lub serwatką dla wiązania i wycieku.",
+    "doughEffects.summary": "Chętnie chłonie płyn i daje miękkie, łatwe w obróbce ciasto, które czysto się roluje.",
+    "cookingEffects.summary": "Twardnieje z jajkiem w gotowaniu, nie stając się tak łykowaty jak kazeina.",
+    "finishedBaitEffects.summary": "Twarde przynęty o otwartej strukturze, które same uwalniają niewiele, ale przepuszczają inne atraktory.",
+    "limitations[0]": "Sam uwalnia niewiele wabiących substancji.",
+    "limitations[1]": "Droższy od kazeiny.",
+    "comparisons[0].summary": "Czystej {{ingredient:lactalbumin}} brakuje udziału kazeinianu, więc słabiej wiąże; mieszanka sama lepiej trzyma się razem."
+}
+
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Mieszanka białek mleka z laktoalbuminy i kazeinianu, 85 do 15. Około 84 procent białka.",
+    "whyUseIt": "• Bardzo wartościowe białko mleka\n• Treść bez gumowatości\n• Utwardza ugotowaną przynętę",
+    "inTheDough": "Chętnie chłonie płyn i czysto się roluje.",
+    "duringCooking": "Twardnieje z jajkiem, ale pozostaje mniej łykowaty niż kazeina.",
+    "finishedBait": "Twarde, otwarte przynęty, które przepuszczają inne aromaty.",
+    "watchOut": "• Mało własnego smaku\n• Kosztuje więcej niż kazeina",
+    "comparedWith[0].text": "Czysta laktoalbumina słabiej wiąże."
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Laktoza (cukier mlekowy): łagodnie słodki cukier, który rozpuszcza się powoli.",
+    "primaryFunctions[0]": "Dodaje łagodnej słodyczy i mlecznego charakteru.",
+    "primaryFunctions[1]": "Działa jako drobny, powoli rozpuszczający się wypełniacz.",
+    "mechanisms[0].summary": "Laktoza jest w zimnej wodzie znacznie słabiej rozpuszczalna niż sacharoza, więc rozpuszcza się powoli i stopniowo wycieka.",
+    "mechanisms[1].summary": "Jako cukier redukujący brązowieje z białkiem podczas podgrzewania.",
+    "practicalUses.summary": "1 do 8 procent suchej mieszanki; powszechna w mieszankach z białek mleka.",
+    "doughEffects.summary": "Jest pudrowa w dotyku; powoli przyjmuje płyn.",
+    "cookingEffects.summary": "Lekko brązowi skórkę.",
+    "finishedBaitEffects.summary": "Łagodne, słodkie, mleczne wyciekanie.",
+    "limitations[0]": "Tylko łagodnie słodka.",
+    "limitations[1]": "Karmi drobnoustroje w wilgotnych przynętach.",
+    "comparisons[0].summary": "Sacharoza jest dużo słodsza i lepiej rozpuszczalna; {{ingredient:lactose}} to łagodny, powolny cukier.",
+    "comparisons[1].summary": "Lactose Stim to aromatyzowany stymulator oparty na laktozie."
+}
+
+PLAIN["lactose"] = {
+    "whatIsIt": "Cukier mlekowy: łagodnie słodki i powoli się rozpuszcza.",
+    "whyUseIt": "• Delikatna mleczna słodycz\n• Drobny wypełniacz\n• Stosuj 1–8 % suchej mieszanki",
+    "inTheDough": "Pudrowa; powoli chłonie płyn.",
+    "duringCooking": "Trochę brązowi skórkę.",
+    "finishedBait": "Łagodne, powolne, słodkie wyciekanie.",
+    "watchOut": "• Tylko łagodnie słodka\n• Karmi pleśń w wilgotnych przynętach",
+    "comparedWith[0].text": "Zwykły cukier jest dużo słodszy.",
+    "comparedWith[1].text": "Lactose Stim to wersja aromatyzowana."
+}
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose Stim: słodki stymulator smaku oparty na laktozie.",
+    "primaryFunctions[0]": "Dodaje słodkiego, mlecznego smaku.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; laktoza i dodane słodkie związki niosą mleczny sygnał.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Czysta laktoza jest tylko łagodnie słodka; {{ingredient:lactose_stim}} jest aromatyzowany i dosładzany."
+}
+
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Słodki, mleczny proszek smakowy.",
+    "whyUseIt": "• Dodaje słodkiego, mlecznego smaku.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Czysta laktoza jest łagodniejsza."
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Mąka ze słodkiego łubinu; bogata w białko i włókno, uboga w skrobię. W postaci handlowej około 38 procent białka, 6 procent tłuszczu i 13 procent włókna.",
+    "primaryFunctions[0]": "Dodaje taniego białka roślinnego (38 procent) i treści do mixu bazowego.",
+    "primaryFunctions[1]": "Pomaga wiązać ugotowaną przynętę dzięki skrobi i białku.",
+    "primaryFunctions[2]": "Dodaje białka i włókna przy niewielkiej ilości skrobi.",
+    "mechanisms[0].summary": "Skrobia roślin strączkowych pęcznieje i kleikuje w gotowaniu, a białka globulinowe ścinają się razem z jajkiem; razem dają umiarkowane wiązanie.",
+    "mechanisms[1].summary": "Białko roślin strączkowych jest bogate w lizynę, ale ubogie w metioninę, więc uzupełnia białka zbożowe i zwierzęce, zamiast je zastępować.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 25 procent suchej mieszanki jako tańsze białko i wypełniacz, w parze z białkiem zwierzęcym dla zrównoważenia aminokwasów.",
+    "doughEffects.summary": "Chętnie przyjmuje płyn i daje gładkie, nieco ciężkie ciasto.",
+    "cookingEffects.summary": "Skrobia tężeje w gotowaniu i utwardza przynętę; surowe, fasolowe nuty się wygotowują.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "limitations[0]": "Uboga w metioninę: sama w sobie nie jest pełnowartościowym białkiem.",
+    "limitations[1]": "Duże udziały dają zbite, ciężkie przynęty.",
+    "limitations[2]": "Surowa mąka z roślin strączkowych zawiera inhibitory enzymów; gotowanie przynęty je zmniejsza.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} ma więcej białka; mąka łubinowa ma więcej włókna, prawie nie ma skrobi i ma łagodniejszy smak."
+}
+
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Mąka z nasion słodkiego łubinu: bogata w białko i uboga w skrobię. Około 38 procent białka.",
+    "whyUseIt": "• Tanie białko roślinne i treść\n• Pomaga ugotowanej przynęcie trzymać się razem\n• Dodaje białka i włókna przy niewielkiej ilości skrobi",
+    "inTheDough": "Chętnie chłonie płyn; ciasto jest gładkie i trochę ciężkie.",
+    "duringCooking": "Tężeje w gotowaniu i utwardza przynętę.",
+    "finishedBait": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "watchOut": "• Łącz ją z białkiem zwierzęcym\n• Za dużo daje ciężkie przynęty\n• Musi być ugotowana, by była przyswajalna",
+    "comparedWith[0].text": "Mąka sojowa ma więcej białka; łubin jest łagodniejszy i bardziej włóknisty."
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Grubo gnieciony i śrutowany owies; w postaci handlowej około 13 procent białka i 7 procent tłuszczu.",
+    "primaryFunctions[0]": "Rozluźnia strukturę i chłonie wilgoć.",
+    "primaryFunctions[1]": "Dodaje tłuszczu owsianego, rozpuszczalnego błonnika i słodkiej, zbożowej nuty.",
+    "primaryFunctions[2]": "Przenosi płynne atraktory.",
+    "mechanisms[0].summary": "Beta-glukan owsa przyjmuje wodę i robi się śluzowaty, a grube płatki utrzymują otwartą strukturę.",
+    "practicalUses.summary": "Stosowana w ilości od 3 do 50 procent suchej mieszanki jako nośnik o otwartej strukturze.",
+    "doughEffects.summary": "Chłonie płyn i daje grube, lekko lepkie ciasto.",
+    "cookingEffects.summary": "Mięknie w gotowaniu; przynęta pozostaje otwarta.",
+    "finishedBaitEffects.summary": "Otwarte przynęty, które równomiernie się rozpadają i uwalniają atraktory.",
+    "limitations[0]": "Słabe wiązanie.",
+    "limitations[1]": "Tłuszcz owsiany czerstwieje: trzymaj ją świeżą.",
+    "comparisons[0].summary": "{{ingredient:oat_flour}} jest drobna i gładka; śruta owsiana jest gruba i rozluźnia przynętę."
+}
+
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Grubo śrutowany owies.",
+    "whyUseIt": "• Rozluźnia strukturę\n• Tłuszcz owsiany i słodka, zbożowa nuta\n• Przenosi płynne atraktory",
+    "inTheDough": "Chłonie płyn; ciasto jest grube i trochę lepkie.",
+    "duringCooking": "Mięknie w gotowaniu; przynęta pozostaje otwarta.",
+    "finishedBait": "Otwarte przynęty, które równomiernie uwalniają aromat.",
+    "watchOut": "• Słabo wiąże\n• Czerstwieje: trzymaj ją świeżą",
+    "comparedWith[0].text": "Mąka owsiana jest drobna i gładka; śruta owsiana jest gruba."
+}
