@@ -12628,3 +12628,280 @@ PLAIN["oatmeal"] = {
     "watchOut": "• Bindet schwach\n• Wird alt: frisch halten",
     "comparedWith[0].text": "Hafermehl ist fein und glatt; Haferschrot ist grob."
 }
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Getrockneter, gemahlener Oktopus; ein Kopffüßerprotein, dem Tintenfisch sehr ähnlich. Im Lieferzustand etwa 70 Prozent Protein und 5 Prozent Fett.",
+    "primaryFunctions[0]": "Liefert sehr viel gut verdauliches Meeresprotein (70 Prozent) mit wenig Öl.",
+    "primaryFunctions[1]": "Gibt einen süßlichen, herzhaften Meeresgeschmack, der gut zu Schalentier- und Fischmehlen passt.",
+    "primaryFunctions[2]": "Dient als saubere, aschearme Meeresbasis neben oder statt Fischmehl.",
+    "mechanisms[0].summary": "Tintenfisch- und Oktopusmuskel hat fast keine Knochen, daher besteht das Mehl zu etwa 70 Prozent aus Protein, mit nur 5 Prozent Fett und wenig Asche.",
+    "mechanisms[1].summary": "Der Muskel ist reich an freiem Glycin, Taurin, Prolin und Betain, die beim Lösen die süße Note geben und zum Fressen anregen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Fischmehl- und Schalentierbasen und in Teigen für Hakenköder verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf und bindet mäßig; gibt einen glatteren, geschmeidigeren Teig als Fischmehl.",
+    "cookingEffects.summary": "Stockt mit dem Ei und wird gut fest; der süße Meeresgeruch übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Feste Köder mit sauberem süß-herzhaftem Meeres-Auslaug und wenig Öl, daher gut haltbar und fängig in kaltem Wasser.",
+    "limitations[0]": "Kostet mehr als Fischmehl.",
+    "limitations[1]": "Arm an Öl, daher bringt es wenig von der Energie oder der Ölspur fetter Fischmehle.",
+    "limitations[2]": "Die Qualität hängt vom Rohstoff ab; manche Sorten enthalten Innereien und riechen viel stärker.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} ist der nächste Verwandte; Oktopusmehl ist in Protein und Geschmack ähnlich, etwas weniger süß."
+}
+
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Getrockneter, gemahlener Oktopus. Etwa 70 Prozent Protein, wenig Fett.",
+    "whyUseIt": "• Sehr viel, leicht verdauliches Protein\n• Süß-herzhafter Meeresgeschmack\n• Saubere Meeresbasis mit wenig Knochen",
+    "inTheDough": "Nimmt Flüssigkeit gut auf und hält besser zusammen als Fischmehl.",
+    "duringCooking": "Stockt mit dem Ei fest; der Meeresgeruch kommt durch.",
+    "finishedBait": "Feste, sauber riechende Meeresköder, die sich gut halten und zu kaltem Wasser passen.",
+    "watchOut": "• Teurer als Fischmehl\n• Wenig Öl, daher wenig Ölspur\n• Sorten unterschiedlich stark",
+    "comparedWith[0].text": "Tintenfischmehl ist sehr ähnlich und etwas süßer."
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Fein vermahlenes Oktopusfleisch für glatte Pasten und Hakenköder. Im Lieferzustand etwa 72 Prozent Protein und 5 Prozent Fett.",
+    "primaryFunctions[0]": "Liefert sehr viel gut verdauliches Meeresprotein (72 Prozent) mit wenig Öl.",
+    "primaryFunctions[1]": "Gibt einen süßlichen, herzhaften Meeresgeschmack, der gut zu Schalentier- und Fischmehlen passt.",
+    "primaryFunctions[2]": "Bringt Pasten mehr Bindung und Glätte als knochenreiche Fischmehle.",
+    "mechanisms[0].summary": "Tintenfisch- und Oktopusmuskel hat fast keine Knochen, daher besteht das Mehl zu etwa 72 Prozent aus Protein, mit nur 5 Prozent Fett und wenig Asche.",
+    "mechanisms[1].summary": "Der Muskel ist reich an freiem Glycin, Taurin, Prolin und Betain, die beim Lösen die süße Note geben und zum Fressen anregen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Fischmehl- und Schalentierbasen und in Teigen für Hakenköder verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf und bindet mäßig; gibt einen glatteren, geschmeidigeren Teig als Fischmehl, besonders in der fein vermahlenen Form.",
+    "cookingEffects.summary": "Stockt mit dem Ei und wird gut fest; der süße Meeresgeruch übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Feste Köder mit sauberem süß-herzhaftem Meeres-Auslaug und wenig Öl, daher gut haltbar und fängig in kaltem Wasser.",
+    "limitations[0]": "Kostet mehr als Fischmehl.",
+    "limitations[1]": "Arm an Öl, daher bringt es wenig von der Energie oder der Ölspur fetter Fischmehle.",
+    "limitations[2]": "Die Qualität hängt vom Rohstoff ab; manche Sorten enthalten Innereien und riechen viel stärker.",
+    "comparisons[0].summary": "{{ingredient:octopus_meal}} ist das gröbere Mehl; das Pulver mischt sich glatter in Pasten."
+}
+
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Fein vermahlenes Oktopusfleisch. Etwa 72 Prozent Protein, wenig Fett.",
+    "whyUseIt": "• Sehr viel, leicht verdauliches Protein\n• Süß-herzhafter Meeresgeschmack\n• Glatterer Teig als mit Fischmehl",
+    "inTheDough": "Nimmt Flüssigkeit gut auf und hält besser zusammen als Fischmehl.",
+    "duringCooking": "Stockt mit dem Ei fest; der Meeresgeruch kommt durch.",
+    "finishedBait": "Feste, sauber riechende Meeresköder, die sich gut halten und zu kaltem Wasser passen.",
+    "watchOut": "• Teurer als Fischmehl\n• Wenig Öl, daher wenig Ölspur\n• Sorten unterschiedlich stark",
+    "comparedWith[0].text": "Oktopusmehl ist gröber; das Pulver ist glatter."
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Mehl aus ganzen gelben Erbsen; ein stärkereiches Pflanzenprotein. Im Lieferzustand etwa 22 Prozent Protein, 1,5 Prozent Fett und 6 Prozent Faser.",
+    "primaryFunctions[0]": "Bringt preiswertes pflanzliches Protein (22 Prozent) und Körper in einen Basismix.",
+    "primaryFunctions[1]": "Hilft über seine Stärke und sein Protein, den gekochten Köder zu binden.",
+    "primaryFunctions[2]": "Bringt Stärke für eine festere Bindung.",
+    "mechanisms[0].summary": "Hülsenfruchtstärke quillt und verkleistert beim Kochen, und die Globulinproteine stocken mit dem Ei; zusammen geben sie eine mäßige Bindung.",
+    "mechanisms[1].summary": "Hülsenfruchtprotein ist reich an Lysin, aber arm an Methionin, daher ergänzt es Getreide- und tierische Proteine, statt sie zu ersetzen.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung als günstigeres Protein und Füllstoff verwendet, zusammen mit tierischem Protein, um die Aminosäuren auszugleichen.",
+    "doughEffects.summary": "Nimmt Flüssigkeit bereitwillig auf und gibt einen glatten, etwas schweren Teig.",
+    "cookingEffects.summary": "Die Stärke wird beim Kochen fest und festigt den Köder; rohe, bohnige Noten verkochen.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "limitations[0]": "Arm an Methionin: für sich allein kein vollständiges Protein.",
+    "limitations[1]": "Hohe Anteile geben dichte, schwere Köder.",
+    "limitations[2]": "Rohes Hülsenfruchtmehl enthält Enzymhemmer; das Kochen des Köders verringert sie.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} ist das aus Erbsen gewonnene Protein, fast viermal so konzentriert; Erbsenmehl ist größtenteils Stärke."
+}
+
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Gemahlene ganze gelbe Erbsen. Etwa 22 Prozent Protein.",
+    "whyUseIt": "• Günstiges pflanzliches Protein und Körper\n• Hilft dem gekochten Köder zu halten\n• Bringt Stärke für eine festere Bindung",
+    "inTheDough": "Nimmt Flüssigkeit bereitwillig auf; der Teig fühlt sich glatt und etwas schwer an.",
+    "duringCooking": "Wird beim Kochen fest und festigt den Köder.",
+    "finishedBait": "Mäßig feste Köder mit mildem, süßlich-bohnigem Geschmack.",
+    "watchOut": "• Mit tierischem Protein kombinieren\n• Zu viel gibt schwere Köder\n• Muss gekocht werden, um verdaulich zu sein",
+    "comparedWith[0].text": "Erbsenprotein ist weit konzentrierter."
+}
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pektin: Fruchtpektin, das mit Zucker und Säure geliert.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Dickt an; es geliert nur in zuckerreichen, sauren Mischungen.",
+    "mechanisms[0].summary": "Hochverestertes Pektin geliert nur mit viel Zucker bei niedrigem pH; niederverestertes Pektin geliert mit Calcium. In einem neutralen Köderteig dickt es vor allem an.",
+    "practicalUses.summary": "Mit 0,3 bis 2 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "In einem einfachen Teig dickt Pektin nur an; es geliert dort, wo Zucker und Säure oder Calcium vorhanden sind, wie in süßen Fruchtpasten.",
+    "cookingEffects.summary": "Dickt an; es geliert nur in zuckerreichen, sauren Mischungen.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:sodium_alginate}} geliert mit Calcium zuverlässig bei jedem pH; Pektin braucht Zucker und Säure oder Calcium."
+}
+
+PLAIN["pectin"] = {
+    "whatIsIt": "Fruchtpektin, das mit Zucker und Säure geliert.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Dickt an; es geliert nur in süßen, sauren Mischungen",
+    "inTheDough": "Dickt einen einfachen Teig nur an; mit Zucker und Säure geliert es.",
+    "duringCooking": "Dickt an; es geliert nur in süßen, sauren Mischungen.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Alginat geliert zuverlässiger."
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Getrocknete Meeres-Mikroalgen vom Typ Nannochloropsis; im Lieferzustand etwa 42 Prozent Protein und 16 Prozent Fett, tiefgrün.",
+    "primaryFunctions[0]": "Färbt Köder tiefgrün.",
+    "primaryFunctions[1]": "Bringt schon in sehr kleinen Dosen eine feine Meeresnote und omega-3-reiches Algenöl.",
+    "mechanisms[0].summary": "Die Zellen tragen Protein, Chlorophyll, Carotinoide und Öl, das reich an der Omega-3-Fettsäure EPA ist; ihre zähen Wände geben den Inhalt langsam frei.",
+    "practicalUses.summary": "Mit 0,2 bis 2 Prozent der Trockenmischung verwendet; unter 2 Prozent genügen für Farbe und eine Meeresnote.",
+    "doughEffects.summary": "In diesen Dosen ändert sich am Teig nur die Farbe.",
+    "cookingEffects.summary": "Die grüne Farbe dunkelt beim Kochen leicht nach.",
+    "finishedBaitEffects.summary": "Dunkelgrüne Köder mit schwacher Meeresnote.",
+    "limitations[0]": "Höhere Dosen machen den Köder bitter.",
+    "limitations[1]": "Teuer; seine Lockwirkung über die Farbe hinaus ist kaum belegt.",
+    "limitations[2]": "Das Algenöl oxidiert; verschlossen und kühl lagern.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} ist ein Süßwasser-Cyanobakterium mit mehr Protein und weniger Öl und wird für denselben Farbeffekt verwendet; Phytoplankton bringt mehr Meeresöl."
+}
+
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Getrocknete Meeresalgen: ein tiefgrünes Pulver mit Protein und Omega-3-Öl.",
+    "whyUseIt": "• Tiefgrüne Farbe\n• Eine feine Meeresnote",
+    "inTheDough": "In kleinen Dosen färbt es den Teig nur.",
+    "duringCooking": "Das Grün dunkelt etwas nach.",
+    "finishedBait": "Dunkelgrüne Köder mit schwachem Meeresgeruch.",
+    "watchOut": "• Mehr als 2 Prozent machen den Köder bitter\n• Seine Lockwirkung über die Farbe hinaus ist nicht gut belegt\n• Verschlossen und kühl lagern",
+    "comparedWith[0].text": "Spirulina gibt dieselbe Farbe mit mehr Protein; Phytoplankton hat mehr Meeresöl."
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "PVA-Fasern: kurze, hochfeste Polyvinylalkohol-Fasern, die Hakenköderpaste verstärken.",
+    "primaryFunctions[0]": "Macht Haut und Körper von Hakenködern zäher.",
+    "primaryFunctions[1]": "Hilft der Paste, um den Haken zusammenzuhalten.",
+    "mechanisms[0].summary": "In der Paste verteilte Fasern überbrücken Risse und leiten die Last darüber hinweg, sodass der Köder Zupfen und Werfen standhält; hochfeste Sorten lösen sich in kaltem Wasser kaum.",
+    "practicalUses.summary": "0,2 bis 1 Prozent der Trockenmischung; eine Prise gleichmäßig in der Paste verteilen.",
+    "doughEffects.summary": "Macht die Paste geschmeidiger und leicht faserig; klumpt, wenn alles auf einmal zugegeben wird.",
+    "cookingEffects.summary": "Die Fasern bleiben intakt; der Köder hält beim Kochen besser seine Form.",
+    "finishedBaitEffects.summary": "Zähere Hakenköder, die Weißfischen länger standhalten.",
+    "limitations[0]": "Kein Nährwert.",
+    "limitations[1]": "Klumpt, wenn sie nicht gut verteilt werden.",
+    "comparisons[0].summary": "Das Harz härtet den ganzen Köder; {{ingredient:pva_fibers}} verstärken ihn, ohne ihn hart zu machen."
+}
+
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Kurze, kunststoffartige Fasern, die Hakenköder verstärken.",
+    "whyUseIt": "• Zähere Haut des Hakenköders\n• Hält die Paste am Haken\n• 0,2–1 % der Trockenmischung verwenden",
+    "inTheDough": "Die Paste hält besser zusammen. Prise für Prise zugeben.",
+    "duringCooking": "Die Fasern bleiben intakt.",
+    "finishedBait": "Zähere Hakenköder, die kleinen Fischen länger standhalten.",
+    "watchOut": "• Kein Nährwert\n• Gut verteilen, sonst klumpt es",
+    "comparedWith[0].text": "Das Harz macht Köder hart; Fasern machen sie zäh."
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Herzhaftes Geschmackspulver: ein Geschmacksverbesserer aus hydrolysierten Proteinen und Hefe, etwa 30 Prozent Protein.",
+    "primaryFunctions[0]": "Bringt einen herzhaften, fleischigen Geschmack.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Peptide, freie Aminosäuren und Hefenukleotide geben herzhafte Tiefe.",
+    "practicalUses.summary": "0,5 bis 3 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Hefeextrakt ist die einfache herzhafte Basis; {{ingredient:savoury_palatant_powder}} kombiniert sie mit Proteinhydrolysaten."
+}
+
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Ein herzhaftes Geschmackspulver.",
+    "whyUseIt": "• Bringt einen herzhaften, fleischigen Geschmack.\n• Laugt schnell Geschmack aus\n• 0,5–3 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Hefeextrakt ist die einfache herzhafte Basis."
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: ein Markenpulver als Geschmacksstimulator mit Räucherspeck-Note.",
+    "primaryFunctions[0]": "Bringt einen rauchigen, fleischigen Geschmack.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Rauch- und Fleischaromastoffe laugen mit dem löslichen Träger aus.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Fleisch-Flavour ist ein flüssiges Konzentrat; {{ingredient:smoked_baconstim}} ist ein Pulver mit rauchiger Note."
+}
+
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Ein Geschmackspulver mit Räucherspeck-Note.",
+    "whyUseIt": "• Bringt einen rauchigen, fleischigen Geschmack.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Fleisch-Flavour ist flüssig; dies ist ein rauchiges Pulver."
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Natriumalginat: ein Gummi aus Braunalgen, das andickt und mit Calcium feste Gele bildet.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Ein mit Calcium gestocktes Gel schmilzt beim Kochen nicht.",
+    "mechanisms[0].summary": "Alginat löst sich in kaltem Wasser und geliert sofort dort, wo es auf Calciumionen trifft; das Gel schmilzt beim Erhitzen nicht.",
+    "practicalUses.summary": "Mit 0,2 bis 1,5 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "Alginat dickt den Teig kalt an und wird überall dort zu einem festen Gel, wo es auf Calcium trifft, etwa aus Muschelschalenpulver oder einem Calciumsalz, nicht aber durch Hitze.",
+    "cookingEffects.summary": "Ein mit Calcium gestocktes Gel schmilzt beim Kochen nicht.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:carrageenan}} braucht Erhitzen und Abkühlen, um zu gelieren; Alginat geliert kalt mit Calcium und bleibt auch heiß fest."
+}
+
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Ein Gummi aus Braunalgen, das mit Calcium geliert.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Sein Calcium-Gel hält beim Kochen",
+    "inTheDough": "Dickt den Teig an; fest wird es nur dort, wo es auf Calcium trifft.",
+    "duringCooking": "Sein Calcium-Gel hält beim Kochen.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Carrageen braucht Hitze zum Gelieren; Alginat wird kalt mit Calcium fest."
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Natriumbenzoat (E211): das Natriumsalz der Benzoesäure, ein Konservierungsmittel, das in sauren Produkten wirkt.",
+    "primaryFunctions[0]": "Hemmt Hefen, Schimmel und einige Bakterien in angesäuerten haltbaren Ködern.",
+    "primaryFunctions[1]": "Schützt saure Flüssigkeiten und Soaks.",
+    "mechanisms[0].summary": "Nur undissoziierte Benzoesäure (pKs etwa 4,2) dringt in Mikrobenzellen ein und stört sie, daher wirkt das Konservierungsmittel unter etwa pH 4,5 und ist in einem neutralen Köder nahezu wirkungslos.",
+    "practicalUses.summary": "0,1 bis 0,3 Prozent der Trockenmischung, nur dort verwendet, wo Köder oder Soak sauer gemacht werden, zum Beispiel mit {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Löst sich leicht; keine Wirkung auf die Verarbeitung.",
+    "cookingEffects.summary": "Beim Kochen hitzestabil.",
+    "finishedBaitEffects.summary": "Angesäuerte Köder und Soaks widerstehen Hefegärung und Schimmel länger.",
+    "limitations[0]": "In einem normalen Köder auf Eibasis, dessen pH nahe neutral liegt, wenig Wirkung.",
+    "limitations[1]": "Zusammen mit Ascorbinsäure können in sauren Flüssigkeiten Spuren von Benzol entstehen; diese Kombination vermeiden.",
+    "limitations[2]": "Schmeckt überdosiert scharf.",
+    "comparisons[0].summary": "Kaliumsorbat wirkt in einem leicht sauren Köder bis etwa pH 6 noch; {{ingredient:sodium_benzoate}} braucht einen deutlich sauren Köder."
+}
+
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Ein Lebensmittel-Konservierungsmittel, das nur in sauren Produkten wirkt.",
+    "whyUseIt": "• Stoppt Hefe und Schimmel in sauren Ködern und Soaks\n• 0,1–0,3 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich und verändert den Teig nicht.",
+    "duringCooking": "Übersteht das Kochen.",
+    "finishedBait": "Saure Köder und Soaks halten länger.",
+    "watchOut": "• Bewirkt in einem normalen, nicht sauren Köder wenig\n• In Flüssigkeiten nicht mit Vitamin C kombinieren\n• Schmeckt überdosiert scharf",
+    "comparedWith[0].text": "Kaliumsorbat wirkt auch in weniger sauren Ködern."
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Sorbitlösung: etwa 70 Prozent Sorbit (ein Zuckeralkohol) in Wasser; mild süß, dickflüssig und etwa 1,29 g/ml.",
+    "primaryFunctions[0]": "Hält Köder als Feuchthaltemittel weich und feucht.",
+    "primaryFunctions[1]": "Bringt eine milde, reine Süße ohne Bräunung.",
+    "mechanisms[0].summary": "Die vielen Hydroxylgruppen des Sorbits binden Wasser und senken die Wasseraktivität, doch die Lösung enthält schon etwa 30 Prozent Wasser, daher bewirkt sie pro Gramm weniger als reines Glycerin.",
+    "practicalUses.summary": "Zu den nassen Zutaten gezählt, mit 1 bis 5 Prozent der Trockenmischung (10 bis 50 ml pro kg); verwendet in weichen Hakenköderpasten und als Partner von Glycerin oder Propylenglykol.",
+    "doughEffects.summary": "Macht den Teig weicher und leicht klebrig; etwas mehr Trockenmischung einplanen.",
+    "cookingEffects.summary": "Bei Kochtemperatur stabil; als Zuckeralkohol karamellisiert es nicht und bräunt die Haut nicht.",
+    "finishedBaitEffects.summary": "Köder bleiben geschmeidig, mit leichter Süße.",
+    "limitations[0]": "Das mitgebrachte Wasser zählt zur gesamten Flüssigkeit des Teigs.",
+    "limitations[1]": "Senkt die Wasseraktivität schwächer als Glycerin: für sich allein kein Konservierungsmittel.",
+    "comparisons[0].summary": "Glycerin ist pro Gramm das stärkere Feuchthaltemittel; {{ingredient:sorbitol}} hält weniger Wasser und bringt eine sanftere Süße."
+}
+
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Ein süßer Sirup aus Sorbit, einem Zuckeralkohol, in Wasser.",
+    "whyUseIt": "• Hält Köder weich\n• Bringt eine milde Süße\n• 10–50 ml pro kg Trockenmischung verwenden",
+    "inTheDough": "Macht den Teig weicher und etwas klebrig.",
+    "duringCooking": "Beim Kochen stabil und bräunt den Köder nicht.",
+    "finishedBait": "Weiche, leicht süße Köder.",
+    "watchOut": "• Es bringt Wasser in den Teig\n• Schwächer als Glycerin und kein Konservierungsmittel",
+    "comparedWith[0].text": "Glycerin erledigt dieselbe Aufgabe pro Gramm stärker."
+}

@@ -12602,3 +12602,280 @@ PLAIN["oatmeal"] = {
     "watchOut": "• Słabo wiąże\n• Czerstwieje: trzymaj ją świeżą",
     "comparedWith[0].text": "Mąka owsiana jest drobna i gładka; śruta owsiana jest gruba."
 }
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Suszona, mielona ośmiornica; białko głowonogów bardzo podobne do kałamarnicy. W postaci handlowej około 70 procent białka i 5 procent tłuszczu.",
+    "primaryFunctions[0]": "Dostarcza bardzo dużo wysoko przyswajalnego białka morskiego (70 procent) przy niewielkiej ilości oleju.",
+    "primaryFunctions[1]": "Daje słodkawy, wytrawny smak morski, który dobrze pasuje do mączek ze skorupiaków i rybnych.",
+    "primaryFunctions[2]": "Służy jako czysta, uboga w popiół baza morska obok mączki rybnej lub zamiast niej.",
+    "mechanisms[0].summary": "Mięśnie kałamarnicy i ośmiornicy prawie nie mają kości, więc mączka zawiera około 70 procent białka przy zaledwie 5 procentach tłuszczu i niewielkiej ilości popiołu.",
+    "mechanisms[1].summary": "Mięśnie są bogate w wolną glicynę, taurynę, prolinę i betainę, które podczas rozpuszczania dają słodką nutę i pobudzają żerowanie.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki w bazach z mączką rybną i skorupiakami oraz w ciastach na przynęty haczykowe.",
+    "doughEffects.summary": "Dobrze chłonie płyn i umiarkowanie wiąże, dając gładsze, bardziej spójne ciasto niż mączka rybna.",
+    "cookingEffects.summary": "Ścina się z jajkiem i dobrze twardnieje; słodki morski zapach przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z czystym, słodko-wytrawnym morskim wyciekiem i małą ilością oleju, więc dobrze się przechowują i działają w zimnej wodzie.",
+    "limitations[0]": "Kosztuje więcej niż mączka rybna.",
+    "limitations[1]": "Uboga w olej, więc wnosi mało energii i oleistego śladu tłustych mączek rybnych.",
+    "limitations[2]": "Jakość zależy od surowca; niektóre gatunki zawierają wnętrzności i pachną dużo mocniej.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} to najbliższa krewna; mączka z ośmiornicy ma podobne białko i smak, jest nieco mniej słodka."
+}
+
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Suszona, mielona ośmiornica. Około 70 procent białka, mało tłuszczu.",
+    "whyUseIt": "• Bardzo dużo łatwo przyswajalnego białka\n• Słodko-wytrawny smak morski\n• Czysta baza morska z małą ilością kości",
+    "inTheDough": "Dobrze chłonie płyn i trzyma się lepiej niż mączka rybna.",
+    "duringCooking": "Twardo ścina się z jajkiem; morski zapach się przebija.",
+    "finishedBait": "Twarde, czysto pachnące morskie przynęty, które dobrze się przechowują i pasują do zimnej wody.",
+    "watchOut": "• Droższa niż mączka rybna\n• Mało oleju, więc mały oleisty ślad\n• Gatunki różnią się siłą",
+    "comparedWith[0].text": "Mączka z kałamarnicy jest bardzo podobna i trochę słodsza."
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Drobno zmielone mięso ośmiornicy do gładkich past i przynęt haczykowych. W postaci handlowej około 72 procent białka i 5 procent tłuszczu.",
+    "primaryFunctions[0]": "Dostarcza bardzo dużo wysoko przyswajalnego białka morskiego (72 procent) przy niewielkiej ilości oleju.",
+    "primaryFunctions[1]": "Daje słodkawy, wytrawny smak morski, który dobrze pasuje do mączek ze skorupiaków i rybnych.",
+    "primaryFunctions[2]": "Dodaje pastom wiązania i gładkości lepiej niż kościste mączki rybne.",
+    "mechanisms[0].summary": "Mięśnie kałamarnicy i ośmiornicy prawie nie mają kości, więc mączka zawiera około 72 procent białka przy zaledwie 5 procentach tłuszczu i niewielkiej ilości popiołu.",
+    "mechanisms[1].summary": "Mięśnie są bogate w wolną glicynę, taurynę, prolinę i betainę, które podczas rozpuszczania dają słodką nutę i pobudzają żerowanie.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki w bazach z mączką rybną i skorupiakami oraz w ciastach na przynęty haczykowe.",
+    "doughEffects.summary": "Dobrze chłonie płyn i umiarkowanie wiąże, dając gładsze, bardziej spójne ciasto niż mączka rybna, zwłaszcza w postaci drobno zmielonej.",
+    "cookingEffects.summary": "Ścina się z jajkiem i dobrze twardnieje; słodki morski zapach przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z czystym, słodko-wytrawnym morskim wyciekiem i małą ilością oleju, więc dobrze się przechowują i działają w zimnej wodzie.",
+    "limitations[0]": "Kosztuje więcej niż mączka rybna.",
+    "limitations[1]": "Uboga w olej, więc wnosi mało energii i oleistego śladu tłustych mączek rybnych.",
+    "limitations[2]": "Jakość zależy od surowca; niektóre gatunki zawierają wnętrzności i pachną dużo mocniej.",
+    "comparisons[0].summary": "{{ingredient:octopus_meal}} to grubsza mączka; proszek gładziej łączy się z pastami."
+}
+
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Drobno zmielone mięso ośmiornicy. Około 72 procent białka, mało tłuszczu.",
+    "whyUseIt": "• Bardzo dużo łatwo przyswajalnego białka\n• Słodko-wytrawny smak morski\n• Gładsze ciasto niż z mączką rybną",
+    "inTheDough": "Dobrze chłonie płyn i trzyma się lepiej niż mączka rybna.",
+    "duringCooking": "Twardo ścina się z jajkiem; morski zapach się przebija.",
+    "finishedBait": "Twarde, czysto pachnące morskie przynęty, które dobrze się przechowują i pasują do zimnej wody.",
+    "watchOut": "• Droższa niż mączka rybna\n• Mało oleju, więc mały oleisty ślad\n• Gatunki różnią się siłą",
+    "comparedWith[0].text": "Mączka z ośmiornicy jest grubsza; proszek jest gładszy."
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Mąka z całego żółtego grochu; skrobiowe białko roślinne. W postaci handlowej około 22 procent białka, 1,5 procent tłuszczu i 6 procent włókna.",
+    "primaryFunctions[0]": "Dodaje taniego białka roślinnego (22 procent) i treści do mixu bazowego.",
+    "primaryFunctions[1]": "Pomaga wiązać ugotowaną przynętę dzięki skrobi i białku.",
+    "primaryFunctions[2]": "Dodaje skrobi dla twardszego ścięcia.",
+    "mechanisms[0].summary": "Skrobia roślin strączkowych pęcznieje i kleikuje w gotowaniu, a białka globulinowe ścinają się razem z jajkiem; razem dają umiarkowane wiązanie.",
+    "mechanisms[1].summary": "Białko roślin strączkowych jest bogate w lizynę, ale ubogie w metioninę, więc uzupełnia białka zbożowe i zwierzęce, zamiast je zastępować.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 25 procent suchej mieszanki jako tańsze białko i wypełniacz, w parze z białkiem zwierzęcym dla zrównoważenia aminokwasów.",
+    "doughEffects.summary": "Chętnie przyjmuje płyn i daje gładkie, nieco ciężkie ciasto.",
+    "cookingEffects.summary": "Skrobia tężeje w gotowaniu i utwardza przynętę; surowe, fasolowe nuty się wygotowują.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "limitations[0]": "Uboga w metioninę: sama w sobie nie jest pełnowartościowym białkiem.",
+    "limitations[1]": "Duże udziały dają zbite, ciężkie przynęty.",
+    "limitations[2]": "Surowa mąka z roślin strączkowych zawiera inhibitory enzymów; gotowanie przynęty je zmniejsza.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} to białko wyodrębnione z grochu, prawie czterokrotnie bardziej skoncentrowane; mąka grochowa to głównie skrobia."
+}
+
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Zmielony cały żółty groch. Około 22 procent białka.",
+    "whyUseIt": "• Tanie białko roślinne i treść\n• Pomaga ugotowanej przynęcie trzymać się razem\n• Dodaje skrobi dla twardszego ścięcia",
+    "inTheDough": "Chętnie chłonie płyn; ciasto jest gładkie i trochę ciężkie.",
+    "duringCooking": "Tężeje w gotowaniu i utwardza przynętę.",
+    "finishedBait": "Umiarkowanie twarde przynęty o łagodnym, słodkawo-fasolowym smaku.",
+    "watchOut": "• Łącz ją z białkiem zwierzęcym\n• Za dużo daje ciężkie przynęty\n• Musi być ugotowana, by była przyswajalna",
+    "comparedWith[0].text": "Białko grochowe jest znacznie bardziej skoncentrowane."
+}
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pektyna: pektyna owocowa, która żeluje z cukrem i kwasem.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Zagęszcza; żeluje tylko w słodkich, kwaśnych mieszankach.",
+    "mechanisms[0].summary": "Pektyna wysokometylowana żeluje tylko przy dużej ilości cukru i niskim pH; niskometylowana żeluje z wapniem. W obojętnym cieście na przynęty głównie zagęszcza.",
+    "practicalUses.summary": "Stosowana w ilości od 0,3 do 2 procent suchej mieszanki, rozprowadzona w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "W zwykłym cieście pektyna tylko zagęszcza; żeluje tam, gdzie jest cukier i kwas albo wapń, jak w słodkich pastach owocowych.",
+    "cookingEffects.summary": "Zagęszcza; żeluje tylko w słodkich, kwaśnych mieszankach.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowana czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzona w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:sodium_alginate}} niezawodnie żeluje z wapniem przy każdym pH; pektyna potrzebuje cukru i kwasu albo wapnia."
+}
+
+PLAIN["pectin"] = {
+    "whatIsIt": "Pektyna owocowa, która żeluje z cukrem i kwasem.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Zagęszcza; żeluje tylko w słodkich, kwaśnych mieszankach",
+    "inTheDough": "Zwykłe ciasto tylko zagęszcza; żeluje z cukrem i kwasem.",
+    "duringCooking": "Zagęszcza; żeluje tylko w słodkich, kwaśnych mieszankach.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Alginian żeluje pewniej."
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Suszone morskie mikroalgi typu Nannochloropsis; w postaci handlowej około 42 procent białka i 16 procent tłuszczu, głęboko zielone.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboko zielony kolor.",
+    "primaryFunctions[1]": "Już w bardzo małych dawkach dodaje delikatnej morskiej nuty i oleju z alg bogatego w omega-3.",
+    "mechanisms[0].summary": "Komórki zawierają białko, chlorofil, karotenoidy i olej bogaty w kwas tłuszczowy omega-3 EPA; ich twarde ściany powoli uwalniają zawartość.",
+    "practicalUses.summary": "Stosowany w ilości od 0,2 do 2 procent suchej mieszanki; poniżej 2 procent wystarcza dla koloru i morskiej nuty.",
+    "doughEffects.summary": "W tych dawkach ciasto zmienia tylko kolor.",
+    "cookingEffects.summary": "Zielony kolor lekko ciemnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Ciemnozielone przynęty ze słabą morską nutą.",
+    "limitations[0]": "Większe dawki czynią przynętę gorzką.",
+    "limitations[1]": "Drogi; jego wpływ na wabienie poza kolorem jest słabo udokumentowany.",
+    "limitations[2]": "Olej z alg się utlenia; trzymaj szczelnie zamknięty i w chłodzie.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} to słodkowodna sinica z większą ilością białka i mniejszą ilością oleju, stosowana dla tego samego efektu barwnego; fitoplankton wnosi więcej oleju morskiego."
+}
+
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Suszone algi morskie: głęboko zielony proszek z białkiem i olejem omega-3.",
+    "whyUseIt": "• Głęboko zielony kolor\n• Delikatna morska nuta",
+    "inTheDough": "W małych dawkach tylko barwi ciasto.",
+    "duringCooking": "Zieleń trochę ciemnieje.",
+    "finishedBait": "Ciemnozielone przynęty ze słabym zapachem morza.",
+    "watchOut": "• Ponad 2 procent czyni przynętę gorzką\n• Jego siła wabienia poza kolorem nie jest dobrze udowodniona\n• Trzymaj szczelnie zamknięty i w chłodzie",
+    "comparedWith[0].text": "Spirulina daje ten sam kolor przy większej ilości białka; fitoplankton ma więcej oleju morskiego."
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "Włókna PVA: krótkie, wysokowytrzymałe włókna z polialkoholu winylowego, które wzmacniają pastę na przynęty haczykowe.",
+    "primaryFunctions[0]": "Wzmacnia skórkę i wnętrze przynęt haczykowych.",
+    "primaryFunctions[1]": "Pomaga paście trzymać się wokół haczyka.",
+    "mechanisms[0].summary": "Włókna rozprowadzone w paście mostkują pęknięcia i przenoszą przez nie obciążenie, więc przynęta opiera się skubaniu i zarzucaniu; gatunki wysokowytrzymałe prawie nie rozpuszczają się w zimnej wodzie.",
+    "practicalUses.summary": "0,2 do 1 procent suchej mieszanki; równo rozprowadź szczyptę w paście.",
+    "doughEffects.summary": "Czyni pastę bardziej spójną i lekko włóknistą; zbija się w grudki, jeśli doda się wszystko naraz.",
+    "cookingEffects.summary": "Włókna pozostają nienaruszone; przynęta lepiej trzyma kształt w gotowaniu.",
+    "finishedBaitEffects.summary": "Wytrzymalsze przynęty haczykowe, które dłużej opierają się drobnicy.",
+    "limitations[0]": "Brak wartości odżywczej.",
+    "limitations[1]": "Zbijają się w grudki, jeśli nie są dobrze rozprowadzone.",
+    "comparisons[0].summary": "Żywica utwardza całą przynętę; {{ingredient:pva_fibers}} wzmacniają ją, nie czyniąc jej twardą."
+}
+
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Krótkie włókna podobne do plastiku, które wzmacniają przynęty haczykowe.",
+    "whyUseIt": "• Wytrzymalsza skórka przynęty haczykowej\n• Trzyma pastę na haczyku\n• Stosuj 0,2–1 % suchej mieszanki",
+    "inTheDough": "Pasta lepiej się trzyma. Dodawaj po szczypcie.",
+    "duringCooking": "Włókna pozostają nienaruszone.",
+    "finishedBait": "Wytrzymalsze przynęty haczykowe, które dłużej opierają się drobnym rybom.",
+    "watchOut": "• Brak wartości odżywczej\n• Dobrze rozprowadź, inaczej się zbija",
+    "comparedWith[0].text": "Żywica czyni przynęty twardymi; włókna czynią je wytrzymałymi."
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Wytrawny polepszacz smakowitości: wzmacniacz smakowitości z hydrolizowanych białek i drożdży, około 30 procent białka.",
+    "primaryFunctions[0]": "Dodaje wytrawnego, mięsnego smaku.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; peptydy, wolne aminokwasy i nukleotydy drożdżowe dodają wytrawnej głębi.",
+    "practicalUses.summary": "0,5 do 3 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Ekstrakt drożdżowy to pojedyncza wytrawna baza; {{ingredient:savoury_palatant_powder}} łączy go z hydrolizatami białek."
+}
+
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Wytrawny proszek smakowy.",
+    "whyUseIt": "• Dodaje wytrawnego, mięsnego smaku.\n• Szybko oddaje smak\n• Stosuj 0,5–3 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Ekstrakt drożdżowy to prosta wytrawna baza."
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: firmowy stymulator smaku w proszku o smaku wędzonego boczku.",
+    "primaryFunctions[0]": "Dodaje dymnego, mięsnego smaku.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; związki smaku dymu i mięsa wyciekają razem z rozpuszczalnym nośnikiem.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Aromat mięsny to płynny koncentrat; {{ingredient:smoked_baconstim}} to proszek z dymną nutą."
+}
+
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Proszek smakowy o smaku wędzonego boczku.",
+    "whyUseIt": "• Dodaje dymnego, mięsnego smaku.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Aromat mięsny jest płynny; to jest dymny proszek."
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Alginian sodu: guma z brunatnic, która zagęszcza i tworzy z wapniem twarde żele.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Żel ścięty wapniem nie topi się w gotowaniu.",
+    "mechanisms[0].summary": "Alginian rozpuszcza się w zimnej wodzie i od razu żeluje tam, gdzie spotyka jony wapnia; żel nie topi się przy podgrzewaniu.",
+    "practicalUses.summary": "Stosowany w ilości od 0,2 do 1,5 procent suchej mieszanki, rozprowadzony w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "Alginian zagęszcza ciasto na zimno i tężeje w twardy żel wszędzie tam, gdzie spotka wapń, na przykład z mączki z muszli lub soli wapnia, ale nie pod wpływem ciepła.",
+    "cookingEffects.summary": "Żel ścięty wapniem nie topi się w gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowany czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzony w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:carrageenan}} potrzebuje podgrzania i ostygnięcia, by zżelować; alginian żeluje na zimno z wapniem i pozostaje ścięty na gorąco."
+}
+
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Guma z brunatnic, która żeluje z wapniem.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Jego żel wapniowy wytrzymuje gotowanie",
+    "inTheDough": "Zagęszcza ciasto; tężeje tylko tam, gdzie spotka wapń.",
+    "duringCooking": "Jego żel wapniowy wytrzymuje gotowanie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Karagen potrzebuje ciepła, by żelować; alginian tężeje na zimno z wapniem."
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Benzoesan sodu (E211): sól sodowa kwasu benzoesowego, konserwant działający w produktach kwaśnych.",
+    "primaryFunctions[0]": "Hamuje drożdże, pleśnie i niektóre bakterie w zakwaszonych przynętach o długiej trwałości.",
+    "primaryFunctions[1]": "Chroni kwaśne płyny i zalewy.",
+    "mechanisms[0].summary": "Tylko niezdysocjowany kwas benzoesowy (pKa około 4,2) wnika do komórek drobnoustrojów i je zaburza, więc konserwant działa poniżej około pH 4,5, a w obojętnej przynęcie jest prawie nieaktywny.",
+    "practicalUses.summary": "0,1 do 0,3 procent suchej mieszanki, stosowany tylko tam, gdzie przynętę lub zalewę się zakwasza, na przykład za pomocą {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Łatwo się rozpuszcza; nie wpływa na obróbkę.",
+    "cookingEffects.summary": "Odporny na ciepło podczas gotowania.",
+    "finishedBaitEffects.summary": "Zakwaszone przynęty i zalewy dłużej opierają się fermentacji drożdżowej i pleśni.",
+    "limitations[0]": "Niewielkie działanie w zwykłej przynęcie na bazie jajek, której pH jest bliskie obojętnemu.",
+    "limitations[1]": "Połączenie z kwasem askorbinowym w kwaśnych płynach może tworzyć śladowe ilości benzenu; unikaj tej pary.",
+    "limitations[2]": "Przedawkowany ma ostry smak.",
+    "comparisons[0].summary": "Sorbinian potasu działa jeszcze w lekko kwaśnej przynęcie do około pH 6; {{ingredient:sodium_benzoate}} potrzebuje wyraźnie kwaśnej przynęty."
+}
+
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Konserwant spożywczy, który działa tylko w produktach kwaśnych.",
+    "whyUseIt": "• Powstrzymuje drożdże i pleśń w kwaśnych przynętach i zalewach\n• Stosuj 0,1–0,3 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się i nie zmienia ciasta.",
+    "duringCooking": "Wytrzymuje gotowanie.",
+    "finishedBait": "Kwaśne przynęty i zalewy dłużej się trzymają.",
+    "watchOut": "• W zwykłej, niekwaśnej przynęcie działa niewiele\n• Nie łącz go z witaminą C w płynach\n• Przedawkowany ma ostry smak",
+    "comparedWith[0].text": "Sorbinian potasu działa też w mniej kwaśnych przynętach."
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Roztwór sorbitolu: około 70 procent sorbitolu (alkoholu cukrowego) w wodzie; łagodnie słodki, gęsty, o gęstości około 1,29 g/ml.",
+    "primaryFunctions[0]": "Jako humektant utrzymuje przynęty miękkie i wilgotne.",
+    "primaryFunctions[1]": "Dodaje łagodnej, czystej słodyczy bez brązowienia.",
+    "mechanisms[0].summary": "Liczne grupy hydroksylowe sorbitolu wiążą wodę i obniżają aktywność wody, ale roztwór już zawiera około 30 procent wody, więc na gram działa słabiej niż czysta gliceryna.",
+    "practicalUses.summary": "Liczony ze składnikami mokrymi, w ilości od 1 do 5 procent suchej mieszanki (10 do 50 ml na kg); stosowany w miękkich pastach na przynęty haczykowe i w parze z gliceryną lub glikolem propylenowym.",
+    "doughEffects.summary": "Zmiękcza ciasto i czyni je lekko lepkim; przewidź trochę więcej suchej mieszanki.",
+    "cookingEffects.summary": "Stabilny w temperaturze wrzenia; jako alkohol cukrowy nie karmelizuje się i nie brązowi skórki.",
+    "finishedBaitEffects.summary": "Przynęty pozostają elastyczne, z lekką słodyczą.",
+    "limitations[0]": "Woda, którą wnosi, dolicza się do całego płynu w cieście.",
+    "limitations[1]": "Słabiej niż gliceryna obniża aktywność wody: sam nie jest konserwantem.",
+    "comparisons[0].summary": "Gliceryna jest na gram silniejszym humektantem; {{ingredient:sorbitol}} słabiej zatrzymuje wodę i daje łagodniejszą słodycz."
+}
+
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Słodki syrop z sorbitolu, alkoholu cukrowego, w wodzie.",
+    "whyUseIt": "• Utrzymuje przynęty miękkie\n• Dodaje łagodnej słodyczy\n• Stosuj 10–50 ml na kg suchej mieszanki",
+    "inTheDough": "Czyni ciasto bardziej miękkim i trochę lepkim.",
+    "duringCooking": "Stabilny w gotowaniu i nie brązowi przynęty.",
+    "finishedBait": "Miękkie, lekko słodkie przynęty.",
+    "watchOut": "• Dodaje wody do ciasta\n• Słabszy od gliceryny i nie jest konserwantem",
+    "comparedWith[0].text": "Gliceryna robi to samo mocniej na gram."
+}
