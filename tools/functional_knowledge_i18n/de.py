@@ -12905,3 +12905,285 @@ PLAIN["sorbitol"] = {
     "watchOut": "• Es bringt Wasser in den Teig\n• Schwächer als Glycerin und kein Konservierungsmittel",
     "comparedWith[0].text": "Glycerin erledigt dieselbe Aufgabe pro Gramm stärker."
 }
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Getrocknete Spirulina-Flocken (Arthrospira); grün und sehr gut verdaulich. Im Lieferzustand etwa 60 Prozent Protein und 7 Prozent Fett.",
+    "primaryFunctions[0]": "Färbt Köder tiefgrün.",
+    "primaryFunctions[1]": "Bringt schon mit kleinem Anteil verdauliches Protein, Farbstoffe und Vitamine.",
+    "primaryFunctions[2]": "Gibt eine feine, meeresgrüne Note.",
+    "mechanisms[0].summary": "Die Zellen tragen Protein, Chlorophyll und Carotinoide; die blaugrüne Spirulina enthält außerdem den blauen Farbstoff Phycocyanin, der ins Wasser auslaugt.",
+    "practicalUses.summary": "Mit 1 bis 5 Prozent der Trockenmischung für Farbe und eine grüne Note verwendet.",
+    "doughEffects.summary": "Färbt den Teig stark; in diesen Dosen verändert es die Konsistenz kaum. Die Flocken werden weich, während sie Flüssigkeit aufnehmen.",
+    "cookingEffects.summary": "Das Grün dunkelt beim Kochen leicht nach.",
+    "finishedBaitEffects.summary": "Dunkelgrüne Köder mit schwachem meeresgrünem Auslaug.",
+    "limitations[0]": "Höhere Dosen machen den Köder bitter.",
+    "limitations[1]": "Starke Farbe: wenig reicht weit.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} ist dieselbe Alge, fein vermahlen; es färbt gleichmäßiger."
+}
+
+PLAIN["spirulina"] = {
+    "whatIsIt": "Getrocknete Spirulina-Algenflocken. Etwa 60 Prozent Protein.",
+    "whyUseIt": "• Tiefgrüne Farbe\n• Protein, Farbstoffe und Vitamine\n• Eine feine grüne Meeresnote",
+    "inTheDough": "Färbt den Teig stark; sonst ändert sich wenig.",
+    "duringCooking": "Das Grün dunkelt etwas nach.",
+    "finishedBait": "Dunkelgrüne Köder mit schwachem Auslaug.",
+    "watchOut": "• Zu viel macht den Köder bitter\n• Wenig reicht weit",
+    "comparedWith[0].text": "Das Pulver färbt gleichmäßiger."
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Feines Spirulina-Pulver (Arthrospira); tiefgrün mit einer Meeresnote. Im Lieferzustand etwa 60 Prozent Protein und 7 Prozent Fett.",
+    "primaryFunctions[0]": "Färbt Köder tiefgrün.",
+    "primaryFunctions[1]": "Bringt schon mit kleinem Anteil verdauliches Protein, Farbstoffe und Vitamine.",
+    "primaryFunctions[2]": "Gibt eine feine, meeresgrüne Note.",
+    "mechanisms[0].summary": "Die Zellen tragen Protein, Chlorophyll und Carotinoide; die blaugrüne Spirulina enthält außerdem den blauen Farbstoff Phycocyanin, der ins Wasser auslaugt.",
+    "practicalUses.summary": "Mit 1 bis 5 Prozent der Trockenmischung für Farbe und eine grüne Note verwendet.",
+    "doughEffects.summary": "Färbt den Teig stark; in diesen Dosen verändert es die Konsistenz kaum.",
+    "cookingEffects.summary": "Das Grün dunkelt beim Kochen leicht nach.",
+    "finishedBaitEffects.summary": "Dunkelgrüne Köder mit schwachem meeresgrünem Auslaug.",
+    "limitations[0]": "Höhere Dosen machen den Köder bitter.",
+    "limitations[1]": "Starke Farbe: wenig reicht weit.",
+    "comparisons[0].summary": "{{ingredient:chlorella_powder}} ist eine Grünalge mit zäherer Zellwand und ähnlichem Protein; Spirulina ist leichter verdaulich."
+}
+
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Feines Spirulina-Algenpulver. Etwa 60 Prozent Protein.",
+    "whyUseIt": "• Tiefgrüne Farbe\n• Protein, Farbstoffe und Vitamine\n• Eine feine grüne Meeresnote",
+    "inTheDough": "Färbt den Teig stark; sonst ändert sich wenig.",
+    "duringCooking": "Das Grün dunkelt etwas nach.",
+    "finishedBait": "Dunkelgrüne Köder mit schwachem Auslaug.",
+    "watchOut": "• Zu viel macht den Köder bitter\n• Wenig reicht weit",
+    "comparedWith[0].text": "Chlorella ist ähnlich, aber zäher."
+}
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Getrocknetes Mehl aus Tintenfisch-Innereien, vor allem Leber; ein intensiver, fettreicher Meereslockstoff mit etwa 40 Prozent Protein und 20 Prozent Fett.",
+    "primaryFunctions[0]": "Bringt schon in kleinem Anteil eine intensive, ölige Meereslockwirkung.",
+    "primaryFunctions[1]": "Bringt Meeresöl, Phospholipide und Cholesterin, die Fische und Krebstiere als Nahrung schätzen.",
+    "primaryFunctions[2]": "Verstärkt den Geruch von Fisch- und Tintenfischbasen.",
+    "mechanisms[0].summary": "Innereien enthalten viele freie Aminosäuren, Nukleotide und Betain, die sich lösen und zum Fressen anregen.",
+    "mechanisms[1].summary": "Etwa 20 Prozent Fett, großenteils mehrfach ungesättigtes Meeresöl und Phospholipide, bei 40 Prozent Protein.",
+    "practicalUses.summary": "Mit 2 bis 10 Prozent der Trockenmischung als Lockstoff in Fischmehl- und Tintenfischködern verwendet.",
+    "doughEffects.summary": "Macht die Paste weicher und leicht fettig; bindet schwach.",
+    "cookingEffects.summary": "Öl und Geruch überstehen das Kochen; etwas Öl steigt aus dem Köder ins Wasser.",
+    "finishedBaitEffects.summary": "Köder mit schwerem, öligem Meeresgeruch und starkem Auslaug, am besten in wärmerem Wasser.",
+    "limitations[0]": "Das Öl oxidiert schnell: in kleinen Mengen kaufen, kühl und verschlossen lagern.",
+    "limitations[1]": "Zu viel macht Köder fettig und weich, und in kaltem Wasser geben sie langsam ab.",
+    "limitations[2]": "Innereien können Schwermetalle wie Cadmium enthalten; nur einen kleinen Anteil verwenden.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} ist mageres Muskelprotein; das Leberpulver ist weit öliger und stechender und wird in viel kleineren Mengen verwendet."
+}
+
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Getrocknete Tintenfischleber und -innereien: stark riechend und ölig (20 Prozent Fett).",
+    "whyUseIt": "• Intensive Meereslockwirkung in kleinen Dosen\n• Reich an Meeresöl\n• Verstärkt Fisch- und Tintenfischköder",
+    "inTheDough": "Macht den Teig weicher und etwas fettig.",
+    "duringCooking": "Geruch und Öl überstehen das Kochen; etwas Öl steigt vom Köder auf.",
+    "finishedBait": "Starker, öliger Meeresgeruch; am besten in wärmerem Wasser.",
+    "watchOut": "• Wird schnell ranzig\n• Zu viel macht Köder fettig\n• Nur einen kleinen Anteil verwenden",
+    "comparedWith[0].text": "Tintenfischmehl ist mageres Protein; das Leberpulver ist öliger und viel stärker."
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Getrockneter, gemahlener Tintenfisch; ein süßliches, herzhaftes Kopffüßerprotein. Im Lieferzustand etwa 75 Prozent Protein und 6 Prozent Fett.",
+    "primaryFunctions[0]": "Liefert sehr viel gut verdauliches Meeresprotein (75 Prozent) mit wenig Öl.",
+    "primaryFunctions[1]": "Gibt einen süßlichen, herzhaften Meeresgeschmack, der gut zu Schalentier- und Fischmehlen passt.",
+    "primaryFunctions[2]": "Dient als saubere, aschearme Meeresbasis neben oder statt Fischmehl.",
+    "mechanisms[0].summary": "Tintenfisch- und Oktopusmuskel hat fast keine Knochen, daher besteht das Mehl zu etwa 75 Prozent aus Protein, mit nur 6 Prozent Fett und wenig Asche.",
+    "mechanisms[1].summary": "Der Muskel ist reich an freiem Glycin, Taurin, Prolin und Betain, die beim Lösen die süße Note geben und zum Fressen anregen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Fischmehl- und Schalentierbasen und in Teigen für Hakenköder verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf und bindet mäßig; gibt einen glatteren, geschmeidigeren Teig als Fischmehl.",
+    "cookingEffects.summary": "Stockt mit dem Ei und wird gut fest; der süße Meeresgeruch übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Feste Köder mit sauberem süß-herzhaftem Meeres-Auslaug und wenig Öl, daher gut haltbar und fängig in kaltem Wasser.",
+    "limitations[0]": "Kostet mehr als Fischmehl.",
+    "limitations[1]": "Arm an Öl, daher bringt es wenig von der Energie oder der Ölspur fetter Fischmehle.",
+    "limitations[2]": "Die Qualität hängt vom Rohstoff ab; manche Sorten enthalten Innereien und riechen viel stärker.",
+    "comparisons[0].summary": "{{ingredient:squid_powder}} wird feiner aus dem Mantel vermahlen und mischt sich glatter; das Mehl ist gröber und kann mehr vom ganzen Tier enthalten."
+}
+
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Getrockneter, gemahlener Tintenfisch. Etwa 75 Prozent Protein, wenig Fett.",
+    "whyUseIt": "• Sehr viel, leicht verdauliches Protein\n• Süß-herzhafter Meeresgeschmack\n• Saubere Meeresbasis mit wenig Knochen",
+    "inTheDough": "Nimmt Flüssigkeit gut auf und hält besser zusammen als Fischmehl.",
+    "duringCooking": "Stockt mit dem Ei fest; der Meeresgeruch kommt durch.",
+    "finishedBait": "Feste, sauber riechende Meeresköder, die sich gut halten und zu kaltem Wasser passen.",
+    "watchOut": "• Teurer als Fischmehl\n• Wenig Öl, daher wenig Ölspur\n• Sorten unterschiedlich stark",
+    "comparedWith[0].text": "Tintenfischpulver ist feiner und glatter; das Mehl ist gröber."
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Fein vermahlener Tintenfischmantel; mischt sich glatt in feine Pasten. Im Lieferzustand etwa 78 Prozent Protein und 5 Prozent Fett.",
+    "primaryFunctions[0]": "Liefert sehr viel gut verdauliches Meeresprotein (78 Prozent) mit wenig Öl.",
+    "primaryFunctions[1]": "Gibt einen süßlichen, herzhaften Meeresgeschmack, der gut zu Schalentier- und Fischmehlen passt.",
+    "primaryFunctions[2]": "Bringt Pasten mehr Bindung und Glätte als knochenreiche Fischmehle.",
+    "mechanisms[0].summary": "Tintenfisch- und Oktopusmuskel hat fast keine Knochen, daher besteht das Mehl zu etwa 78 Prozent aus Protein, mit nur 5 Prozent Fett und wenig Asche.",
+    "mechanisms[1].summary": "Der Muskel ist reich an freiem Glycin, Taurin, Prolin und Betain, die beim Lösen die süße Note geben und zum Fressen anregen.",
+    "practicalUses.summary": "Mit 5 bis 20 Prozent der Trockenmischung in Fischmehl- und Schalentierbasen und in Teigen für Hakenköder verwendet.",
+    "doughEffects.summary": "Nimmt Flüssigkeit gut auf und bindet mäßig; gibt einen glatteren, geschmeidigeren Teig als Fischmehl, besonders in der fein vermahlenen Form.",
+    "cookingEffects.summary": "Stockt mit dem Ei und wird gut fest; der süße Meeresgeruch übersteht das Kochen.",
+    "finishedBaitEffects.summary": "Feste Köder mit sauberem süß-herzhaftem Meeres-Auslaug und wenig Öl, daher gut haltbar und fängig in kaltem Wasser.",
+    "limitations[0]": "Kostet mehr als Fischmehl.",
+    "limitations[1]": "Arm an Öl, daher bringt es wenig von der Energie oder der Ölspur fetter Fischmehle.",
+    "limitations[2]": "Die Qualität hängt vom Rohstoff ab; manche Sorten enthalten Innereien und riechen viel stärker.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} ist gröber; das Pulver gibt glattere Pasten und Teige für Hakenköder."
+}
+
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Fein vermahlener Tintenfischmantel. Etwa 78 Prozent Protein, wenig Fett.",
+    "whyUseIt": "• Sehr viel, leicht verdauliches Protein\n• Süß-herzhafter Meeresgeschmack\n• Glatterer Teig als mit Fischmehl",
+    "inTheDough": "Nimmt Flüssigkeit gut auf und hält besser zusammen als Fischmehl.",
+    "duringCooking": "Stockt mit dem Ei fest; der Meeresgeruch kommt durch.",
+    "finishedBait": "Feste, sauber riechende Meeresköder, die sich gut halten und zu kaltem Wasser passen.",
+    "watchOut": "• Teurer als Fischmehl\n• Wenig Öl, daher wenig Ölspur\n• Sorten unterschiedlich stark",
+    "comparedWith[0].text": "Tintenfischmehl ist gröber; das Pulver ist glatter."
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: ein pulverförmiger Geschmacksstimulator auf Tintenfischbasis.",
+    "primaryFunctions[0]": "Bringt einen süß-herzhaften Tintenfischgeschmack.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Aminosäuren und Peptide aus Tintenfisch tragen ein süßes Meeressignal.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Fish Stim ist allgemeiner fischig; {{ingredient:squid_stim}} ist süßer."
+}
+
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Ein Tintenfisch-Geschmacksverstärker-Pulver.",
+    "whyUseIt": "• Bringt einen süß-herzhaften Tintenfischgeschmack.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Fish Stim ist fischiger."
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: ein Markenpulver als Geschmacksstimulator mit Schweizer-Käse-Note.",
+    "primaryFunctions[0]": "Bringt einen vollen Käsegeschmack.",
+    "primaryFunctions[1]": "Bringt schnell auslaugenden, löslichen Geschmack.",
+    "mechanisms[0].summary": "Seine löslichen Geschmacksstoffe lösen sich und laugen schnell aus dem Köder aus; Milcharomastoffe laugen mit dem löslichen Träger aus.",
+    "practicalUses.summary": "0,5 bis 2 Prozent der Trockenmischung, nach Etikett dosiert.",
+    "doughEffects.summary": "Löst sich in den Flüssigkeiten; keine Wirkung auf die Bindung.",
+    "cookingEffects.summary": "Übersteht das Kochen weitgehend; ein Teil laugt ins Wasser aus.",
+    "finishedBaitEffects.summary": "Eine schnelle Geschmacksabgabe in den ersten Stunden.",
+    "limitations[0]": "Die Rezeptur legt der Hersteller fest; Wirkung und Stärke lassen sich am Etikett nicht prüfen.",
+    "limitations[1]": "Hygroskopisch; verschlossen und trocken lagern.",
+    "comparisons[0].summary": "Buttersäure ist die scharfe käsige Kopfnote; {{ingredient:swiss_cheesestim}} gibt einen runderen Käsegeschmack."
+}
+
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Ein Käse-Geschmackspulver.",
+    "whyUseIt": "• Bringt einen vollen Käsegeschmack.\n• Laugt schnell Geschmack aus\n• 0,5–2 % der Trockenmischung verwenden",
+    "inTheDough": "Löst sich; der Teig ändert sich nicht.",
+    "duringCooking": "Übersteht das Kochen größtenteils.",
+    "finishedBait": "Schnelle Geschmacksabgabe.",
+    "watchOut": "• Rezeptur des Herstellers: die Stärke schwankt\n• Verschlossen lagern",
+    "comparedWith[0].text": "Buttersäure ist schärfer."
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminase: ein mikrobielles Enzympräparat, das Proteine vernetzt und gestockte Pasten festigt.",
+    "primaryFunctions[0]": "Vernetzt das Protein in der Paste, sodass Köder beim Ruhen fester werden.",
+    "primaryFunctions[1]": "Gibt zähere Hakenköder ohne zusätzliches Ei.",
+    "mechanisms[0].summary": "Das Enzym verbindet Glutamin- und Lysin-Seitenketten benachbarter Proteine durch kovalente Bindungen und baut so ein Netz auf, das Hitze nicht wieder löst; Kaseine und andere Milchproteine sprechen gut darauf an.",
+    "mechanisms[1].summary": "Kochen denaturiert das Enzym, daher hört die Vernetzung auf, sobald der Köder gekocht ist.",
+    "practicalUses.summary": "0,1 bis 0,5 Prozent der Trockenmischung, zuletzt zugegeben; innerhalb einer Stunde rollen und die Köder vor dem Kochen ruhen lassen, damit das Enzym Zeit zum Wirken hat.",
+    "doughEffects.summary": "Die Paste wird beim Ruhen zunehmend steifer, meist über 30 bis 60 Minuten bei Raumtemperatur.",
+    "cookingEffects.summary": "Das Kochen stoppt das Enzym und lässt das Ei um das gebildete Netz stocken.",
+    "finishedBaitEffects.summary": "Festere, elastischere Köder, die im Wasser länger zusammenhalten.",
+    "limitations[0]": "Wirkt in kalter Paste langsam und wird durch Hitze zerstört; das Timing zählt.",
+    "limitations[1]": "Braucht Proteine mit Lysin und Glutamin; stärkereiche Mischungen sprechen kaum an.",
+    "limitations[2]": "Altes oder feucht gewordenes Enzym verliert an Aktivität.",
+    "comparisons[0].summary": "Eiklarpulver festigt den Köder durch Hitzestocken; {{ingredient:transglutaminase}} festigt ihn durch Vernetzung vor der Hitze."
+}
+
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Ein Enzym, das Proteine miteinander verklebt.",
+    "whyUseIt": "• Festigt Köder beim Ruhen\n• Zähere Hakenköder ohne zusätzliches Ei\n• 0,1–0,5 % der Trockenmischung verwenden",
+    "inTheDough": "Zuletzt zugeben. Die Paste wird über 30–60 Minuten steifer, daher bald rollen.",
+    "duringCooking": "Das Kochen stoppt das Enzym und lässt den Köder stocken.",
+    "finishedBait": "Festere, elastischere Köder, die im Wasser länger halten.",
+    "watchOut": "• Innerhalb einer Stunde rollen\n• Braucht Protein, auf das es wirken kann\n• Trocken und frisch lagern",
+    "comparedWith[0].text": "Eiklarpulver festigt den Köder beim Kochen; dieses Enzym schon davor."
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: eine Milchprotein-Ködermischung eines Herstellers mit zugesetzten Vitaminen und cremigem Geschmack; im Lieferzustand etwa 60 Prozent Protein und 6 Prozent Fett.",
+    "primaryFunctions[0]": "Bindet und bringt Milchprotein in eine Basis.",
+    "primaryFunctions[1]": "Gibt einen cremigen, süßen Geschmack.",
+    "primaryFunctions[2]": "Bringt Vitamine in die Mischung.",
+    "mechanisms[0].summary": "Seine Milchproteine nehmen Flüssigkeit auf und binden mäßig; beim Kochen stocken sie mit dem Ei.",
+    "mechanisms[1].summary": "Eine Mischung aus Milchproteinen und Milchtrockenmasse mit einer Vitaminvormischung; die genaue Rezeptur kennt nur der Hersteller.",
+    "practicalUses.summary": "Mit 5 bis 25 Prozent der Trockenmischung in Milchprotein- und Vogelfutterbasen verwendet.",
+    "doughEffects.summary": "Mischt sich glatt und bindet mäßig.",
+    "cookingEffects.summary": "Stockt mit dem Ei; die cremige Note bleibt erhalten.",
+    "finishedBaitEffects.summary": "Mäßig feste Köder mit cremigem Auslaug.",
+    "limitations[0]": "Die Zusammensetzung legt der Hersteller fest und kann sich ändern; nach Etikett vorgehen.",
+    "limitations[1]": "Der Vitamingehalt nimmt durch Hitze und Lagerung ab.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} ist ein reines Milchprotein; diese Mischung ist weniger konzentriert, aber süßer und mit zugesetzten Vitaminen."
+}
+
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Eine Milchprotein-Markenmischung mit Vitaminen; etwa 60 Prozent Protein.",
+    "whyUseIt": "• Bindet und bringt Milchprotein\n• Cremiger, süßer Geschmack\n• Zugesetzte Vitamine",
+    "inTheDough": "Mischt sich glatt und hält den Teig mäßig zusammen.",
+    "duringCooking": "Stockt mit dem Ei; behält seine cremige Note.",
+    "finishedBait": "Mäßig feste Köder mit cremigem Auslaug.",
+    "watchOut": "• Die Rezeptur legt der Hersteller fest: nach Etikett vorgehen\n• Vitamine schwinden mit Hitze und Alter",
+    "comparedWith[0].text": "Milchproteinkonzentrat ist reineres Protein; dies ist süßer und hat Vitamine."
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Weizengluten: das ausgewaschene Protein des Weizenmehls, etwa 77 Prozent Protein.",
+    "primaryFunctions[0]": "Bindet sehr stark und strafft den Teig.",
+    "primaryFunctions[1]": "Macht Köder zäh und haltbar.",
+    "primaryFunctions[2]": "Bringt Protein in Getreide- und Partikelmischungen.",
+    "mechanisms[0].summary": "Gliadine und Glutenine quellen und verbinden sich beim Bearbeiten des Teigs zu einem elastischen Klebernetz; Hitze lässt das Netz fest werden.",
+    "practicalUses.summary": "Mit 2 bis 15 Prozent der Trockenmischung verwendet, um bröselige Mischungen zu binden und Hakenköder zäher zu machen.",
+    "doughEffects.summary": "Macht den Teig dehnbar und elastisch, je mehr er bearbeitet wird; schon kleine Dosen straffen ihn spürbar.",
+    "cookingEffects.summary": "Das Netz wird beim Kochen fest und gibt einen zähen, bissfesten Köder.",
+    "finishedBaitEffects.summary": "Zähe, gummiartige Köder, die Weißfischen standhalten und langsam zerfallen.",
+    "limitations[0]": "Zu viel macht Köder gummiartig und lässt sie langsam abgeben.",
+    "limitations[1]": "Arm an Lysin; kein hochwertiges Protein.",
+    "limitations[2]": "Zu langes Bearbeiten macht den Teig noch zäher.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} bindet durch Hitzestocken; Gluten bindet schon im rohen Teig durch Kneten und gibt einen bissfesteren, dehnbareren Köder."
+}
+
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Weizenprotein-Pulver (Gluten), etwa 77 Prozent Protein.",
+    "whyUseIt": "• Bindet sehr stark\n• Zähe, haltbare Köder\n• Bringt Protein",
+    "inTheDough": "Macht den Teig dehnbar; je mehr man knetet, desto zäher wird er.",
+    "duringCooking": "Wird zäh und bissfest.",
+    "finishedBait": "Zähe Köder, die lange halten und langsam zerfallen.",
+    "watchOut": "• Zu viel gibt gummiartige Köder\n• Geringe Proteinqualität\n• Nicht zu lange kneten",
+    "comparedWith[0].text": "Eiklarpulver bindet durch Hitze; Gluten bindet im rohen Teig und ist bissfester."
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Xanthan: ein mikrobielles Gummi, das über Temperatur und pH hinweg stabil andickt.",
+    "primaryFunctions[0]": "Bindet und dickt schon in sehr kleiner Dosis stark an.",
+    "primaryFunctions[1]": "Hält weiche Pasten und nasse Teige zusammen.",
+    "primaryFunctions[2]": "Dickt auch beim Kochen weiter an.",
+    "mechanisms[0].summary": "Xanthan löst sich in kaltem Wasser und gibt eine Viskosität, die beim Rühren dünner wird und sich in Ruhe wieder aufbaut; Hitze, Salz oder Säure verändern sie kaum.",
+    "practicalUses.summary": "Mit 0,1 bis 1 Prozent der Trockenmischung verwendet, in den trockenen Pulvern verteilt, bevor Flüssigkeit dazukommt.",
+    "doughEffects.summary": "Xanthan dickt von allen Gummis in der kleinsten Dosis an, heiß wie kalt, und macht den Teig geschmeidig und etwas fadenziehend; in der Trockenmischung verteilen.",
+    "cookingEffects.summary": "Dickt auch beim Kochen weiter an.",
+    "finishedBaitEffects.summary": "Köder, die ihre Form gut halten, mit etwas langsamerer Abgabe.",
+    "limitations[0]": "Wenig reicht weit: Überdosiert wird der Teig schleimig und der Köder gummiartig.",
+    "limitations[1]": "Es klumpt, wenn es auf die Flüssigkeit trifft, bevor es in der Trockenmischung verteilt ist.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} dickt günstiger, aber weniger stabil an; beide zusammen wirken besser als jedes allein."
+}
+
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Ein mikrobielles Gummi, das stabil andickt.",
+    "whyUseIt": "• Bindet schon in winzigen Mengen stark\n• Hält weiche Pasten zusammen\n• Hält den Teig beim Kochen dick",
+    "inTheDough": "Eine Prise dickt den Teig an; trocken untermischen.",
+    "duringCooking": "Hält den Teig beim Kochen dick.",
+    "finishedBait": "Köder, die ihre Form halten; die Abgabe ist etwas langsamer.",
+    "watchOut": "• Eine Prise genügt: zu viel wird schleimig\n• Klumpt, wenn es zuerst auf Flüssigkeit trifft",
+    "comparedWith[0].text": "Guar ist günstiger, aber weniger stabil."
+}

@@ -12879,3 +12879,285 @@ PLAIN["sorbitol"] = {
     "watchOut": "• Dodaje wody do ciasta\n• Słabszy od gliceryny i nie jest konserwantem",
     "comparedWith[0].text": "Gliceryna robi to samo mocniej na gram."
 }
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Suszone płatki spiruliny (Arthrospira); zielone i bardzo dobrze przyswajalne. W postaci handlowej około 60 procent białka i 7 procent tłuszczu.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboko zielony kolor.",
+    "primaryFunctions[1]": "Już przy małym udziale dodaje przyswajalnego białka, barwników i witamin.",
+    "primaryFunctions[2]": "Daje delikatną, morsko-zieloną nutę.",
+    "mechanisms[0].summary": "Komórki zawierają białko, chlorofil i karotenoidy; niebiesko-zielona spirulina ma też niebieski barwnik fikocyjaninę, który wypłukuje się do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 1 do 5 procent suchej mieszanki dla koloru i zielonej nuty.",
+    "doughEffects.summary": "Mocno barwi ciasto; w tych dawkach prawie nie zmienia konsystencji. Płatki miękną, gdy chłoną płyn.",
+    "cookingEffects.summary": "Zieleń lekko ciemnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Ciemnozielone przynęty ze słabym morsko-zielonym wyciekiem.",
+    "limitations[0]": "Większe dawki czynią przynętę gorzką.",
+    "limitations[1]": "Mocny kolor: mała ilość wystarcza na długo.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} to ta sama alga drobno zmielona; barwi równomierniej."
+}
+
+PLAIN["spirulina"] = {
+    "whatIsIt": "Suszone płatki algi spiruliny. Około 60 procent białka.",
+    "whyUseIt": "• Głęboko zielony kolor\n• Białko, barwniki i witaminy\n• Delikatna zielono-morska nuta",
+    "inTheDough": "Mocno barwi ciasto; poza tym mało się zmienia.",
+    "duringCooking": "Zieleń trochę ciemnieje.",
+    "finishedBait": "Ciemnozielone przynęty ze słabym wyciekiem.",
+    "watchOut": "• Za dużo czyni przynętę gorzką\n• Mała ilość wystarcza na długo",
+    "comparedWith[0].text": "Proszek barwi równomierniej."
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Drobny proszek ze spiruliny (Arthrospira); głęboko zielony, z morską nutą. W postaci handlowej około 60 procent białka i 7 procent tłuszczu.",
+    "primaryFunctions[0]": "Barwi przynęty na głęboko zielony kolor.",
+    "primaryFunctions[1]": "Już przy małym udziale dodaje przyswajalnego białka, barwników i witamin.",
+    "primaryFunctions[2]": "Daje delikatną, morsko-zieloną nutę.",
+    "mechanisms[0].summary": "Komórki zawierają białko, chlorofil i karotenoidy; niebiesko-zielona spirulina ma też niebieski barwnik fikocyjaninę, który wypłukuje się do wody.",
+    "practicalUses.summary": "Stosowana w ilości od 1 do 5 procent suchej mieszanki dla koloru i zielonej nuty.",
+    "doughEffects.summary": "Mocno barwi ciasto; w tych dawkach prawie nie zmienia konsystencji.",
+    "cookingEffects.summary": "Zieleń lekko ciemnieje w gotowaniu.",
+    "finishedBaitEffects.summary": "Ciemnozielone przynęty ze słabym morsko-zielonym wyciekiem.",
+    "limitations[0]": "Większe dawki czynią przynętę gorzką.",
+    "limitations[1]": "Mocny kolor: mała ilość wystarcza na długo.",
+    "comparisons[0].summary": "{{ingredient:chlorella_powder}} to zielona alga o twardszej ścianie komórkowej i podobnym białku; spirulina jest łatwiej przyswajalna."
+}
+
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Drobny proszek z algi spiruliny. Około 60 procent białka.",
+    "whyUseIt": "• Głęboko zielony kolor\n• Białko, barwniki i witaminy\n• Delikatna zielono-morska nuta",
+    "inTheDough": "Mocno barwi ciasto; poza tym mało się zmienia.",
+    "duringCooking": "Zieleń trochę ciemnieje.",
+    "finishedBait": "Ciemnozielone przynęty ze słabym wyciekiem.",
+    "watchOut": "• Za dużo czyni przynętę gorzką\n• Mała ilość wystarcza na długo",
+    "comparedWith[0].text": "Chlorella jest podobna, ale twardsza."
+}
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Suszona mączka z wnętrzności kałamarnicy, głównie z wątroby; intensywny, tłusty atraktor morski z około 40 procentami białka i 20 procentami tłuszczu.",
+    "primaryFunctions[0]": "Już przy małym udziale dodaje intensywnego, oleistego wabienia morskiego.",
+    "primaryFunctions[1]": "Wnosi olej morski, fosfolipidy i cholesterol, które ryby i skorupiaki cenią jako pokarm.",
+    "primaryFunctions[2]": "Wzmacnia zapach baz rybnych i z kałamarnicy.",
+    "mechanisms[0].summary": "Wnętrzności zawierają dużo wolnych aminokwasów, nukleotydów i betainy, które się rozpuszczają i pobudzają żerowanie.",
+    "mechanisms[1].summary": "Około 20 procent tłuszczu, w dużej mierze wielonienasyconego oleju morskiego i fosfolipidów, przy 40 procentach białka.",
+    "practicalUses.summary": "Stosowana w ilości od 2 do 10 procent suchej mieszanki jako atraktor w przynętach z mączką rybną i kałamarnicą.",
+    "doughEffects.summary": "Czyni pastę bardziej miękką i lekko tłustą; wiąże słabo.",
+    "cookingEffects.summary": "Olej i zapach przetrwają gotowanie; trochę oleju unosi się z przynęty do wody.",
+    "finishedBaitEffects.summary": "Przynęty o ciężkim, oleistym zapachu morskim i silnym wycieku, najlepsze w cieplejszej wodzie.",
+    "limitations[0]": "Olej szybko się utlenia: kupuj małe ilości, trzymaj w chłodzie i szczelnie zamkniętą.",
+    "limitations[1]": "Za dużo czyni przynęty tłustymi, miękkimi i wolno uwalniającymi smak w zimnej wodzie.",
+    "limitations[2]": "Wnętrzności mogą zawierać metale ciężkie, takie jak kadm; niech to będzie niewielki udział.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} to chude białko mięśniowe; proszek z wątroby jest dużo bardziej oleisty i ostry w zapachu i stosuje się go w znacznie mniejszych ilościach."
+}
+
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Suszona wątroba i wnętrzności kałamarnicy: mocno pachnące i oleiste (20 procent tłuszczu).",
+    "whyUseIt": "• Intensywne morskie wabienie w małych dawkach\n• Bogaty olej morski\n• Wzmacnia przynęty rybne i z kałamarnicą",
+    "inTheDough": "Czyni ciasto bardziej miękkim i trochę tłustym.",
+    "duringCooking": "Zapach i olej przetrwają gotowanie; trochę oleju unosi się z przynęty.",
+    "finishedBait": "Mocny, oleisty zapach morski; najlepsza w cieplejszej wodzie.",
+    "watchOut": "• Szybko jełczeje\n• Za dużo czyni przynęty tłustymi\n• Niech to będzie mały udział",
+    "comparedWith[0].text": "Mączka z kałamarnicy to chude białko; proszek z wątroby jest bardziej oleisty i dużo mocniejszy."
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Suszona, mielona kałamarnica; słodkawe, wytrawne białko głowonogów. W postaci handlowej około 75 procent białka i 6 procent tłuszczu.",
+    "primaryFunctions[0]": "Dostarcza bardzo dużo wysoko przyswajalnego białka morskiego (75 procent) przy niewielkiej ilości oleju.",
+    "primaryFunctions[1]": "Daje słodkawy, wytrawny smak morski, który dobrze pasuje do mączek ze skorupiaków i rybnych.",
+    "primaryFunctions[2]": "Służy jako czysta, uboga w popiół baza morska obok mączki rybnej lub zamiast niej.",
+    "mechanisms[0].summary": "Mięśnie kałamarnicy i ośmiornicy prawie nie mają kości, więc mączka zawiera około 75 procent białka przy zaledwie 6 procentach tłuszczu i niewielkiej ilości popiołu.",
+    "mechanisms[1].summary": "Mięśnie są bogate w wolną glicynę, taurynę, prolinę i betainę, które podczas rozpuszczania dają słodką nutę i pobudzają żerowanie.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki w bazach z mączką rybną i skorupiakami oraz w ciastach na przynęty haczykowe.",
+    "doughEffects.summary": "Dobrze chłonie płyn i umiarkowanie wiąże, dając gładsze, bardziej spójne ciasto niż mączka rybna.",
+    "cookingEffects.summary": "Ścina się z jajkiem i dobrze twardnieje; słodki morski zapach przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z czystym, słodko-wytrawnym morskim wyciekiem i małą ilością oleju, więc dobrze się przechowują i działają w zimnej wodzie.",
+    "limitations[0]": "Kosztuje więcej niż mączka rybna.",
+    "limitations[1]": "Uboga w olej, więc wnosi mało energii i oleistego śladu tłustych mączek rybnych.",
+    "limitations[2]": "Jakość zależy od surowca; niektóre gatunki zawierają wnętrzności i pachną dużo mocniej.",
+    "comparisons[0].summary": "{{ingredient:squid_powder}} jest drobniej mielona z płaszcza i gładziej się miesza; mączka jest grubsza i może zawierać więcej całego zwierzęcia."
+}
+
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Suszona, mielona kałamarnica. Około 75 procent białka, mało tłuszczu.",
+    "whyUseIt": "• Bardzo dużo łatwo przyswajalnego białka\n• Słodko-wytrawny smak morski\n• Czysta baza morska z małą ilością kości",
+    "inTheDough": "Dobrze chłonie płyn i trzyma się lepiej niż mączka rybna.",
+    "duringCooking": "Twardo ścina się z jajkiem; morski zapach się przebija.",
+    "finishedBait": "Twarde, czysto pachnące morskie przynęty, które dobrze się przechowują i pasują do zimnej wody.",
+    "watchOut": "• Droższa niż mączka rybna\n• Mało oleju, więc mały oleisty ślad\n• Gatunki różnią się siłą",
+    "comparedWith[0].text": "Kałamarnica w proszku jest drobniejsza i gładsza; mączka jest grubsza."
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Drobno zmielony płaszcz kałamarnicy; gładko łączy się z drobnymi pastami. W postaci handlowej około 78 procent białka i 5 procent tłuszczu.",
+    "primaryFunctions[0]": "Dostarcza bardzo dużo wysoko przyswajalnego białka morskiego (78 procent) przy niewielkiej ilości oleju.",
+    "primaryFunctions[1]": "Daje słodkawy, wytrawny smak morski, który dobrze pasuje do mączek ze skorupiaków i rybnych.",
+    "primaryFunctions[2]": "Dodaje pastom wiązania i gładkości lepiej niż kościste mączki rybne.",
+    "mechanisms[0].summary": "Mięśnie kałamarnicy i ośmiornicy prawie nie mają kości, więc mączka zawiera około 78 procent białka przy zaledwie 5 procentach tłuszczu i niewielkiej ilości popiołu.",
+    "mechanisms[1].summary": "Mięśnie są bogate w wolną glicynę, taurynę, prolinę i betainę, które podczas rozpuszczania dają słodką nutę i pobudzają żerowanie.",
+    "practicalUses.summary": "Stosowana w ilości od 5 do 20 procent suchej mieszanki w bazach z mączką rybną i skorupiakami oraz w ciastach na przynęty haczykowe.",
+    "doughEffects.summary": "Dobrze chłonie płyn i umiarkowanie wiąże, dając gładsze, bardziej spójne ciasto niż mączka rybna, zwłaszcza w postaci drobno zmielonej.",
+    "cookingEffects.summary": "Ścina się z jajkiem i dobrze twardnieje; słodki morski zapach przetrwa gotowanie.",
+    "finishedBaitEffects.summary": "Twarde przynęty z czystym, słodko-wytrawnym morskim wyciekiem i małą ilością oleju, więc dobrze się przechowują i działają w zimnej wodzie.",
+    "limitations[0]": "Kosztuje więcej niż mączka rybna.",
+    "limitations[1]": "Uboga w olej, więc wnosi mało energii i oleistego śladu tłustych mączek rybnych.",
+    "limitations[2]": "Jakość zależy od surowca; niektóre gatunki zawierają wnętrzności i pachną dużo mocniej.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} jest grubsza; proszek daje gładsze pasty i ciasta na przynęty haczykowe."
+}
+
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Drobno zmielony płaszcz kałamarnicy. Około 78 procent białka, mało tłuszczu.",
+    "whyUseIt": "• Bardzo dużo łatwo przyswajalnego białka\n• Słodko-wytrawny smak morski\n• Gładsze ciasto niż z mączką rybną",
+    "inTheDough": "Dobrze chłonie płyn i trzyma się lepiej niż mączka rybna.",
+    "duringCooking": "Twardo ścina się z jajkiem; morski zapach się przebija.",
+    "finishedBait": "Twarde, czysto pachnące morskie przynęty, które dobrze się przechowują i pasują do zimnej wody.",
+    "watchOut": "• Droższa niż mączka rybna\n• Mało oleju, więc mały oleisty ślad\n• Gatunki różnią się siłą",
+    "comparedWith[0].text": "Mączka z kałamarnicy jest grubsza; proszek jest gładszy."
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: sproszkowany stymulator smaku na bazie kałamarnicy.",
+    "primaryFunctions[0]": "Dodaje słodko-wytrawnego smaku kałamarnicy.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; aminokwasy i peptydy z kałamarnicy niosą słodki morski sygnał.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Fish Stim jest bardziej ogólnie rybny; {{ingredient:squid_stim}} jest słodszy."
+}
+
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Wzmacniacz smaku kałamarnicy w proszku.",
+    "whyUseIt": "• Dodaje słodko-wytrawnego smaku kałamarnicy.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Fish Stim jest bardziej rybny."
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: firmowy stymulator smaku w proszku o smaku sera szwajcarskiego.",
+    "primaryFunctions[0]": "Dodaje pełnego smaku sera.",
+    "primaryFunctions[1]": "Dodaje szybko wyciekającego, rozpuszczalnego smaku.",
+    "mechanisms[0].summary": "Jego rozpuszczalne substancje smakowe rozpuszczają się i szybko wyciekają z przynęty; mleczne związki smakowe wyciekają razem z rozpuszczalnym nośnikiem.",
+    "practicalUses.summary": "0,5 do 2 procent suchej mieszanki, dawkowany według etykiety.",
+    "doughEffects.summary": "Rozpuszcza się w płynach; nie wpływa na wiązanie.",
+    "cookingEffects.summary": "W dużej mierze przetrwa gotowanie; część wypłukuje się do wody.",
+    "finishedBaitEffects.summary": "Szybkie uwalnianie smaku w pierwszych godzinach.",
+    "limitations[0]": "Recepturę ustala producent; działania i siły nie da się sprawdzić na podstawie etykiety.",
+    "limitations[1]": "Higroskopijny; trzymaj szczelnie zamknięty i w suchym miejscu.",
+    "comparisons[0].summary": "Kwas masłowy to ostra, serowa nuta głowy; {{ingredient:swiss_cheesestim}} daje pełniejszy smak sera."
+}
+
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Proszek o smaku sera.",
+    "whyUseIt": "• Dodaje pełnego smaku sera.\n• Szybko oddaje smak\n• Stosuj 0,5–2 % suchej mieszanki",
+    "inTheDough": "Rozpuszcza się; ciasto się nie zmienia.",
+    "duringCooking": "W większości przetrwa gotowanie.",
+    "finishedBait": "Szybkie uwalnianie smaku.",
+    "watchOut": "• Receptura producenta: siła bywa różna\n• Trzymaj szczelnie zamknięty",
+    "comparedWith[0].text": "Kwas masłowy jest ostrzejszy."
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminaza: mikrobiologiczny preparat enzymatyczny, który sieciuje białka i służy do utwardzania ściętych past.",
+    "primaryFunctions[0]": "Sieciuje białko w paście, więc przynęty twardnieją podczas odpoczynku.",
+    "primaryFunctions[1]": "Daje wytrzymalsze przynęty haczykowe bez dodatkowego jajka.",
+    "mechanisms[0].summary": "Enzym łączy łańcuchy boczne glutaminy i lizyny sąsiednich białek wiązaniami kowalencyjnymi, budując sieć, której ciepło nie rozbija; kazeiny i inne białka mleka dobrze na to reagują.",
+    "mechanisms[1].summary": "Gotowanie denaturuje enzym, więc sieciowanie ustaje, gdy przynęta jest ugotowana.",
+    "practicalUses.summary": "0,1 do 0,5 procent suchej mieszanki, dodawana na końcu; roluj w ciągu godziny i przed gotowaniem pozwól przynętom odpocząć, żeby enzym miał czas zadziałać.",
+    "doughEffects.summary": "Pasta stopniowo sztywnieje podczas odpoczynku, zwykle przez 30 do 60 minut w temperaturze pokojowej.",
+    "cookingEffects.summary": "Gotowanie zatrzymuje enzym i ścina jajko wokół utworzonej sieci.",
+    "finishedBaitEffects.summary": "Twardsze, bardziej elastyczne przynęty, które dłużej trzymają się razem w wodzie.",
+    "limitations[0]": "W zimnej paście działa powoli, a ciepło ją niszczy; liczy się wyczucie czasu.",
+    "limitations[1]": "Potrzebuje białek z lizyną i glutaminą; mieszanki bogate w skrobię reagują słabo.",
+    "limitations[2]": "Stary lub zawilgocony enzym traci aktywność.",
+    "comparisons[0].summary": "Albumina jaja utwardza przynętę, ścinając się w cieple; {{ingredient:transglutaminase}} utwardza ją przez sieciowanie jeszcze przed podgrzaniem."
+}
+
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Enzym, który skleja ze sobą białka.",
+    "whyUseIt": "• Utwardza przynęty podczas odpoczynku\n• Wytrzymalsze przynęty haczykowe bez dodatkowego jajka\n• Stosuj 0,1–0,5 % suchej mieszanki",
+    "inTheDough": "Dodaj ją na końcu. Pasta sztywnieje przez 30–60 minut, więc roluj szybko.",
+    "duringCooking": "Gotowanie zatrzymuje enzym i ścina przynętę.",
+    "finishedBait": "Twardsze, bardziej elastyczne przynęty, które dłużej wytrzymują w wodzie.",
+    "watchOut": "• Roluj w ciągu godziny\n• Potrzebuje białka, na które może działać\n• Trzymaj ją suchą i świeżą",
+    "comparedWith[0].text": "Albumina jaja utwardza przynętę w gotowaniu; ten enzym jeszcze przed nim."
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: firmowa mieszanka białek mleka do przynęt z dodatkiem witamin i kremowym smakiem; w postaci handlowej około 60 procent białka i 6 procent tłuszczu.",
+    "primaryFunctions[0]": "Wiąże i dodaje białka mleka do bazy.",
+    "primaryFunctions[1]": "Daje kremowy, słodki smak.",
+    "primaryFunctions[2]": "Dodaje witamin do mieszanki.",
+    "mechanisms[0].summary": "Jego białka mleka przyjmują płyn i umiarkowanie wiążą, ścinając się z jajkiem w gotowaniu.",
+    "mechanisms[1].summary": "Mieszanka białek mleka i suchej masy mlecznej z premiksem witaminowym; dokładna receptura należy do producenta.",
+    "practicalUses.summary": "Stosowany w ilości od 5 do 25 procent suchej mieszanki w bazach z białek mleka i z pokarmem dla ptaków.",
+    "doughEffects.summary": "Gładko się miesza i umiarkowanie wiąże.",
+    "cookingEffects.summary": "Ścina się z jajkiem; kremowa nuta przetrwa.",
+    "finishedBaitEffects.summary": "Umiarkowanie twarde przynęty z kremowym wyciekiem.",
+    "limitations[0]": "Skład ustala producent i może się on zmieniać; trzymaj się etykiety.",
+    "limitations[1]": "Zawartość witamin spada pod wpływem ciepła i przechowywania.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} to czyste białko mleka; ta mieszanka jest mniej skoncentrowana, ale słodsza i z dodatkiem witamin."
+}
+
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Firmowa mieszanka białek mleka z witaminami; około 60 procent białka.",
+    "whyUseIt": "• Wiąże i dodaje białka mleka\n• Kremowy, słodki smak\n• Dodane witaminy",
+    "inTheDough": "Gładko się miesza i umiarkowanie trzyma ciasto razem.",
+    "duringCooking": "Ścina się z jajkiem; zachowuje kremową nutę.",
+    "finishedBait": "Umiarkowanie twarde przynęty z kremowym wyciekiem.",
+    "watchOut": "• Recepturę ustala producent: trzymaj się etykiety\n• Witaminy słabną z ciepłem i wiekiem",
+    "comparedWith[0].text": "Koncentrat białek mleka to czystsze białko; ta mieszanka jest słodsza i ma witaminy."
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Gluten pszenny witalny: wypłukane białko mąki pszennej, około 77 procent białka.",
+    "primaryFunctions[0]": "Wiąże bardzo silnie i ściąga ciasto.",
+    "primaryFunctions[1]": "Czyni przynęty wytrzymałymi i trwałymi.",
+    "primaryFunctions[2]": "Dodaje białka do mieszanek zbożowych i partiklowych.",
+    "mechanisms[0].summary": "Gliadyny i gluteniny nawadniają się i podczas wyrabiania ciasta łączą w elastyczną sieć glutenową; ciepło mocno ją utrwala.",
+    "practicalUses.summary": "Stosowany w ilości od 2 do 15 procent suchej mieszanki, by wiązać kruche mieszanki i wzmacniać przynęty haczykowe.",
+    "doughEffects.summary": "Im dłużej wyrabiane, tym ciasto staje się bardziej rozciągliwe i elastyczne; już małe dawki wyraźnie je ściągają.",
+    "cookingEffects.summary": "Sieć tężeje w gotowaniu i daje wytrzymałą, gumowatą w gryzieniu przynętę.",
+    "finishedBaitEffects.summary": "Wytrzymałe, gumowate przynęty, odporne na drobnicę i wolno się rozpadające.",
+    "limitations[0]": "Za dużo czyni przynęty gumowatymi i spowalnia uwalnianie.",
+    "limitations[1]": "Ubogi w lizynę; nie jest wartościowym białkiem.",
+    "limitations[2]": "Zbyt długie wyrabianie jeszcze bardziej utwardza ciasto.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} wiąże, ścinając się w cieple; gluten wiąże już w surowym cieście dzięki wyrabianiu i daje bardziej sprężystą, rozciągliwą przynętę."
+}
+
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Białko pszenicy (gluten) w proszku, około 77 procent białka.",
+    "whyUseIt": "• Wiąże bardzo silnie\n• Wytrzymałe, trwałe przynęty\n• Dodaje białka",
+    "inTheDough": "Czyni ciasto rozciągliwym; im dłużej wyrabiasz, tym twardsze się robi.",
+    "duringCooking": "Tężeje na wytrzymało i sprężyście.",
+    "finishedBait": "Wytrzymałe przynęty, które długo się trzymają i wolno rozpadają.",
+    "watchOut": "• Za dużo daje gumowate przynęty\n• Słaba jakość białka\n• Nie wyrabiaj za długo",
+    "comparedWith[0].text": "Albumina jaja wiąże w cieple; gluten wiąże w surowym cieście i jest bardziej sprężysty."
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Guma ksantanowa: guma mikrobiologiczna, która zagęszcza stabilnie niezależnie od temperatury i pH.",
+    "primaryFunctions[0]": "Silnie wiąże i zagęszcza już w bardzo małej dawce.",
+    "primaryFunctions[1]": "Trzyma razem miękkie pasty i mokre ciasta.",
+    "primaryFunctions[2]": "Zagęszcza dalej także w gotowaniu.",
+    "mechanisms[0].summary": "Ksantan rozpuszcza się w zimnej wodzie i daje lepkość, która maleje przy mieszaniu i wraca w spoczynku, a ciepło, sól czy kwas niewiele ją zmieniają.",
+    "practicalUses.summary": "Stosowana w ilości od 0,1 do 1 procent suchej mieszanki, rozprowadzona w suchych proszkach przed dodaniem jakiejkolwiek cieczy.",
+    "doughEffects.summary": "Ksantan zagęszcza w najmniejszej dawce spośród gum, na gorąco i na zimno, i czyni ciasto spójnym i lekko ciągnącym się; rozprowadź go w suchej mieszance.",
+    "cookingEffects.summary": "Zagęszcza dalej także w gotowaniu.",
+    "finishedBaitEffects.summary": "Przynęty dobrze trzymające kształt, z nieco wolniejszym uwalnianiem.",
+    "limitations[0]": "Mała ilość wystarcza na długo: przedawkowana czyni ciasto śliskim, a przynętę gumowatą.",
+    "limitations[1]": "Tworzy grudki, jeśli zetknie się z cieczą, zanim zostanie rozprowadzona w suchej mieszance.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zagęszcza taniej, ale mniej stabilnie; obie razem działają lepiej niż każda z osobna."
+}
+
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Guma mikrobiologiczna, która stabilnie zagęszcza.",
+    "whyUseIt": "• Silnie wiąże w maleńkich ilościach\n• Trzyma razem miękkie pasty\n• Utrzymuje gęstość ciasta przez całe gotowanie",
+    "inTheDough": "Szczypta zagęszcza ciasto; wmieszaj ją na sucho.",
+    "duringCooking": "Utrzymuje gęstość ciasta przez całe gotowanie.",
+    "finishedBait": "Przynęty trzymające kształt; uwalnianie jest trochę wolniejsze.",
+    "watchOut": "• Wystarczy szczypta: za dużo robi się śliskie\n• Grudki, jeśli najpierw trafi na ciecz",
+    "comparedWith[0].text": "Guar jest tańszy, ale mniej stabilny."
+}
