@@ -501,3 +501,1225 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Un soporte, no un atrayente\n• En exceso da cebos pesados',
     'comparedWith[0].text': 'La maicena es almidón puro y liga más.',
 }
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfamo K: un edulcorante intenso en forma de sal potásica, unas 200 veces más dulce que el azúcar, muy soluble y estable al calor.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (unas 200 veces más que el azúcar) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,05 al 0,3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Pese con precisión las cantidades pequeñas; un poco de más ya se nota.",
+    "comparisons[0].summary": "La sucralosa es unas tres veces más potente y de sabor más limpio; {{ingredient:acesulfame_k}} amarga antes.",
+}
+
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfamo K: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (unas 200 veces más que el azúcar)\n• Redondea los sabores afrutados y dulces\n• Use un 0,05–0,3 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Péselo con cuidado",
+    "comparedWith[0].text": "La sucralosa es más potente y de sabor más limpio.",
+}
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Proteína láctea precipitada de la leche desnatada con ácido, lavada y secada; alrededor de un 85 a 90 por ciento de proteína, casi sin grasa ni lactosa.",
+    "primaryFunctions[0]": "Aumenta la proteína de un mix base aportando muy poca grasa.",
+    "primaryFunctions[1]": "Da cuerpo y firmeza al cebo cocido.",
+    "primaryFunctions[2]": "Sirve de proteína de volumen neutra y de lenta disgregación en las mezclas de proteína láctea.",
+    "mechanisms[0].summary": "En su forma ácida la caseína no se disuelve al pH de una masa de cebo; solo liga cuando sus partículas hinchadas se compactan en una masa densa, no como un pegamento.",
+    "mechanisms[1].summary": "Las partículas toman agua de los huevos y se hinchan; bien compactadas y sujetas por el huevo cuajado, dan un cebo denso y firme. La caseína en sí no cuaja con el calor como la clara de huevo.",
+    "practicalUses.summary": "Se usa alrededor del 5 al 30 por ciento de la mezcla seca en bases de proteína láctea, normalmente junto a un caseinato soluble o suero que aporte la atracción que le falta. Las calidades finas se mezclan y se ruedan mejor que las gruesas.",
+    "doughEffects.summary": "Absorbe el líquido despacio: una masa rica en caseína ácida parece seca al principio y se afirma al reposar, así que juzgue el líquido tras unos minutos de reposo.",
+    "cookingEffects.summary": "La cocción cuaja el huevo alrededor de las partículas de caseína y da una piel firme y gomosa; las cocciones largas endurecen mucho el cebo.",
+    "finishedBaitEffects.summary": "Cebos duros y duraderos que resisten a los peces pequeños y se deshacen despacio; por sí sola suelta poco sabor al agua.",
+    "limitations[0]": "En proporciones altas da cebos muy duros que se deshacen despacio.",
+    "limitations[1]": "Insípida por sí misma: no aporta atracción propia.",
+    "limitations[2]": "Las calidades difieren en granulometría y proteína; manda la ficha técnica del proveedor.",
+    "comparisons[0].summary": "El caseinato sódico es la forma neutralizada y soluble en agua de la caseína: es pegajoso, liga y exuda, mientras que {{ingredient:acid_casein}} sigue insoluble y firme.",
+    "comparisons[0].note": "Cambiar una por otro cambia el ligado y la dureza, no solo la proteína.",
+    "comparisons[1].summary": "Las bases de proteína láctea se diferencian sobre todo en cuánta proteína se disuelve: los caseinatos se disuelven y ligan, mientras que acid_casein y rennet_casein siguen insolubles y dan firmeza.",
+}
+
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Una proteína láctea en polvo que se obtiene cuajando leche desnatada con ácido. Casi toda es proteína, casi sin grasa.",
+    "whyUseIt": "• Aumenta la proteína de un mix base\n• Hace los cebos más firmes y duraderos\n• Volumen neutro para mezclas de proteína láctea",
+    "inTheDough": "Absorbe el líquido despacio. Deje reposar la masa unos minutos antes de añadir más líquido.",
+    "duringCooking": "El huevo que la rodea cuaja firme y gomoso en la cocción. Cuanto más larga la cocción, más duro el cebo.",
+    "finishedBait": "Cebos duros y duraderos que a los peces pequeños les cuesta romper. Por sí solos sueltan poco sabor.",
+    "watchOut": "• En exceso da cebos duros como piedras\n• Añada atrayentes: apenas tiene sabor propio",
+    "comparedWith[0].text": "El caseinato sódico se disuelve y pega la masa; la caseína ácida sigue granulosa y la afirma.",
+}
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: un gelificante de algas que forma geles firmes que mantienen la forma en agua templada.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Se afirma a medida que el cebo se enfría tras la cocción.",
+    "mechanisms[0].summary": "El agar solo se disuelve cerca de la ebullición, forma un gel firme al enfriarse a unos 35 a 40 grados Celsius y solo vuelve a fundirse por encima de unos 85 grados, de modo que el gel aguanta el agua templada.",
+    "practicalUses.summary": "Se usa del 0,3 al 2 por ciento de la mezcla seca, repartido entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "En la masa fría el agar hace poco; solo se disuelve cerca de la ebullición y cuaja al enfriarse el cebo, así que su firmeza se nota después de la cocción.",
+    "cookingEffects.summary": "Se afirma a medida que el cebo se enfría tras la cocción.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} también gelifica al enfriarse, pero se funde cerca de la temperatura corporal; el gel de agar sigue firme en agua templada.",
+}
+
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Un gelificante de algas rojas.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Se afirma al enfriarse el cebo",
+    "inTheDough": "En la masa cruda hace poco; cuaja al enfriarse el cebo.",
+    "duringCooking": "Se afirma al enfriarse el cebo.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "La gelatina se funde en agua templada; el agar sigue firme.",
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Polvo Airball: microesferas de polímero expandido ultraligeras molidas en polvo para una gran flotabilidad.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Da flotabilidad con microesferas de polímero expandido.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las microesferas expandidas son sobre todo aire dentro de finas paredes de polímero y casi no absorben agua.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Las partículas huecas no absorben líquido y dejan la pasta ligera y seca; amase con suavidad, porque al trabajarla con fuerza se aplastan algunas.",
+    "cookingEffects.summary": "Una cocción normal no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "El polímero y su resistencia al calor dependen del producto.",
+    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "comparisons[0].summary": "El corcho es natural y absorbe agua poco a poco; {{ingredient:airball_powder}} flota más y se mantiene seco.",
+}
+
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Polvo de plástico expandido muy ligero.",
+    "whyUseIt": "• Hace flotar los cebos de anzuelo\n• Flotabilidad gracias a microesferas de polímero expandido\n• Use un 2–10 % de la mezcla seca",
+    "inTheDough": "Ligero y seco; amase con suavidad para no aplastar las partículas.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Los productos varían\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El corcho es natural pero flota menos.",
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanina: un único aminoácido libre en forma de polvo cristalino puro; muy soluble, unos 165 g/l; de sabor dulce.",
+    "primaryFunctions[0]": "Actúa como uno de los estimulantes alimentarios aminoácidos más potentes para la carpa.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; a menudo combinada con glicina y {{ingredient:l_proline}} en cebos dulces y de pescado.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Una sobredosis no aporta nada y puede dejar el cebo de sabor plano.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La glicina es más barata y también dulce; {{ingredient:alanine}} suele considerarse el estimulante más potente.",
+}
+
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Actúa como uno de los estimulantes alimentarios aminoácidos más potentes para la carpa\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Más no es mejor\n• No cuenta como proteína",
+    "comparedWith[0].text": "La glicina es más barata; la alanina suele ser el estimulante más potente.",
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Aminoácidos libres y betaínas extraídos de algas.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor marino y verde.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} es el extracto completo de kelp con minerales; el extracto aminoácido se concentra en aminoácidos y betaínas.",
+}
+
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Aminoácidos libres y betaínas extraídos de algas.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil marino y verde",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El kelp líquido es el extracto más completo.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    "identity.shortDefinition": "Aroma de almendra: un aroma concentrado de almendra estilo mazapán.",
+    "primaryFunctions[0]": "Da al cebo un olor cálido y duradero a fruto seco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas de fruto seco y de tostado proceden en gran parte de pirazinas y compuestos afines que se forman al tostar; son bastante estables al calor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con cereza y nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de avellana es tostado; {{ingredient:almond_flavour}} es mazapán dulce (benzaldehído).",
+}
+
+PLAIN["almond_flavour"] = {
+    "whatIsIt": "Un aroma de almendra tipo mazapán, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cálido y duradero a fruto seco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• La nota de mazapán es intensa",
+    "comparedWith[0].text": "El de avellana es tostado.",
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Almendras peladas molidas finas; dulces, ricas y grasas. Tal como se suministra, alrededor de un 21 por ciento de proteína y un 50 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a almendra y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 50 por ciento de aceite de fruto seco retenido en las almendras molidas; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce a almendra.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprela fresca y consérvela en fresco y bien cerrada.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Cara en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} se muele con la piel y es más gruesa.",
+}
+
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Almendras peladas molidas finas. Alrededor de un 50 por ciento de grasa.",
+    "whyUseIt": "• Sabor dulce a almendra y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación dulce a almendra.",
+    "watchOut": "• Se enrancia: consérvela en fresco y bien cerrada\n• En exceso da cebos grasientos\n• Es cara",
+    "comparedWith[0].text": "La almendra triturada es más gruesa, con piel.",
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Almendras enteras molidas con la piel; gruesas y grasas. Tal como se suministra, alrededor de un 21 por ciento de proteína y un 50 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a almendra y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 50 por ciento de aceite de fruto seco retenido en las almendras molidas; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco y las partículas gruesas abren la textura.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce a almendra.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprela fresca y consérvela en fresco y bien cerrada.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Cara en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} está pelada y es más fina, y da una masa más lisa.",
+}
+
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Almendras enteras molidas con la piel. Alrededor de un 50 por ciento de grasa.",
+    "whyUseIt": "• Sabor dulce a almendra y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación dulce a almendra.",
+    "watchOut": "• Se enrancia: consérvela en fresco y bien cerrada\n• En exceso da cebos grasientos\n• Es cara",
+    "comparedWith[0].text": "La harina de almendra es más fina y lisa.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    "identity.shortDefinition": "Compuesto líquido de aminoácidos libres, vitaminas y azúcares; la receta exacta varía según el producto.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor aminoácido general.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, batido con los huevos o como glug; en el extremo bajo redondea el sabor del cebo, en el alto se convierte en un atrayente principal.",
+    "doughEffects.summary": "Dosificado por mililitros, desaparece en los huevos; sus azúcares vuelven la masa un poco más pegajosa, pero el agua para rodar no necesita cambios.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} es un conocido compuesto de marca de este tipo.",
+}
+
+PLAIN["amino_liquid_compounds"] = {
+    "whatIsIt": "Un compuesto líquido de aminoácidos libres, vitaminas y azúcares.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil aminoácido general",
+    "inTheDough": "Unos ml en los huevos; la masa no cambia.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "Minamino es un conocido compuesto de marca de este tipo.",
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Péptidos solubles y aminoácidos libres en forma líquida; tal como se suministra, alrededor de un 15 por ciento de proteína.",
+    "primaryFunctions[0]": "Exuda péptidos y aminoácidos libres con rapidez.",
+    "primaryFunctions[1]": "Refuerza los remojos, los glugs y la pasta.",
+    "mechanisms[0].summary": "Los péptidos y aminoácidos libres disueltos se difunden fuera del cebo y actúan como estimulantes del gusto.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer.",
+    "finishedBaitEffects.summary": "Cebos con una exudación rápida que se apaga en unas horas.",
+    "limitations[0]": "No se indican el origen ni la composición; dosifique según la etiqueta.",
+    "limitations[1]": "En exceso ablanda la masa.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} tiene un origen de pescado declarado; el de este líquido no se indica.",
+}
+
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Péptidos y aminoácidos libres en líquido.",
+    "whyUseIt": "• Exudación rápida de péptidos y aminoácidos\n• Para remojos, glugs y pasta",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida que se apaga en unas horas.",
+    "watchOut": "• Origen no indicado: dosifique según la etiqueta\n• En exceso ablanda la masa",
+    "comparedWith[0].text": "El hidrolizado de proteína de pescado tiene un origen de pescado declarado.",
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol en polvo: un potenciador del sabor en polvo de marca, con aminoácidos libres y vitaminas.",
+    "primaryFunctions[0]": "Aporta una mezcla de aminoácidos libres y vitaminas.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los aminoácidos libres son los principales activos.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "Los aminoácidos sueltos como {{ingredient:glycine}} son cantidades conocidas; {{ingredient:aminol_powder}} es una mezcla ya hecha.",
+}
+
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Un polvo de marca de aminoácidos y vitaminas.",
+    "whyUseIt": "• Aporta una mezcla de aminoácidos libres y vitaminas.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "Un aminoácido suelto es una cantidad conocida.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de anchoa entera secada al vapor, la especie detrás de la mayor parte de la harina para piensos de Sudamérica. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 9 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} es sobre todo harina de anchoa vendida por su origen; las dos se comportan igual y la calidad del proveedor importa más que el nombre.",
+}
+
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de anchoa entera. Alrededor de un 65 por ciento de proteína y un 9 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado peruana también suele ser harina de anchoa; elija por calidad y frescura.",
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Aceite de anchoa: aceite de anchoa crudo; penetrante y rico en omega-3.",
+    "primaryFunctions[0]": "Aporta un aroma penetrante a pescado y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "El aceite crudo se estropea antes.",
+    "comparisons[0].summary": "El aceite de pescado refinado es más suave; el {{ingredient:anchovy_oil}} crudo es más penetrante.",
+}
+
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Aceite crudo de anchoa.",
+    "whyUseIt": "• Aporta un aroma penetrante a pescado\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Crudo: se estropea antes",
+    "comparedWith[0].text": "El aceite de pescado es más suave.",
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Aroma de anís: un aroma concentrado de anís con una marcada nota de regaliz.",
+    "primaryFunctions[0]": "Da al cebo una nota especiada cálida y persistente.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas especiadas proceden de compuestos de aceites esenciales como el anetol y el eugenol y de extractos de tipo capsaicinoide o piperina, que son liposolubles y persistentes.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Un clásico en cebos dulces y especiados.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El anís estrellado en polvo es la especia entera; {{ingredient:aniseed_flavour}} es un líquido concentrado.",
+}
+
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Un aroma de anís que recuerda al regaliz, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo una nota especiada cálida y persistente\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Muy intenso: use poco",
+    "comparedWith[0].text": "El anís estrellado es la especia entera.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Harina de krill antártico entero (Euphausia superba), la calidad superior de krill. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 14 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una atracción natural e intensa de crustáceo, rica en aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta proteína marina (60 por ciento) y aceite rico en ácidos grasos omega-3.",
+    "primaryFunctions[2]": "Colorea los cebos de rosa a naranja gracias a su astaxantina natural.",
+    "mechanisms[0].summary": "El krill contiene cantidades inusualmente altas de aminoácidos libres como glicina, alanina y prolina, junto con betaína y nucleótidos, que salen del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 60 por ciento de proteína y un 14 por ciento de aceite, buena parte en forma de fosfolípidos, además de quitina del exoesqueleto y del carotenoide rojo astaxantina.",
+    "mechanisms[2].summary": "Su aceite poliinsaturado se oxida con facilidad en cuanto se abre el envase; la astaxantina solo lo frena en parte.",
+    "practicalUses.summary": "Se usa del 2 al 20 por ciento de la mezcla seca para reforzar bases de harina de pescado y de marisco; a menudo se combina con otras harinas marinas en lugar de usarse como única proteína.",
+    "doughEffects.summary": "Una harina fina y algo fibrosa que absorbe una cantidad moderada de líquido y liga solo moderadamente; tiñe la pasta de rosa y huele mucho.",
+    "cookingEffects.summary": "El color y la mayor parte del olor resisten la cocción; algunos aminoácidos solubles pasan al agua.",
+    "finishedBaitEffects.summary": "Cebos de rosa a naranja que dan una fuerte señal de crustáceo tanto en agua templada como fría.",
+    "limitations[0]": "El aceite se enrancia rápido una vez abierto: compre poca cantidad y consérvela cerrada y fresca.",
+    "limitations[1]": "El caparazón rico en flúor y la quitina limitan la cantidad razonable; es una proteína rica en atrayentes, no una base de volumen.",
+    "limitations[2]": "Cara en comparación con la harina de pescado.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} es la harina general de krill entero, con algo menos de proteína y aceite; la calidad antártica es el producto superior, mejor especificado.",
+}
+
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Harina de krill antártico entero, rica en aminoácidos libres y en astaxantina rosa. Alrededor de un 60 por ciento de proteína y un 14 por ciento de grasa.",
+    "whyUseIt": "• Fuerte atracción natural de marisco\n• Proteína marina y aceite omega-3\n• Color rosa natural",
+    "inTheDough": "Absorbe una cantidad moderada de líquido y liga solo un poco. Tiñe la masa de rosa.",
+    "duringCooking": "El color y el olor resisten la cocción; algo de sabor pasa al agua.",
+    "finishedBait": "Cebos rosados con una fuerte atracción de marisco, en agua templada y fría.",
+    "watchOut": "• Se enrancia rápido una vez abierta\n• Una proteína atrayente, no una base de volumen\n• Cuesta más que la harina de pescado",
+    "comparedWith[0].text": "La harina de krill es la calidad general; esta es la más rica y mejor especificada.",
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Aroma de manzana: un aroma concentrado de manzana verde fresca.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Ligero y fresco; va bien en cebos de verano.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El pear drop es más dulce y más a éster; {{ingredient:apple_flavour}} es más fresco y más verde.",
+}
+
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Un aroma de manzana verde fresca, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de pera es más dulce.",
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Almidón fino de arrurruz; liga de forma brillante y elástica a baja temperatura.",
+    "primaryFunctions[0]": "Liga el cebo una vez gelatinizado en la cocción.",
+    "primaryFunctions[1]": "Da una piel lisa y cerrada.",
+    "mechanisms[0].summary": "El almidón de arrurruz gelatiniza a menor temperatura que los almidones de cereal y da un gel brillante y más blando.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca como aglutinante.",
+    "doughEffects.summary": "Tacto sedoso; empieza a ligar pronto en la cocción.",
+    "cookingEffects.summary": "Se hincha y gelatiniza en la cocción y luego cuaja al enfriarse el cebo.",
+    "finishedBaitEffects.summary": "Cebos de piel lisa que se mantienen bien unidos.",
+    "limitations[0]": "Solo liga una vez cocido: no ayuda a una masa cruda que se desmigaja.",
+    "limitations[1]": "En exceso da una piel vítrea que libera despacio.",
+    "comparisons[0].summary": "{{ingredient:corn_flour}} necesita más calor y cuaja más firme y más opaca; el arrurruz cuaja antes y más blando.",
+}
+
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Almidón fino de arrurruz.",
+    "whyUseIt": "• Liga una vez cocido\n• Piel lisa y cerrada",
+    "inTheDough": "Tacto sedoso; empieza a ligar pronto en la cocción.",
+    "duringCooking": "Se hincha en la cocción y cuaja al enfriarse.",
+    "finishedBait": "Cebos de piel lisa que se mantienen unidos.",
+    "watchOut": "• Solo liga una vez cocido\n• En exceso da una piel dura",
+    "comparedWith[0].text": "La maicena cuaja más firme; el arrurruz, antes y más blando.",
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Ácido ascórbico (vitamina C, E300): una vitamina hidrosoluble que además es antioxidante y un ácido suave.",
+    "primaryFunctions[0]": "Protege aromas y pigmentos de la oxidación en la parte acuosa del cebo.",
+    "primaryFunctions[1]": "Aporta vitamina C y baja ligeramente el pH.",
+    "mechanisms[0].summary": "Se oxida él mismo con facilidad, captando oxígeno y radicales en la fase acuosa y regenerando los tocoferoles en la superficie de la grasa.",
+    "practicalUses.summary": "Del 0,1 al 0,5 por ciento de la mezcla seca, disuelto en los líquidos; a menudo junto a {{ingredient:mixed_tocopherols}} en cebos ricos en aceite de pescado.",
+    "doughEffects.summary": "Se disuelve con facilidad; no influye en el manejo.",
+    "cookingEffects.summary": "El calor y el aire lo destruyen en parte durante la cocción, así que su valor vitamínico baja.",
+    "finishedBaitEffects.summary": "Algo más de estabilidad de color y aroma durante el almacenamiento.",
+    "limitations[0]": "Gran parte se pierde en la cocción y el almacenamiento.",
+    "limitations[1]": "No lo combine con benzoato sódico en líquidos ácidos.",
+    "comparisons[0].summary": "Los tocoferoles protegen el aceite; {{ingredient:ascorbic_acid}} actúa en la fase acuosa, y los dos se refuerzan entre sí.",
+    "comparisons[1].summary": "La forma fosfato es estable al calor y aporta mejor la vitamina C a través de la cocción.",
+}
+
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Vitamina C en polvo: una vitamina, un antioxidante y un ácido suave.",
+    "whyUseIt": "• Ayuda a mantener frescos los aromas\n• Aporta vitamina C\n• Use un 0,1–0,5 % de la mezcla seca",
+    "inTheDough": "Se disuelve y no cambia la masa.",
+    "duringCooking": "Gran parte se descompone en la cocción.",
+    "finishedBait": "Colores y aromas aguantan algo más.",
+    "watchOut": "• Se pierde en la cocción y el almacenamiento\n• No lo mezcle con benzoato sódico en líquidos",
+    "comparedWith[0].text": "Los tocoferoles protegen el aceite; la vitamina C protege la parte acuosa.",
+    "comparedWith[1].text": "El fosfato de vitamina C resiste mejor la cocción.",
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "Ácido L-aspártico: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 5 g/l; ácido de sabor.",
+    "primaryFunctions[0]": "Aporta una nota ácida y un estímulo gustativo débil.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve mal, así que sale poco del cebo; actúa sobre todo como nutriente.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; más para equilibrar el perfil que para atraer.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
+    "limitations[0]": "Estimulante débil y ácido: no es un atrayente principal.",
+    "limitations[1]": "El catálogo no lo cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "El ácido glutámico es su gemelo sabroso; los dos se disuelven mal en su forma ácida.",
+}
+
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "Ácido L-aspártico: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta una nota ácida y un estímulo gustativo débil\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Se queda en el cebo; apenas sale nada.",
+    "watchOut": "• Un atrayente débil\n• No cuenta como proteína",
+    "comparedWith[0].text": "El ácido glutámico es sabroso; los dos se disuelven mal.",
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaxantina (calidad para piensos al 10 por ciento): el pigmento carotenoide rojo del salmón, el krill y la gamba.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo rosado.",
+    "primaryFunctions[1]": "Hace que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Un carotenoide liposoluble que se disuelve en la fase grasa y la colorea de rojo; también es antioxidante.",
+    "practicalUses.summary": "Del 0,01 al 0,1 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorea la masa; mézclela primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "Los carotenoides son bastante estables al calor en una cocción corta.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "Cara; el tono se apaga con la luz y el aire.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "La cantaxantina es más anaranjada; {{ingredient:astaxanthin}} es más roja y además antioxidante.",
+}
+
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Un pigmento rojo, el color del salmón y el krill.",
+    "whyUseIt": "• Colorea los cebos de rojo rosado.\n• Distingue unos cebos de otros\n• Use un 0,01–0,1 % de la mezcla seca",
+    "inTheDough": "Colorea la masa; mézclela primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conserva casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Se apaga con la luz y el aire\n• Solo color, sin sabor",
+    "comparedWith[0].text": "La cantaxantina es más anaranjada.",
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Polvo de madera de balsa: balsa molida, un material natural muy ligero para dar flotabilidad.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Da flotabilidad con madera de balsa.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "La balsa tiene células de pared fina llenas de aire; es muy ligera pero más abierta que el corcho, así que el agua entra antes.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Absorbe algo de líquido; la masa queda más seca.",
+    "cookingEffects.summary": "Absorbe algo de agua en la cocción; cueza poco tiempo.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "Absorbe agua más rápido que el corcho: la flotabilidad se pierde antes.",
+    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "comparisons[0].summary": "El corcho resiste mejor el agua; {{ingredient:balsa_wood_powder}} pierde flotabilidad antes una vez mojado.",
+}
+
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Madera de balsa molida.",
+    "whyUseIt": "• Hace flotar los cebos de anzuelo\n• Flotabilidad gracias a la madera de balsa\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Pierde flotabilidad antes que el corcho\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El corcho conserva la flotabilidad más tiempo.",
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Aroma de plátano: un aroma concentrado de plátano maduro; cremoso y dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con nata y toffee.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El tutti frutti es una nota de frutas variadas; {{ingredient:banana_flavour}} es una sola, cremosa.",
+}
+
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Un aroma de plátano maduro, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El tutti frutti es una mezcla de frutas.",
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Jarabe de malta de cebada: extracto de cebada malteada con algo de proteína soluble; dulce y malteado.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Aporta un aroma a malta y un poco de proteína soluble.",
+    "mechanisms[0].summary": "La maltosa y la glucosa se disuelven y retienen agua, así que el jarabe mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o se usa en remojos y glugs.",
+    "doughEffects.summary": "Viscoso y pegajoso: deja la masa más pegajosa y más lisa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "{{ingredient:malt_extract}} es en esencia el mismo producto.",
+}
+
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Jarabe de extracto de malta de cebada; dulce y malteado.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Aporta un aroma a malta y un poco de proteína soluble",
+    "inTheDough": "Deja la masa más pegajosa y más lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El extracto de malta es lo mismo.",
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de hígado de vacuno; sabroso, soluble y rojo sangre. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "La extracción con agua arrastra los compuestos solubles del hígado: aminoácidos libres, nucleótidos, péptidos y pigmentos hemo.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:tuna_liver_extract_liquid}} aporta una nota marina y un poco de aceite.",
+}
+
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Un extracto líquido de hígado de vacuno.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de hígado de atún es marino.",
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: pasta de gamba fermentada de Malasia, prensada en bloques y secada; penetrante y sabrosa. Tal como se suministra, alrededor de un 30 por ciento de proteína; salada.",
+    "primaryFunctions[0]": "Aporta una nota de gamba fermentada penetrante y sabrosa en una proporción muy pequeña.",
+    "primaryFunctions[1]": "Refuerza los perfiles de sabor de crustáceo y especiados.",
+    "mechanisms[0].summary": "Las gambas saladas fermentan durante semanas; sus propias enzimas y microbios descomponen la proteína en aminoácidos libres, sobre todo glutamato, y producen aminas de olor fuerte.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 0,5 al 3 por ciento de la mezcla seca; desmenúcela y repártala en los huevos o los líquidos antes de mezclar, o deja grumos.",
+    "doughEffects.summary": "Se reparte en el líquido y, en cantidades tan pequeñas, apenas cambia la masa.",
+    "cookingEffects.summary": "El olor se suaviza un poco en la cocción, pero sigue siendo fuerte.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa y penetrante.",
+    "limitations[0]": "Muy salada y penetrante: una sobredosis deja el cebo áspero.",
+    "limitations[1]": "Los grumos dejan puntos concentrados si no se reparte antes.",
+    "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} es más blanda y algo menos concentrada; el belachan es la forma en bloque, más seca e intensa.",
+}
+
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Pasta de gamba fermentada de Malasia, penetrante y sabrosa.",
+    "whyUseIt": "• Nota de gamba penetrante y sabrosa\n• Refuerza los cebos de marisco y especiados",
+    "inTheDough": "Mézclela primero en los huevos; en pequeñas cantidades no cambia la masa.",
+    "duringCooking": "El olor se suaviza un poco, pero sigue siendo fuerte.",
+    "finishedBait": "Una exudación sabrosa y penetrante.",
+    "watchOut": "• Muy salada e intensa: use poca\n• Deshaga los grumos antes de mezclar",
+    "comparedWith[0].text": "La pasta de gamba fermentada es más blanda y algo más suave.",
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-alanina (ácido 3-aminopropanoico): un único aminoácido libre en forma de polvo cristalino puro; muy soluble, unos 500 g/l; dulce.",
+    "primaryFunctions[0]": "Aporta un estímulo gustativo dulce moderado.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; combinada con otros aminoácidos dulces.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Un estimulante moderado; no sustituye a la L-alanina.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-alanina es el estimulante más potente; {{ingredient:beta_alanine}} es una molécula emparentada, pero distinta.",
+}
+
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-alanina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un estímulo gustativo dulce moderado\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• No es lo mismo que la L-alanina\n• No cuenta como proteína",
+    "comparedWith[0].text": "La L-alanina suele ser más potente.",
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Colorante betacaroteno (dispersable al 10 por ciento): un pigmento carotenoide naranja.",
+    "primaryFunctions[0]": "Colorea los cebos de naranja a amarillo.",
+    "primaryFunctions[1]": "Hace que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Una formulación dispersable de carotenoide que se reparte por la fase acuosa y la colorea de naranja.",
+    "practicalUses.summary": "Del 0,02 al 0,2 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorea la masa; mézclelo primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "Los carotenoides son bastante estables al calor en una cocción corta.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "Se apaga con la luz y el aire.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "La cantaxantina da un naranja más rojizo; {{ingredient:beta_carotene_colour}}, uno más amarillento.",
+}
+
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Un pigmento naranja.",
+    "whyUseIt": "• Colorea los cebos de naranja a amarillo.\n• Distingue unos cebos de otros\n• Use un 0,02–0,2 % de la mezcla seca",
+    "inTheDough": "Colorea la masa; mézclelo primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conserva casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Se apaga con la luz y el aire\n• Solo color, sin sabor",
+    "comparedWith[0].text": "La cantaxantina es más rojiza.",
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta Stim: una mezcla de marca de estimulantes del gusto basada en la betaína; la composición exacta depende del producto.",
+    "primaryFunctions[0]": "Estimula la alimentación con betaína y otros estimulantes que la acompañan.",
+    "primaryFunctions[1]": "Aporta un sabor que exuda rápido, también en agua fría.",
+    "mechanisms[0].summary": "La betaína (trimetilglicina) es muy soluble y un estimulante alimentario bien documentado para muchos peces; exuda rápido del cebo y sigue actuando en agua fría.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, dosificado por peso.",
+    "doughEffects.summary": "Se disuelve; puede ablandar un poco la masa.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Exudación rápida de sabor.",
+    "limitations[0]": "La composición la fija el fabricante y puede cambiar.",
+    "limitations[1]": "Higroscópico; guarde el envase bien cerrado.",
+    "comparisons[0].summary": "La betaína sola es un activo conocido; {{ingredient:beta_stim}} es una mezcla cuyos acompañantes fija el fabricante.",
+}
+
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Una mezcla de marca a base de betaína que incita a comer.",
+    "whyUseIt": "• Incita a comer gracias a la betaína\n• Exuda rápido, también en invierno\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; la masa puede ablandarse un poco.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "El sabor sale rápido.",
+    "watchOut": "• La receta es del fabricante\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La betaína sola es el ingrediente único y conocido.",
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Betaína HCl (clorhidrato de betaína): la forma de sal ácida de la betaína.",
+    "primaryFunctions[0]": "Estimula la alimentación como la betaína.",
+    "primaryFunctions[1]": "Baja ligeramente el pH del cebo.",
+    "mechanisms[0].summary": "La betaína (trimetilglicina) es muy soluble y un estimulante alimentario bien documentado para muchos peces; exuda rápido del cebo y sigue actuando en agua fría.",
+    "mechanisms[1].summary": "Al disolverse libera ácido clorhídrico, así que acidifica el cebo, lo que puede ayudar a los conservantes de ácido débil.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve con facilidad; una masa muy ácida cuaja algo menos firme.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Exudación rápida de sabor con una nota más viva que la de la betaína normal.",
+    "limitations[0]": "Ácida: a dosis altas puede debilitar el ligado del huevo.",
+    "limitations[1]": "Higroscópico; guarde el envase bien cerrado.",
+    "comparisons[0].summary": "La betaína normal es neutra; {{ingredient:betaine_hcl}} lleva además ácido y aporta algo menos de betaína por gramo.",
+}
+
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "La forma agria y ácida de la betaína.",
+    "whyUseIt": "• Incita a comer\n• Vuelve el cebo ligeramente agrio\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; una masa muy agria cuaja algo más blanda.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor de exudación rápida con un toque más vivo.",
+    "watchOut": "• En exceso ablanda los cebos ligados con huevo\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La betaína normal no es agria y es algo más potente por gramo.",
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Bizcocho de huevo para canarios y pájaros insectívoros; amarillo, dulce y muy digestible. Tal como se suministra, alrededor de un 18 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvelo bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:egg_biscuit}} es el mismo tipo de bizcocho desmenuzado con algo menos de proteína.",
+}
+
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Bizcocho de huevo amarillo para canarios y pájaros insectívoros. Alrededor de un 18 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "El bizcocho de huevo es del mismo tipo con algo menos de proteína.",
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Mezcla general de pasta blanda para pájaros con bizcocho, semillas y miel; la composición varía según el producto. Tal como se suministra, alrededor de un 15 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:coarse_birdfood}} tiene trozos de semilla y de bizcocho más grandes.",
+}
+
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Una mezcla general de pasta blanda para pájaros. Alrededor de un 15 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "La pasta gruesa para pájaros tiene trozos más grandes.",
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Pasta roja de bizcocho para pájaros con pimentón; dulce y picante, y de color vivo. Tal como se suministra, alrededor de un 16 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo y añade una nota dulce y picante.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan. El pimentón o el capsicum dan el color rojo y el picante.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce, a pan y picante.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} es la pasta roja para pájaros de marca más conocida, más picante y más rica en capsicum.",
+}
+
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Pasta roja de bizcocho para pájaros con pimentón. Alrededor de un 16 por ciento de proteína.",
+    "whyUseIt": "• Color rojo y dulzor picante\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad, con una exudación roja y picante.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "Robin Red es más picante.",
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Galleta dulce molida; un soporte azucarado y mantecoso. Tal como se suministra, alrededor de un 9 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aligera la mezcla y ayuda a que el cebo se deshaga rápido.",
+    "primaryFunctions[1]": "Aporta una nota dulce a horneado.",
+    "primaryFunctions[2]": "Absorbe los atrayentes líquidos.",
+    "mechanisms[0].summary": "El almidón se gelatinizó al hornear, así que la miga absorbe el agua al instante y se hincha sin necesidad de cocción; la estructura horneada es abierta y se deshace con facilidad.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en cebos que se deshacen rápido, pastas y mezclas tipo engodo.",
+    "doughEffects.summary": "Bebe el líquido rápido y deja la masa blanda y ligera; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado en la cocción; el cebo queda de blando a medio.",
+    "finishedBaitEffects.summary": "Cebos ligeros que absorben agua y se deshacen rápido.",
+    "limitations[0]": "Se deshace rápido: no sirve para sesiones largas ni contra peces pequeños.",
+    "limitations[1]": "Liga poco; en proporciones grandes los cebos se desmigajan.",
+    "limitations[2]": "Azucarada y grasa: se pone rancia.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} es menos dulce y grasa; la harina de galleta aporta notas de azúcar y mantequilla.",
+}
+
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Galleta dulce molida.",
+    "whyUseIt": "• Ayuda a que los cebos se deshagan rápido\n• Una nota dulce a horneado\n• Absorbe los líquidos",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y ligera.",
+    "duringCooking": "Cuaja poco en la cocción.",
+    "finishedBait": "Cebos ligeros que se deshacen rápido.",
+    "watchOut": "• Se deshace rápido\n• En exceso los cebos se desmigajan\n• Se pone rancia",
+    "comparedWith[0].text": "El pan rallado es más neutro.",
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Aroma de pimienta negra: un aroma concentrado de pimienta negra.",
+    "primaryFunctions[0]": "Da al cebo una nota especiada cálida y persistente.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas especiadas proceden de compuestos de aceites esenciales como el anetol y el eugenol y de extractos de tipo capsaicinoide o piperina, que son liposolubles y persistentes.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con bases especiadas y de pasta para pájaros.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La oleorresina aporta el picor real de la pimienta; {{ingredient:black_pepper_flavour}}, sobre todo el aroma.",
+}
+
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Un aroma de pimienta negra, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo una nota especiada cálida y persistente\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas especiadas son persistentes",
+    "comparedWith[0].text": "La oleorresina pica más.",
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Oleorresina de pimienta negra: un extracto concentrado de pimienta negra rico en piperina, con alrededor de un 60 por ciento de materia oleosa.",
+    "primaryFunctions[0]": "Aporta el picor y el aroma de la pimienta.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La piperina y los aceites de la pimienta son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,02 al 0,2 por ciento de la mezcla seca (de 0,2 a 2 ml por kg).",
+    "doughEffects.summary": "Mézclela en los huevos o en el aceite; no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un picor y un aroma de pimienta que duran.",
+    "limitations[0]": "Cuenta como grasa (alrededor de un 60 por ciento).",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El aroma de pimienta negra es un aroma concentrado más ligero; {{ingredient:black_pepper_oleoresin}} es el extracto real, con un picor fuerte.",
+}
+
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Extracto concentrado de pimienta negra.",
+    "whyUseIt": "• Aporta el picor y el aroma de la pimienta\n• Intensa en pequeñas cantidades\n• Use 0,2–2 ml por kg de mezcla seca",
+    "inTheDough": "Mézclela en los huevos o en el aceite.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con picor y aroma de pimienta.",
+    "watchOut": "• Muy intensa\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El aroma de pimienta es más suave.",
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado de mosca soldado negra: proteína de larva hidrolizada en polvo, con alrededor de un 60 por ciento de proteína y un 6 por ciento de grasa; soluble y sabrosa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto soluble con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La hidrólisis corta la proteína del insecto en péptidos solubles y aminoácidos libres que se disuelven y exudan rápido.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 60 por ciento de proteína y un 6 por ciento de grasa.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "No cuaja nada; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de exudación rápida.",
+    "limitations[0]": "No aporta ligado.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina libera despacio; {{ingredient:black_soldier_fly_hydrolysate}} exuda rápido.",
+}
+
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Proteína soluble de larvas de mosca soldado negra.",
+    "whyUseIt": "• Proteína de insecto soluble\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Se disuelve y deja la masa pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• No liga\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina exuda despacio.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Harina de mosca soldado negra: harina de larvas de Hermetia illucens parcialmente desgrasada, con alrededor de un 50 por ciento de proteína y un 15 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto sabrosa con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 50 por ciento de proteína y un 15 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; la grasa la deja algo grasienta.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de firmeza media.",
+    "limitations[0]": "A dosis altas la quitina reduce la digestibilidad.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina de pescado es más rica en aminoácidos y aceites marinos; {{ingredient:black_soldier_fly_meal}} da una proteína terrosa, no marina.",
+}
+
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Larvas de mosca soldado negra molidas y parcialmente desgrasadas.",
+    "whyUseIt": "• Proteína de insecto sabrosa\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Quitina: no se exceda\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina de pescado es marina; esta es terrosa.",
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Aroma de grosella negra: un aroma concentrado de grosella negra, ácido.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en cebos oscuros y dulces y en mezclas de fruta ácida.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El arándano es más suave y más dulce; {{ingredient:blackcurrant_flavour}} es ácido y profundo.",
+}
+
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Un aroma ácido de grosella negra, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El arándano es más suave y más dulce.",
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Harina de sangre atomizada: una proteína animal oscura y rica en hierro, con alrededor de un 88 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube mucho la proteína con pequeñas dosis.",
+    "primaryFunctions[1]": "Oscurece el cebo y aporta una nota sabrosa a sangre.",
+    "mechanisms[0].summary": "Su proteína es sobre todo hemoglobina y proteínas del suero sanguíneo que cuajaron con el calor del secado, así que se disuelve mal y actúa como relleno proteico denso.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca; normalmente en el extremo bajo, para reforzar el color y la proteína.",
+    "doughEffects.summary": "Poco soluble; absorbe el líquido despacio y oscurece la masa.",
+    "cookingEffects.summary": "Cambia poco: sus proteínas ya están desnaturalizadas, así que aporta poco al cuajado.",
+    "finishedBaitEffects.summary": "Cebos oscuros y firmes con olor sabroso; por sí sola exuda poco.",
+    "limitations[0]": "Pobre en isoleucina: no debe ser la proteína principal.",
+    "limitations[1]": "Manténgala seca: absorbe humedad y se estropea.",
+    "comparisons[0].summary": "La hemoglobina en polvo es la fracción de glóbulos rojos, más roja y más soluble; {{ingredient:blood_meal}} es más oscura y se disuelve mal.",
+}
+
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Sangre seca: muy rica en proteína y de color oscuro.",
+    "whyUseIt": "• Mucha proteína en poca cantidad\n• Oscurece el cebo\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Absorbe el líquido despacio y oscurece la masa.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos oscuros y firmes con olor sabroso.",
+    "watchOut": "• No la use como proteína principal\n• Manténgala seca",
+    "comparedWith[0].text": "La hemoglobina en polvo es más roja y se disuelve mejor.",
+}
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Plasma sanguíneo porcino o bovino atomizado; alrededor de un 78 por ciento de proteína, soluble y que cuaja con el calor.",
+    "primaryFunctions[0]": "Liga mucho y cuaja firme en la cocción.",
+    "primaryFunctions[1]": "Aporta proteína animal soluble y muy digestible.",
+    "primaryFunctions[2]": "Lleva una nota sabrosa suave.",
+    "mechanisms[0].summary": "La albúmina y las globulinas del plasma se disuelven en la masa y cuajan en un gel firme al calentarse, igual que la clara de huevo.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, totalmente hidratado antes de rodar.",
+    "doughEffects.summary": "Se disuelve y deja la masa lisa y cohesiva.",
+    "cookingEffects.summary": "Cuaja firme en la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes con una exudación sabrosa suave.",
+    "limitations[0]": "Hidrátelo por completo antes de rodar o deja puntos secos.",
+    "limitations[1]": "En exceso los cebos quedan gomosos.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} cuaja algo más duro y se usa más; el plasma aporta una nota sabrosa y cuesta menos.",
+}
+
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Plasma sanguíneo seco, alrededor de un 78 por ciento de proteína.",
+    "whyUseIt": "• Liga mucho y cuaja en la cocción\n• Proteína animal digestible\n• Nota sabrosa suave",
+    "inTheDough": "Se disuelve y deja la masa lisa.",
+    "duringCooking": "Cuaja firme en la cocción.",
+    "finishedBait": "Cebos firmes con una exudación sabrosa suave.",
+    "watchOut": "• Déjelo hidratarse por completo antes\n• En exceso da cebos gomosos",
+    "comparedWith[0].text": "La albúmina de huevo cuaja algo más dura; el plasma es más sabroso.",
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático líquido de larva de quironómido.",
+    "primaryFunctions[0]": "Aporta el sabor de la larva de quironómido, un alimento natural de la carpa y de otras especies.",
+    "primaryFunctions[1]": "Exuda rápido en remojos y pasta.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos solubles y aminoácidos libres.",
+    "mechanisms[1].summary": "El sabor de la larva de quironómido es uno que los peces encuentran en su propia agua.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación rápida de alimento natural.",
+    "limitations[0]": "Pocos productos indican su composición; su potencia es incierta.",
+    "limitations[1]": "Una vez abierto, guarde el envase cerrado y en fresco.",
+    "comparisons[0].summary": "{{ingredient:liquid_bloodworm_extract}} es un extracto más ligero.",
+}
+
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Un hidrolizado líquido de larva de quironómido.",
+    "whyUseIt": "• Sabor de larva de quironómido, un alimento natural\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua.",
+    "finishedBait": "Una exudación rápida de alimento natural.",
+    "watchOut": "• Potencia incierta: siga la etiqueta\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El extracto es más ligero.",
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de bacaladilla, un pescado blanco magro del Atlántico Norte; olor suave y poco aceite. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (70 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Aporta proteína marina con poco aceite, para cebos que se conservan bien y liberan de forma limpia en agua fría.",
+    "mechanisms[0].summary": "Alrededor de un 70 por ciento de proteína y un 6 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo. Con poco aceite se conservan bien y liberan de forma uniforme en agua fría.",
+    "limitations[0]": "Las harinas magras llevan más ceniza de hueso, que hace los cebos más densos sin aportar atracción.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} también es magra y suave, pero suele tener menos proteína y más ceniza de hueso; la harina de bacaladilla se hace con pescado entero y no con restos del fileteado.",
+}
+
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de bacaladilla, un pescado blanco magro. Alrededor de un 70 por ciento de proteína y un 6 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Proteína con poco aceite, buena en agua fría",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo. Se mantienen frescos y liberan bien en agua fría.",
+    "watchOut": "• Mucho hueso: aporte la atracción con otros ingredientes\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado blanco es parecida pero con más hueso; la de bacaladilla tiene más proteína.",
+}
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Aroma de arándano: un aroma concentrado de arándano, dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases dulces y cremosas.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La grosella negra es más ácida; {{ingredient:blueberry_flavour}} es más suave y más dulce.",
+}
+
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Un aroma dulce de arándano, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "La grosella negra es más ácida.",
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Nueces de Brasil molidas; muy grasas y ricas en metionina y selenio. Tal como se suministra, alrededor de un 14 por ciento de proteína y un 66 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso a fruto seco y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 66 por ciento de aceite de fruto seco retenido en las nueces molidas; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación cremosa a fruto seco.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprela fresca y consérvela en fresco y bien cerrada.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Cara en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} tiene una grasa parecida; la nuez de Brasil es más cremosa y aporta más metionina.",
+}
+
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Nueces de Brasil molidas; muy grasas. Alrededor de un 66 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso a fruto seco y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación cremosa a fruto seco.",
+    "watchOut": "• Se enrancia: consérvela en fresco y bien cerrada\n• En exceso da cebos grasientos\n• Es cara",
+    "comparedWith[0].text": "La nuez es parecida; la nuez de Brasil es más cremosa.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Levadura de cerveza: levadura seca e inactiva procedente de la elaboración de cerveza; alrededor de un 45 por ciento de proteína y rica en vitaminas del grupo B.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura sabrosa y algo amarga que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "Las células de levadura secas aportan proteína, vitaminas del grupo B y paredes celulares; la parte soluble y sabrosa exuda poco a poco, mientras que las paredes celulares permanecen en el cebo.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca; tal como se suministra, alrededor de un 45 por ciento de proteína y un 2 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; no liga realmente.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos, ricos en vitaminas del grupo B, con una exudación constante.",
+    "limitations[0]": "De sabor intenso: por encima de un 10 por ciento aproximadamente domina el cebo.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "El extracto de levadura es la fracción soluble y exuda mucho más rápido; {{ingredient:brewers_yeast}} libera despacio.",
+}
+
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Levadura seca de la elaboración de cerveza.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Absorbe algo de líquido.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una exudación constante.",
+    "watchOut": "• No se exceda con la dosis\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "El extracto de levadura exuda mucho más rápido.",
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Levadura de cerveza Excell: una levadura de cerveza superior y desamargada, de calidad ligera y fina, con alrededor de un 48 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura suave y sabrosa que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "Las células de levadura secas aportan proteína, vitaminas del grupo B y paredes celulares; la parte soluble y sabrosa exuda poco a poco, mientras que las paredes celulares permanecen en el cebo.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca; tal como se suministra, alrededor de un 48 por ciento de proteína y un 2 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; no liga realmente.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos, ricos en vitaminas del grupo B, con una exudación constante.",
+    "limitations[0]": "De sabor intenso: por encima de un 10 por ciento aproximadamente domina el cebo.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "La levadura de cerveza normal es más amarga; {{ingredient:brewers_yeast_excell}} es más suave y más fina.",
+}
+
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Una levadura de cerveza fina y desamargada.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Absorbe algo de líquido.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una exudación constante.",
+    "watchOut": "• No se exceda con la dosis\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "La levadura de cerveza normal es más amarga.",
+}
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Harina de trigo sarraceno sin gluten, con una nota terrosa y a fruto seco. Tal como se suministra, alrededor de un 12,5 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Liga moderadamente cuando el almidón cuaja en la cocción.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.",
+    "doughEffects.summary": "La harina de trigo sarraceno absorbe el líquido con facilidad y da una masa corta y oscura que se rueda limpia, pero por sí sola liga poco.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "comparisons[0].summary": "{{ingredient:rice_flour}} es más suave y más fina; el trigo sarraceno aporta un sabor terroso y a fruto seco y más proteína.",
+}
+
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Harina de trigo sarraceno sin gluten, con una nota terrosa y a fruto seco.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Liga moderadamente una vez cocida",
+    "inTheDough": "Oscura y corta; por sí sola liga poco.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
+    "comparedWith[0].text": "La harina de arroz es más suave; el trigo sarraceno sabe más a fruto seco.",
+}
