@@ -1723,3 +1723,1175 @@ PLAIN["buckwheat_flour"] = {
     "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
     "comparedWith[0].text": "La harina de arroz es más suave; el trigo sarraceno sabe más a fruto seco.",
 }
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Ácido butírico (ácido butanoico): un ácido graso de cadena corta con un olor penetrante a mantequilla rancia y a queso, usado como atrayente líquido en dosis mínimas.",
+    "primaryFunctions[0]": "Aporta una fuerte nota a queso y mantequilla rancia que los carpistas usan como atrayente.",
+    "primaryFunctions[1]": "Realza los aromas lácteos y de queso.",
+    "mechanisms[0].summary": "Es a la vez soluble en agua y volátil, así que se difunde del cebo al agua y da un olor fuerte a concentraciones muy bajas.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,02 al 0,2 por ciento de la mezcla seca (de 0,2 a 2 ml por kg), a menudo con aromas de queso o de nata.",
+    "doughEffects.summary": "Se disuelve en los ingredientes húmedos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Una parte se pierde con el vapor durante la cocción.",
+    "finishedBaitEffects.summary": "Un olor penetrante a queso que exuda de forma constante.",
+    "limitations[0]": "Corrosivo en concentrado y muy difícil de quitar de la piel y la ropa: manéjelo con guantes.",
+    "limitations[1]": "Una sobredosis repele en vez de atraer.",
+    "comparisons[0].summary": "Un estimulante de queso en polvo da un sabor lácteo más redondo; {{ingredient:butyric_acid}} da la nota alta viva y penetrante.",
+}
+
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Un ácido de olor fuerte, a queso y mantequilla rancia.",
+    "whyUseIt": "• Un atrayente clásico a queso\n• Refuerza los aromas lácteos\n• Use 0,2–2 ml por kg de mezcla seca",
+    "inTheDough": "Se mezcla con los líquidos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir.",
+    "finishedBait": "Los cebos desprenden un fuerte olor a queso.",
+    "watchOut": "• Use guantes: el olor se pega a todo\n• Unas gotas cunden mucho",
+    "comparedWith[0].text": "Los estimulantes de queso en polvo saben más redondos; el ácido butírico es el olor vivo.",
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Carbonato cálcico: piedra caliza molida; una fuente de calcio y un relleno denso e inerte.",
+    "primaryFunctions[0]": "Aporta calcio y relleno denso.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Es insoluble al pH del cebo y actúa como relleno fino y denso; en un cebo ácido neutraliza parte del ácido y libera dióxido de carbono.",
+    "practicalUses.summary": "Del 0,5 al 5 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Seca un poco la masa y le da peso.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Neutraliza los ácidos, lo que debilita los conservantes ácidos.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "El fosfato dicálcico aporta además fósforo; {{ingredient:calcium_carbonate}} solo aporta calcio y neutraliza el ácido.",
+}
+
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Piedra caliza molida: una fuente de calcio y un relleno denso.",
+    "whyUseIt": "• Aporta calcio y relleno denso.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,5–5 % de la mezcla seca",
+    "inTheDough": "Deja la masa algo más seca y pesada.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Anula los conservantes ácidos\n• Sin atracción propia",
+    "comparedWith[0].text": "El fosfato dicálcico aporta también fósforo.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Caseinato cálcico: caseína neutralizada con hidróxido cálcico y secada; se dispersa en agua y cuaja más firme que el caseinato sódico. Tal como se suministra, alrededor de un 90 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga mucho la masa y afirma la piel de los cebos cocidos.",
+    "primaryFunctions[1]": "Emulsiona los aceites y los atrayentes líquidos en la masa.",
+    "primaryFunctions[2]": "Aporta proteína láctea soluble que exuda una nota cremosa.",
+    "mechanisms[0].summary": "Al neutralizar la caseína con calcio se vuelve soluble en agua; disuelta en los huevos forma una fase pegajosa y viscosa que une las partículas y cuaja firme al calentarse con el huevo.",
+    "mechanisms[1].summary": "Las proteínas del caseinato se sitúan en la interfase entre aceite y agua y mantienen separadas las gotitas de aceite, de modo que los aceites se reparten por igual en lugar de sudar.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca como aglutinante y emulsionante en mezclas de proteína láctea y de harina de pescado.",
+    "doughEffects.summary": "Se disuelve rápido y deja la masa pegajosa y elástica; un poco cunde mucho, y en exceso da una masa gomosa difícil de rodar.",
+    "cookingEffects.summary": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa que liberan de forma constante una nota cremosa a leche.",
+    "limitations[0]": "En exceso deja la masa gomosa y los cebos correosos.",
+    "limitations[1]": "Forma grumos si se añade al líquido de una vez; mézclelo primero con los polvos secos.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} se disuelve más por completo y es más pegajoso; el caseinato cálcico da una masa más firme y menos gomosa.",
+}
+
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Caseína vuelta dispersable con calcio; cuaja más firme que el caseinato sódico. Alrededor de un 90 por ciento de proteína.",
+    "whyUseIt": "• Liga mucho la masa\n• Integra los aceites en la masa\n• Aporta una exudación cremosa a leche",
+    "inTheDough": "Se disuelve rápido y deja la masa pegajosa y elástica. Un poco cunde mucho.",
+    "duringCooking": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBait": "Cebos firmes de piel lisa con una exudación cremosa constante.",
+    "watchOut": "• En exceso deja la masa gomosa\n• Mézclelo primero con los polvos secos para evitar grumos",
+    "comparedWith[0].text": "El caseinato sódico es más pegajoso; el cálcico, más firme.",
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Propionato cálcico (E282): la sal cálcica del ácido propiónico, el inhibidor de moho habitual en panadería.",
+    "primaryFunctions[0]": "Frena el moho en los cebos de larga conservación.",
+    "primaryFunctions[1]": "A su dosis de uso apenas aporta sabor.",
+    "mechanisms[0].summary": "El ácido propiónico no disociado (pKa de alrededor de 4,9) frena los mohos; es más eficaz por debajo de un pH de alrededor de 5,5 y tiene poco efecto sobre las levaduras.",
+    "practicalUses.summary": "Del 0,1 al 0,3 por ciento de la mezcla seca, mezclado con los polvos; se usa en cebos de larga conservación con un humectante y un pH algo rebajado.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Estable al calor; resiste la cocción.",
+    "finishedBaitEffects.summary": "Retrasa el moho visible en los cebos almacenados.",
+    "limitations[0]": "Débil contra las levaduras, así que en cebos dulces y húmedos aún puede haber fermentación.",
+    "limitations[1]": "Pierde efecto en un cebo neutro.",
+    "comparisons[0].summary": "El sorbato potásico frena además las levaduras y actúa a un pH algo más alto; {{ingredient:calcium_propionate}} es sobre todo un inhibidor de moho.",
+}
+
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "El antimoho que se usa en el pan.",
+    "whyUseIt": "• Retrasa el moho en los cebos almacenados\n• Apenas tiene sabor\n• Use un 0,1–0,3 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los cebos almacenados tardan más en enmohecerse.",
+    "watchOut": "• Hace poco contra las levaduras\n• Funciona mejor en cebos algo ácidos",
+    "comparedWith[0].text": "El sorbato potásico frena también las levaduras; el propionato sirve sobre todo contra el moho.",
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Cantaxantina (calidad para piensos al 10 por ciento): un pigmento carotenoide rojo anaranjado.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo anaranjado.",
+    "primaryFunctions[1]": "Hace que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Un carotenoide liposoluble que colorea la fase grasa.",
+    "practicalUses.summary": "Del 0,01 al 0,1 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorea la masa; mézclela primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "Los carotenoides son bastante estables al calor en una cocción corta.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "Se apaga con la luz y el aire.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "La astaxantina es más roja; {{ingredient:canthaxanthin}} es más anaranjada.",
+}
+
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Un pigmento rojo anaranjado.",
+    "whyUseIt": "• Colorea los cebos de rojo anaranjado.\n• Distingue unos cebos de otros\n• Use un 0,01–0,1 % de la mezcla seca",
+    "inTheDough": "Colorea la masa; mézclela primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conserva casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Se apaga con la luz y el aire\n• Solo color, sin sabor",
+    "comparedWith[0].text": "La astaxantina es más roja.",
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de capelán de las pesquerías de Islandia y Noruega, normalmente secada a baja temperatura; rica en proteína, con un aceite moderado. Tal como se suministra, alrededor de un 68 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (68 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 68 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "mechanisms[2].summary": "El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} es una pariente cercana con un nivel de aceite parecido; la harina de capelán se vende sobre todo en calidad de baja temperatura y es algo más suave.",
+}
+
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Harina de pescado islandesa y noruega hecha de capelán. Alrededor de un 68 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de arenque es parecida; la de capelán suele ser la calidad secada con más suavidad.",
+}
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Oleorresina de capsicum: un extracto concentrado de guindilla, picante y rojo, con alrededor de un 90 por ciento de materia oleosa.",
+    "primaryFunctions[0]": "Aporta un picor fuerte y color rojo.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La capsaicina y los pigmentos rojos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,02 al 0,2 por ciento de la mezcla seca (de 0,2 a 2 ml por kg).",
+    "doughEffects.summary": "Mézclela en los huevos o en el aceite; no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un picor fuerte y un color rojo que duran.",
+    "limitations[0]": "Irrita la piel y los ojos: use guantes.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La guindilla en polvo es más suave y aporta volumen; {{ingredient:capsicum_oleoresin}} está muy concentrada.",
+}
+
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Extracto concentrado de guindilla.",
+    "whyUseIt": "• Aporta un picor fuerte y color rojo\n• Intensa en pequeñas cantidades\n• Use 0,2–2 ml por kg de mezcla seca",
+    "inTheDough": "Mézclela en los huevos o en el aceite.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con picor fuerte y color rojo.",
+    "watchOut": "• Use guantes\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La guindilla en polvo es más suave.",
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Aroma de caramelo: un aroma concentrado de caramelo, intenso.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con aromas de nata y de frutos secos.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El toffee es más mantecoso; {{ingredient:caramel_flavour}} sabe más a azúcar quemado.",
+}
+
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Un aroma intenso de caramelo, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede saber a quemado",
+    "comparedWith[0].text": "El toffee es más mantecoso.",
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Cardamomo en polvo: cardamomo molido; una especia aromática y dulce.",
+    "primaryFunctions[0]": "Aporta una nota especiada dulce y aromática.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota especiada dulce y aromática que dura.",
+    "limitations[0]": "Una vez molido, su aroma se apaga rápido.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El anís estrellado sabe a regaliz; {{ingredient:cardamom_powder}} es más floral.",
+}
+
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Cardamomo molido.",
+    "whyUseIt": "• Aporta una nota especiada dulce y aromática\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota especiada dulce y aromática.",
+    "watchOut": "• El aroma se apaga una vez abierto\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El anís estrellado sabe a regaliz.",
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Carragenano: un hidrocoloide de algas rojas que espesa y gelifica al enfriarse.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Gelifica a medida que el cebo se enfría tras la cocción.",
+    "mechanisms[0].summary": "El carragenano se disuelve en caliente y, al enfriarse, sus formas kappa e iota gelifican con los iones de potasio y de calcio; la forma lambda solo espesa.",
+    "practicalUses.summary": "Se usa del 0,2 al 1,5 por ciento de la mezcla seca, repartido entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "El carragenano espesa un poco la masa en frío y gelifica a medida que el cebo cocido se enfría, con más firmeza donde hay proteínas lácteas.",
+    "cookingEffects.summary": "Gelifica a medida que el cebo se enfría tras la cocción.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} da un gel más firme y quebradizo; el carragenano gelifica más blando y elástico.",
+}
+
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Una goma de algas rojas que espesa y gelifica al enfriarse.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Gelifica al enfriarse el cebo",
+    "inTheDough": "Espesa un poco en crudo y gelifica al enfriarse el cebo.",
+    "duringCooking": "Gelifica al enfriarse el cebo.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "El agar cuaja más firme; el carragenano, más blando y elástico.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Caseína láctica: proteína láctea precipitada de la leche desnatada por acidificación natural, lavada y secada; la proteína láctea endurecedora clásica de las mezclas para cebos. Tal como se suministra, alrededor de un 88 por ciento de proteína y un 1,2 por ciento de grasa.",
+    "primaryFunctions[0]": "Da cebos firmes y duraderos como base densa de proteína láctea.",
+    "primaryFunctions[1]": "Sube la proteína (88 por ciento) casi sin grasa ni lactosa.",
+    "primaryFunctions[2]": "Liga una vez hidratada y sostiene una masa con poca harina.",
+    "mechanisms[0].summary": "La caseína en su forma precipitada con ácido no se disuelve al pH de una masa de cebo; sus partículas toman agua de los huevos y se hinchan despacio.",
+    "mechanisms[1].summary": "Las partículas de caseína hidratadas se hinchan y se compactan en una masa densa y gomosa; la caseína es estable al calor y no cuaja en la cocción, pero el huevo que cuaja a su alrededor da una de las estructuras más firmes en la fabricación de cebos.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en mezclas de proteína láctea y de cebos de anzuelo duros, normalmente equilibrada con un caseinato soluble, suero o un hidrolizado que aporte atracción.",
+    "doughEffects.summary": "Absorbe el líquido despacio: la masa parece seca al principio y se endurece al reposar, así que déjela reposar unos minutos antes de ajustar el líquido.",
+    "cookingEffects.summary": "La cocción cuaja el huevo alrededor de la caseína hinchada y da una piel resistente y gomosa; las cocciones largas endurecen mucho el cebo.",
+    "finishedBaitEffects.summary": "Cebos duros y muy duraderos que resisten a los peces pequeños y se deshacen despacio, con poca exudación propia.",
+    "limitations[0]": "En proporciones altas da cebos muy duros y gomosos que se deshacen despacio.",
+    "limitations[1]": "Insípida por sí sola: aporta poca atracción y exuda poco.",
+    "limitations[2]": "Las calidades difieren en granulometría y proteína; las finas se mezclan y se ruedan mejor.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} es la forma neutralizada y soluble en agua: se disuelve, exuda y emulsiona, mientras que la caseína sigue insoluble y aporta dureza.",
+}
+
+PLAIN["casein"] = {
+    "whatIsIt": "Caseína láctica, la proteína láctea endurecedora clásica. Alrededor de un 88 por ciento de proteína, casi sin grasa.",
+    "whyUseIt": "• Hace los cebos firmes y duraderos\n• Mucha proteína, casi sin grasa\n• Liga una vez mojada",
+    "inTheDough": "Absorbe el líquido despacio. Deje reposar la masa antes de añadir más líquido.",
+    "duringCooking": "El huevo que la rodea cuaja resistente y gomoso en la cocción. Cuanto más larga la cocción, más duro queda.",
+    "finishedBait": "Cebos duros y duraderos que se les resisten a los peces pequeños; poco sabor propio.",
+    "watchOut": "• En exceso da cebos duros como piedras\n• Añada atrayentes: apenas sabe a nada\n• Las calidades finas se ruedan mejor",
+    "comparedWith[0].text": "El caseinato sódico se disuelve y exuda; la caseína sigue granulosa y endurece los cebos.",
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Caseína hidrolizada con enzimas; péptidos solubles y aminoácidos libres. Tal como se suministra, alrededor de un 80 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido péptidos y aminoácidos lácteos solubles, para atraer en agua fría.",
+    "primaryFunctions[1]": "Ablanda las mezclas firmes de proteína láctea y acelera su disgregación.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína láctea en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; ya no ligan ni cuajan.",
+    "mechanisms[1].summary": "Los aminoácidos libres y los péptidos pequeños son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 10 por ciento de la mezcla seca, a menudo para equilibrar mezclas ricas en caseína.",
+    "doughEffects.summary": "Se disuelve y ablanda la masa; no aporta ligado.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos que exudan una señal rápida, láctea y sabrosa, y se deshacen antes.",
+    "limitations[0]": "Amargo en proporciones altas.",
+    "limitations[1]": "En exceso deja los cebos blandos y de corta duración.",
+    "limitations[2]": "Atrae humedad: consérvelo bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:casein}} aporta dureza y exuda poco; el hidrolizado hace lo contrario.",
+}
+
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Caseína descompuesta por enzimas. Alrededor de un 80 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación láctea rápida, también en agua fría\n• Ablanda las mezclas duras de proteína láctea",
+    "inTheDough": "Se disuelve y ablanda la masa; no liga.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación rápida y una disgregación más rápida.",
+    "watchOut": "• Amargo si usa mucho\n• En exceso da cebos blandos\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La caseína endurece los cebos; el hidrolizado los hace exudar.",
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Mezcla de caseinatos sódico y cálcico que equilibra la solubilidad y el cuajado. Tal como se suministra, alrededor de un 88 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga mucho la masa y afirma la piel de los cebos cocidos.",
+    "primaryFunctions[1]": "Emulsiona los aceites y los atrayentes líquidos en la masa.",
+    "primaryFunctions[2]": "Aporta proteína láctea soluble que exuda una nota cremosa.",
+    "mechanisms[0].summary": "Al neutralizar la caseína con sodio y calcio se vuelve soluble en agua; disuelta en los huevos forma una fase pegajosa y viscosa que une las partículas y cuaja firme al calentarse con el huevo.",
+    "mechanisms[1].summary": "Las proteínas del caseinato se sitúan en la interfase entre aceite y agua y mantienen separadas las gotitas de aceite, de modo que los aceites se reparten por igual en lugar de sudar.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca como aglutinante y emulsionante en mezclas de proteína láctea y de harina de pescado.",
+    "doughEffects.summary": "Se disuelve rápido y deja la masa pegajosa y elástica; un poco cunde mucho, y en exceso da una masa gomosa difícil de rodar.",
+    "cookingEffects.summary": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa que liberan de forma constante una nota cremosa a leche.",
+    "limitations[0]": "En exceso deja la masa gomosa y los cebos correosos.",
+    "limitations[1]": "Forma grumos si se añade al líquido de una vez; mézclelo primero con los polvos secos.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} solo es más pegajoso y más soluble; la mezcla cuaja algo más firme.",
+}
+
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Una mezcla de caseinatos sódico y cálcico. Alrededor de un 88 por ciento de proteína.",
+    "whyUseIt": "• Liga mucho la masa\n• Integra los aceites en la masa\n• Aporta una exudación cremosa a leche",
+    "inTheDough": "Se disuelve rápido y deja la masa pegajosa y elástica. Un poco cunde mucho.",
+    "duringCooking": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBait": "Cebos firmes de piel lisa con una exudación cremosa constante.",
+    "watchOut": "• En exceso deja la masa gomosa\n• Mézclelo primero con los polvos secos para evitar grumos",
+    "comparedWith[0].text": "El caseinato sódico solo es más pegajoso.",
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Celulosa purificada en polvo: alrededor de un 95 por ciento de fibra insoluble, un agente de volumen inerte.",
+    "primaryFunctions[0]": "Abre la textura de las pastas y cebos densos.",
+    "primaryFunctions[1]": "Aporta volumen sin valor nutritivo.",
+    "mechanisms[0].summary": "Las fibras insolubles de celulosa absorben agua en sus poros y mantienen separadas las partículas, lo que da una estructura abierta y menos compacta.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe algo de líquido y deja la masa más seca y más corta.",
+    "cookingEffects.summary": "La cocción no la cambia.",
+    "finishedBaitEffects.summary": "Un cebo más abierto que toma agua y se deshace algo más rápido.",
+    "limitations[0]": "Sin valor nutritivo ni ligado.",
+    "limitations[1]": "En exceso la masa se desmigaja.",
+    "comparisons[0].summary": "El salvado de trigo también aporta fibra, pero añade almidón y proteína; {{ingredient:cellulose_powder}} es fibra pura e inerte.",
+}
+
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Polvo de fibra vegetal pura sin valor nutritivo.",
+    "whyUseIt": "• Abre los cebos densos\n• Aporta volumen\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Bebe algo de líquido; la masa queda más seca.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "Un cebo más abierto que se deshace algo más rápido.",
+    "watchOut": "• No aporta valor nutritivo\n• En exceso la masa se desmigaja",
+    "comparedWith[0].text": "El salvado de trigo también aporta algo de alimento; la celulosa es solo fibra.",
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Aroma de cereza: un aroma concentrado de cereza dulce con un toque de almendra.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con aromas de almendra y de nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aroma de almendra es solo la nota de mazapán; {{ingredient:cherry_flavour}} añade la fruta.",
+}
+
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Un aroma de cereza dulce con un toque de almendra, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de almendra es solo la nota de mazapán.",
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Harina de garbanzo molida de garbanzos secos; dulce, a legumbre, y liga una vez cocida. Tal como se suministra, alrededor de un 22 por ciento de proteína, un 6 por ciento de grasa y un 2,5 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína vegetal económica (22 por ciento) y cuerpo.",
+    "primaryFunctions[1]": "Ayuda a ligar el cebo cocido gracias a su almidón y su proteína.",
+    "primaryFunctions[2]": "Aporta una nota dulce, a fruto seco y a legumbre.",
+    "mechanisms[0].summary": "El almidón de legumbre se hincha y gelatiniza en la cocción, y las globulinas cuajan con el huevo; juntos dan un ligado moderado.",
+    "mechanisms[1].summary": "La proteína de legumbre es rica en lisina pero pobre en metionina, así que complementa a las proteínas de cereal y animales en lugar de sustituirlas.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como proteína más barata y relleno, junto a proteína animal para equilibrar los aminoácidos.",
+    "doughEffects.summary": "Absorbe el líquido con facilidad y da una masa lisa, algo pesada.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las notas crudas de legumbre desaparecen al cocer.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "limitations[0]": "Pobre en metionina: por sí sola no es una proteína completa.",
+    "limitations[1]": "En proporciones grandes da cebos densos y pesados.",
+    "limitations[2]": "La harina de legumbre cruda lleva inhibidores enzimáticos; la cocción del cebo los reduce.",
+    "comparisons[0].summary": "{{ingredient:pea_flour}} tiene una proteína parecida, pero es más magra y tiene más almidón; la harina de garbanzo lleva más grasa y tiene un sabor más dulce.",
+}
+
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Harina molida de garbanzos. Alrededor de un 22 por ciento de proteína.",
+    "whyUseIt": "• Proteína vegetal barata y cuerpo\n• Ayuda a que el cebo cocido aguante\n• Aporta una nota dulce, a fruto seco y a legumbre",
+    "inTheDough": "Absorbe el líquido con facilidad; la masa resulta lisa y algo pesada.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo.",
+    "finishedBait": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "watchOut": "• Combínela con proteína animal\n• En exceso da cebos pesados\n• Necesita cocción para ser digestible",
+    "comparedWith[0].text": "La harina de guisante es más magra; la de garbanzo, más dulce.",
+}
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado chilena de anchoa y jurel, normalmente una calidad prime secada al vapor. Tal como se suministra, alrededor de un 66 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (66 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 66 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} se hace casi solo con anchoa; las dos se comportan igual, y la frescura y la calidad importan más que el origen.",
+}
+
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Harina de pescado de anchoa y jurel chilenos. Alrededor de un 66 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado peruana se comporta igual; elija por frescura y calidad.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Guindilla en polvo: guindilla picante molida, con alrededor de un 13 por ciento de proteína y un 14 por ciento de grasa; picor y color rojo.",
+    "primaryFunctions[0]": "Aporta picor y un color rojo.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La capsaicina y los compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un picor y un color rojo que duran.",
+    "limitations[0]": "El picor varía de una partida a otra.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La oleorresina de capsicum es el extracto concentrado; {{ingredient:chili_powder}} aporta además color y volumen.",
+}
+
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Guindilla picante molida.",
+    "whyUseIt": "• Aporta picor y un color rojo\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con picor y color rojo.",
+    "watchOut": "• El picor varía\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La oleorresina es mucho más fuerte.",
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Aroma de guindilla: un aroma concentrado de guindilla picante.",
+    "primaryFunctions[0]": "Da al cebo una nota especiada cálida y persistente.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas especiadas proceden de compuestos de aceites esenciales como el anetol y el eugenol y de extractos de tipo capsaicinoide o piperina, que son liposolubles y persistentes.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con bases especiadas y de pasta para pájaros.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La oleorresina de capsicum pica más y es más roja; {{ingredient:chilli_flavour}} es la versión en aroma.",
+}
+
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Un aroma de guindilla picante, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo una nota especiada cálida y persistente\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas especiadas son persistentes",
+    "comparedWith[0].text": "La oleorresina pica más.",
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Chlorella seca, una microalga verde; proteína rica en vitaminas. Tal como se suministra, alrededor de un 58 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de un verde intenso.",
+    "primaryFunctions[1]": "Aporta proteína digestible, pigmentos y vitaminas en una proporción pequeña.",
+    "primaryFunctions[2]": "Da una nota fina, marina y verde.",
+    "mechanisms[0].summary": "Las células llevan proteína, clorofila y carotenoides dentro de una pared celular resistente que los libera despacio.",
+    "practicalUses.summary": "Se usa del 1 al 5 por ciento de la mezcla seca para el color y una nota verde.",
+    "doughEffects.summary": "Colorea mucho la masa; a estas dosis apenas cambia la textura.",
+    "cookingEffects.summary": "El verde se oscurece un poco en la cocción.",
+    "finishedBaitEffects.summary": "Cebos verde oscuro con una ligera exudación marina y verde.",
+    "limitations[0]": "A dosis más altas el cebo amarga.",
+    "limitations[1]": "Color intenso: un poco cunde mucho.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} no tiene una pared celular resistente y es más digestible; la chlorella es más verde y menos azulada.",
+}
+
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Alga chlorella seca. Alrededor de un 58 por ciento de proteína.",
+    "whyUseIt": "• Color verde intenso\n• Proteína, pigmentos y vitaminas\n• Una nota fina, verde y marina",
+    "inTheDough": "Colorea mucho la masa; poco más cambia.",
+    "duringCooking": "El verde se oscurece un poco.",
+    "finishedBait": "Cebos verde oscuro con una ligera exudación.",
+    "watchOut": "• En exceso el cebo amarga\n• Un poco cunde mucho",
+    "comparedWith[0].text": "La espirulina se digiere con más facilidad.",
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Aroma de chocolate: un aroma concentrado de chocolate.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con aromas de frutos secos y de nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El caramelo es más dulce; {{ingredient:chocolate_flavour}} es más profundo y algo amargo.",
+}
+
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Un aroma de chocolate, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede saber amargo",
+    "comparedWith[0].text": "El caramelo es más dulce.",
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Canela en polvo: corteza de canela molida; una especia dulce y cálida.",
+    "primaryFunctions[0]": "Aporta una nota especiada dulce y cálida.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "El cinamaldehído y los demás compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota especiada dulce y cálida que dura.",
+    "limitations[0]": "Su fibra absorbe un poco de líquido.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La nuez moscada es más cálida y más grasa; {{ingredient:cinnamon_powder}} es más dulce.",
+}
+
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Canela molida.",
+    "whyUseIt": "• Aporta una nota especiada dulce y cálida\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota especiada dulce y cálida.",
+    "watchOut": "• Absorbe un poco de líquido\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La nuez moscada es más cálida.",
+}
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Ácido cítrico (E330): un ácido de fruta cristalino que se disuelve con facilidad y tiene un sabor agrio y vivo.",
+    "primaryFunctions[0]": "Baja el pH de un cebo para que los conservantes de ácido débil funcionen mejor.",
+    "primaryFunctions[1]": "Aviva los aromas afrutados.",
+    "mechanisms[0].summary": "Como ácido triprótico (valores de pKa de alrededor de 3,1, 4,8 y 6,4) baja el pH de la fase líquida, lo que desplaza el sorbato y el benzoato a su forma activa no disociada.",
+    "mechanisms[1].summary": "Fija los iones metálicos como el hierro y el cobre, que aceleran el enranciamiento de las grasas.",
+    "practicalUses.summary": "Del 0,1 al 0,5 por ciento de la mezcla seca, disuelto en los líquidos; habitual en cebos afrutados y en sistemas de larga conservación.",
+    "doughEffects.summary": "Se disuelve por completo; una masa muy ácida puede notarse algo más blanda, porque las proteínas del huevo ligan menos a pH bajo.",
+    "cookingEffects.summary": "Estable al calor; resiste la cocción.",
+    "finishedBaitEffects.summary": "Un sabor más fresco y vivo en los cebos afrutados y conservantes que funcionan mejor.",
+    "limitations[0]": "En exceso el cebo resulta áspero y agrio.",
+    "limitations[1]": "Un pH bajo debilita el cuajado de los cebos ligados con huevo.",
+    "comparisons[0].summary": "El ácido ascórbico es un ácido más débil y sobre todo un antioxidante; {{ingredient:citric_acid}} es la mejor opción para bajar el pH.",
+}
+
+PLAIN["citric_acid"] = {
+    "whatIsIt": "El ácido agrio del limón, en polvo.",
+    "whyUseIt": "• Hace que los conservantes funcionen mejor\n• Aviva los aromas afrutados\n• Use un 0,1–0,5 % de la mezcla seca",
+    "inTheDough": "Se disuelve por completo. Una masa muy agria puede quedar algo más blanda.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los cebos afrutados saben más frescos.",
+    "watchOut": "• En exceso sabe áspero\n• Los cebos muy agrios cuajan algo menos firmes",
+    "comparedWith[0].text": "La vitamina C es un ácido más débil y sobre todo protege las grasas; use ácido cítrico para dar acidez a un cebo.",
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Clavo en polvo: clavo molido, rico en eugenol; una especia intensa y cálida.",
+    "primaryFunctions[0]": "Aporta una nota de clavo intensa y cálida.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "El eugenol y los demás compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota de clavo intensa y cálida que dura.",
+    "limitations[0]": "El eugenol es un anestésico local (el aceite de clavo se usa para sedar peces): limítese a dosis pequeñas.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La canela es más dulce y suave; {{ingredient:clove_powder}} es mucho más intenso y adormece un poco.",
+}
+
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Clavo molido.",
+    "whyUseIt": "• Aporta una nota de clavo intensa y cálida\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota de clavo intensa y cálida.",
+    "watchOut": "• Muy intenso: use poco\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La canela es más suave.",
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Carboximetilcelulosa (CMC): una goma de celulosa que espesa el agua y mantiene unidas las pastas blandas.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Sigue viscosa durante la cocción sin gelificar.",
+    "mechanisms[0].summary": "Las cadenas de celulosa con carga se disuelven en agua fría y dan una solución viscosa y pegajosa que recubre y une las partículas; no gelifica.",
+    "practicalUses.summary": "Se usa del 0,2 al 2 por ciento de la mezcla seca, repartida entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "La CMC se hincha al instante en agua fría y deja la masa lisa y pastosa; forma grumos si toca los huevos antes que la mezcla seca.",
+    "cookingEffects.summary": "Sigue viscosa durante la cocción sin gelificar.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} espesa de forma parecida; la CMC da una película más clara y más resbaladiza.",
+}
+
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Goma de celulosa (CMC) que espesa el agua.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Sigue pegajosa durante la cocción",
+    "inTheDough": "Se hincha al instante en una pasta lisa; añádala con la mezcla seca.",
+    "duringCooking": "Sigue pegajosa durante la cocción.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "La goma guar espesa de forma muy parecida.",
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Pasta blanda gruesa para pájaros con trozos de semilla y de bizcocho; la composición varía según el producto. Tal como se suministra, alrededor de un 15 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} es más fina y se rueda con más facilidad.",
+}
+
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Una pasta blanda gruesa para pájaros con trozos de semilla y de bizcocho. Alrededor de un 15 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "La mezcla general es más fina.",
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Pan rallado grueso tostado; abre la textura. Tal como se suministra, alrededor de un 11 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Aligera la mezcla y ayuda a que el cebo se deshaga rápido.",
+    "primaryFunctions[1]": "Sirve de soporte ligero y barato.",
+    "primaryFunctions[2]": "Absorbe los atrayentes líquidos.",
+    "mechanisms[0].summary": "El almidón se gelatinizó al hornear, así que la miga absorbe el agua al instante y se hincha sin necesidad de cocción; la estructura horneada es abierta y se deshace con facilidad.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en cebos que se deshacen rápido, pastas y mezclas tipo engodo.",
+    "doughEffects.summary": "Bebe el líquido rápido y deja la masa blanda y ligera; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado en la cocción; el cebo queda de blando a medio.",
+    "finishedBaitEffects.summary": "Cebos ligeros que absorben agua y se deshacen rápido.",
+    "limitations[0]": "Se deshace rápido: no sirve para sesiones largas ni contra peces pequeños.",
+    "limitations[1]": "Liga poco; en proporciones grandes los cebos se desmigajan.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} es más fino y se mantiene mejor unido.",
+}
+
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Pan rallado grueso tostado.",
+    "whyUseIt": "• Ayuda a que los cebos se deshagan rápido\n• Soporte ligero y barato\n• Absorbe los líquidos",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y ligera.",
+    "duringCooking": "Cuaja poco en la cocción.",
+    "finishedBait": "Cebos ligeros que se deshacen rápido.",
+    "watchOut": "• Se deshace rápido\n• En exceso los cebos se desmigajan",
+    "comparedWith[0].text": "El pan rallado fino aguanta mejor.",
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Aroma de coco: un aroma concentrado de coco, cremoso.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con piña y nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aceite de coco aporta grasa y una nota suave de coco; {{ingredient:coconut_flavour}}, un olor intenso sin grasa.",
+}
+
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Un aroma cremoso de coco, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede resultar empalagoso",
+    "comparedWith[0].text": "El aceite de coco aporta grasa; este solo aporta olor.",
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Coco desgrasado y molido fino; alrededor de un 18 por ciento de proteína, un 12 por ciento de grasa y un 14 por ciento de fibra.",
+    "primaryFunctions[0]": "Absorbe mucho líquido.",
+    "primaryFunctions[1]": "Aporta una nota suave y dulce de coco y fibra.",
+    "mechanisms[0].summary": "La fibra de coco absorbe varias veces su peso en líquido, lo que seca y afirma la masa.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Muy sedienta: la masa se endurece rápido; añada el líquido poco a poco.",
+    "cookingEffects.summary": "Sigue absorbiendo; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación suave de coco.",
+    "limitations[0]": "Absorbe mucho líquido; ajuste los huevos.",
+    "limitations[1]": "Liga poco.",
+    "comparisons[0].summary": "{{ingredient:grated_dry_coconut_flakes}} conserva su grasa y da algo que masticar; la harina es magra y absorbente.",
+}
+
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Coco desgrasado y molido fino.",
+    "whyUseIt": "• Absorbe mucho líquido\n• Nota suave de coco y fibra",
+    "inTheDough": "Muy sedienta: añada el líquido poco a poco.",
+    "duringCooking": "Se afirma de forma moderada.",
+    "finishedBait": "Cebos bastante firmes con una exudación suave de coco.",
+    "watchOut": "• Ajuste el líquido\n• Liga poco",
+    "comparedWith[0].text": "El coco rallado conserva su grasa y da algo que masticar.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Aceite de coco: una grasa de olor dulce, rica en ácido láurico, que se solidifica por debajo de unos 24 grados Celsius.",
+    "primaryFunctions[0]": "Aporta una nota dulce de coco y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Sus grasas saturadas se funden en agua templada pero se solidifican en agua fría, lo que encierra el aceite en el cebo.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos. Fúndalo antes; solo para el verano.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que sueltan una ligera película de aceite.",
+    "limitations[0]": "Se solidifica en agua fría: solo para el verano.",
+    "limitations[1]": "Fúndalo antes de mezclar o forma grumos.",
+    "limitations[2]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación del cebo.",
+    "comparisons[0].summary": "El aceite de girasol sigue líquido en agua fría; {{ingredient:coconut_oil}} se solidifica y solo exuda en agua templada.",
+}
+
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Grasa de coco, sólida en frío.",
+    "whyUseIt": "• Aporta una nota dulce de coco\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Cebos algo más blandos con una ligera exudación de aceite.",
+    "watchOut": "• Sólido por debajo de unos 24 °C: solo en verano\n• Fúndalo antes de mezclar",
+    "comparedWith[0].text": "El aceite de girasol sigue líquido en frío.",
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Aceite de hígado de bacalao: aceite de hígados de bacalao, rico en vitaminas A y D y con una marcada nota marina.",
+    "primaryFunctions[0]": "Aporta un fuerte aroma marino, vitaminas A y D y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Rico en vitaminas A y D: no pase de las dosis normales.",
+    "comparisons[0].summary": "El aceite de bacalao refinado está desodorizado y es más suave; {{ingredient:cod_liver_oil}} conserva el olor intenso.",
+}
+
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Aceite de hígados de bacalao.",
+    "whyUseIt": "• Aporta un fuerte aroma marino y vitaminas A y D\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Vitaminas concentradas: no pase de la dosis",
+    "comparedWith[0].text": "El aceite de bacalao refinado huele más suave.",
+}
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Leche condensada azucarada: leche concentrada con azúcar añadido; alrededor de un 8 por ciento de proteína y un 8 por ciento de grasa, cremosa y muy dulce.",
+    "primaryFunctions[0]": "Aporta un sabor a leche cremoso y dulce.",
+    "primaryFunctions[1]": "Aporta pegajosidad y humedad a la masa.",
+    "mechanisms[0].summary": "Su azúcar retiene agua y mantiene el cebo flexible.",
+    "mechanisms[1].summary": "La proteína láctea y los azúcares se tuestan con el calor y dan una nota de caramelo.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Espesa y pegajosa: deja la masa lisa y pegajosa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Se dora un poco; el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces, cremosos y flexibles.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos.",
+    "limitations[1]": "Se estropea una vez abierta: úsela fresca.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} aporta la leche en seco; la leche condensada aporta a la vez leche, azúcar y humedad.",
+}
+
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Leche condensada azucarada: cremosa y muy dulce.",
+    "whyUseIt": "• Sabor a leche cremoso y dulce\n• Pegajosidad y humedad",
+    "inTheDough": "Espesa y pegajosa; deja la masa lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Se dora un poco; el cebo cuaja más blando.",
+    "finishedBait": "Cebos dulces, cremosos y flexibles.",
+    "watchOut": "• En exceso da cebos pegajosos\n• Una vez abierta, úsela fresca",
+    "comparedWith[0].text": "La leche en polvo es seca; la leche condensada aporta también azúcar y humedad.",
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Aroma de leche condensada: un aroma concentrado dulce de leche condensada.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de proteína láctea.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La leche condensada de verdad aporta azúcar y sólidos lácteos; {{ingredient:condensed_milk_flavour}}, solo el olor.",
+}
+
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Un aroma dulce de leche condensada, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede resultar empalagoso",
+    "comparedWith[0].text": "La leche condensada de verdad es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Bolas de corcho para envolver: bolas de corcho ya formadas (alrededor de 0,25 g/ml) que se envuelven en pasta para cebos críticamente equilibrados.",
+    "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Dan flotabilidad con un núcleo de corcho.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Un núcleo macizo de corcho da una flotabilidad fija y previsible que la capa de pasta que lo rodea equilibra.",
+    "practicalUses.summary": "Del 5 al 30 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "No se mezclan: envuelva la bola con la pasta.",
+    "cookingEffects.summary": "Resisten la cocción; la capa de pasta cuaja a su alrededor.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "La capa de pasta debe ser uniforme o el cebo queda torcido.",
+    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelas para cebos de anzuelo.",
+    "comparisons[0].summary": "El polvo de corcho reparte la flotabilidad por la pasta; {{ingredient:cork_balls_paste_wrap}} la concentran en el centro, lo que facilita el equilibrado.",
+}
+
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Bolitas de corcho para envolver en pasta.",
+    "whyUseIt": "• Hacen flotar los cebos de anzuelo\n• Flotabilidad gracias a un núcleo de corcho\n• Use un 5–30 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Envuelva la pasta de forma uniforme\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El polvo de corcho reparte la flotabilidad por la pasta.",
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Polvo de corcho: corcho en polvo fino (alrededor de 0,18 g/ml suelto), un material natural de flotabilidad que se rueda en la pasta de los cebos de anzuelo.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Da flotabilidad con corcho natural.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "El corcho es una corteza formada por células cerradas llenas de aire con paredes cerosas, así que sigue ligero y solo absorbe agua despacio.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "El polvo de corcho fino casi no absorbe líquido y aligera la pasta; la masa queda más seca y más desmigajable, así que añada el líquido poco a poco y apóyese en la albúmina de huevo o el caseinato para que aguante.",
+    "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad, porque la pasta que lo rodea absorbe menos agua.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "Absorbe agua despacio: los pop-ups pierden flotabilidad tras días en el agua.",
+    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "comparisons[0].summary": "El granulado de corcho es más grueso y da una superficie más áspera; {{ingredient:cork_dust}} se rueda liso.",
+}
+
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Corcho en polvo fino.",
+    "whyUseIt": "• Hace flotar los cebos de anzuelo\n• Flotabilidad gracias al corcho natural\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Deja la pasta ligera y algo desmigajable; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Pierde flotabilidad despacio en el agua\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El granulado es más grueso.",
+}
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Granulado de corcho: pequeños gránulos de corcho (alrededor de 0,22 g/ml suelto); flotabilidad natural con una textura gruesa.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Da flotabilidad con corcho grueso.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
+    "practicalUses.summary": "Del 3 al 20 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Los gránulos gruesos quedan en la pasta como migas visibles; dan buena flotabilidad pero abren la superficie, así que ruédelos en una pasta que ligue con firmeza.",
+    "cookingEffects.summary": "Resiste la cocción.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "Los gránulos gruesos pueden atravesar la piel y dejar entrar el agua.",
+    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "comparisons[0].summary": "El polvo de corcho se rueda más liso; {{ingredient:cork_granules}} deja una superficie gruesa y picada.",
+}
+
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Gránulos pequeños de corcho.",
+    "whyUseIt": "• Hace flotar los cebos de anzuelo\n• Flotabilidad gracias al corcho grueso\n• Use un 3–20 % de la mezcla seca",
+    "inTheDough": "Migas gruesas que dan buena flotabilidad pero abren la superficie.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Grueso: puede debilitar la piel\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El polvo de corcho se rueda más liso.",
+}
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Microgranulado de corcho: gránulos de corcho muy finos de 0,2 a 0,5 mm (alrededor de 0,20 g/ml suelto) para una pasta flotante lisa.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Da flotabilidad con corcho fino.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las células de corcho cerradas y llenas de aire mantienen ligeros los gránulos.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Entre el polvo y el granulado: el microgranulado se mezcla de forma uniforme, flota bien y deja una piel más lisa que el granulado grueso.",
+    "cookingEffects.summary": "Resiste la cocción; una cocción corta conserva la mayor flotabilidad.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "Absorbe agua despacio a lo largo de los días.",
+    "limitations[1]": "Inerte: sin valor nutritivo ni atracción; resérvelo para cebos de anzuelo.",
+    "comparisons[0].summary": "El polvo de corcho es aún más fino; {{ingredient:cork_microgranules}} da algo más de textura.",
+}
+
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Gránulos de corcho muy finos.",
+    "whyUseIt": "• Hace flotar los cebos de anzuelo\n• Flotabilidad gracias al corcho fino\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Se mezcla de forma uniforme y deja una piel lisa.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Pierde flotabilidad despacio en el agua\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "El polvo de corcho es más fino.",
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Maicena: almidón de maíz refinado, casi sin proteína ni grasa.",
+    "primaryFunctions[0]": "Liga mucho una vez gelatinizada en la cocción.",
+    "primaryFunctions[1]": "Cierra la piel y afirma el cebo a medida que se enfría.",
+    "primaryFunctions[2]": "Espesa los glugs y la pasta a dosis pequeñas.",
+    "mechanisms[0].summary": "Los gránulos de almidón de maíz se hinchan y gelatinizan a unos 62 a 72 grados Celsius, y al enfriarse la amilosa forma un gel firme que mantiene el cebo unido.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca como aglutinante.",
+    "doughEffects.summary": "En la masa cruda se comporta como un polvo fino y seco y apenas liga hasta que se cuece.",
+    "cookingEffects.summary": "Gelatiniza en la cocción y cuaja firme a medida que el cebo se enfría.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel cerrada.",
+    "limitations[0]": "No hace nada hasta que se calienta: no puede salvar una masa cruda que se desmigaja.",
+    "limitations[1]": "En exceso da una piel dura y vítrea que libera despacio.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} se hincha más y da un cuajado más liso y elástico; la maicena cuaja más firme y opaca.",
+}
+
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Almidón de maíz puro.",
+    "whyUseIt": "• Liga mucho una vez cocida\n• Cierra la piel\n• Espesa los glugs",
+    "inTheDough": "En la masa cruda se nota como un polvo seco; solo liga una vez cocida.",
+    "duringCooking": "Se hincha en la cocción y cuaja firme al enfriarse.",
+    "finishedBait": "Cebos firmes de piel cerrada.",
+    "watchOut": "• No arregla una masa cruda que se desmigaja\n• En exceso da una piel dura",
+    "comparedWith[0].text": "La fécula de patata da un cuajado más liso y elástico; la maicena cuaja más firme.",
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Gluten de maíz: la fracción proteica que queda de la molienda húmeda del maíz, con alrededor de un 60 por ciento de proteína; amarillo y rico en xantofilas.",
+    "primaryFunctions[0]": "Aporta proteína vegetal concentrada de forma económica.",
+    "primaryFunctions[1]": "Colorea los cebos de amarillo.",
+    "primaryFunctions[2]": "Da firmeza sin pegajosidad.",
+    "mechanisms[0].summary": "Sobre todo zeína, una proteína insoluble del maíz muy pobre en lisina y triptófano, con pigmentos amarillos de xantofila.",
+    "mechanisms[1].summary": "La zeína repele el agua, así que la harina absorbe poco líquido y liga poco.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como proteína barata y color amarillo.",
+    "doughEffects.summary": "Absorbe poco líquido; da una masa seca y corta.",
+    "cookingEffects.summary": "Sigue en forma de partículas firmes durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos amarillos y firmes con poca exudación.",
+    "limitations[0]": "Muy pobre en lisina: nunca como proteína principal.",
+    "limitations[1]": "Liga poco; necesita aglutinantes.",
+    "limitations[2]": "Poca atracción propia.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} tiene un equilibrio de aminoácidos mucho mejor y liga bien; el gluten de maíz es más barato, pobre en lisina y liga poco.",
+}
+
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Harina de proteína de maíz, alrededor de un 60 por ciento de proteína, de un amarillo vivo.",
+    "whyUseIt": "• Proteína vegetal barata\n• Color amarillo\n• Firmeza sin pegajosidad",
+    "inTheDough": "Absorbe poco líquido; la masa resulta seca y corta.",
+    "duringCooking": "Sigue en forma de trocitos firmes durante la cocción.",
+    "finishedBait": "Cebos amarillos y firmes que exudan poco.",
+    "watchOut": "• Proteína mal equilibrada\n• Necesita aglutinantes\n• Poca atracción",
+    "comparedWith[0].text": "El aislado de soja es mejor proteína y liga; el gluten de maíz es más barato y amarillo.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Agua de maceración de maíz líquida, con alrededor de un 50 por ciento de sólidos; ácida, soluble y fermentada. Tal como se suministra, alrededor de un 22 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor ácido y fermentado, rico en aminoácidos y péptidos solubles.",
+    "primaryFunctions[1]": "Exuda con fuerza, también en agua fría.",
+    "primaryFunctions[2]": "Acidifica ligeramente el cebo.",
+    "mechanisms[0].summary": "Al macerar el maíz en agua templada sulfitada, las bacterias lácticas fermentan la materia soluble; el líquido es ácido y rico en aminoácidos libres, péptidos, ácido láctico y minerales.",
+    "mechanisms[1].summary": "Sus aminoácidos libres y su ácido láctico se disuelven y exudan al instante.",
+    "practicalUses.summary": "Se añade a razón de 5 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; la acidez se suaviza.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa y ácida.",
+    "limitations[0]": "Ácida e intensa: en exceso da un cebo agrio y áspero.",
+    "limitations[1]": "Espesa y variable: agítela bien y compruebe los sólidos.",
+    "comparisons[0].summary": "{{ingredient:csl}} es el mismo producto con su nombre abreviado.",
+}
+
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Agua de maceración de maíz líquida, con alrededor de un 50 por ciento de sólidos.",
+    "whyUseIt": "• Sabor ácido y fermentado con aminoácidos\n• Exudación intensa, también en agua fría\n• Acidifica ligeramente el cebo",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; la acidez se suaviza.",
+    "finishedBait": "Cebos con una exudación intensa y ácida.",
+    "watchOut": "• En exceso los cebos quedan agrios\n• Agítela bien: se posa",
+    "comparedWith[0].text": "El CSL es lo mismo.",
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Agua de maceración de maíz en polvo: el agua de remojo fermentada de la molienda del maíz, secada; ácida y rica en nitrógeno soluble, con alrededor de un 45 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una exudación soluble, ácida y fermentada.",
+    "primaryFunctions[1]": "Funciona bien en agua fría.",
+    "mechanisms[0].summary": "La fermentación láctica durante la maceración libera péptidos, aminoácidos y ácidos orgánicos que se disuelven y exudan rápido.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve y deja la masa algo pegajosa y ácida.",
+    "cookingEffects.summary": "Una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Exudación rápida y ácida.",
+    "limitations[0]": "Higroscópica: consérvela bien cerrada.",
+    "limitations[1]": "A dosis altas su acidez debilita un poco el cuajado del huevo.",
+    "comparisons[0].summary": "El CSL líquido aporta los mismos solubles con agua; {{ingredient:corn_steep_liquor_powder}} mantiene seca la mezcla.",
+}
+
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Agua de maceración de maíz secada: solubles de maíz ácidos y fermentados.",
+    "whyUseIt": "• Exudación rápida y ácida\n• Buena en agua fría\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Deja la masa algo pegajosa y agria.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación rápida y ácida.",
+    "watchOut": "• Guarde el envase bien cerrado\n• En exceso ablanda el cuajado",
+    "comparedWith[0].text": "El CSL líquido es lo mismo con agua.",
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Maíz amarillo molido grueso; da una textura abierta y desmigajable que se deshace. Tal como se suministra, alrededor de un 8,5 por ciento de proteína y un 3,6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a maíz y un color amarillo vivo.",
+    "primaryFunctions[1]": "Abre la textura para que el cebo tome agua y se deshaga.",
+    "primaryFunctions[2]": "Sirve de soporte barato y conocido para cebos de tipo partícula.",
+    "mechanisms[0].summary": "En una cocción normal el almidón de maíz solo gelatiniza en la superficie de las partículas gruesas, así que estas siguen separadas y el ligado es de débil a moderado.",
+    "mechanisms[1].summary": "El maíz lleva carotenoides amarillos y su proteína es pobre en lisina y triptófano.",
+    "practicalUses.summary": "Se usa del 3 al 40 por ciento de la mezcla seca en bases dulces y de tipo partícula.",
+    "doughEffects.summary": "Las partículas gruesas absorben el líquido despacio y dan una masa desmigajable; déjela reposar antes de rodar.",
+    "cookingEffects.summary": "Las partículas se ablandan en la superficie y siguen separadas; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos abiertos y desmigajables que se deshacen y liberan rápido los atrayentes.",
+    "limitations[0]": "Liga poco: las calidades gruesas necesitan huevo y aglutinantes para aguantar.",
+    "limitations[1]": "Pobre en lisina: un soporte, no una fuente de proteína.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} es más fino y se mantiene mejor unido.",
+}
+
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Maíz amarillo molido grueso.",
+    "whyUseIt": "• Sabor dulce a maíz y color amarillo\n• Abre la textura\n• Soporte barato y conocido",
+    "inTheDough": "Absorbe el líquido despacio y resulta desmigajable; déjela reposar.",
+    "duringCooking": "Las partículas se ablandan por fuera y siguen separadas.",
+    "finishedBait": "Cebos abiertos que se deshacen rápido.",
+    "watchOut": "• Necesita huevo y aglutinantes para aguantar\n• Proteína pobre",
+    "comparedWith[0].text": "El maíz molido es más fino.",
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de huevas de cangrejo, rico en aminoácidos libres y carotenoides. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a cangrejo al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "La extracción arrastra los compuestos solubles de las huevas: aminoácidos libres, nucleótidos y color carotenoide.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} es el extracto más amplio de gamba y cangrejo; el de huevas es más específico y está menos documentado.",
+}
+
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Un extracto líquido de huevas de cangrejo.",
+    "whyUseIt": "• Sabor rápido a cangrejo en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de crustáceos es la opción más amplia y mejor conocida.",
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Aroma de cangrejo: un aroma concentrado de cangrejo.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de marisco.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de gamba es más salino; {{ingredient:crab_flavour}}, más dulce.",
+}
+
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Un aroma de cangrejo, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor marino",
+    "comparedWith[0].text": "El de gamba es más salino.",
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Cangrejo seco y molido con el caparazón; rico en quitina y calcio y de textura gruesa. Tal como se suministra, alrededor de un 32 por ciento de proteína, un 3 por ciento de grasa y un 14 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (32 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} lleva más proteína y menos caparazón; la harina de cangrejo es la más gruesa y la más rica en ceniza de las harinas de crustáceos.",
+}
+
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Cangrejo seco y molido con el caparazón: grueso y rico en quitina y calcio. Alrededor de un 32 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La harina de gamba tiene más proteína; la de cangrejo es la que más caparazón lleva.",
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de cangrejo de río; un atrayente de crustáceo para remojos y pasta. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a cangrejo de río al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate}} es su equivalente marino; el cangrejo de río es un crustáceo de agua dulce.",
+}
+
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Un hidrolizado líquido de cangrejo de río.",
+    "whyUseIt": "• Sabor rápido a cangrejo de río en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de gamba es su equivalente marino.",
+}
