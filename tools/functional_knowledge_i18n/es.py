@@ -1290,7 +1290,7 @@ PLAIN["birdfood_egg_biscuit"] = {
     "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
     "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
     "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
-    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
     "comparedWith[0].text": "El bizcocho de huevo es del mismo tipo con algo menos de proteína.",
 }
 
@@ -2894,4 +2894,1262 @@ PLAIN["crayfish_hydrolysate_liquid"] = {
     "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
     "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
     "comparedWith[0].text": "El hidrolizado de gamba es su equivalente marino.",
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Cangrejo de río seco y molido con el caparazón; un atrayente de crustáceo con carotenoides naturales. Tal como se suministra, alrededor de un 40 por ciento de proteína, un 6 por ciento de grasa y un 12 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (40 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} tiene algo más de proteína y menos caparazón; la harina de cangrejo de río es más gruesa y más rica en ceniza.",
+}
+
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Cangrejo de río seco y molido con el caparazón. Alrededor de un 40 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La harina de gamba tiene algo más de proteína y menos caparazón.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    "identity.shortDefinition": "Aroma de nata: un aroma concentrado de nata dulce con una suave nota láctea.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con casi cualquier fruta.",
+    "doughEffects.summary": "Los pocos mililitros van a los huevos y dejan la masa como estaba; la nota cremosa casa con las proteínas lácteas y el suero de la misma mezcla.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de nata dulce es más dulce; {{ingredient:cream_flavour}} es más suave.",
+}
+
+PLAIN["cream_flavour"] = {
+    "whatIsIt": "Un aroma de nata dulce, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Unos ml en los huevos; la masa se rueda como antes.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede resultar empalagoso",
+    "comparedWith[0].text": "El de nata dulce es más dulce.",
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Aroma de nata en polvo (mezcla en polvo): una mezcla de aroma de nata en polvo sobre un soporte de maltodextrina.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El soporte se disuelve en el líquido de la masa y libera el aroma, que luego sale con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, mezclado con los polvos; el aroma va sobre un soporte de maltodextrina.",
+    "doughEffects.summary": "Se mezcla con los polvos y se disuelve al añadir el líquido; no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El concentrado líquido va a los huevos; {{ingredient:cream_flavours}} va a la mezcla seca.",
+}
+
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Aroma de nata en polvo.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Mézclelo con los polvos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede resultar empalagoso",
+    "comparedWith[0].text": "El líquido va a los huevos.",
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Extracto concentrado soluble en agua de gamba y cangrejo para dips y pasta. Tal como se suministra, alrededor de un 20 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a crustáceo al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} es la versión más suave, lista para usar.",
+}
+
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Un extracto soluble concentrado de gamba y cangrejo.",
+    "whyUseIt": "• Sabor rápido a crustáceo en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto líquido de crustáceos es más suave.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Agua de maceración de maíz (CSL): agua ácida y fermentada de la maceración del maíz en la molienda húmeda, rica en proteínas solubles y aminoácidos. Tal como se suministra, alrededor de un 22 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor ácido y fermentado, rico en aminoácidos y péptidos solubles.",
+    "primaryFunctions[1]": "Exuda con fuerza, también en agua fría.",
+    "primaryFunctions[2]": "Acidifica ligeramente el cebo.",
+    "mechanisms[0].summary": "Al macerar el maíz en agua templada sulfitada, las bacterias lácticas fermentan la materia soluble; el líquido es ácido y rico en aminoácidos libres, péptidos, ácido láctico y minerales.",
+    "mechanisms[1].summary": "Sus aminoácidos libres y su ácido láctico se disuelven y exudan al instante.",
+    "practicalUses.summary": "Se añade a razón de 5 a 80 ml por kg de mezcla seca a cebos dulces, de pasta para pájaros y de partícula como atrayente agrio y fermentado, contado con los ingredientes húmedos; también se usa para remojar partículas.",
+    "doughEffects.summary": "Espesa, agria y marrón: el agua de maceración de maíz deja la masa pegajosa y más oscura, y como es alrededor de la mitad agua, sustituye parte del huevo o del agua.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; la acidez se suaviza.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa y ácida.",
+    "limitations[0]": "Ácida e intensa: en exceso da un cebo agrio y áspero.",
+    "limitations[1]": "Espesa y variable: agítela bien y compruebe los sólidos.",
+    "comparisons[0].summary": "{{ingredient:corn_steep_liquor_liquid}} es el mismo producto con su nombre completo, vendido con alrededor de un 50 por ciento de sólidos.",
+}
+
+PLAIN["csl"] = {
+    "whatIsIt": "Agua de maceración de maíz: agua de remojo del maíz fermentada.",
+    "whyUseIt": "• Sabor ácido y fermentado con aminoácidos\n• Exudación intensa, también en agua fría\n• Acidifica ligeramente el cebo",
+    "inTheDough": "Espesa y agria: la masa queda pegajosa y oscura; use algo menos de huevo.",
+    "duringCooking": "Gran parte se va en el agua; la acidez se suaviza.",
+    "finishedBait": "Cebos con una exudación intensa y ácida.",
+    "watchOut": "• En exceso los cebos quedan agrios\n• Agítela bien: se posa",
+    "comparedWith[0].text": "El agua de maceración de maíz es lo mismo.",
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Aroma de natillas: un aroma concentrado de natillas de vainilla.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases ricas en huevo y leche.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La vainilla es una sola nota; {{ingredient:custard_flavour}} añade un cuerpo cremoso, a huevo.",
+}
+
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Un aroma de natillas de vainilla, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede resultar empalagoso",
+    "comparedWith[0].text": "La vainilla es más simple.",
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Mezcla atomizada de nata y jarabe de glucosa; rica en grasa y cremosa. Tal como se suministra, alrededor de un 5 por ciento de proteína y un 30 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso y dulce de lactosa que exuda bien.",
+    "primaryFunctions[1]": "Aporta grasa láctea que ablanda el cebo y transporta los aromas de nata.",
+    "primaryFunctions[2]": "Se dora y carameliza un poco en la cocción, con una nota de leche cocida.",
+    "mechanisms[0].summary": "Sobre todo lactosa, con un 5 por ciento de proteína láctea y un 30 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.",
+    "mechanisms[1].summary": "La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados.",
+    "doughEffects.summary": "Se disuelve en parte y deja la masa más blanda y lisa; como mucho liga moderadamente.",
+    "cookingEffects.summary": "Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce y cremosa. La grasa da una textura suave y rica.",
+    "limitations[0]": "La lactosa atrae humedad y la grasa envejece con el tiempo: consérvela bien cerrada y úsela fresca.",
+    "limitations[1]": "En proporciones altas ablanda el cebo y acorta su duración en el agua.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} tiene mucha más proteína; la crema es sobre todo grasa y azúcar y sirve sobre todo para llevar aromas de nata.",
+}
+
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Nata y glucosa atomizadas; rica en grasa y cremosa. Alrededor de un 5 por ciento de proteína y un 30 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso y dulce que exuda bien\n• Grasa láctea para una textura rica\n• Una nota de leche cocida",
+    "inTheDough": "Deja la masa más blanda y lisa.",
+    "duringCooking": "Se dora un poco y ablanda el cuajado.",
+    "finishedBait": "Cebos más blandos con una exudación dulce y cremosa.",
+    "watchOut": "• Consérvela cerrada y fresca\n• En exceso da cebos blandos",
+    "comparedWith[0].text": "La leche en polvo tiene más proteína; la crema es sobre todo grasa y azúcar.",
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado danesa de baja temperatura, de lanzón y espadín; una calidad superior muy digestible. Tal como se suministra, alrededor de un 71 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (71 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 71 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "mechanisms[2].summary": "El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:scandinavian_fishmeal}} es el mismo tipo de harina del mar del Norte de baja temperatura, hecha de arenque y bacaladilla en lugar de lanzón y espadín.",
+}
+
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Harina de pescado danesa de baja temperatura, de lanzón y espadín. Alrededor de un 71 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado escandinava es el mismo tipo de harina secada con suavidad, de otras especies.",
+}
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "Harina de soja desgrasada por extracción con disolvente, con alrededor de un 50 por ciento de proteína. Tal como se suministra, alrededor de un 50 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína vegetal (50 por ciento) con el mejor equilibrio de aminoácidos de las legumbres comunes.",
+    "primaryFunctions[1]": "Aporta cuerpo y una nota de fondo dulce, a legumbre.",
+    "primaryFunctions[2]": "Liga moderadamente y absorbe bien el agua.",
+    "mechanisms[0].summary": "La proteína de soja es rica en lisina pero limitada en metionina; se ha eliminado la mayor parte del aceite.",
+    "mechanisms[1].summary": "La soja cruda contiene inhibidores de tripsina y un sabor verde a legumbre; la cocción del cebo reduce los inhibidores y el sabor a legumbre.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de harina de pescado, de pasta para pájaros y de frutos secos como proteína más barata.",
+    "doughEffects.summary": "Absorbe bastante líquido y da una masa lisa.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación dulce a fruto seco y legumbre.",
+    "limitations[0]": "Pobre en metionina: combínela con proteína animal.",
+    "limitations[1]": "La harina sin tostar sabe verde, a legumbre, hasta que se cuece.",
+    "limitations[2]": "En proporciones grandes da cebos densos y pesados.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} conserva el aceite, así que tiene menos proteína y más energía; la harina desgrasada es más magra y se conserva más tiempo.",
+}
+
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Harina de soja a la que se ha extraído el aceite. Alrededor de un 50 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "whyUseIt": "• Proteína vegetal a buen precio\n• Una nota dulce a legumbre\n• Liga moderadamente",
+    "inTheDough": "Absorbe bastante líquido; la masa queda lisa.",
+    "duringCooking": "Se afirma con el huevo.",
+    "finishedBait": "Cebos moderadamente firmes con una exudación dulce a fruto seco.",
+    "watchOut": "• Combínela con proteína animal\n• La harina cruda sabe a legumbre hasta que se cuece\n• En mucha cantidad da cebos densos",
+    "comparedWith[0].text": "La soja entera conserva el aceite; la desgrasada es más magra.",
+}
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Lastre para cebos de anzuelo: un polvo mineral inerte (alrededor de 1,4 g/ml suelto) que hace que los cebos de anzuelo se hundan y se queden en el fondo.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo se hundan y se queden en el fondo.",
+    "primaryFunctions[1]": "Compensa la flotabilidad de los ingredientes para pop-ups.",
+    "mechanisms[0].summary": "Un mineral denso e insoluble eleva la densidad del cebo por encima de la del agua.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Aporta peso y seca un poco la masa; no liga.",
+    "cookingEffects.summary": "La cocción no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo más pesados que se hunden más rápido y se asientan firmes en el fondo.",
+    "limitations[0]": "La composición depende del producto.",
+    "limitations[1]": "Sin valor nutritivo; resérvelo para cebos de anzuelo y dosis pequeñas.",
+    "comparisons[0].summary": "La concha en polvo aporta además calcio y arenilla; {{ingredient:dense_hookbait_weighting_agent}} es más denso.",
+}
+
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Un polvo mineral pesado para cebos de anzuelo.",
+    "whyUseIt": "• Hace que los cebos de anzuelo se hundan\n• Equilibra los cebos pop-up\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Deja la masa más pesada y algo más seca.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "Cebos más pesados que se hunden y no se mueven.",
+    "watchOut": "• Los productos varían\n• Sin valor nutritivo",
+    "comparedWith[0].text": "La concha en polvo es más ligera y arenosa.",
+}
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Fosfato dicálcico: un fosfato para piensos que aporta calcio y fósforo.",
+    "primaryFunctions[0]": "Aporta calcio y fósforo.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Un fosfato cálcico poco soluble que aporta ambos minerales.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Las mezclas ricas en harina de pescado ya llevan de sobra ambos minerales.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "El carbonato cálcico solo aporta calcio; {{ingredient:dicalcium_phosphate}} aporta además fósforo.",
+}
+
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Un mineral para piensos con calcio y fósforo.",
+    "whyUseIt": "• Aporta calcio y fósforo.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Las mezclas con harina de pescado rara vez lo necesitan\n• Sin atracción propia",
+    "comparedWith[0].text": "El carbonato cálcico solo aporta calcio.",
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Guanilato disódico (E627): la sal sódica del guanosín monofosfato, un potente potenciador del sabor umami.",
+    "primaryFunctions[0]": "Refuerza el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funciona mejor con glutamato o aminoácidos; solo tiene poco efecto.",
+    "limitations[1]": "Caro; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El inosinato es el nucleótido más suave y típico del pescado; {{ingredient:disodium_guanylate_e627}} es más potente.",
+}
+
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Un potente potenciador umami (E627).",
+    "whyUseIt": "• Refuerza el sabor sabroso\n• Funciona con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesita aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El inosinato es más suave y típico del pescado.",
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Inosinato disódico (E631): la sal sódica del inosín monofosfato, un potenciador del sabor umami.",
+    "primaryFunctions[0]": "Refuerza el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funciona mejor con glutamato o aminoácidos; solo tiene poco efecto.",
+    "limitations[1]": "Caro; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El guanilato es más potente por gramo; los dos suelen venderse juntos como {{ingredient:nucleotides}}.",
+}
+
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Un potenciador umami (E631).",
+    "whyUseIt": "• Refuerza el sabor sabroso\n• Funciona con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesita aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El guanilato es más potente; a menudo se usan juntos.",
+}
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (dimetilpropiotetina): un compuesto de azufre de las algas marinas, vendido como estimulante alimentario en polvo muy soluble.",
+    "primaryFunctions[0]": "Actúa como un potente estimulante alimentario a dosis bajas.",
+    "primaryFunctions[1]": "Aporta una nota marina y sulfurosa.",
+    "mechanisms[0].summary": "Como la betaína, es un compuesto metilado muy soluble; los ensayos en acuicultura muestran respuestas alimentarias más fuertes en varios peces, aunque lo que se sabe de la carpa en cebos procede sobre todo de la práctica.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Señal de sabor de exudación rápida y olor marino.",
+    "limitations[0]": "Lo que se sabe de la carpa procede sobre todo de la práctica; tome con cautela lo que se afirma.",
+    "limitations[1]": "Huele mucho si se sobredosifica.",
+    "comparisons[0].summary": "La betaína es el clásico bien estudiado; {{ingredient:dmpt}} se usa a dosis más bajas y huele más.",
+}
+
+PLAIN["dmpt"] = {
+    "whatIsIt": "Un estimulante de azufre de las algas marinas que incita a comer.",
+    "whyUseIt": "• Un potente estimulante que incita a comer a dosis pequeñas\n• Aporta una nota marina\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor marino de exudación rápida.",
+    "watchOut": "• Para la carpa, la prueba es sobre todo la experiencia de los pescadores\n• Huele mucho si se sobredosifica",
+    "comparedWith[0].text": "La betaína es la opción mejor estudiada.",
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Pan seco molido fino; un soporte ligero que se deshace rápido. Tal como se suministra, alrededor de un 12 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Aligera la mezcla y ayuda a que el cebo se deshaga rápido.",
+    "primaryFunctions[1]": "Sirve de soporte ligero y barato.",
+    "primaryFunctions[2]": "Absorbe los atrayentes líquidos.",
+    "mechanisms[0].summary": "El almidón se gelatinizó al hornear, así que la miga absorbe el agua al instante y se hincha sin necesidad de cocción; la estructura horneada es abierta y se deshace con facilidad.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en cebos que se deshacen rápido, pastas y mezclas tipo engodo.",
+    "doughEffects.summary": "Bebe el líquido rápido y deja la masa blanda y ligera; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado en la cocción; el cebo queda de blando a medio.",
+    "finishedBaitEffects.summary": "Cebos ligeros que absorben agua y se deshacen rápido.",
+    "limitations[0]": "Se deshace rápido: no sirve para sesiones largas ni contra peces pequeños.",
+    "limitations[1]": "Liga poco; en proporciones grandes los cebos se desmigajan.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} está tostado; el pan seco en polvo es más claro y más suave.",
+}
+
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Pan seco molido fino.",
+    "whyUseIt": "• Ayuda a que los cebos se deshagan rápido\n• Soporte ligero y barato\n• Absorbe los líquidos",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y ligera.",
+    "duringCooking": "Cuaja poco en la cocción.",
+    "finishedBait": "Cebos ligeros que se deshacen rápido.",
+    "watchOut": "• Se deshace rápido\n• En exceso los cebos se desmigajan",
+    "comparedWith[0].text": "El pan rallado fino está tostado.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Clara de huevo seca: proteína de huevo casi pura, sobre todo ovoalbúmina, vendida como polvo fino.",
+    "primaryFunctions[0]": "Liga la masa y la cuaja firme al calentarse.",
+    "primaryFunctions[1]": "Endurece los cebos y su piel.",
+    "primaryFunctions[2]": "Ayuda a retener aire en las masas ligeras para pop-ups.",
+    "mechanisms[0].summary": "Las proteínas de la clara se despliegan y se unen entre sí al calentarse a unos 60 a 80 grados Celsius, y forman un gel firme que fija la mezcla.",
+    "practicalUses.summary": "Se usa alrededor del 3 al 15 por ciento de la mezcla seca para endurecer cebos de anzuelo o afirmar una base que se desmigaja; un poco cunde mucho.",
+    "doughEffects.summary": "Se disuelve en el líquido y deja la masa algo pegajosa y más cohesiva.",
+    "cookingEffects.summary": "Cuaja rápido en la cocción y da una piel dura y gomosa; las cocciones más largas endurecen aún más el cebo.",
+    "finishedBaitEffects.summary": "Cebos duros y duraderos que resisten a los cangrejos de río y a los peces pequeños, a costa de una disgregación más lenta.",
+    "limitations[0]": "En exceso los cebos quedan gomosos y tardan en liberar la atracción.",
+    "comparisons[0].summary": "La albúmina cuaja con el calor y liga mucho a dosis pequeñas, mientras que {{ingredient:acid_casein}} aporta firmeza como proteína de volumen insoluble.",
+}
+
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Clara de huevo seca: proteína de huevo casi pura.",
+    "whyUseIt": "• Liga la masa\n• Endurece el cebo y su piel\n• Ayuda a que las masas para pop-ups retengan aire",
+    "inTheDough": "Se disuelve en el líquido y deja la masa algo pegajosa.",
+    "duringCooking": "Cuaja rápido en la cocción en una piel dura y gomosa.",
+    "finishedBait": "Cebos duros y duraderos que los cangrejos de río y los peces pequeños dejan en paz.",
+    "watchOut": "• En exceso los cebos quedan gomosos y tardan en soltar la atracción",
+    "comparedWith[0].text": "La albúmina pega y cuaja con el calor a dosis pequeñas; la caseína ácida aporta volumen firme.",
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Bizcocho de huevo desmenuzado; un alimento de acondicionamiento para pájaros, dulce y amarillo. Tal como se suministra, alrededor de un 14 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvelo bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} es del mismo tipo con algo más de proteína.",
+}
+
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Bizcocho de huevo dulce desmenuzado. Alrededor de un 14 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El bizcocho de huevo para pájaros es del mismo tipo, algo más rico.",
+}
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Huevo entero seco enriquecido con clara para un mayor poder de cuajado; alrededor de un 55 por ciento de proteína y un 30 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga y cuaja el cebo con más firmeza que el huevo entero solo.",
+    "primaryFunctions[1]": "Emulsiona los aceites y aporta grasa y proteína de huevo.",
+    "mechanisms[0].summary": "La clara añadida eleva la proporción de proteína que cuaja con el calor, así que el gel que se forma en la cocción es más firme que con huevo entero solo.",
+    "mechanisms[1].summary": "La parte de yema retiene los aceites en la masa.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca, hidratado en los huevos antes de rodar.",
+    "doughEffects.summary": "Deja la masa lisa y cohesiva.",
+    "cookingEffects.summary": "Cuaja firme en la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa.",
+    "limitations[0]": "Hidrátelo por completo antes de rodar.",
+    "limitations[1]": "La grasa envejece: guarde el envase bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} tiene más grasa y cuaja menos firme; el compuesto cuaja más duro.",
+}
+
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Huevo entero seco con clara añadida.",
+    "whyUseIt": "• Cuaja más firme que el huevo entero\n• Integra los aceites, aporta proteína",
+    "inTheDough": "Mézclelo primero en los huevos; la masa queda lisa.",
+    "duringCooking": "Cuaja firme.",
+    "finishedBait": "Cebos firmes de piel lisa.",
+    "watchOut": "• Hidrátelo por completo\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "El huevo entero en polvo es más graso y cuaja menos firme.",
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado de proteína de huevo: clara de huevo hidrolizada con enzimas, con alrededor de un 80 por ciento de proteína, vendida como péptidos solubles.",
+    "primaryFunctions[0]": "Aporta péptidos de huevo solubles que exudan rápido.",
+    "primaryFunctions[1]": "Sube la proteína sin afirmar el cebo.",
+    "mechanisms[0].summary": "Las enzimas cortan las proteínas del huevo en péptidos cortos que se disuelven y ya no cuajan con el calor, así que exuda pero no liga.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve y deja la masa algo pegajosa.",
+    "cookingEffects.summary": "No cuaja nada: a diferencia de la clara, no afirma el cebo.",
+    "finishedBaitEffects.summary": "Exudación rápida de péptidos; el cebo queda más blando que con clara.",
+    "limitations[0]": "No liga: mantenga en la mezcla suficiente proteína que cuaje.",
+    "limitations[1]": "Higroscópico; guarde el envase bien cerrado.",
+    "comparisons[0].summary": "La albúmina de huevo cuaja dura en la cocción; {{ingredient:egg_protein_hydrolysate}}, en cambio, exuda.",
+}
+
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Clara de huevo descompuesta en fragmentos solubles.",
+    "whyUseIt": "• Péptidos de huevo de exudación rápida\n• Proteína sin dureza añadida\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Se disuelve y deja la masa algo pegajosa.",
+    "duringCooking": "No cuaja en la cocción.",
+    "finishedBait": "Cebos más blandos que exudan mucho.",
+    "watchOut": "• No liga\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La albúmina de huevo cuaja dura; esto exuda.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Clara de huevo de gallina atomizada; alrededor de un 80 por ciento de proteína, se disuelve con facilidad.",
+    "primaryFunctions[0]": "Liga muchísimo y endurece el cebo en la cocción.",
+    "primaryFunctions[1]": "Endurece los cebos de anzuelo y su piel.",
+    "primaryFunctions[2]": "Retiene aire en las masas ligeras para pop-ups.",
+    "mechanisms[0].summary": "La ovoalbúmina y las demás proteínas de la clara se despliegan y se unen en un gel firme al calentarse a unos 62 a 80 grados Celsius.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para endurecer cebos o afirmar una base que se desmigaja.",
+    "doughEffects.summary": "Se disuelve rápido y deja la masa pegajosa y cohesiva.",
+    "cookingEffects.summary": "Cuaja rápido y duro en la cocción.",
+    "finishedBaitEffects.summary": "Cebos duros y duraderos que resisten a los peces pequeños.",
+    "limitations[0]": "En exceso los cebos quedan gomosos y liberan despacio.",
+    "limitations[1]": "Aglutinante potente: ajuste en pasos pequeños.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} es la misma proteína de la clara; el polvo atomizado se disuelve con más facilidad que algunas calidades granuladas de albúmina.",
+}
+
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Clara de huevo seca, alrededor de un 80 por ciento de proteína.",
+    "whyUseIt": "• Liga muchísimo\n• Endurece los cebos y la piel\n• Ayuda a que las masas para pop-ups retengan aire",
+    "inTheDough": "Se disuelve rápido; la masa queda pegajosa y se mantiene unida.",
+    "duringCooking": "Cuaja rápido y duro.",
+    "finishedBait": "Cebos duros y duraderos.",
+    "watchOut": "• En exceso da cebos gomosos\n• Ajuste en pasos pequeños",
+    "comparedWith[0].text": "La albúmina de huevo es la misma proteína; el polvo se disuelve con más facilidad.",
+}
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Yema de huevo atomizada; alrededor de un 33 por ciento de proteína y un 58 por ciento de grasa, emulsionante por naturaleza.",
+    "primaryFunctions[0]": "Emulsiona los aceites en la masa.",
+    "primaryFunctions[1]": "Colorea el cebo de amarillo y lo enriquece con grasa.",
+    "primaryFunctions[2]": "Cuaja solo débilmente.",
+    "mechanisms[0].summary": "Los fosfolípidos (lecitina) y las lipoproteínas de la yema mantienen las gotitas de aceite dispersas en el agua de la masa.",
+    "mechanisms[1].summary": "Las proteínas de la yema cuajan al calentarse, pero la gran proporción de grasa mantiene blando el gel.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en cebos oleosos y cremosos.",
+    "doughEffects.summary": "Deja la masa rica, flexible y algo grasienta.",
+    "cookingEffects.summary": "Cuaja blanda en la cocción.",
+    "finishedBaitEffects.summary": "Cebos amarillos, blandos y ricos.",
+    "limitations[0]": "Cuajado débil: combínela con un aglutinante.",
+    "limitations[1]": "Rica en grasa: envejece; consérvela bien cerrada y en fresco.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} liga mucho mejor; la yema en polvo se usa para emulsionar y enriquecer.",
+}
+
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Yema de huevo seca: alrededor de un 58 por ciento de grasa.",
+    "whyUseIt": "• Integra los aceites en la masa\n• Color amarillo y riqueza\n• Solo un cuajado ligero",
+    "inTheDough": "Deja la masa rica, flexible y algo grasienta.",
+    "duringCooking": "Cuaja blanda.",
+    "finishedBait": "Cebos amarillos, blandos y ricos.",
+    "watchOut": "• Combínela con un aglutinante\n• Envejece: consérvela bien cerrada",
+    "comparedWith[0].text": "El huevo entero en polvo liga mucho mejor.",
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Pasta de huevo gruesa y desmigajable para pájaros de jaula: miel, huevo y bizcocho. Tal como se suministra, alrededor de un 16 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_fine}} es más fina y se rueda más lisa.",
+}
+
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Pasta de huevo gruesa y desmigajable para pájaros de jaula. Alrededor de un 16 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "La calidad fina se rueda más lisa.",
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Pasta de huevo fina y húmeda para pájaros de jaula: miel, huevo y bizcocho. Tal como se suministra, alrededor de un 17 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_coarse}} es la calidad gruesa y desmigajable, y da un cebo más abierto.",
+}
+
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Pasta de huevo fina y húmeda para pájaros de jaula. Alrededor de un 17 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "La calidad gruesa es más abierta.",
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Mezcla mineral de electrolitos: cloruros solubles de sodio, potasio y magnesio.",
+    "primaryFunctions[0]": "Aporta minerales solubles y una exudación salada.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Las sales se disuelven, exudan rápido y bajan un poco la actividad de agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Cuenta para la sal total del cebo.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "La sal marina es sobre todo cloruro sódico; {{ingredient:electrolyte_mineral_blend}} aporta más potasio y magnesio.",
+}
+
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Sales minerales solubles.",
+    "whyUseIt": "• Aporta minerales solubles y una exudación salada.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Aporta sal\n• Sin atracción propia",
+    "comparedWith[0].text": "La sal marina es sobre todo sal común.",
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Proteína marina en polvo predigerida con enzimas (PPD), de marca, para una liberación rápida de aminoácidos. Tal como se suministra, alrededor de un 75 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La predigestión enzimática deja buena parte de la proteína en forma de péptidos solubles y aminoácidos libres; la ficha técnica del fabricante indica hasta qué punto.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa claramente más blanda y pegajosa que la misma cantidad de harina de pescado; liga poco.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} es una proteína de pescado predigerida de marca comparable, con algo más de proteína; las dos se usan igual.",
+}
+
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Una proteína marina en polvo predigerida con enzimas (PPD), de marca. Alrededor de un 75 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa más blanda y pegajosa que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "CPSP 90 es un producto comparable.",
+}
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado tratada con proteasas para abrir la proteína; exuda y se digiere más rápido. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "El tratamiento con proteasas rompe parte de la proteína en péptidos; la solubilidad sigue siendo moderada, así que la mayor parte de la harina se sigue comportando como harina de pescado.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa algo más blanda que la misma cantidad de harina de pescado; liga solo moderadamente.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:hydrolysed_fishmeal}} está más descompuesta y es más soluble; la harina tratada con enzimas se queda más cerca de la harina de pescado normal.",
+}
+
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Harina de pescado tratada con enzimas para abrir la proteína. Alrededor de un 70 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa algo más blanda que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado hidrolizada es más soluble.",
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Hígado tratado con enzimas: hígado en polvo tratado con proteasas; alrededor de un 65 por ciento de proteína y un 10 por ciento de grasa, más soluble que el hígado normal.",
+    "primaryFunctions[0]": "Aporta una atracción sabrosa de hígado con una liberación más rápida que el hígado normal.",
+    "primaryFunctions[1]": "Aumenta la proteína.",
+    "mechanisms[0].summary": "El tratamiento parcial con proteasas libera péptidos y aminoácidos, así que se disuelve más que el hígado normal, mientras que una parte sigue cuajando.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve en parte; la masa queda algo pegajosa.",
+    "cookingEffects.summary": "Una parte cuaja; otra pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos sabrosos que exudan más rápido que con hígado normal.",
+    "limitations[0]": "La grasa se oxida: guarde el envase en fresco y cerrado.",
+    "limitations[1]": "La intensidad del tratamiento varía entre productos.",
+    "comparisons[0].summary": "El hígado en polvo normal libera despacio; {{ingredient:enzyme_treated_liver}} queda entre él y un hidrolizado completo.",
+}
+
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Hígado en polvo descompuesto en parte por enzimas.",
+    "whyUseIt": "• Atracción sabrosa de hígado\n• Exuda más rápido que el hígado normal\n• Use un 2–10 % de la mezcla seca",
+    "inTheDough": "Algo pegajoso.",
+    "duringCooking": "Cuaja en parte y en parte se va en el agua.",
+    "finishedBait": "Cebos sabrosos con una exudación más rápida.",
+    "watchOut": "• Guarde el envase en fresco y cerrado\n• Los productos varían",
+    "comparedWith[0].text": "El hígado en polvo normal exuda más despacio.",
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Etanol de calidad alimentaria o para piensos, un disolvente volátil (alrededor de 0,79 g/ml) que se usa para disolver y transportar aromas concentrados.",
+    "primaryFunctions[0]": "Disuelve los compuestos aromáticos que no se mezclan con el agua.",
+    "primaryFunctions[1]": "Reparte un aroma de forma uniforme por los ingredientes húmedos antes de añadir los polvos.",
+    "mechanisms[0].summary": "El etanol disuelve tanto las moléculas aromáticas polares como las apolares y se mezcla con el agua, así que lleva el aroma liposoluble a la parte acuosa de la masa.",
+    "mechanisms[1].summary": "Hierve a unos 78 grados Celsius, así que la mayor parte sale del cebo durante la cocción o el secado.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,2 al 1 por ciento de la mezcla seca (de 2 a 10 ml por kg), normalmente como soporte de un aroma y no solo.",
+    "doughEffects.summary": "Aclara un poco el líquido y dispersa los aromas; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Se evapora casi todo en la cocción y se lleva parte del aroma más volátil.",
+    "finishedBaitEffects.summary": "En un cebo cocido y secado al aire queda poco etanol.",
+    "limitations[0]": "Inflamable: manténgalo lejos de llamas y placas calientes.",
+    "limitations[1]": "Un fuerte olor a alcohol si se sobredosifica en una pasta sin cocer.",
+    "comparisons[0].summary": "El propilenglicol es un soporte que se queda en el cebo; {{ingredient:ethanol_feed_grade}} se evapora y deja el aroma.",
+}
+
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Alcohol puro de calidad alimentaria, que se usa para disolver aromas.",
+    "whyUseIt": "• Disuelve los aromas que no se mezclan con el agua\n• Reparte el aroma de forma uniforme\n• Use 2–10 ml por kg de mezcla seca",
+    "inTheDough": "Ayuda a que el aroma se reparta por igual; no cambia el ligado.",
+    "duringCooking": "Se evapora casi todo al hervir y deja el aroma.",
+    "finishedBait": "En un cebo cocido apenas queda alcohol.",
+    "watchOut": "• Inflamable\n• En exceso huele a alcohol en los cebos de pasta",
+    "comparedWith[0].text": "El propilenglicol se queda en el cebo; el etanol se evapora al hervir.",
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Etil maltol: un compuesto aromático cristalino con un fuerte olor a algodón de azúcar y caramelo, usado como potenciador del aroma dulce.",
+    "primaryFunctions[0]": "Aporta y redondea un aroma dulce a caramelo y golosina.",
+    "primaryFunctions[1]": "Refuerza los aromas afrutados y de nata a dosis muy bajas.",
+    "mechanisms[0].summary": "Es un compuesto aromático potente que las personas perciben como dulce; realza los sabores dulces sin aportar azúcar.",
+    "practicalUses.summary": "Del 0,02 al 0,2 por ciento de la mezcla seca, disuelto en los líquidos.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Bastante estable al calor; algo de aroma se pierde con el vapor.",
+    "finishedBaitEffects.summary": "Un aroma dulce, de golosina.",
+    "limitations[0]": "Una sobredosis da una nota empalagosa a azúcar quemado.",
+    "limitations[1]": "Se disuelve solo moderadamente en agua fría; disuélvalo en líquido templado o en el aroma.",
+    "comparisons[0].summary": "La sucralosa aporta sabor dulce; {{ingredient:ethyl_maltol}}, olor dulce.",
+}
+
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Un potenciador del aroma dulce, con olor a algodón de azúcar.",
+    "whyUseIt": "• Aporta un olor dulce a caramelo\n• Refuerza los aromas afrutados y de nata\n• Use un 0,02–0,2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir.",
+    "finishedBait": "Un olor dulce, de golosina.",
+    "watchOut": "• En exceso huele a quemado y empalaga\n• Disuélvalo en líquido templado",
+    "comparedWith[0].text": "La sucralosa endulza el sabor; el etil maltol endulza el olor.",
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Harina de soja integral extrusionada; cocida a presión, digestible y rica en grasa. Tal como se suministra, alrededor de un 36 por ciento de proteína y un 19 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína vegetal (36 por ciento) con el mejor equilibrio de aminoácidos de las legumbres comunes.",
+    "primaryFunctions[1]": "Aporta aceite de soja para energía y un sabor rico, dulce y a fruto seco.",
+    "primaryFunctions[2]": "Liga moderadamente y absorbe bien el agua.",
+    "mechanisms[0].summary": "La proteína de soja es rica en lisina pero limitada en metionina; el aceite se queda en la harina.",
+    "mechanisms[1].summary": "La soja cruda contiene inhibidores de tripsina y un sabor verde a legumbre; el tratamiento térmico por extrusión desactiva la mayoría de los inhibidores y endulza el sabor.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de harina de pescado, de pasta para pájaros y de frutos secos como proteína más barata.",
+    "doughEffects.summary": "Absorbe bastante líquido y da una masa lisa que resulta rica y algo oleosa.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación dulce a fruto seco y legumbre y un poco de aceite.",
+    "limitations[0]": "Pobre en metionina: combínela con proteína animal.",
+    "limitations[1]": "El aceite envejece con el tiempo: consérvela en fresco.",
+    "limitations[2]": "En proporciones grandes da cebos densos y pesados.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} es una harina más fina de la misma composición; la harina extrusionada es más gruesa y está más cocida.",
+}
+
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Harina de soja integral extrusionada: cocida y digestible. Alrededor de un 36 por ciento de proteína y un 19 por ciento de grasa.",
+    "whyUseIt": "• Proteína vegetal económica\n• Aceite de soja y un sabor rico a fruto seco\n• Liga moderadamente",
+    "inTheDough": "Absorbe bastante líquido; la masa queda lisa y algo oleosa.",
+    "duringCooking": "Se afirma con el huevo.",
+    "finishedBait": "Cebos moderadamente firmes con una exudación dulce a fruto seco.",
+    "watchOut": "• Combínela con proteína animal\n• Consérvela en fresco: el aceite envejece\n• En mucha cantidad da cebos densos",
+    "comparedWith[0].text": "La harina de soja entera es más fina.",
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Semilla entera de fenogreco con un aroma a arce y curry. Tal como se suministra, alrededor de un 23 por ciento de proteína y un 10 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fuerte aroma a arce y curry que exuda bien.",
+    "primaryFunctions[1]": "Da un carácter especiado y sabroso a los cebos de pasta para pájaros y especiados.",
+    "mechanisms[0].summary": "Su aroma procede sobre todo del sotolón, que huele a arce y curry a concentraciones mínimas y se disuelve en el agua.",
+    "mechanisms[1].summary": "La cubierta de la semilla contiene goma de galactomanano, que se hincha en el agua.",
+    "practicalUses.summary": "Se usa del 1 al 10 por ciento de la mezcla seca; remoje o hierva antes la semilla entera.",
+    "doughEffects.summary": "La semilla entera sigue en forma de partículas; se hincha y se ablanda en remojo.",
+    "cookingEffects.summary": "El aroma se intensifica en la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa, especiada y dulce.",
+    "limitations[0]": "Aroma fuerte: una sobredosis domina todo lo demás.",
+    "limitations[1]": "Algo amargo a dosis altas.",
+    "comparisons[0].summary": "{{ingredient:fenugreek_powder}} libera su aroma más rápido y se mezcla por igual; la semilla entera exuda más despacio y aporta partículas.",
+}
+
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Semilla entera de fenogreco con un aroma a arce y curry.",
+    "whyUseIt": "• Fuerte olor a arce y curry que exuda bien\n• Carácter especiado y sabroso",
+    "inTheDough": "Remoje antes la semilla entera; se ablanda y se hincha.",
+    "duringCooking": "El olor se intensifica en la cocción.",
+    "finishedBait": "Cebos con una exudación intensa, especiada y dulce.",
+    "watchOut": "• Un poco cunde mucho\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El polvo exuda más rápido y se mezcla por igual.",
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Semilla de fenogreco molida; fuerte aroma a arce y curry. Tal como se suministra, alrededor de un 23 por ciento de proteína y un 10 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fuerte aroma a arce y curry que exuda bien.",
+    "primaryFunctions[1]": "Da un carácter especiado y sabroso a los cebos de pasta para pájaros y especiados.",
+    "mechanisms[0].summary": "Su aroma procede sobre todo del sotolón, que huele a arce y curry a concentraciones mínimas y se disuelve en el agua.",
+    "mechanisms[1].summary": "La cubierta de la semilla contiene goma de galactomanano, que se hincha en el agua.",
+    "practicalUses.summary": "Se usa del 1 al 5 por ciento de la mezcla seca; un poco cunde mucho.",
+    "doughEffects.summary": "Absorbe algo de líquido y espesa un poco; a dosis bajas influye poco.",
+    "cookingEffects.summary": "El aroma se intensifica en la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa, especiada y dulce.",
+    "limitations[0]": "Aroma fuerte: una sobredosis domina todo lo demás.",
+    "limitations[1]": "Algo amargo a dosis altas.",
+    "comparisons[0].summary": "La semilla entera de {{ingredient:fenugreek}} exuda más despacio y aporta partículas.",
+}
+
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Semilla de fenogreco molida con un fuerte aroma a arce y curry.",
+    "whyUseIt": "• Fuerte olor a arce y curry que exuda bien\n• Carácter especiado y sabroso",
+    "inTheDough": "A dosis pequeñas influye poco en la masa.",
+    "duringCooking": "El olor se intensifica en la cocción.",
+    "finishedBait": "Cebos con una exudación intensa, especiada y dulce.",
+    "watchOut": "• Un poco cunde mucho\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "La semilla entera exuda más despacio.",
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de pescado fermentado; penetrante, sabroso y muy soluble. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble y sabroso a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "La fermentación rompe la proteína del pescado en aminoácidos libres y forma aminas y ácidos de olor fuerte, todo disuelto.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:fish_sauce_powder}} es su equivalente seco y salado para la mezcla seca.",
+}
+
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Un extracto líquido y penetrante de pescado fermentado.",
+    "whyUseIt": "• Sabor rápido y sabroso a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "La salsa de pescado en polvo es su equivalente seco.",
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Pescado fermentado seco, con la proteína en parte predigerida y un aroma muy fuerte. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La fermentación rompe parte de la proteína en aminoácidos libres y da aminas y ácidos de olor fuerte.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa algo más blanda que la misma cantidad de harina de pescado; liga poco.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:fermented_fishmeal}} es una harina fermentada más suave; el polvo huele más y es más soluble.",
+}
+
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Pescado fermentado seco con un aroma muy fuerte. Alrededor de un 60 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa algo más blanda que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado fermentada es más suave.",
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado fermentada con bacterias lácticas; ácida, con la proteína en parte predigerida. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "Las bacterias lácticas bajan el pH y sus enzimas descomponen en parte la proteína, lo que da aminoácidos libres y una nota ácida.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa algo más blanda que la misma cantidad de harina de pescado; liga solo moderadamente.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} estándar es de sabor neutro y exuda despacio; la harina fermentada es ácida y exuda más rápido.",
+}
+
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Harina de pescado fermentada con bacterias lácticas. Alrededor de un 65 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa algo más blanda que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado normal es más suave y lenta; esta es ácida y más rápida.",
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Líquido de cereales fermentados; agrio, a levadura y soluble.",
+    "primaryFunctions[0]": "Aporta un sabor fermentado, agrio y a levadura.",
+    "primaryFunctions[1]": "Exuda rápido del cebo.",
+    "mechanisms[0].summary": "Las levaduras y las bacterias lácticas fermentan los azúcares del cereal en ácidos, alcoholes y compuestos aromáticos y liberan algunos aminoácidos.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación fermentada, agria y a levadura.",
+    "limitations[0]": "A menudo salado: en exceso deja los cebos ásperos.",
+    "limitations[1]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:csl}} es un agua de maceración de maíz más rica en proteína; el líquido de cereal es más ligero y sabe más a levadura.",
+}
+
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Líquido de cereales fermentados; agrio y a levadura.",
+    "whyUseIt": "• Sabor fermentado, agrio y a levadura\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Cebos con una exudación fermentada, agria y a levadura.",
+    "watchOut": "• A menudo salado: use poco\n• Los productos varían",
+    "comparedWith[0].text": "El CSL es más rico en proteína.",
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Gamba molida, fermentada y salada, en forma de pasta; muy penetrante. Tal como se suministra, alrededor de un 25 por ciento de proteína; salada.",
+    "primaryFunctions[0]": "Aporta una nota de gamba fermentada penetrante y sabrosa en una proporción muy pequeña.",
+    "primaryFunctions[1]": "Refuerza los perfiles de sabor de crustáceo y especiados.",
+    "mechanisms[0].summary": "Las gambas saladas fermentan durante semanas; sus propias enzimas y microbios descomponen la proteína en aminoácidos libres, sobre todo glutamato, y producen aminas de olor fuerte.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 0,5 al 3 por ciento de la mezcla seca; desmenúcela y repártala en los huevos o los líquidos antes de mezclar, o deja grumos.",
+    "doughEffects.summary": "Se reparte en el líquido y, en cantidades tan pequeñas, apenas cambia la masa.",
+    "cookingEffects.summary": "El olor se suaviza un poco en la cocción, pero sigue siendo fuerte.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa y penetrante.",
+    "limitations[0]": "Muy salada y penetrante: una sobredosis deja el cebo áspero.",
+    "limitations[1]": "Los grumos dejan puntos concentrados si no se reparte antes.",
+    "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} es la forma en bloque seco, con más proteína y un olor más fuerte.",
+}
+
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Gamba molida y fermentada en forma de pasta.",
+    "whyUseIt": "• Nota de gamba penetrante y sabrosa\n• Refuerza los cebos de marisco y especiados",
+    "inTheDough": "Mézclela primero en los huevos; en pequeñas cantidades no cambia la masa.",
+    "duringCooking": "El olor se suaviza un poco, pero sigue siendo fuerte.",
+    "finishedBait": "Una exudación sabrosa y penetrante.",
+    "watchOut": "• Muy salada e intensa: use poca\n• Deshaga los grumos antes de mezclar",
+    "comparedWith[0].text": "El belachan es la forma en bloque, más seca e intensa.",
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de soja fermentada; una nota umami profunda y sabrosa.",
+    "primaryFunctions[0]": "Aporta un sabor fermentado, sabroso y umami.",
+    "primaryFunctions[1]": "Exuda rápido del cebo.",
+    "mechanisms[0].summary": "Los mohos y las bacterias rompen la proteína de soja en aminoácidos libres, sobre todo glutamato, que dan el sabor umami.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación fermentada, sabrosa y umami.",
+    "limitations[0]": "A menudo salado: en exceso deja los cebos ásperos.",
+    "limitations[1]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} añade arroz fermentado para una nota más dulce.",
+}
+
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Un extracto líquido de soja fermentada; umami profundo.",
+    "whyUseIt": "• Sabor fermentado, sabroso y umami\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Cebos con una exudación fermentada, sabrosa y umami.",
+    "watchOut": "• A menudo salado: use poco\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de koji es más dulce.",
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Harina de soja fermentada con bacterias; en parte predigerida y ácida. Tal como se suministra, alrededor de un 48 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta proteína vegetal que se digiere más fácilmente que la harina de soja normal.",
+    "primaryFunctions[1]": "Aporta una nota fermentada, ácida y sabrosa que exuda más rápido.",
+    "mechanisms[0].summary": "La fermentación bacteriana rompe parte de la proteína en péptidos y aminoácidos libres y descompone buena parte de los inhibidores de tripsina y de los azúcares indigestibles de la soja cruda.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases sabrosas y de harina de pescado.",
+    "doughEffects.summary": "Absorbe líquido y da una masa algo más blanda que la harina de soja normal.",
+    "cookingEffects.summary": "Se afirma con el huevo; la nota ácida se suaviza en la cocción.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación sabrosa y ácida.",
+    "limitations[0]": "Pobre en metionina, como toda la soja.",
+    "limitations[1]": "El olor a fermentado no gusta a todos en los cebos dulces.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} es soja tostada normal; la harina fermentada es más digestible, más soluble y más sabrosa.",
+}
+
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Harina de soja fermentada: ácida y más fácil de digerir. Alrededor de un 48 por ciento de proteína.",
+    "whyUseIt": "• Más fácil de digerir que la soja normal\n• Exudación sabrosa y ácida",
+    "inTheDough": "Da una masa algo más blanda que la harina de soja.",
+    "duringCooking": "Se afirma con el huevo; la acidez se suaviza.",
+    "finishedBait": "Cebos firmes con una exudación sabrosa y ácida.",
+    "watchOut": "• Combínela con proteína animal\n• Va mejor en cebos sabrosos que en dulces",
+    "comparedWith[0].text": "La harina de soja es normal; esta es más digestible y sabrosa.",
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Pan rallado fino tostado; un soporte que se deshace rápido para mezclas tipo engodo. Tal como se suministra, alrededor de un 11 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Aligera la mezcla y ayuda a que el cebo se deshaga rápido.",
+    "primaryFunctions[1]": "Sirve de soporte ligero y barato.",
+    "primaryFunctions[2]": "Absorbe los atrayentes líquidos.",
+    "mechanisms[0].summary": "El almidón se gelatinizó al hornear, así que la miga absorbe el agua al instante y se hincha sin necesidad de cocción; la estructura horneada es abierta y se deshace con facilidad.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en cebos que se deshacen rápido, pastas y mezclas tipo engodo.",
+    "doughEffects.summary": "Bebe el líquido rápido y deja la masa blanda y ligera; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado en la cocción; el cebo queda de blando a medio.",
+    "finishedBaitEffects.summary": "Cebos ligeros que absorben agua y se deshacen rápido.",
+    "limitations[0]": "Se deshace rápido: no sirve para sesiones largas ni contra peces pequeños.",
+    "limitations[1]": "Liga poco; en proporciones grandes los cebos se desmigajan.",
+    "comparisons[0].summary": "{{ingredient:coarse_bread_crumb}} abre más la textura y liga menos.",
+}
+
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Pan rallado fino tostado.",
+    "whyUseIt": "• Ayuda a que los cebos se deshagan rápido\n• Soporte ligero y barato\n• Absorbe los líquidos",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y ligera.",
+    "duringCooking": "Cuaja poco en la cocción.",
+    "finishedBait": "Cebos ligeros que se deshacen rápido.",
+    "watchOut": "• Se deshace rápido\n• En exceso los cebos se desmigajan",
+    "comparedWith[0].text": "El pan rallado grueso es más abierto.",
+}
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Carbonato cálcico fino: carbonato cálcico micronizado; un relleno mineral blanco y denso.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo se hundan y se queden en el fondo.",
+    "primaryFunctions[1]": "Compensa la flotabilidad de los ingredientes para pop-ups.",
+    "mechanisms[0].summary": "El carbonato cálcico micronizado es denso e insoluble al pH del cebo; en un cebo ácido neutraliza el ácido.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Aporta peso y seca un poco la masa; no liga.",
+    "cookingEffects.summary": "La cocción no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo más pesados que se hunden más rápido y se asientan firmes en el fondo.",
+    "limitations[0]": "Neutraliza los ácidos, lo que debilita los conservantes ácidos.",
+    "limitations[1]": "Sin valor nutritivo; resérvelo para cebos de anzuelo y dosis pequeñas.",
+    "comparisons[0].summary": "La concha en polvo es más gruesa; {{ingredient:fine_calcium_carbonate}} es liso y blanquea la pasta.",
+}
+
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Un polvo mineral blanco y fino.",
+    "whyUseIt": "• Hace que los cebos de anzuelo se hundan\n• Equilibra los cebos pop-up\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Deja la masa más pesada y algo más seca.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "Cebos más pesados que se hunden y no se mueven.",
+    "watchOut": "• Anula los conservantes ácidos\n• Sin valor nutritivo",
+    "comparedWith[0].text": "La concha en polvo es arenosa.",
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Aminoácidos libres de origen pesquero en forma líquida.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor a pescado.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} lleva péptidos además de aminoácidos y se dosifica más alto; el compuesto está más concentrado en aminoácidos libres.",
+}
+
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Aminoácidos libres de origen pesquero en forma líquida.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil de pescado",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El hidrolizado de pescado lleva también péptidos.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de pescado entero estabilizado con ácido, un aditivo clásico para remojos y pasta. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} es la forma seca, que se dosifica con la mezcla seca y es mucho más potente por gramo.",
+}
+
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido clásico de pescado entero, conservado con ácido.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El polvo va en la mezcla seca y es más potente por gramo.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático atomizado de proteína de pescado; péptidos muy solubles. Tal como se suministra, alrededor de un 80 por ciento de proteína y un 4 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a pescado rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} es la forma líquida y cuenta como parte de los ingredientes húmedos; el polvo está más concentrado y se dosifica con la mezcla seca.",
+}
+
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Proteína de pescado atomizada y descompuesta por enzimas. Alrededor de un 80 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a pescado rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado líquido va con los ingredientes húmedos; el polvo es más potente por gramo.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Aceite de pescado: aceite refinado de anchoa y sardina, rico en los ácidos grasos omega-3 EPA y DHA.",
+    "primaryFunctions[0]": "Aporta un aroma general a pescado y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "Se añade a razón de 5 a 50 ml por kg de mezcla seca, batido con los huevos, como aceite de energía y de transporte de los cebos marinos; quédese en el extremo bajo en agua fría, cuando los peces comen menos y un cebo oleoso exuda más despacio.",
+    "doughEffects.summary": "Con aproximadamente un uno por ciento de la mezcla, recubre las partículas, deja la masa más lisa y algo resbaladiza y hace que necesite algo menos de huevo; mucho más y la pasta se embadurna y se agrieta al rodarla.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "El refinado elimina parte del olor.",
+    "comparisons[0].summary": "El aceite de salmón tiene un olor más dulce; {{ingredient:fish_oil}} es el aceite marino general y económico.",
+}
+
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Aceite refinado de pescados pequeños como la anchoa y la sardina.",
+    "whyUseIt": "• Aporta un aroma general a pescado\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Lisa y algo resbaladiza; mucho más y la masa se embadurna.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Refinado: olor más suave",
+    "comparedWith[0].text": "El aceite de salmón huele más dulce.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático líquido de proteína de pescado; péptidos solubles que exudan rápido. Tal como se suministra, alrededor de un 16 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca con los huevos en cebos marinos, contado como ingrediente húmedo, o se usa puro como remojo que da a un cebo de anzuelo una exudación rápida a pescado.",
+    "doughEffects.summary": "Un líquido fluido y salado que va con los huevos; a la dosis habitual afloja claramente la masa, así que reserve algo de huevo, y sus péptidos dejan la pasta algo pegajosa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} se hace con pescado entero y tiene algo menos de proteína; los dos se usan igual.",
+}
+
+PLAIN["fish_protein_hydrolysate"] = {
+    "whatIsIt": "Una proteína de pescado líquida descompuesta por enzimas.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Fluido y salado: añádalo a los huevos y reserve algo de huevo.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de pescado es la versión de pescado entero, algo más suave.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Salsa de pescado fermentada y seca; intensamente sabrosa y muy sazonada. Tal como se suministra, alrededor de un 25 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor sabroso inmediato a pescado que se disuelve fuera del cebo.",
+    "primaryFunctions[1]": "Refuerza las bases de marisco y de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La cocción extrae los compuestos solubles pequeños de la carne (aminoácidos libres, nucleótidos, betaína y sales) sin mucha proteína intacta, así que casi todo se disuelve.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 0,5 al 2 por ciento de la mezcla seca, o disuelta en los líquidos para remojos y pasta.",
+    "doughEffects.summary": "Se disuelve y deja la masa algo más blanda y pegajosa; apenas liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de sabor rápida e intensa que se apaga a medida que el extracto se lava.",
+    "limitations[0]": "Capta humedad: guarde el envase cerrado y seco.",
+    "limitations[1]": "Muy salada y muy sazonada; en exceso deja los cebos ásperos.",
+    "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} es su equivalente líquido y cuenta como parte de los ingredientes húmedos.",
+}
+
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Salsa de pescado fermentada y seca: intensamente sabrosa y salada.",
+    "whyUseIt": "• Sabor sabroso a pescado al instante\n• Refuerza los cebos de marisco y de pescado",
+    "inTheDough": "Se disuelve y deja la masa algo más blanda.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación de sabor rápida e intensa que se apaga.",
+    "watchOut": "• Guarde el envase cerrado y seco\n• Muy salada: use poca",
+    "comparedWith[0].text": "El extracto líquido de pescado es su equivalente húmedo.",
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Solubles de pescado condensados con alrededor de un 50 por ciento de sólidos; espesos, penetrantes y muy solubles. Tal como se suministra, alrededor de un 30 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "La fase acuosa que se prensa del pescado cocido al fabricar la harina, condensada; contiene péptidos, aminoácidos libres, aminas y nucleótidos.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} es el mismo material secado, que se dosifica con la mezcla seca.",
+}
+
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Solubles de pescado condensados: espesos, penetrantes y muy solubles.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "Los solubles de pescado en polvo son lo mismo, secados.",
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Solubles de pescado condensados y secados: péptidos solubles, aminas y aminoácidos libres. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a pescado rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Los solubles son la fase acuosa que se prensa del pescado cocido al fabricar la harina, condensada y secada: péptidos, aminoácidos libres, aminas y nucleótidos que se disuelven al instante y salen rápido del cebo.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_liquid}} es el mismo material antes del secado y cuenta como parte de los ingredientes húmedos.",
+}
+
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Solubles de pescado condensados y secados. Alrededor de un 65 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a pescado rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "Los solubles de pescado líquidos son lo mismo sin secar.",
 }
