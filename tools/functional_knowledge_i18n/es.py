@@ -4153,3 +4153,1287 @@ PLAIN["fish_solubles_powder"] = {
     "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
     "comparedWith[0].text": "Los solubles de pescado líquidos son lo mismo sin secar.",
 }
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish Stim: un estimulante del gusto en polvo derivado del pescado.",
+    "primaryFunctions[0]": "Aporta una señal de sabor sabrosa a pescado.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los péptidos y aminoácidos derivados del pescado llevan una señal marina.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "El Squid Stim da una nota de calamar más dulce; {{ingredient:fish_stim}}, una general a pescado.",
+}
+
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Un potenciador del sabor a pescado en polvo.",
+    "whyUseIt": "• Aporta una señal de sabor sabrosa a pescado.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El Squid Stim es más dulce.",
+}
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado de calidad general: pescado entero y recortes de pescado de especies variadas, cocidos, prensados, secados y molidos. Tal como se suministra, alrededor de un 64 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (64 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 64 por ciento de proteína y un 9 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} se seca a baja temperatura y se vende según su digestibilidad; la harina de pescado general es la calidad diaria más barata y varía más de una partida a otra.",
+}
+
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Harina de pescado general de especies variadas, la base marina de todos los días. Alrededor de un 64 por ciento de proteína y un 9 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La LT94 es una calidad superior secada con suavidad y más digestible; esta es la harina diaria, más barata.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Mezcla de colorantes flúor: una mezcla de colorantes fluorescentes vivos de calidad alimentaria.",
+    "primaryFunctions[0]": "Da colores vivos y muy visibles.",
+    "primaryFunctions[1]": "Hace que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Los colorantes fluorescentes absorben la luz y la reemiten más brillante, así que los cebos destacan en el agua.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorea la masa; mézclela primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "La mayoría de los colorantes fluorescentes resisten una cocción corta; las cocciones largas los apagan.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "Los tonos se apagan con las cocciones largas y la luz del sol.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "Los colorantes flúor para cebos de anzuelo son la versión de un solo tono; {{ingredient:fluoro_dye_blend}} es una mezcla ya hecha.",
+}
+
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Colorantes fluorescentes vivos.",
+    "whyUseIt": "• Da colores vivos y muy visibles.\n• Distingue unos cebos de otros\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "Colorea la masa; mézclela primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conserva casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Se apaga con el sol y las cocciones largas\n• Solo color, sin sabor",
+    "comparedWith[0].text": "Los colorantes flúor son de un solo tono.",
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Colorantes flúor: colorantes fluorescentes vivos para cebos de anzuelo muy visibles.",
+    "primaryFunctions[0]": "Da a los cebos de anzuelo un color fluorescente vivo.",
+    "primaryFunctions[1]": "Hace que los cebos de anzuelo destaquen entre los cebos de cebado.",
+    "mechanisms[0].summary": "Los colorantes fluorescentes absorben la luz y la reemiten a una longitud de onda mayor, así que brillan mucho a la luz del día.",
+    "practicalUses.summary": "Del 0,05 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Mézclelos con los polvos para un reparto uniforme; no influyen en el ligado.",
+    "cookingEffects.summary": "Las cocciones largas apagan algunos colorantes.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo con un color fluorescente vivo.",
+    "limitations[0]": "Se apagan con la luz del sol.",
+    "limitations[1]": "Solo visual: sin valor nutritivo ni sabor.",
+    "comparisons[0].summary": "La mezcla viene en un tono ya hecho; {{ingredient:fluoro_dyes}} son tonos sueltos para mezclar uno mismo.",
+}
+
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Colorantes fluorescentes vivos.",
+    "whyUseIt": "• Color fluorescente vivo\n• Los cebos de anzuelo destacan\n• Use un 0,05–1 % de la mezcla seca",
+    "inTheDough": "Mézclelos con los polvos.",
+    "duringCooking": "Las cocciones largas apagan el color.",
+    "finishedBait": "Cebos de anzuelo con un color fluorescente vivo.",
+    "watchOut": "• Se apagan con la luz del sol\n• Solo aspecto: sin valor nutritivo",
+    "comparedWith[0].text": "La mezcla viene ya preparada.",
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Microbalones alimentarios: microbalones huecos de calidad alimentaria (alrededor de 0,14 g/ml) para cebos de anzuelo flotantes.",
+    "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de calidad alimentaria.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las paredes finas atrapan gas y bajan la densidad del cebo.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Ligeros y polvorientos; la pasta queda más ligera.",
+    "cookingEffects.summary": "Una cocción normal no les afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "En exceso debilitan la pasta.",
+    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelos para cebos de anzuelo.",
+    "comparisons[0].summary": "Los microbalones fenólicos son más oscuros y no son de calidad alimentaria; {{ingredient:food_grade_microballoons}} están hechos para el contacto con alimentos.",
+}
+
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Diminutos balones huecos de calidad alimentaria.",
+    "whyUseIt": "• Hacen flotar los cebos de anzuelo\n• Flotabilidad gracias a esferas huecas de calidad alimentaria\n• Use un 2–8 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• En exceso debilitan la pasta\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "Los balones fenólicos no son de calidad alimentaria.",
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: un jarabe dulce de aminoácidos de marca, enriquecido con fósforo.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor aminoácido dulce.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} es un jarabe dulce de aminoácidos de marca comparable, sin el énfasis en el fósforo.",
+}
+
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Un jarabe dulce de aminoácidos de marca, enriquecido con fósforo.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil aminoácido dulce",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "Minamino es un jarabe de marca comparable.",
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fructosa (azúcar de fruta): un azúcar simple, más dulce que la sacarosa y muy soluble.",
+    "primaryFunctions[0]": "Endulza mucho por gramo.",
+    "primaryFunctions[1]": "Aporta exudación soluble y blandura.",
+    "mechanisms[0].summary": "El azúcar se disuelve en el líquido de la masa, retiene agua y plastifica la red de proteína y almidón, lo que ablanda el cebo, y sale con facilidad en el agua.",
+    "mechanisms[1].summary": "Es un azúcar reductor y se tuesta con facilidad con la proteína al calentarse.",
+    "practicalUses.summary": "Del 1 al 8 por ciento de la mezcla seca; para el mismo dulzor se necesita menos que de sacarosa.",
+    "doughEffects.summary": "Se disuelve al instante y ablanda la masa; muy higroscópica.",
+    "cookingEffects.summary": "Pasa en parte al agua y dora la piel.",
+    "finishedBaitEffects.summary": "Cebos dulces y blandos con exudación rápida.",
+    "limitations[0]": "Muy higroscópica: los cebos pueden volverse pegajosos.",
+    "limitations[1]": "Alimenta a los microbios en los cebos húmedos.",
+    "comparisons[0].summary": "La sacarosa es menos dulce y menos higroscópica; {{ingredient:fructose}} da más dulzor, pero capta más humedad.",
+}
+
+PLAIN["fructose"] = {
+    "whatIsIt": "Azúcar de fruta, más dulce que el azúcar normal.",
+    "whyUseIt": "• Dulzor intenso\n• Exudación soluble\n• Use un 1–8 % de la mezcla seca",
+    "inTheDough": "Se disuelve al instante; la masa queda más blanda.",
+    "duringCooking": "Una parte se va en el agua; la piel se dora.",
+    "finishedBait": "Cebos dulces y blandos.",
+    "watchOut": "• Capta humedad: los cebos pueden volverse pegajosos\n• Alimenta el moho en cebos húmedos",
+    "comparedWith[0].text": "El azúcar normal es menos dulce y capta menos humedad.",
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Gammarus (gamba de agua dulce) seco y molido, un alimento natural de la carpa. Tal como se suministra, alrededor de un 45 por ciento de proteína, un 6 por ciento de grasa y un 8 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (45 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "mechanisms[2].summary": "Las gambas de agua dulce son un alimento natural de la carpa y la brema, así que su sabor es una señal de alimento conocida.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgalo como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} procede de gambas marinas; el gammarus es un alimento de agua dulce que los peces encuentran en su propia agua.",
+}
+
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Gamba de agua dulce (gammarus) seca y molida, un alimento natural de la carpa. Alrededor de un 45 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úselo en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La harina de gamba es marina; el gammarus es un alimento que los peces encuentran en su propia agua.",
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Aroma de ajo: un aroma concentrado de ajo.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Una nota intensa para cebos de invierno y de río.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El ajo en polvo es la especia real, con cuerpo; {{ingredient:garlic_flavour}} es un olor más intenso y limpio.",
+}
+
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Un aroma de ajo, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• El olor persiste",
+    "comparedWith[0].text": "El ajo en polvo es la especia real.",
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Ajo en polvo: ajo seco, con alrededor de un 17 por ciento de proteína; penetrante y sabroso.",
+    "primaryFunctions[0]": "Aporta una nota de ajo penetrante y sabrosa.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Los compuestos de azufre que se forman a partir de la aliína son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota de ajo penetrante y sabrosa que dura.",
+    "limitations[0]": "El olor se queda en las manos y en el equipo.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El aroma de ajo es un concentrado líquido; {{ingredient:garlic_powder}} aporta además cuerpo.",
+}
+
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Ajo seco en polvo.",
+    "whyUseIt": "• Aporta una nota de ajo penetrante y sabrosa\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota de ajo penetrante y sabrosa.",
+    "watchOut": "• El olor persiste\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El aroma de ajo es líquido.",
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Gelatina: proteína seca del colágeno, con alrededor de un 87 por ciento de proteína; gelifica al enfriarse.",
+    "primaryFunctions[0]": "Liga las pastas blandas al gelificar cuando se enfrían.",
+    "primaryFunctions[1]": "Retiene los atrayentes líquidos en el cebo.",
+    "mechanisms[0].summary": "La gelatina se disuelve en agua templada y gelifica al enfriarse hacia la temperatura ambiente; el gel vuelve a fundirse a unos 30 a 35 grados Celsius, así que no cuaja en la cocción.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, hidratada antes en agua fría.",
+    "doughEffects.summary": "Hidratada y disuelta, espesa la pasta a medida que se enfría.",
+    "cookingEffects.summary": "No cuaja en la cocción; solo gelifica a medida que el cebo se enfría.",
+    "finishedBaitEffects.summary": "Cebos y pastas de cuajado blando; el gel se debilita en agua templada.",
+    "limitations[0]": "Cuaja al enfriarse, no al hervir.",
+    "limitations[1]": "El gel se ablanda en agua templada.",
+    "limitations[2]": "Forma grumos si no se hidrata antes.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} también gelifica al enfriarse, pero sigue cuajado en agua templada.",
+}
+
+PLAIN["gelatin"] = {
+    "whatIsIt": "Gelatina en polvo, alrededor de un 87 por ciento de proteína.",
+    "whyUseIt": "• Liga las pastas blandas al enfriarse\n• Retiene los atrayentes líquidos",
+    "inTheDough": "Hidrátela antes en agua fría; espesa la pasta a medida que se enfría.",
+    "duringCooking": "No cuaja en la cocción, solo al enfriarse el cebo.",
+    "finishedBait": "Cebos de cuajado blando; más blandos en agua templada.",
+    "watchOut": "• Cuaja al enfriarse, no al hervir\n• Se ablanda en agua templada\n• Hidrátela antes o forma grumos",
+    "comparedWith[0].text": "El agar sigue cuajado en agua templada.",
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Microesferas de vidrio: microesferas huecas de vidrio (alrededor de 0,15 g/ml); muy ligeras y resistentes a la presión.",
+    "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Dan flotabilidad con esferas huecas de vidrio.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las finas paredes de vidrio atrapan gas y resisten el aplastamiento al amasar y rodar.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Fluyen sueltas; la pasta queda más ligera sin volverse esponjosa.",
+    "cookingEffects.summary": "La cocción no les afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "El polvo inhalado es irritante: evite respirarlo.",
+    "limitations[1]": "No es un material alimentario.",
+    "limitations[2]": "Inertes: sin valor nutritivo ni atracción; resérvelas para cebos de anzuelo.",
+    "comparisons[0].summary": "Las microesferas de plástico dan más flotabilidad por gramo; {{ingredient:glass_bubbles_microspheres}} resisten mejor la presión y el calor.",
+}
+
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Diminutas esferas huecas de vidrio.",
+    "whyUseIt": "• Hacen flotar los cebos de anzuelo\n• Flotabilidad gracias a esferas huecas de vidrio\n• Use un 2–10 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• No respire el polvo\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "Las esferas de plástico dan más flotabilidad por gramo.",
+}
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Mejillón verde de Nueva Zelanda (Perna canaliculus) liofilizado en polvo; un potente atrayente de marisco. Tal como se suministra, alrededor de un 55 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una fuerte atracción de marisco con poca dosis.",
+    "primaryFunctions[1]": "Aporta proteína marina digestible (55 por ciento).",
+    "primaryFunctions[2]": "Complementa las harinas de pescado y el krill en bases de tipo marisco.",
+    "mechanisms[0].summary": "La carne de molusco es rica en aminoácidos libres, sobre todo glicina, alanina, taurina y ácido glutámico, y en betaína; todos se disuelven del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 55 por ciento de proteína y un 10 por ciento de lípidos, entre ellos los ácidos grasos omega-3 por los que se conoce este mejillón.",
+    "practicalUses.summary": "Se usa del 0,5 al 5 por ciento de la mezcla seca; unos pocos por ciento bastan para dar a una base una clara nota de marisco.",
+    "doughEffects.summary": "El polvo liofilizado se pesa por gramos y desaparece en la masa sin cambiar cómo se rueda.",
+    "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
+    "limitations[0]": "Caro: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierto; guarde el envase cerrado y en fresco.",
+    "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
+    "comparisons[0].summary": "{{ingredient:green_lipped_mussel_meal}} es la carne seca con restos finos de concha, con algo menos de proteína; el polvo liofilizado conserva más de los delicados compuestos de sabor.",
+}
+
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Mejillón verde de Nueva Zelanda liofilizado. Alrededor de un 55 por ciento de proteína.",
+    "whyUseIt": "• Fuerte atracción de marisco con poca dosis\n• Proteína marina digestible\n• Combina bien con las harinas de pescado y de krill",
+    "inTheDough": "Una dosis de pellizco; la masa se rueda como antes.",
+    "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
+    "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
+    "watchOut": "• Caro: úselo como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "comparedWith[0].text": "La harina de mejillón verde es la versión seca más barata; el polvo conserva más sabor.",
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Pigmento luminiscente: un pigmento fotoluminiscente que brilla tras exponerse a la luz.",
+    "primaryFunctions[0]": "Da a los cebos de anzuelo un brillo residual con poca luz.",
+    "primaryFunctions[1]": "Hace que los cebos de anzuelo destaquen entre los cebos de cebado.",
+    "mechanisms[0].summary": "Almacena energía de la luz y la libera despacio como brillo; es denso (alrededor de 1,3 g/ml).",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Mézclelos con los polvos para un reparto uniforme; no influyen en el ligado.",
+    "cookingEffects.summary": "Una cocción normal no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo con brillo residual con poca luz.",
+    "limitations[0]": "Denso: reduce la flotabilidad de los pop-ups.",
+    "limitations[1]": "Solo visual: sin valor nutritivo ni sabor.",
+    "comparisons[0].summary": "El polvo UV refleja la luz que le llega; {{ingredient:glow_pigment}} sigue brillando cuando la luz ya no está.",
+}
+
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Un pigmento que brilla en la oscuridad.",
+    "whyUseIt": "• Brillo residual con poca luz\n• Los cebos de anzuelo destacan\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Mézclelos con los polvos.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Cebos de anzuelo con brillo residual con poca luz.",
+    "watchOut": "• Pesado: resta flotabilidad a los pop-ups\n• Solo aspecto: sin valor nutritivo",
+    "comparedWith[0].text": "El polvo UV solo refleja la luz.",
+}
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Jarabe de glucosa: un jarabe claro y viscoso de glucosa, maltosa y azúcares más largos obtenidos del almidón.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Mantiene los cebos flexibles al retener humedad.",
+    "mechanisms[0].summary": "La glucosa y la maltosa se disuelven y retienen agua, así que el jarabe mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o se usa en remojos y glugs.",
+    "doughEffects.summary": "Viscoso y pegajoso: deja la masa más pegajosa y más lisa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "{{ingredient:invert_sugar}} es más dulce y más fluido; el jarabe de glucosa es más pegajoso y menos dulce.",
+}
+
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Jarabe de glucosa claro; dulce y pegajoso.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Mantiene los cebos flexibles",
+    "inTheDough": "Deja la masa más pegajosa y más lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El azúcar invertido es más dulce y más fluido.",
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "Ácido L-glutámico: un único aminoácido libre en forma de polvo cristalino puro; poco soluble en su forma ácida, unos 9 g/l; el aminoácido del umami.",
+    "primaryFunctions[0]": "Aporta sabor sabroso (umami) allí donde se disuelve.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve mal, así que sale poco del cebo; actúa sobre todo como nutriente.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; use {{ingredient:msg}} en su lugar cuando el umami deba exudar rápido.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
+    "limitations[0]": "La forma ácida exuda poco; acidifica ligeramente el cebo.",
+    "limitations[1]": "El catálogo no lo cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "El glutamato monosódico es la sal sódica y se disuelve casi por completo; {{ingredient:glutamic_acid}} queda en gran parte sin disolver.",
+}
+
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "Ácido L-glutámico: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta sabor sabroso (umami) allí donde se disuelve\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Se queda en el cebo; apenas sale nada.",
+    "watchOut": "• Exuda poco: el glutamato monosódico es la forma que exuda\n• No cuenta como proteína",
+    "comparedWith[0].text": "El glutamato monosódico se disuelve con facilidad; la forma ácida apenas exuda.",
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Glicerina vegetal (glicerol, E422): un líquido claro, dulce y siruposo de alrededor de 1,26 g/ml que retiene mucho el agua y se mezcla con ella en cualquier proporción.",
+    "primaryFunctions[0]": "Mantiene flexibles los cebos de larga conservación y de anzuelo al retener agua en el cebo.",
+    "primaryFunctions[1]": "Baja la actividad de agua de un cebo, lo que frena el moho y las levaduras como parte de un sistema de conservación.",
+    "primaryFunctions[2]": "Aporta un dulzor suave y lleva los aromas hidrosolubles.",
+    "mechanisms[0].summary": "Sus tres grupos hidroxilo fijan el agua mediante puentes de hidrógeno, así que queda menos agua libre en el cebo para los microbios y se evapora menos; el cebo sigue blando en lugar de secarse y endurecerse.",
+    "mechanisms[1].summary": "Situada entre las cadenas de proteína y de almidón actúa como plastificante y mantiene flexible la red de huevo y almidón cuajados tras la cocción.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 2 al 8 por ciento de la mezcla seca (de 20 a 80 ml por kg); los cebos de larga conservación están en el extremo alto, normalmente junto a un inhibidor de moho como {{ingredient:potassium_sorbate}}. Mézclela en los huevos antes de añadir los polvos.",
+    "doughEffects.summary": "Deja la masa más blanda y algo resbaladiza, así que necesita un poco más de mezcla seca para llegar a la consistencia de rodado; por sí sola no liga.",
+    "cookingEffects.summary": "No se evapora ni se descompone a la temperatura de ebullición, así que casi toda se queda en el cebo; en cocciones largas una pequeña parte pasa al agua.",
+    "finishedBaitEffects.summary": "Los cebos siguen flexibles y resisten el secado y las grietas; por sí sola no evita el moho en un cebo húmedo.",
+    "limitations[0]": "No es un conservante por sí sola: un cebo de larga conservación sigue necesitando un inhibidor de moho y un almacenamiento seco y cerrado.",
+    "limitations[1]": "En exceso deja la masa pegajosa y el cebo terminado gomoso y de sabor dulce.",
+    "limitations[2]": "Densa (alrededor de 1,26 g/ml): en grandes cantidades cuesta más que un pop-up flote.",
+    "comparisons[0].summary": "Las dos bajan la actividad de agua en un grado parecido; {{ingredient:glycerin}} es más dulce y más pesada y mantiene el cebo más blando, mientras que propylene_glycol es más fluido, mejor disolvente para los aromas oleosos y ligeramente antimicrobiano por sí mismo.",
+    "comparisons[0].note": "Muchas recetas de larga conservación usan las dos juntas.",
+    "comparisons[1].summary": "La solución de sorbitol es un humectante más suave a la misma dosis porque lleva alrededor de un 30 por ciento de agua; la glicerina es activo puro.",
+}
+
+PLAIN["glycerin"] = {
+    "whatIsIt": "Un líquido dulce y espeso (glicerina) que retiene el agua.",
+    "whyUseIt": "• Mantiene los cebos blandos y flexibles\n• Ayuda a que los cebos de larga conservación resistan el moho al fijar el agua\n• Aporta un ligero dulzor\n• Use 20–80 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más blanda y algo resbaladiza. Añada un poco más de mezcla seca si queda demasiado blanda.",
+    "duringCooking": "Se queda en el cebo durante la cocción; casi no se pierde nada.",
+    "finishedBait": "Los cebos siguen blandos y no se agrietan ni se secan tan rápido.",
+    "watchOut": "• Por sí sola no evita el moho: añada un conservante a los cebos de larga conservación\n• En exceso los cebos quedan pegajosos y gomosos\n• Es pesada, así que úsela con moderación en los pop-ups",
+    "comparedWith[0].text": "El propilenglicol es más fluido y disuelve mejor los aromas oleosos; la glicerina es más dulce y mantiene los cebos más blandos.",
+    "comparedWith[1].text": "La solución de sorbitol funciona igual, pero es más débil, porque es en parte agua.",
+}
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Monoestearato de glicerol (GMS, tipo E471): un emulsionante ceroso en polvo de glicerol y ácido esteárico, con alrededor de un 95 por ciento de materia grasa.",
+    "primaryFunctions[0]": "Estabiliza la grasa en la pasta para que no rezume.",
+    "primaryFunctions[1]": "Da una miga más fina y blanda en los cebos ricos en almidón.",
+    "mechanisms[0].summary": "Sus moléculas de monoglicérido se sitúan en la interfase entre grasa y agua y mantienen dispersas las gotitas de grasa.",
+    "mechanisms[1].summary": "Los monoglicéridos forman complejos con la amilosa, lo que frena la retrogradación del almidón y mantiene la miga blanda más tiempo.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca; funciona mejor fundido antes en el aceite templado.",
+    "doughEffects.summary": "La grasa queda retenida en la masa y esta se rueda con menos grasa en las manos.",
+    "cookingEffects.summary": "Se funde a unos 60 grados Celsius y se queda en el cebo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que se ponen duros más despacio.",
+    "limitations[0]": "Cuenta como grasa (alrededor de un 95 por ciento).",
+    "limitations[1]": "No se dispersa en líquidos fríos; fúndalo con el aceite.",
+    "comparisons[0].summary": "Los dos son emulsionantes E471; {{ingredient:glycerol_monostearate_gms}} es la forma más pura de monoglicérido.",
+    "comparisons[1].summary": "La lecitina es un emulsionante fosfolípido natural; el GMS actúa más sobre la blandura del almidón.",
+}
+
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Un emulsionante ceroso en polvo, que también se usa en el pan y los helados.",
+    "whyUseIt": "• Retiene la grasa en la pasta\n• Mantiene más blandos los cebos con almidón\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "Retiene la grasa y la masa resulta menos grasienta.",
+    "duringCooking": "Se queda en el cebo.",
+    "finishedBait": "Cebos más blandos que se ponen duros más despacio.",
+    "watchOut": "• Cuenta como grasa\n• Fúndalo antes en aceite templado",
+    "comparedWith[0].text": "El E471 mono/diglicéridos es la forma mixta del mismo emulsionante.",
+    "comparedWith[1].text": "La lecitina reparte el aceite; el GMS mantiene blandos los cebos con almidón.",
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glicina: un único aminoácido libre en forma de polvo cristalino puro; muy soluble, unos 250 g/l; dulce.",
+    "primaryFunctions[0]": "Actúa como un estimulante alimentario dulce, potente y barato.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; una base habitual de las mezclas de aminoácidos.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Una sobredosis no aporta ningún efecto adicional.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-alanina suele considerarse más potente; {{ingredient:glycine}} es más barata e igual de fácil de disolver.",
+}
+
+PLAIN["glycine"] = {
+    "whatIsIt": "Glicina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Actúa como un estimulante alimentario dulce, potente y barato\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Más no es mejor\n• No cuenta como proteína",
+    "comparedWith[0].text": "La alanina suele ser más potente; la glicina es más barata.",
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Leche de cabra entera atomizada con una nota láctea ácida característica. Tal como se suministra, alrededor de un 25 por ciento de proteína y un 26 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso y dulce de lactosa que exuda bien.",
+    "primaryFunctions[1]": "Aporta grasa láctea que ablanda el cebo y transporta los aromas de nata.",
+    "primaryFunctions[2]": "Se dora y carameliza un poco en la cocción, con una nota de leche cocida.",
+    "mechanisms[0].summary": "Sobre todo lactosa, con un 25 por ciento de proteína láctea y un 26 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.",
+    "mechanisms[1].summary": "La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados.",
+    "doughEffects.summary": "Se disuelve en parte y deja la masa más blanda y lisa; como mucho liga moderadamente.",
+    "cookingEffects.summary": "Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce y cremosa. La grasa da una textura suave y rica.",
+    "limitations[0]": "La lactosa atrae humedad y la grasa envejece con el tiempo: consérvela bien cerrada y úsela fresca.",
+    "limitations[1]": "En proporciones altas ablanda el cebo y acorta su duración en el agua.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} de vaca es más suave; la leche de cabra aporta una nota más ácida con el mismo nivel de grasa.",
+}
+
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Leche de cabra entera atomizada con una nota ácida. Alrededor de un 25 por ciento de proteína y un 26 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso y dulce que exuda bien\n• Grasa láctea para una textura rica\n• Una nota de leche cocida",
+    "inTheDough": "Deja la masa más blanda y lisa.",
+    "duringCooking": "Se dora un poco y ablanda el cuajado.",
+    "finishedBait": "Cebos más blandos con una exudación dulce y cremosa.",
+    "watchOut": "• Consérvela cerrada y fresca\n• En exceso da cebos blandos",
+    "comparedWith[0].text": "La leche de vaca en polvo es más suave.",
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Aroma de uva: un aroma concentrado de uva negra, dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en cebos dulces.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de ciruela es más oscuro; {{ingredient:grape_flavour}} es más vivo y más dulce.",
+}
+
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Un aroma dulce de uva, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de ciruela es más oscuro.",
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Coco rallado: pulpa de coco rallada y seca; dulce, rica en grasa y correosa. Tal como se suministra, alrededor de un 7 por ciento de proteína y un 62 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a coco y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 62 por ciento de aceite de fruto seco retenido en la pulpa molida; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco y las partículas gruesas abren la textura.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce a coco.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprelo fresco y consérvelo en fresco y bien cerrado.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Caro en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "{{ingredient:coconut_flour}} está desgrasada y es absorbente; el coco rallado conserva su grasa y da algo que masticar.",
+}
+
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Pulpa de coco rallada y seca. Alrededor de un 62 por ciento de grasa.",
+    "whyUseIt": "• Sabor dulce a coco y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación dulce a coco.",
+    "watchOut": "• Se enrancia: consérvelo en fresco y bien cerrado\n• En exceso da cebos grasientos\n• Es caro",
+    "comparedWith[0].text": "La harina de coco está desgrasada; el coco rallado conserva su grasa.",
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Extracto acuoso de mejillón verde para remojos, dips y pasta. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a mejillón verde al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} es el mejillón entero liofilizado, más lento y más nutritivo; el extracto da el sabor al instante.",
+}
+
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Un extracto líquido de mejillón verde.",
+    "whyUseIt": "• Sabor rápido a mejillón verde en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El GLM en polvo es el mejillón entero; más lento.",
+}
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Carne de mejillón verde seca y molida con restos finos de concha. Tal como se suministra, alrededor de un 50 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una fuerte atracción de marisco con poca dosis.",
+    "primaryFunctions[1]": "Aporta proteína marina digestible (50 por ciento).",
+    "primaryFunctions[2]": "Complementa las harinas de pescado y el krill en bases de tipo marisco.",
+    "mechanisms[0].summary": "La carne de molusco es rica en aminoácidos libres, sobre todo glicina, alanina, taurina y ácido glutámico, y en betaína; todos se disuelven del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 50 por ciento de proteína y un 9 por ciento de lípidos, entre ellos los ácidos grasos omega-3 por los que se conoce este mejillón.",
+    "practicalUses.summary": "Se usa del 0,5 al 8 por ciento de la mezcla seca; unos pocos por ciento bastan para dar a una base una clara nota de marisco.",
+    "doughEffects.summary": "La harina y sus restos finos de concha absorben un poco de líquido y aportan algo de arenilla; con uno o dos por ciento de la mezcla, la masa se rueda como antes.",
+    "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
+    "limitations[0]": "Caro: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierto; guarde el envase cerrado y en fresco.",
+    "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} es liofilizado y más puro, con más proteína y un sabor más intenso; la harina es más barata y admite una dosis algo mayor.",
+}
+
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Carne de mejillón verde seca y molida con restos finos de concha. Alrededor de un 50 por ciento de proteína.",
+    "whyUseIt": "• Fuerte atracción de marisco con poca dosis\n• Proteína marina digestible\n• Combina bien con las harinas de pescado y de krill",
+    "inTheDough": "Aporta algo de arenilla; en poca proporción la masa se rueda como antes.",
+    "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
+    "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
+    "watchOut": "• Caro: úselo como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "comparedWith[0].text": "El GLM en polvo es más puro e intenso; la harina es más barata.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Chufas enteras molidas gruesas; dulces, crujientes y fibrosas. Tal como se suministra, alrededor de un 24 por ciento de grasa y un 8 por ciento de fibra; dulces por naturaleza.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a fruto seco que las carpas aceptan fácilmente.",
+    "primaryFunctions[1]": "Absorbe líquidos y sabores.",
+    "primaryFunctions[2]": "Aporta textura y energía.",
+    "mechanisms[0].summary": "Las chufas son tubérculos ricos en azúcares, almidón, fibra y un aceite muy parecido al de oliva; los azúcares se disuelven y exudan a medida que las partículas absorben agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca, directamente en la mezcla: las partículas se ablandan en la masa y en la cocción.",
+    "doughEffects.summary": "Gruesa y abierta; las partículas absorben el líquido despacio, así que deje reposar la masa antes de añadir más.",
+    "cookingEffects.summary": "Las partículas se ablandan en la cocción; el sabor dulce se nota.",
+    "finishedBaitEffects.summary": "Cebos dulces, algo crujientes, con una exudación azucarada.",
+    "limitations[0]": "Las partículas siguen absorbiendo líquido después de mezclar: juzgue la masa cuando haya reposado.",
+    "limitations[1]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[2]": "El aceite se enrancia con el tiempo.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} es fina y se mezcla de forma lisa; la chufa molida aporta un toque crujiente.",
+}
+
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Chufas enteras molidas gruesas.",
+    "whyUseIt": "• Sabor dulce a fruto seco que encanta a las carpas\n• Absorbe líquidos y sabores\n• Textura y energía",
+    "inTheDough": "Gruesa y abierta; déjela reposar antes de añadir líquido.",
+    "duringCooking": "Se ablanda en la cocción; el dulzor se nota.",
+    "finishedBait": "Cebos dulces con una exudación azucarada.",
+    "watchOut": "• Deje reposar la masa antes de añadir líquido\n• Necesita huevo o aglutinantes\n• Úsela fresca",
+    "comparedWith[0].text": "La harina es fina; la chufa molida aporta un toque crujiente.",
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Guanosín monofosfato (GMP): un potente nucleótido umami, típico de las setas y la levadura.",
+    "primaryFunctions[0]": "Refuerza el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funciona mejor con glutamato o aminoácidos; solo tiene poco efecto.",
+    "limitations[1]": "Caro; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El IMP es el nucleótido típico del pescado; {{ingredient:guanosine_monophosphate_gmp}} es más potente.",
+}
+
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Un potente nucleótido sabroso.",
+    "whyUseIt": "• Refuerza el sabor sabroso\n• Funciona con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesita aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El IMP es más suave y típico del pescado.",
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Goma guar: un galactomanano de la semilla de guar que espesa y liga a dosis muy bajas.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Sigue viscosa durante la cocción sin gelificar.",
+    "mechanisms[0].summary": "Las largas cadenas de galactomanano se disuelven en agua fría y elevan mucho su viscosidad; la guar no gelifica por sí sola, pero espesa más con la xantana.",
+    "practicalUses.summary": "Se usa del 0,2 al 2 por ciento de la mezcla seca, repartida entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "La guar espesa el líquido frío en pocos minutos y deja la masa resbaladiza y elástica; mézclela antes con los polvos secos o forma grumos.",
+    "cookingEffects.summary": "Sigue viscosa durante la cocción sin gelificar.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "{{ingredient:xanthan_gum}} es más estable al calor y al ácido; las dos juntas espesan más que cada una por separado.",
+}
+
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Una goma de semilla que espesa a dosis muy bajas.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Sigue espesa durante la cocción",
+    "inTheDough": "Espesa rápido el líquido frío y deja la masa resbaladiza; mézclela en seco.",
+    "duringCooking": "Sigue espesa durante la cocción.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "La xantana es más estable; juntas espesan más.",
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Hemoglobina en polvo: glóbulos rojos atomizados, una proteína rojo intenso y rica en hierro con alrededor de un 90 por ciento de proteína.",
+    "primaryFunctions[0]": "Sube la proteína y colorea el cebo de rojo.",
+    "primaryFunctions[1]": "Aporta una exudación sabrosa, rojo sangre.",
+    "mechanisms[0].summary": "La hemoglobina atomizada con suavidad conserva parte de su solubilidad, así que colorea el agua alrededor del cebo y exuda una señal sabrosa.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve en parte y tiñe la masa de rojo intenso.",
+    "cookingEffects.summary": "La parte soluble cuaja en la cocción y afirma un poco el cebo.",
+    "finishedBaitEffects.summary": "Cebos rojos con una exudación sabrosa.",
+    "limitations[0]": "Aminoácidos desequilibrados: combínela con otras proteínas.",
+    "limitations[1]": "Absorbe humedad; guarde el envase bien cerrado.",
+    "comparisons[0].summary": "La harina de sangre es más oscura y menos soluble; {{ingredient:haemoglobin_powder}} es más roja y exuda más.",
+}
+
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Glóbulos rojos secos: muy ricos en proteína y de un rojo vivo.",
+    "whyUseIt": "• Mucha proteína\n• Colorea los cebos de rojo\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Tiñe la masa de rojo intenso.",
+    "duringCooking": "Afirma un poco el cebo.",
+    "finishedBait": "Cebos rojos con una exudación sabrosa.",
+    "watchOut": "• Mézclela con otras proteínas\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La harina de sangre es más oscura y se disuelve menos.",
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Especia GTP Haiths: una mezcla de especias molidas, cálida y a pimienta, hecha para cebos.",
+    "primaryFunctions[0]": "Aporta un sabor cálido y a pimienta.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor cálido y a pimienta que dura.",
+    "limitations[0]": "La receta es del fabricante.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La oleorresina de pimienta negra es un único extracto concentrado; {{ingredient:haiths_gtp_spice}} es una mezcla molida.",
+}
+
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Una mezcla de especias a pimienta para cebos.",
+    "whyUseIt": "• Aporta un sabor cálido y a pimienta\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor cálido y a pimienta.",
+    "watchOut": "• Una mezcla de marca\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La oleorresina es una sola especia concentrada.",
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: una mezcla de marca de pasta blanda para pájaros con bizcocho, harinas de semillas y especias. Tal como se suministra, alrededor de un 18 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvelo bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} es el tipo genérico; esta es la receta fija de un fabricante.",
+}
+
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Una mezcla de marca de pasta blanda para pájaros, lista para usar. Alrededor de un 18 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "La mezcla genérica de pasta para pájaros es del mismo tipo.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: un alimento colorante rojo intenso de marca, con capsicum; picante y rojo oscuro. Tal como se suministra, alrededor de un 14 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo intenso y exuda una nube roja y picante.",
+    "primaryFunctions[1]": "Aporta un sabor cálido y picante.",
+    "primaryFunctions[2]": "Sirve como parte saborizante de los cebos de pasta para pájaros y de harina de pescado.",
+    "mechanisms[0].summary": "Capsicum (pimentón) y especias sobre una base de bizcocho o galleta; los carotenoides rojos y los compuestos picantes dan el color y el picor.",
+    "mechanisms[1].summary": "Las finas partículas rojas y el color soluble pasan al agua y forman una nube visible, más intensa en agua templada.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y colorea mucho la masa; liga poco.",
+    "cookingEffects.summary": "El color y las especias resisten la cocción.",
+    "finishedBaitEffects.summary": "Cebos rojos con una exudación picante que va bien en agua templada.",
+    "limitations[0]": "La receta es del fabricante y puede cambiar.",
+    "limitations[1]": "Liga poco; en proporciones grandes ablanda el cebo.",
+    "limitations[2]": "Mancha las manos y el equipo.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} es el alimento de acondicionamiento clásico, más picante; el Super Red se centra sobre todo en el color.",
+}
+
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Un alimento colorante rojo intenso de marca, con capsicum.",
+    "whyUseIt": "• Color rojo intenso y una nube picante\n• Sabor cálido y picante\n• Una parte saborizante de la mezcla",
+    "inTheDough": "Colorea mucho la masa; liga poco.",
+    "duringCooking": "El color y las especias resisten la cocción.",
+    "finishedBait": "Cebos rojos y picantes que van bien en agua templada.",
+    "watchOut": "• El fabricante fija la receta\n• En exceso ablanda el cebo\n• Mancha las manos",
+    "comparedWith[0].text": "Robin Red es el clásico; Super Red se centra más en el color.",
+}
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Aceite de fletán: aceite de hígado de fletán, muy rico en vitaminas A y D.",
+    "primaryFunctions[0]": "Aporta un aroma marino, vitaminas A y D y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Muy rico en vitaminas A y D: no lo sobredosifique.",
+    "comparisons[0].summary": "El aceite de hígado de bacalao es el aceite de hígado más común; {{ingredient:halibut_oil}} es aún más rico en vitaminas.",
+}
+
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Aceite de hígados de fletán.",
+    "whyUseIt": "• Aporta un aroma marino y vitaminas A y D\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Vitaminas muy concentradas: no pase de la dosis",
+    "comparedWith[0].text": "El aceite de hígado de bacalao lleva menos vitaminas.",
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Aroma de avellana: un aroma concentrado de avellana tostada.",
+    "primaryFunctions[0]": "Da al cebo un olor cálido y duradero a fruto seco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas de fruto seco y de tostado proceden en gran parte de pirazinas y compuestos afines que se forman al tostar; son bastante estables al calor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con chocolate y nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de cacahuete es más tostado y sabroso; {{ingredient:hazelnut_flavour}} es más dulce.",
+}
+
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Un aroma de avellana tostada, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cálido y duradero a fruto seco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede saber a quemado",
+    "comparedWith[0].text": "El de cacahuete es más sabroso.",
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Avellanas tostadas molidas; una harina de fruto seco dulce y tostada. Tal como se suministra, alrededor de un 15 por ciento de proteína y un 60 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor tostado a avellana y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 60 por ciento de aceite de fruto seco retenido en las avellanas molidas; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación tostada a avellana.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprela fresca y consérvela en fresco y bien cerrada.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Cara en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} es más aceitosa y algo amarga; la avellana es más dulce.",
+}
+
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Avellanas tostadas molidas. Alrededor de un 60 por ciento de grasa.",
+    "whyUseIt": "• Sabor tostado a avellana y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación tostada a avellana.",
+    "watchOut": "• Se enrancia: consérvela en fresco y bien cerrada\n• En exceso da cebos grasientos\n• Es cara",
+    "comparedWith[0].text": "La nuez es más aceitosa y algo amarga.",
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Aroma de cáñamo: un aroma concentrado de semilla de cáñamo, a fruto seco.",
+    "primaryFunctions[0]": "Da al cebo un olor cálido y duradero a fruto seco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas de fruto seco y de tostado proceden en gran parte de pirazinas y compuestos afines que se forman al tostar; son bastante estables al calor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en cebos a base de semillas.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aceite de cáñamo aporta grasa y una nota más suave; {{ingredient:hemp_flavour}}, un olor más intenso sin grasa.",
+}
+
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Un aroma de semilla de cáñamo a fruto seco, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cálido y duradero a fruto seco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis sabe a hierba",
+    "comparedWith[0].text": "El aceite de cáñamo aporta grasa.",
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Harina de semilla de cáñamo parcialmente desgrasada; más proteína y menos grasa que la semilla entera. Tal como se suministra, alrededor de un 33 por ciento de proteína, un 9 por ciento de grasa y un 26 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo verde y a fruto seco y proteína vegetal (33 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación verde y a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "comparisons[0].summary": "{{ingredient:hemp_protein}} se tamiza hasta tener mucha más proteína y menos fibra.",
+}
+
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Harina de semilla de cáñamo parcialmente desgrasada. Alrededor de un 33 por ciento de proteína.",
+    "whyUseIt": "• Un fondo verde y a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación verde y a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco",
+    "comparedWith[0].text": "La proteína de cáñamo es mucho más rica en proteína.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Aceite de cáñamo: aceite de semilla de cáñamo prensado en frío; verde, a fruto seco y rico en omega-3 (ácido alfa-linolénico).",
+    "primaryFunctions[0]": "Aporta una nota verde y a fruto seco y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Sus grasas poliinsaturadas siguen líquidas en agua fría y llevan su aroma a fruto seco fuera del cebo.",
+    "practicalUses.summary": "Se añade a razón de 5 a 50 ml por kg de mezcla seca a cebos de semillas, de partícula y de pasta para pájaros, donde encaja su nota a fruto seco; consérvelo bien cerrado y en fresco, porque sus aceites omega-3 se enrancian rápido.",
+    "doughEffects.summary": "Un aceite verde claro que se mezcla con facilidad en los huevos; a unos pocos mililitros por kilo alisa la masa sin engrasarla y le da un ligero tono verde.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que sueltan una ligera película de aceite.",
+    "limitations[0]": "Se oxida rápido: consérvelo bien cerrado y en fresco.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación del cebo.",
+    "comparisons[0].summary": "El aroma de cáñamo da un olor más intenso sin grasa; {{ingredient:hemp_oil}} aporta aceite de verdad.",
+}
+
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Aceite de semilla de cáñamo prensado en frío.",
+    "whyUseIt": "• Aporta una nota verde y a fruto seco\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Alisa la masa y le da un ligero tono verde.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Cebos algo más blandos con una ligera exudación de aceite.",
+    "watchOut": "• Se enrancia rápido: consérvelo en fresco\n• Use menos en invierno",
+    "comparedWith[0].text": "El aroma de cáñamo huele más, pero no aporta grasa.",
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Proteína de cáñamo en polvo de semilla de cáñamo prensada; verde y terrosa. Tal como se suministra, alrededor de un 50 por ciento de proteína, un 10 por ciento de grasa y un 18 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta proteína vegetal rica en arginina.",
+    "primaryFunctions[1]": "Da una nota terrosa y a fruto seco y un color marrón verdoso.",
+    "primaryFunctions[2]": "Abre la textura con su fibra.",
+    "mechanisms[0].summary": "Proteína de semilla rica en edestina, con un alto contenido de arginina, además de fibra de la cáscara y aceite de cáñamo residual rico en ácidos grasos poliinsaturados.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de semillas y de frutos secos.",
+    "doughEffects.summary": "La fibra absorbe líquido; la masa es algo gruesa y corta.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación a fruto seco.",
+    "limitations[0]": "El aceite residual envejece; consérvela en fresco.",
+    "limitations[1]": "Liga poco; necesita aglutinantes.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} es la torta de prensado, con menos proteína y más fibra; la proteína en polvo está más concentrada.",
+}
+
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Proteína de semilla de cáñamo en polvo, alrededor de un 50 por ciento de proteína.",
+    "whyUseIt": "• Proteína vegetal rica en arginina\n• Nota terrosa y a fruto seco\n• Abre la textura",
+    "inTheDough": "Absorbe líquido; la masa resulta algo gruesa.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación a fruto seco.",
+    "watchOut": "• Consérvela en fresco\n• Necesita aglutinantes",
+    "comparedWith[0].text": "La torta de cáñamo tiene menos proteína y más fibra.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Torta de semilla de cáñamo de prensa; a fruto seco y verde, con mucha arginina. Tal como se suministra, alrededor de un 31 por ciento de proteína, un 10 por ciento de grasa y un 27 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo verde y a fruto seco y proteína vegetal (31 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "mechanisms[1].summary": "La proteína de cáñamo es rica en arginina, y el aceite residual tiene muchos ácidos grasos poliinsaturados.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación verde y a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "comparisons[0].summary": "{{ingredient:hemp_meal_partially_defatted}} es prácticamente la misma torta; las calidades difieren algo en aceite y proteína.",
+}
+
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Torta de semilla de cáñamo prensada; a fruto seco y verde. Alrededor de un 31 por ciento de proteína.",
+    "whyUseIt": "• Un fondo verde y a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación verde y a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco",
+    "comparedWith[0].text": "La harina parcialmente desgrasada es prácticamente lo mismo.",
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de arenque del Atlántico Norte, un pescado pelágico graso, que da una harina rica en proteína y de olor intenso. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (70 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 70 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} procede de pescado blanco magro: más suave, con menos aceite y más ceniza de hueso, mientras que la harina de arenque es más rica y de olor más fuerte.",
+}
+
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de arenque del Atlántico Norte. Alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado blanco es más suave y magra; la de arenque huele más y lleva más aceite.",
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Aceite de arenque: aceite de arenque; un aroma marino rico con un contenido moderado de omega-3.",
+    "primaryFunctions[0]": "Aporta un aroma marino rico y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Un contenido moderado de omega-3 para ser aceite de pescado.",
+    "comparisons[0].summary": "El aceite de sardina es más fuerte y más rico en omega-3; {{ingredient:herring_oil}} es más suave.",
+}
+
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Aceite de arenque.",
+    "whyUseIt": "• Aporta un aroma marino rico\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Más suave que el de sardina",
+    "comparedWith[0].text": "El aceite de sardina es más fuerte.",
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Base pop-up de alta flotabilidad: una base ligera completa para cebos de anzuelo muy flotantes.",
+    "primaryFunctions[0]": "Ofrece una base completa para cebos de anzuelo pop-up muy flotantes.",
+    "primaryFunctions[1]": "Cuaja firme con el huevo en una cocción corta.",
+    "mechanisms[0].summary": "Los rellenos ligeros y el huevo cuajado retienen aire en una miga de baja densidad que flota después de la cocción.",
+    "mechanisms[1].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "practicalUses.summary": "Del 30 al 100 por ciento de la mezcla seca; añada huevos y aroma y cueza poco tiempo para conservar la flotabilidad.",
+    "doughEffects.summary": "Pasta muy ligera; añada los huevos poco a poco.",
+    "cookingEffects.summary": "Cueza solo poco tiempo: las cocciones más largas dejan entrar el agua y restan flotabilidad.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo muy flotantes; sostienen pequeños plomos.",
+    "limitations[0]": "Las cocciones largas restan flotabilidad.",
+    "limitations[1]": "Tal como se suministra, alrededor de un 35 por ciento de proteína y un 6 por ciento de grasa; la composición es del fabricante.",
+    "comparisons[0].summary": "La mezcla pop-up normal flota menos; {{ingredient:high_buoyancy_pop_up_base}} es más ligera.",
+}
+
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Una base lista para cebos de anzuelo muy flotantes.",
+    "whyUseIt": "• Una base lista para cebos de anzuelo pop-up muy flotantes\n• Cuaja firme en una cocción corta\n• Use un 30–100 % de la mezcla seca",
+    "inTheDough": "Añada el líquido poco a poco; la pasta se afirma al reposar.",
+    "duringCooking": "Cueza poco tiempo para conservar la flotabilidad.",
+    "finishedBait": "Cebos de anzuelo muy flotantes.",
+    "watchOut": "• Cueza poco tiempo\n• Receta del fabricante: mire la etiqueta",
+    "comparedWith[0].text": "La mezcla normal flota menos.",
+}
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Microesferas plásticas huecas: microesferas termoplásticas huecas expandidas (alrededor de 0,03 a 0,08 g/ml); una flotabilidad extrema a dosis baja.",
+    "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Dan flotabilidad con esferas termoplásticas huecas.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Cada esfera es una fina cáscara de plástico alrededor de un gas; unos pocos por ciento bajan mucho la densidad del cebo.",
+    "practicalUses.summary": "Del 1 al 6 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Muy ligeras y polvorientas; mezcle con suavidad. La pasta queda ligera y esponjosa.",
+    "cookingEffects.summary": "El calor puede ablandar las cáscaras termoplásticas: cueza poco tiempo y compruebe el límite de temperatura del fabricante.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "En exceso la pasta queda esponjosa y débil.",
+    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelas para cebos de anzuelo.",
+    "comparisons[0].summary": "Las microesferas de vidrio son más pesadas pero resisten la presión; {{ingredient:hollow_plastic_microspheres}} dan más flotabilidad por gramo.",
+}
+
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Diminutas esferas huecas de plástico.",
+    "whyUseIt": "• Hacen flotar los cebos de anzuelo\n• Flotabilidad gracias a esferas termoplásticas huecas\n• Use un 1–6 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• En exceso la pasta queda débil\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "Las microesferas de vidrio son más pesadas pero más resistentes.",
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Miel: sobre todo fructosa y glucosa con compuestos aromáticos; dulce, aromática y muy soluble.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Aporta un aroma floral a miel.",
+    "mechanisms[0].summary": "La fructosa y la glucosa se disuelven y retienen agua, así que la miel mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o se usa en remojos y glugs.",
+    "doughEffects.summary": "Viscosa y pegajosa: deja la masa más pegajosa y más lisa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "{{ingredient:maple_syrup}} es más fluido, con una nota de caramelo; la miel es más espesa y floral.",
+}
+
+PLAIN["honey"] = {
+    "whatIsIt": "Miel natural de abeja; dulce y aromática.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Aporta un aroma floral a miel",
+    "inTheDough": "Deja la masa más pegajosa y más lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El sirope de arce es más fluido y recuerda al caramelo.",
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Un líquido conservante que se vende para cebos de anzuelo guardados en tarros, normalmente a base de glicol con un inhibidor de moho; la composición depende del producto.",
+    "primaryFunctions[0]": "Mantiene blandos y sin moho los cebos de anzuelo en tarro.",
+    "primaryFunctions[1]": "Puede usarse como remojo que además lleva aroma.",
+    "mechanisms[0].summary": "Los cebos remojados o guardados en él absorben glicol, lo que baja su actividad de agua, mientras que el ácido y el conservante que lleva frenan los mohos y las levaduras.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,5 al 3 por ciento de la mezcla seca (de 5 a 30 ml por kg), o se usa para cubrir los cebos de anzuelo terminados en un tarro.",
+    "doughEffects.summary": "Ablanda un poco la pasta.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Los cebos de anzuelo en tarro siguen blandos y sin moho durante mucho tiempo.",
+    "limitations[0]": "La composición varía según el producto; siga la etiqueta.",
+    "limitations[1]": "Los cebos guardados mucho tiempo en él se vuelven más blandos y de sabor más dulce.",
+    "comparisons[0].summary": "El {{ingredient:liquid_bait_preservative}} está pensado para lotes enteros de boilies; {{ingredient:hookbait_preservative_liquids}} está pensado para unos pocos cebos de anzuelo guardados en un tarro.",
+}
+
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Un líquido conservante para cebos de anzuelo guardados en tarros.",
+    "whyUseIt": "• Mantiene blandos y sin moho los cebos de anzuelo en tarro\n• Sirve también de remojo\n• Use 5–30 ml por kg de mezcla seca",
+    "inTheDough": "Ablanda un poco la pasta.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los cebos de anzuelo se conservan mucho tiempo en el tarro.",
+    "watchOut": "• Los productos varían: siga la etiqueta\n• El almacenamiento largo ablanda los cebos",
+    "comparedWith[0].text": "El conservante líquido para cebos es para lotes enteros; este es para unos pocos cebos de anzuelo.",
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Resina para cebos de anzuelo: un endurecedor de dos componentes apto para alimentos que refuerza los cebos de anzuelo frente a los peces pequeños.",
+    "primaryFunctions[0]": "Endurece mucho los cebos de anzuelo.",
+    "primaryFunctions[1]": "Mantiene intactos los cebos de anzuelo durante mucho tiempo en el agua.",
+    "mechanisms[0].summary": "Los dos componentes reaccionan tras mezclarse y curan formando una red dura en toda la pasta, con independencia del cuajado del huevo.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca; mezcle los dos componentes justo antes de rodar y deje curar los cebos como indica la etiqueta.",
+    "doughEffects.summary": "Solo se puede trabajar durante un tiempo limitado tras mezclarla; la pasta se endurece a medida que cura.",
+    "cookingEffects.summary": "Siga las instrucciones del fabricante; puede que el curado no necesite cocción.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo muy duros y muy duraderos.",
+    "limitations[0]": "Sin valor nutritivo; solo para cebos de anzuelo.",
+    "limitations[1]": "El tiempo de trabajo es corto; siga la etiqueta al pie de la letra.",
+    "comparisons[0].summary": "Las fibras de PVA dan resistencia sin endurecer; {{ingredient:hookbait_resin_system}} endurece el cebo.",
+}
+
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Un endurecedor de dos componentes para cebos de anzuelo.",
+    "whyUseIt": "• Cebos de anzuelo muy duros\n• Duran mucho en el agua\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Mezcle los dos componentes justo antes de rodar: la pasta se endurece pronto.",
+    "duringCooking": "Siga las instrucciones del fabricante.",
+    "finishedBait": "Cebos de anzuelo muy duros y muy duraderos.",
+    "watchOut": "• Sin valor nutritivo\n• Tiempo de trabajo corto",
+    "comparedWith[0].text": "Las fibras hacen los cebos resistentes, no duros.",
+}
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado hidrolizada en parte por enzimas para una liberación más rápida y una digestión más fácil. Tal como se suministra, alrededor de un 72 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "Las enzimas han roto parte de la proteína en péptidos y aminoácidos libres, que se disuelven y exudan, mientras que el resto sigue en forma de partículas normales de harina de pescado.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa algo más blanda que la misma cantidad de harina de pescado; liga poco.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} estándar exuda despacio y da más cuerpo; la harina hidrolizada exuda más rápido y ablanda la masa.",
+}
+
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Harina de pescado descompuesta en parte por enzimas. Alrededor de un 72 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa algo más blanda que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado normal exuda despacio; esta exuda más rápido.",
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Hígado hidrolizado con enzimas en forma líquida; péptidos sabrosos de exudación rápida. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína del hígado en péptidos solubles y aminoácidos libres.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} es un extracto acuoso con menos péptidos.",
+}
+
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Hígado descompuesto por enzimas, en forma líquida.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de hígado tiene menos péptidos.",
+}
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Hígado hidrolizado en polvo: hígado descompuesto con enzimas en péptidos solubles; alrededor de un 68 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una señal sabrosa de hígado que exuda rápido.",
+    "primaryFunctions[1]": "Funciona bien en agua fría.",
+    "mechanisms[0].summary": "La hidrólisis enzimática convierte las proteínas del hígado en péptidos solubles y aminoácidos libres, que exudan rápido.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "Aporta poco cuajado; una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Exudación sabrosa e intensa, sobre todo justo después del lance.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado.",
+    "limitations[1]": "No liga; puede ablandar el cebo.",
+    "comparisons[0].summary": "El hígado en polvo normal libera despacio; {{ingredient:hydrolysed_liver_powder}} exuda rápido.",
+}
+
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "Hígado descompuesto en fragmentos solubles.",
+    "whyUseIt": "• Sabor a hígado de exudación rápida\n• Bueno en agua fría\n• Use un 2–10 % de la mezcla seca",
+    "inTheDough": "Se disuelve y deja la masa pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa e intensa.",
+    "watchOut": "• Guarde el envase bien cerrado\n• Puede ablandar el cebo",
+    "comparedWith[0].text": "El hígado en polvo normal exuda despacio.",
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Proteína láctea hidrolizada con enzimas; péptidos de disolución rápida. Tal como se suministra, alrededor de un 78 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido péptidos y aminoácidos lácteos solubles, para atraer en agua fría.",
+    "primaryFunctions[1]": "Ablanda las mezclas firmes de proteína láctea y acelera su disgregación.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína láctea en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; ya no ligan ni cuajan.",
+    "mechanisms[1].summary": "Los aminoácidos libres y los péptidos pequeños son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 10 por ciento de la mezcla seca, a menudo para equilibrar mezclas ricas en caseína.",
+    "doughEffects.summary": "Se disuelve y ablanda la masa; no aporta ligado.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos que exudan una señal rápida, láctea y sabrosa, y se deshacen antes.",
+    "limitations[0]": "Amarga en proporciones altas.",
+    "limitations[1]": "En exceso deja los cebos blandos y de corta duración.",
+    "limitations[2]": "Atrae humedad: consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} procede solo de la caseína y es algo más sabroso; los dos se usan igual.",
+}
+
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Proteína láctea descompuesta por enzimas. Alrededor de un 78 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación láctea rápida, también en agua fría\n• Ablanda las mezclas duras de proteína láctea",
+    "inTheDough": "Se disuelve y ablanda la masa; no liga.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación rápida y una disgregación más rápida.",
+    "watchOut": "• Amarga si usa mucho\n• En exceso da cebos blandos\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "El hidrolizado de caseína es muy parecido.",
+}
