@@ -5437,3 +5437,1235 @@ PLAIN["hydrolysed_milk_protein"] = {
     "watchOut": "• Amarga si usa mucho\n• En exceso da cebos blandos\n• Guarde el envase bien cerrado",
     "comparedWith[0].text": "El hidrolizado de caseína es muy parecido.",
 }
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    "identity.shortDefinition": "Hidrolizado soluble de proteína de pescado atomizado, con alrededor de un 85 por ciento de proteína. Tal como se suministra, alrededor de un 85 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a pescado rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como refuerzo soluble en seco junto a la harina de pescado entera, a la que no sustituye: aporta exudación y sabor; la harina, el cuerpo.",
+    "doughEffects.summary": "El polvo se disuelve en cuanto toca los huevos y deja la masa pegajosa y blanda; no aporta ligado, así que unos pocos por ciento necesitan al lado una base firme de sémola y harina.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:marine_protein_concentrate}} está refinado pero no hidrolizado: liga mejor y exuda más despacio; la proteína hidrolizada se disuelve y exuda al instante.",
+}
+
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Proteína de pescado soluble atomizada. Alrededor de un 85 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a pescado rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve en los huevos y deja la masa pegajosa; no liga.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "El concentrado liga y exuda despacio; esta se disuelve y exuda al instante.",
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Inosín monofosfato (IMP): el nucleótido umami que se forma en la carne del pescado tras su muerte.",
+    "primaryFunctions[0]": "Refuerza el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funciona mejor con glutamato o aminoácidos; solo tiene poco efecto.",
+    "limitations[1]": "Caro; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El GMP es más potente por gramo; {{ingredient:inosine_monophosphate_imp}} es el que se encuentra de forma natural en el pescado.",
+}
+
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "El nucleótido sabroso de la carne de pescado.",
+    "whyUseIt": "• Refuerza el sabor sabroso\n• Funciona con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesita aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El GMP es más potente; el IMP es el del pescado.",
+}
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Alimento para pájaros insectívoros a base de insectos secos en lugar de bizcocho; alrededor de un 25 por ciento de proteína y un 12 por ciento de grasa, sabroso. La composición varía según el producto.",
+    "primaryFunctions[0]": "Aporta proteína y grasa de insecto sabrosas.",
+    "primaryFunctions[1]": "Da una señal de alimento natural distinta de las pastas dulces de bizcocho.",
+    "mechanisms[0].summary": "Insectos secos como el gusano de la harina o larvas de mosca sobre una base de bizcocho o semillas; proteína y grasa de insecto con quitina del exoesqueleto.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros y sabrosos.",
+    "doughEffects.summary": "Absorbe líquido; la masa es algo gruesa y liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; el olor sabroso se mantiene.",
+    "finishedBaitEffects.summary": "Cebos de firmeza media con una exudación sabrosa.",
+    "limitations[0]": "Los productos varían mucho; manda la etiqueta.",
+    "limitations[1]": "La grasa de insecto envejece: consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} es bizcocho dulce; la pasta de insectos es sabrosa y más rica en proteína.",
+}
+
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Alimento para pájaros hecho con insectos secos, alrededor de un 25 por ciento de proteína.",
+    "whyUseIt": "• Proteína y grasa de insecto sabrosas\n• Una señal de alimento natural",
+    "inTheDough": "Absorbe líquido; la masa es algo gruesa.",
+    "duringCooking": "Se afirma con el huevo.",
+    "finishedBait": "Cebos de firmeza media con una exudación sabrosa.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "El bizcocho de huevo es dulce; esta es sabrosa y más rica en proteína.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Harina de insecto: harina desgrasada de larvas de insecto con alrededor de un 55 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto sabrosa con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 55 por ciento de proteína y un 12 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de firmeza media.",
+    "limitations[0]": "La especie y el procesado varían entre productos.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina de gusano de la harina es mucho más grasa; {{ingredient:insect_meal}} es más magra.",
+}
+
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Larvas de insecto molidas y desgrasadas.",
+    "whyUseIt": "• Proteína de insecto sabrosa\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Los productos varían\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina de gusano de la harina es más grasa.",
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Harinas de insecto mezcladas: una mezcla de harinas secas de larva de mosca, gusano de la harina y grillo, con alrededor de un 52 por ciento de proteína y un 18 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto variada con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 52 por ciento de proteína y un 18 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; algo grasienta.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de firmeza media.",
+    "limitations[0]": "La proporción de la mezcla varía.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "Una harina de insecto de un solo origen es más constante; {{ingredient:insect_meals}} varía con la mezcla.",
+}
+
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Una mezcla de varias harinas de insecto.",
+    "whyUseIt": "• Proteína de insecto variada\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Las mezclas varían\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "Una sola harina de insecto es más constante.",
+}
+
+TECHNICAL["insect_oil"] = {
+    "identity.shortDefinition": "Aceite de insecto: aceite prensado de larvas de mosca soldado negra; una grasa animal rica en ácido láurico que es firme en frío.",
+    "primaryFunctions[0]": "Aporta una nota terrosa de insecto y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Rico en ácido láurico, es firme en agua fría y solo libera en agua templada.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos. Caliéntelo antes; solo para agua templada.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que sueltan una ligera película de aceite.",
+    "limitations[0]": "Firme en agua fría: solo para agua templada.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación del cebo.",
+    "comparisons[0].summary": "Los dos son ricos en ácido láurico y firmes en frío; {{ingredient:insect_oil}} aporta una nota de insecto en lugar de coco.",
+}
+
+PLAIN["insect_oil"] = {
+    "whatIsIt": "Aceite de larvas de mosca soldado negra.",
+    "whyUseIt": "• Aporta una nota terrosa de insecto\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Cebos algo más blandos con una ligera exudación de aceite.",
+    "watchOut": "• Firme en frío: solo para agua templada\n• Fúndalo antes de mezclar",
+    "comparedWith[0].text": "El aceite de coco es parecido, pero huele a coco.",
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrado de proteína de insecto: proteína de insecto desgrasada con alrededor de un 65 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto concentrada con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 65 por ciento de proteína y un 8 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe bien el líquido; la masa se afirma al reposar.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes y sabrosos.",
+    "limitations[0]": "Más caro que la harina de insecto normal.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina de insecto lleva más grasa y quitina; {{ingredient:insect_protein_concentrate}}, más proteína.",
+}
+
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Proteína de insecto concentrada y desgrasada.",
+    "whyUseIt": "• Proteína de insecto concentrada\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Cuesta más\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina de insecto tiene más grasa.",
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado de proteína de insecto: proteína de insecto en polvo hidrolizada con enzimas, con alrededor de un 65 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto soluble con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La hidrólisis corta la proteína del insecto en péptidos solubles y aminoácidos libres que se disuelven y exudan rápido.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 65 por ciento de proteína y un 5 por ciento de grasa.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "No cuaja nada; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de exudación rápida.",
+    "limitations[0]": "No aporta ligado.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "El concentrado se queda en el cebo; {{ingredient:insect_protein_hydrolysate}} exuda.",
+}
+
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Proteína de insecto soluble.",
+    "whyUseIt": "• Proteína de insecto soluble\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Se disuelve y deja la masa pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• No liga\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "El concentrado se queda en el cebo.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Jarabe de azúcar invertido: sacarosa desdoblada en glucosa y fructosa; muy dulce y sigue líquido.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Mantiene los cebos flexibles al retener humedad.",
+    "mechanisms[0].summary": "La glucosa y la fructosa se disuelven y retienen agua, así que el jarabe mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca a cebos dulces para un dulzor limpio e intenso que sigue líquido; cuéntelo como ingrediente húmedo.",
+    "doughEffects.summary": "Fluido y muy dulce, afloja la masa y la deja pegajosa; cuéntelo con los líquidos y espere un cuajado algo más blando.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} es más pegajoso y menos dulce.",
+}
+
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Jarabe de sacarosa invertida; muy dulce y sigue líquido.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Mantiene los cebos flexibles",
+    "inTheDough": "Fluido y dulce: afloja la masa; cuéntelo como líquido.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El jarabe de glucosa es más pegajoso.",
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Extracto líquido concentrado de kelp.",
+    "primaryFunctions[0]": "Aporta minerales, betaínas y una ligera nota marina.",
+    "primaryFunctions[1]": "Complementa los cebos marinos y sabrosos.",
+    "mechanisms[0].summary": "El extracto de kelp lleva minerales marinos y yodo, azúcares solubles como el manitol y betaínas, que se disuelven y exudan.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una ligera exudación marina y mineral.",
+    "limitations[0]": "Salado y mineral: en exceso deja los cebos ásperos.",
+    "limitations[1]": "Su atracción es suave; úselo como nota de apoyo.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} es la forma más fluida, lista para usar.",
+}
+
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Extracto líquido concentrado de kelp.",
+    "whyUseIt": "• Minerales, betaínas y una ligera nota marina\n• Va bien con cebos marinos y sabrosos",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Una ligera exudación marina y mineral.",
+    "watchOut": "• Salado: use poco\n• Suave: una nota de apoyo",
+    "comparedWith[0].text": "El kelp líquido es más fluido.",
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Kelp granulado: kelp seco granulado que libera sus minerales despacio.",
+    "primaryFunctions[0]": "Aporta oligoelementos y una nota marina y verde.",
+    "primaryFunctions[1]": "Da una textura granulada y algo de cuerpo.",
+    "mechanisms[0].summary": "El kelp lleva alginatos y oligoelementos como el yodo; el alginato se hincha con el agua y da algo de cuerpo, mientras que los minerales y las notas marinas saladas exudan despacio.",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
+    "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
+    "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
+    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
+    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "comparisons[0].summary": "El kelp en polvo libera rápido; {{ingredient:kelp_granules}} libera despacio.",
+}
+
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Kelp seco granulado.",
+    "whyUseIt": "• Oligoelementos y una nota marina\n• Una textura granulada\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Una exudación marina y mineral lenta.",
+    "watchOut": "• Muy rico en yodo\n• Salado",
+    "comparedWith[0].text": "El kelp en polvo libera más rápido.",
+}
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Harina de kelp: kelp seco y molido (Ascophyllum), rico en yodo y oligoelementos.",
+    "primaryFunctions[0]": "Aporta oligoelementos y una nota marina y verde.",
+    "primaryFunctions[1]": "Da una textura media y algo de cuerpo.",
+    "mechanisms[0].summary": "El kelp lleva alginatos y oligoelementos como el yodo; el alginato se hincha con el agua y da algo de cuerpo, mientras que los minerales y las notas marinas saladas exudan despacio.",
+    "practicalUses.summary": "Del 0,5 al 5 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
+    "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
+    "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
+    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
+    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "comparisons[0].summary": "El kelp en polvo es más fino y se reparte por igual; {{ingredient:kelp_meal}} es más gruesa.",
+}
+
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Alga kelp seca y molida.",
+    "whyUseIt": "• Oligoelementos y una nota marina\n• Una textura media\n• Use un 0,5–5 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Una exudación marina y mineral lenta.",
+    "watchOut": "• Muy rico en yodo\n• Salado",
+    "comparedWith[0].text": "El kelp en polvo es más fino.",
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelp en polvo: kelp molido fino; un polvo verde marino rico en minerales.",
+    "primaryFunctions[0]": "Aporta oligoelementos y una nota marina y verde.",
+    "primaryFunctions[1]": "Da una textura fina y algo de cuerpo.",
+    "mechanisms[0].summary": "El kelp lleva alginatos y oligoelementos como el yodo; el alginato se hincha con el agua y da algo de cuerpo, mientras que los minerales y las notas marinas saladas exudan despacio.",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
+    "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
+    "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
+    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
+    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "comparisons[0].summary": "La harina de kelp es más gruesa; {{ingredient:kelp_powder}} se mezcla por igual y exuda más rápido.",
+}
+
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Kelp molido fino.",
+    "whyUseIt": "• Oligoelementos y una nota marina\n• Una textura fina\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Una exudación marina y mineral lenta.",
+    "watchOut": "• Muy rico en yodo\n• Salado",
+    "comparedWith[0].text": "La harina de kelp es más gruesa.",
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Harina de alga kelp (gruesa): alga kelp seca molida gruesa.",
+    "primaryFunctions[0]": "Aporta oligoelementos y una nota marina y verde.",
+    "primaryFunctions[1]": "Da una textura gruesa y algo de cuerpo.",
+    "mechanisms[0].summary": "El kelp lleva alginatos y oligoelementos como el yodo; el alginato se hincha con el agua y da algo de cuerpo, mientras que los minerales y las notas marinas saladas exudan despacio.",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
+    "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
+    "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
+    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
+    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "comparisons[0].summary": "El kelp en polvo es fino; {{ingredient:kelp_seaweed_meal}} deja motas gruesas visibles.",
+}
+
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Kelp seco molido grueso.",
+    "whyUseIt": "• Oligoelementos y una nota marina\n• Una textura gruesa\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Una exudación marina y mineral lenta.",
+    "watchOut": "• Muy rico en yodo\n• Salado",
+    "comparedWith[0].text": "El kelp en polvo es fino.",
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: un polvo atrayente de marca, de alta densidad, de aminoácidos y péptidos, con alrededor de un 20 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta aminoácidos y péptidos concentrados.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los péptidos y los aminoácidos libres dan una señal sabrosa.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "Los dos son polvos aminoácidos de marca; {{ingredient:keramine_hd}} es el más rico en péptidos y el más sabroso.",
+}
+
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Un polvo de marca, sabroso, de aminoácidos y péptidos.",
+    "whyUseIt": "• Aporta aminoácidos y péptidos concentrados.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "Aminol es otro polvo aminoácido de marca.",
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Extracto de arroz y soja fermentados con koji; sabroso y rico en umami.",
+    "primaryFunctions[0]": "Aporta un sabor fermentado, sabroso y umami.",
+    "primaryFunctions[1]": "Exuda rápido del cebo.",
+    "mechanisms[0].summary": "Las enzimas del moho koji rompen el almidón en azúcares y la proteína en aminoácidos libres, lo que da notas dulces y umami.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación fermentada, sabrosa y umami.",
+    "limitations[0]": "A menudo salado: en exceso deja los cebos ásperos.",
+    "limitations[1]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} es solo de soja y más sabroso.",
+}
+
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Un extracto de arroz y soja fermentados con koji; sabroso.",
+    "whyUseIt": "• Sabor fermentado, sabroso y umami\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Cebos con una exudación fermentada, sabrosa y umami.",
+    "watchOut": "• A menudo salado: use poco\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de soja es más sabroso.",
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Nuez de cola en polvo: nuez de cola molida; amarga y rica en cafeína.",
+    "primaryFunctions[0]": "Aporta una nota amarga.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La cafeína, la teobromina y los compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota amarga que dura.",
+    "limitations[0]": "No está demostrado que tenga un efecto estimulante en los peces.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La canela es dulce y aromática; {{ingredient:kola_nut_powder}} es amarga.",
+}
+
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Nuez de cola molida.",
+    "whyUseIt": "• Aporta una nota amarga\n• Intensa en pequeñas cantidades\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota amarga.",
+    "watchOut": "• Efecto en los peces no demostrado\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La canela es dulce.",
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Aroma de krill: un aroma concentrado de krill.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de harina de pescado y de krill.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La harina de krill aporta proteína y atrayentes de verdad; {{ingredient:krill_flavour}}, solo el olor.",
+}
+
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Un aroma de krill, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor marino",
+    "comparedWith[0].text": "La harina de krill es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático líquido de krill antártico; un atrayente soluble para remojos y pasta. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a krill al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca como parte del líquido de rodado de los cebos de krill y marinos, donde aporta el sabor soluble a krill que la harina solo libera despacio; también sirve de remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Un líquido rosado y salado que cuenta como parte del agua de rodado; ablanda un poco la pasta, así que, una vez añadido, añada despacio el resto del agua.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate_powder}} es la forma seca para la mezcla seca.",
+}
+
+PLAIN["krill_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de krill.",
+    "whyUseIt": "• Sabor rápido a krill en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como parte del agua: añada despacio el resto del agua.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "La versión en polvo va en la mezcla seca.",
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático atomizado de krill antártico; un atrayente rosado soluble. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a krill rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} es la harina entera: más lenta, más aceitosa y parte del cuerpo del cebo; el hidrolizado suelta el sabor a krill al instante.",
+}
+
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Krill atomizado y descompuesto por enzimas; un atrayente rosado soluble. Alrededor de un 70 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a krill rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "La harina de krill da cuerpo al cebo y exuda despacio; el hidrolizado exuda al instante.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Aceite de krill: aceite extraído del krill antártico; omega-3 unido a fosfolípidos, de color rojo por la astaxantina.",
+    "primaryFunctions[0]": "Aporta un aroma de crustáceo, color rojo y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "Se añade a razón de 5 a 50 ml por kg de mezcla seca, normalmente en el extremo bajo y junto a un aceite de pescado más barato, por la nota de krill y astaxantina que aporta.",
+    "doughEffects.summary": "Usado por unos pocos mililitros, tiñe la masa de rojo anaranjado y apenas cambia cómo se rueda; es demasiado caro para servir de aceite principal.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Caro para ser un aceite de cebo.",
+    "comparisons[0].summary": "El aceite de pescado lleva su omega-3 en forma de triglicéridos; {{ingredient:krill_oil}}, en forma de fosfolípidos, que se dispersan más fácilmente en el agua, y además astaxantina.",
+}
+
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Aceite de krill antártico.",
+    "whyUseIt": "• Aporta un aroma de crustáceo y color rojo\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Unos ml tiñen la masa de rojo; se rueda como antes.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Cuesta mucho",
+    "comparedWith[0].text": "El aceite de pescado es más barato; el de krill se reparte más fácilmente en el agua.",
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-arginina: un único aminoácido libre en forma de polvo cristalino puro; bien soluble, unos 150 g/l; algo amarga y alcalina.",
+    "primaryFunctions[0]": "Actúa como uno de los mejores estimulantes del gusto para la carpa.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; a menudo combinada con aminoácidos dulces.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Su reacción básica sube ligeramente el pH, lo que debilita los conservantes ácidos.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-lisina se usa sobre todo para cubrir una carencia nutricional; {{ingredient:l_arginine}} se elige más por el sabor.",
+}
+
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-arginina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Actúa como uno de los mejores estimulantes del gusto para la carpa\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Puede debilitar los conservantes ácidos\n• No cuenta como proteína",
+    "comparedWith[0].text": "La lisina es sobre todo para la nutrición; la arginina, más para el sabor.",
+}
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-asparagina: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 25 g/l; de sabor suave.",
+    "primaryFunctions[0]": "Aporta un nutriente suave con un efecto gustativo débil.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Solo es poco soluble, así que exuda despacio: lo que se disuelve llega al agua alrededor del cebo, donde la carpa lo saborea con los labios y las barbillas, y el resto se queda en el cebo.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; sobre todo para la nutrición.",
+    "doughEffects.summary": "Queda casi toda sin disolver como polvo fino en la masa; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Exuda despacio a lo largo del primer día en remojo; una parte se queda hasta que el cebo se deshace.",
+    "limitations[0]": "Efecto gustativo débil: no es un atrayente.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "El ácido aspártico es su pariente ácido; {{ingredient:l_asparagine}} es más suave y algo más soluble.",
+}
+
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-asparagina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un nutriente suave con un efecto gustativo débil\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exuda despacio a lo largo del primer día.",
+    "watchOut": "• Atrayente débil\n• No cuenta como proteína",
+    "comparedWith[0].text": "El ácido aspártico es ácido; la asparagina, más suave.",
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-cisteína (como clorhidrato): un único aminoácido libre en forma de polvo cristalino puro; fácilmente soluble; huele a azufre.",
+    "primaryFunctions[0]": "Aporta un sabor sulfuroso y cárnico al que la carpa responde.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; dosifique bajo por el olor.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Su clorhidrato es ácido y al aire se oxida a cistina.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-cistina es la forma oxidada e insoluble, que no exuda nada; {{ingredient:l_cysteine}} se disuelve y huele.",
+}
+
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-cisteína: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un sabor sulfuroso y cárnico al que la carpa responde\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Fuerte olor a azufre si se sobredosifica\n• No cuenta como proteína",
+    "comparedWith[0].text": "La cistina es la forma insoluble; la cisteína exuda.",
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-cistina: un único aminoácido libre en forma de polvo cristalino puro; prácticamente insoluble, unos 0,1 g/l; casi insípida.",
+    "primaryFunctions[0]": "Aporta un aminoácido azufrado para la nutrición, sin sabor.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve mal, así que sale poco del cebo; actúa sobre todo como nutriente.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; no exuda nada.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
+    "limitations[0]": "Sin exudación ni atracción.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-cisteína se disuelve y da la nota de azufre; {{ingredient:l_cystine}} se queda en el cebo.",
+}
+
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-cistina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un aminoácido azufrado para la nutrición, sin sabor\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Se queda en el cebo; apenas sale nada.",
+    "watchOut": "• Sin efecto atrayente\n• No cuenta como proteína",
+    "comparedWith[0].text": "La cisteína se disuelve y huele; la cistina no hace ninguna de las dos cosas.",
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-glutamina: un único aminoácido libre en forma de polvo cristalino puro; moderadamente soluble, unos 40 g/l; ligeramente sabrosa.",
+    "primaryFunctions[0]": "Aporta un ligero sabor sabroso y nutrición.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; tenga en cuenta que en un cebo cocido y almacenado se transforma poco a poco en glutamato.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "No es estable en cebos húmedos almacenados.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "El ácido glutámico es la forma ácida; {{ingredient:l_glutamine}} es más soluble y en parte se transforma en glutamato con el calor y el tiempo.",
+}
+
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-glutamina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un ligero sabor sabroso y nutrición\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Cambia en los cebos almacenados\n• No cuenta como proteína",
+    "comparedWith[0].text": "La glutamina se transforma en parte en glutamato con el tiempo.",
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-histidina: un único aminoácido libre en forma de polvo cristalino puro; moderadamente soluble, unos 45 g/l; da la nota sabrosa del atún y de otros pescados de carne oscura.",
+    "primaryFunctions[0]": "Aporta la nota sabrosa a pescado de los pescados de carne oscura.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; va bien en cebos de pescado y de atún.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Un estimulante moderado por sí sola.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La taurina es un ácido sulfónico que muchos peces detectan con fuerza; {{ingredient:l_histidine}} da la nota de pescado oscuro.",
+}
+
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-histidina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta la nota sabrosa a pescado de los pescados de carne oscura\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Un atrayente moderado por sí sola\n• No cuenta como proteína",
+    "comparedWith[0].text": "La taurina es otro estimulante; la histidina sabe a pescado oscuro.",
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-isoleucina: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 40 g/l; amarga.",
+    "primaryFunctions[0]": "Cubre una carencia de aminoácidos ramificados; un estimulante débil.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Solo es poco soluble, así que exuda despacio: lo que se disuelve llega al agua alrededor del cebo, donde la carpa lo saborea con los labios y las barbillas, y el resto se queda en el cebo.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; dosifique bajo por su amargor.",
+    "doughEffects.summary": "Queda casi toda sin disolver como polvo fino en la masa; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Exuda despacio a lo largo del primer día en remojo; una parte se queda hasta que el cebo se deshace.",
+    "limitations[0]": "Amarga: un estimulante débil.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-valina es más soluble y agridulce; {{ingredient:l_isoleucine}} es más amarga.",
+}
+
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-isoleucina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Cubre una carencia de aminoácidos ramificados; un estimulante débil\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exuda despacio a lo largo del primer día.",
+    "watchOut": "• Amarga: dosifique bajo\n• No cuenta como proteína",
+    "comparedWith[0].text": "La valina es menos amarga.",
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-leucina: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 24 g/l; amarga.",
+    "primaryFunctions[0]": "Cubre una carencia de aminoácidos ramificados; un estimulante débil para la carpa.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Solo es poco soluble, así que exuda despacio: lo que se disuelve llega al agua alrededor del cebo, donde la carpa lo saborea con los labios y las barbillas, y el resto se queda en el cebo.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; sobre todo para la nutrición.",
+    "doughEffects.summary": "Queda casi toda sin disolver como polvo fino en la masa; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Exuda despacio a lo largo del primer día en remojo; una parte se queda hasta que el cebo se deshace.",
+    "limitations[0]": "Amarga y débil como atrayente.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "Las dos son aminoácidos ramificados amargos; {{ingredient:l_leucine}} es la menos soluble.",
+}
+
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-leucina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Cubre una carencia de aminoácidos ramificados; un estimulante débil para la carpa\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exuda despacio a lo largo del primer día.",
+    "watchOut": "• Amarga: sobre todo para la nutrición\n• No cuenta como proteína",
+    "comparedWith[0].text": "Las dos son amargas; la leucina se disuelve menos.",
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-lisina (como clorhidrato): un único aminoácido libre en forma de polvo cristalino puro; muy soluble; ligeramente amarga.",
+    "primaryFunctions[0]": "Corrige la carencia de lisina de las mezclas de trigo y maíz.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; se usa donde predominan las harinas de cereal.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Aporta poca atracción.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-metionina corrige la carencia de aminoácidos azufrados de las harinas vegetales; {{ingredient:l_lysine}} corrige la carencia de lisina de los cereales.",
+}
+
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-lisina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Corrige la carencia de lisina de las mezclas de trigo y maíz\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Sobre todo para la nutrición\n• No cuenta como proteína",
+    "comparedWith[0].text": "La metionina cubre otra carencia.",
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-metionina: un único aminoácido libre en forma de polvo cristalino puro; moderadamente soluble, unos 55 g/l; tiene una nota de azufre.",
+    "primaryFunctions[0]": "Corrige la carencia de metionina de las mezclas a base de harinas vegetales.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; útil con proteínas de soja y de guisante.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Olor a azufre a dosis más altas.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-lisina cubre la carencia de los cereales; {{ingredient:l_methionine}} cubre la de las harinas de legumbres.",
+}
+
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-metionina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Corrige la carencia de metionina de las mezclas a base de harinas vegetales\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Olor a azufre si se sobredosifica\n• No cuenta como proteína",
+    "comparedWith[0].text": "La lisina cubre otra carencia.",
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-ornitina (como clorhidrato): un único aminoácido libre en forma de polvo cristalino puro; muy soluble; de sabor suave.",
+    "primaryFunctions[0]": "Aporta un aminoácido soluble con un efecto poco conocido sobre la carpa.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; más experimental que probada.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Hay pocas pruebas de un efecto atrayente.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-arginina es el estimulante más conocido; {{ingredient:l_ornithine}} está emparentada con ella, pero apenas se ha estudiado en la carpa.",
+}
+
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-ornitina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un aminoácido soluble con un efecto poco conocido sobre la carpa\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Pocas pruebas de que atraiga\n• No cuenta como proteína",
+    "comparedWith[0].text": "La arginina es la opción más conocida.",
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-fenilalanina: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 28 g/l; amarga.",
+    "primaryFunctions[0]": "Cubre una carencia de aminoácidos aromáticos; un estimulante débil.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Solo es poco soluble, así que exuda despacio: lo que se disuelve llega al agua alrededor del cebo, donde la carpa lo saborea con los labios y las barbillas, y el resto se queda en el cebo.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; sobre todo para la nutrición.",
+    "doughEffects.summary": "Queda casi toda sin disolver como polvo fino en la masa; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Exuda despacio a lo largo del primer día en remojo; una parte se queda hasta que el cebo se deshace.",
+    "limitations[0]": "Amarga; débil como atrayente.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-tirosina es prácticamente insoluble; {{ingredient:l_phenylalanine}} se disuelve un poco y es su precursora.",
+}
+
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-fenilalanina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Cubre una carencia de aminoácidos aromáticos; un estimulante débil\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exuda despacio a lo largo del primer día.",
+    "watchOut": "• Amarga: sobre todo para la nutrición\n• No cuenta como proteína",
+    "comparedWith[0].text": "La tirosina apenas se disuelve.",
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-prolina: un único aminoácido libre en forma de polvo cristalino puro; extremadamente soluble; dulce.",
+    "primaryFunctions[0]": "Actúa como uno de los estimulantes aminoácidos más potentes para la carpa.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; una de las favoritas en las mezclas de aminoácidos dulces y de pescado.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Cara: úsela donde más importe la exudación.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "Las dos son estimulantes dulces y potentes; {{ingredient:l_proline}} se disuelve aún con más facilidad.",
+}
+
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-prolina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Actúa como uno de los estimulantes aminoácidos más potentes para la carpa\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Cara por kilo\n• No cuenta como proteína",
+    "comparedWith[0].text": "Las dos son potentes y dulces.",
+}
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-serina: un único aminoácido libre en forma de polvo cristalino puro; muy soluble, unos 250 g/l; dulce.",
+    "primaryFunctions[0]": "Aporta un estímulo gustativo dulce moderado.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; combinada con glicina y alanina.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Solo un estimulante moderado.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La glicina es más barata y de efecto parecido; {{ingredient:l_serine}} da variedad a una mezcla.",
+}
+
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-serina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un estímulo gustativo dulce moderado\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Un atrayente moderado\n• No cuenta como proteína",
+    "comparedWith[0].text": "La glicina es más barata y parecida.",
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-treonina: un único aminoácido libre en forma de polvo cristalino puro; soluble, unos 90 g/l; ligeramente dulce.",
+    "primaryFunctions[0]": "Aporta un estímulo gustativo moderado y cubre una carencia nutricional.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; útil en mezclas con mucho cereal.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Un estimulante moderado.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-serina es más dulce; {{ingredient:l_threonine}} se elige tanto por la nutrición como por el sabor.",
+}
+
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-treonina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un estímulo gustativo moderado y cubre una carencia nutricional\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Un atrayente moderado\n• No cuenta como proteína",
+    "comparedWith[0].text": "La serina es más dulce.",
+}
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-triptófano: un único aminoácido libre en forma de polvo cristalino puro; poco soluble, unos 11 g/l; amargo.",
+    "primaryFunctions[0]": "Cubre una carencia de triptófano para la nutrición.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve mal, así que sale poco del cebo; actúa sobre todo como nutriente.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; úselo para la nutrición, no para atraer.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
+    "limitations[0]": "Amarga y débil como atrayente.",
+    "limitations[1]": "El catálogo no lo cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-lisina es la primera carencia habitual de las mezclas de cereal; {{ingredient:l_tryptophan}} importa en las mezclas a base de maíz.",
+}
+
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-triptófano: un aminoácido puro en polvo.",
+    "whyUseIt": "• Cubre una carencia de triptófano para la nutrición\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Se queda en el cebo; apenas sale nada.",
+    "watchOut": "• Amargo: solo para la nutrición\n• No cuenta como proteína",
+    "comparedWith[0].text": "La lisina suele ser la primera carencia.",
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-tirosina: un único aminoácido libre en forma de polvo cristalino puro; prácticamente insoluble, unos 0,5 g/l; casi insípida.",
+    "primaryFunctions[0]": "Aporta un aminoácido aromático solo para la nutrición.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve mal, así que sale poco del cebo; actúa sobre todo como nutriente.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; no exuda nada.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
+    "limitations[0]": "Sin exudación ni atracción.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-fenilalanina se disuelve un poco; {{ingredient:l_tyrosine}}, prácticamente nada.",
+}
+
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-tirosina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un aminoácido aromático solo para la nutrición\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Se queda en el cebo; apenas sale nada.",
+    "watchOut": "• Sin efecto atrayente\n• No cuenta como proteína",
+    "comparedWith[0].text": "La fenilalanina se disuelve un poco; la tirosina, nada.",
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-valina: un único aminoácido libre en forma de polvo cristalino puro; soluble, unos 88 g/l; agridulce.",
+    "primaryFunctions[0]": "Aporta un estímulo agridulce moderado.",
+    "primaryFunctions[1]": "Completa el perfil de aminoácidos del cebo.",
+    "mechanisms[0].summary": "Se disuelve con facilidad, así que sale del cebo al agua que lo rodea, donde la carpa la saborea con los labios y las barbillas.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca; el más soluble de los aminoácidos ramificados.",
+    "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
+    "finishedBaitEffects.summary": "Sale con la fracción soluble en las primeras horas en remojo.",
+    "limitations[0]": "Nota amarga a dosis más altas.",
+    "limitations[1]": "El catálogo no la cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
+    "comparisons[0].summary": "La L-leucina se disuelve mucho menos y sabe más amarga; {{ingredient:l_valine}} exuda mejor.",
+}
+
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-valina: un aminoácido puro en polvo.",
+    "whyUseIt": "• Aporta un estímulo agridulce moderado\n• Redondea los aminoácidos de la mezcla\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Sale del cebo en las primeras horas.",
+    "watchOut": "• Amarga si se sobredosifica\n• No cuenta como proteína",
+    "comparedWith[0].text": "La leucina se disuelve menos y es más amarga.",
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Lactoalbúmina: proteína de suero precipitada por calor, insoluble y de cuajado firme. Tal como se suministra, alrededor de un 80 por ciento de proteína y un 2 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína láctea muy nutritiva con una textura firme y abierta.",
+    "primaryFunctions[1]": "Da cuerpo sin dejar el cebo tan gomoso como la caseína.",
+    "primaryFunctions[2]": "Absorbe líquido y afirma el cebo cocido.",
+    "mechanisms[0].summary": "La proteína de suero coagulada por calor ya no es soluble: queda en la masa como partículas blandas y absorbentes con un excelente equilibrio de aminoácidos.",
+    "mechanisms[1].summary": "Las partículas absorben líquido y las sujetan el huevo y el caseinato que haya, lo que da una estructura firme pero abierta.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca en bases de proteína láctea, a menudo con caseinatos o suero para el ligado y la exudación.",
+    "doughEffects.summary": "La lactoalbúmina insoluble absorbe líquido sin disolverse y da una masa abierta, de tacto seco, que se rueda limpia; como ya está cuajada por el calor, aporta volumen firme más que ligado.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción sin quedar tan dura como la caseína.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura abierta que sueltan poco por sí mismos, pero dejan salir los demás atrayentes.",
+    "limitations[0]": "Libera poca atracción propia.",
+    "limitations[1]": "Más cara que la caseína.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} es la misma proteína sin desnaturalizar, soluble: exuda y cuaja al calentarse; la lactoalbúmina ya estaba cuajada, así que sigue insoluble y exuda poco.",
+}
+
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "Proteína de suero cuajada por calor: insoluble, de cuajado firme y muy nutritiva. Alrededor de un 80 por ciento de proteína.",
+    "whyUseIt": "• Proteína láctea muy nutritiva\n• Cuerpo sin gomosidad\n• Afirma el cebo cocido",
+    "inTheDough": "Abierta y de tacto seco; se rueda limpia.",
+    "duringCooking": "Se afirma con el huevo, pero queda menos dura que la caseína.",
+    "finishedBait": "Cebos firmes y abiertos que dejan salir los demás aromas.",
+    "watchOut": "• Poco sabor propio\n• Cuesta más que la caseína",
+    "comparedWith[0].text": "La proteína de suero se disuelve y exuda; la lactoalbúmina ya estaba cuajada y no se mueve.",
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: una mezcla de proteínas lácteas de marca, con 85 partes de lactoalbúmina por 15 de caseinato. Tal como se suministra, alrededor de un 84 por ciento de proteína y un 2 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína láctea muy nutritiva con una textura firme y abierta.",
+    "primaryFunctions[1]": "Da cuerpo sin dejar el cebo tan gomoso como la caseína.",
+    "primaryFunctions[2]": "Liga bien en el cebo cocido.",
+    "mechanisms[0].summary": "La proteína de suero coagulada por calor ya no es soluble: queda en la masa como partículas blandas y absorbentes con un excelente equilibrio de aminoácidos.",
+    "mechanisms[1].summary": "La parte de caseinato se disuelve y une las partículas insolubles de lactoalbúmina, que luego cuajan con el huevo.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de proteína láctea, a menudo con caseinatos o suero para el ligado y la exudación.",
+    "doughEffects.summary": "Absorbe el líquido con facilidad y da una masa blanda y manejable que se rueda limpia.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción sin quedar tan dura como la caseína.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura abierta que sueltan poco por sí mismos, pero dejan salir los demás atrayentes.",
+    "limitations[0]": "Libera poca atracción propia.",
+    "limitations[1]": "Más cara que la caseína.",
+    "comparisons[0].summary": "La {{ingredient:lactalbumin}} sola no tiene la parte de caseinato, así que liga menos; la mezcla se mantiene mejor unida por sí sola.",
+}
+
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Una mezcla de proteínas lácteas de lactoalbúmina y caseinato, de 85 a 15. Alrededor de un 84 por ciento de proteína.",
+    "whyUseIt": "• Proteína láctea muy nutritiva\n• Cuerpo sin gomosidad\n• Afirma el cebo cocido",
+    "inTheDough": "Absorbe el líquido con facilidad y se rueda limpia.",
+    "duringCooking": "Se afirma con el huevo, pero queda menos dura que la caseína.",
+    "finishedBait": "Cebos firmes y abiertos que dejan salir los demás aromas.",
+    "watchOut": "• Poco sabor propio\n• Cuesta más que la caseína",
+    "comparedWith[0].text": "La lactoalbúmina sola liga menos.",
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Lactosa (azúcar de la leche): un azúcar ligeramente dulce que se disuelve despacio.",
+    "primaryFunctions[0]": "Aporta un dulzor suave y un carácter lácteo.",
+    "primaryFunctions[1]": "Actúa como relleno fino de disolución lenta.",
+    "mechanisms[0].summary": "La lactosa es mucho menos soluble que la sacarosa en agua fría, así que se disuelve despacio y exuda poco a poco.",
+    "mechanisms[1].summary": "Como azúcar reductor, se tuesta con la proteína al calentarse.",
+    "practicalUses.summary": "Del 1 al 8 por ciento de la mezcla seca; habitual en las mezclas de proteína láctea.",
+    "doughEffects.summary": "Tacto de polvo; absorbe el líquido despacio.",
+    "cookingEffects.summary": "Dora ligeramente la piel.",
+    "finishedBaitEffects.summary": "Una exudación dulce y láctea suave.",
+    "limitations[0]": "Solo ligeramente dulce.",
+    "limitations[1]": "Alimenta a los microbios en los cebos húmedos.",
+    "comparisons[0].summary": "La sacarosa es mucho más dulce y más soluble; {{ingredient:lactose}} es un azúcar suave y lento.",
+    "comparisons[1].summary": "El Lactose Stim es un estimulante aromatizado a base de lactosa.",
+}
+
+PLAIN["lactose"] = {
+    "whatIsIt": "Azúcar de la leche: ligeramente dulce y lento en disolverse.",
+    "whyUseIt": "• Un dulzor lácteo suave\n• Un relleno fino\n• Use un 1–8 % de la mezcla seca",
+    "inTheDough": "Tacto de polvo; absorbe el líquido despacio.",
+    "duringCooking": "Dora un poco la piel.",
+    "finishedBait": "Una exudación dulce, suave y lenta.",
+    "watchOut": "• Solo ligeramente dulce\n• Alimenta el moho en cebos húmedos",
+    "comparedWith[0].text": "El azúcar normal es mucho más dulce.",
+    "comparedWith[1].text": "El Lactose Stim es una versión aromatizada.",
+}
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose Stim: un estimulante del gusto dulce a base de lactosa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce y lácteo.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; la lactosa y los compuestos dulces añadidos llevan una señal láctea.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "La lactosa sola es solo ligeramente dulce; {{ingredient:lactose_stim}} está aromatizado y endulzado.",
+}
+
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Un polvo de sabor dulce y lácteo.",
+    "whyUseIt": "• Aporta un sabor dulce y lácteo.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "La lactosa sola es más suave.",
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Lecitina en polvo desaceitada: alrededor de un 95 por ciento de fosfolípidos y materia grasa afín, un emulsionante natural.",
+    "primaryFunctions[0]": "Reparte los aceites y los aromas oleosos de forma uniforme por la masa.",
+    "primaryFunctions[1]": "Ayuda a que los aceites salgan del cebo en gotitas finas en lugar de en manchas.",
+    "mechanisms[0].summary": "Los fosfolípidos tienen una cabeza afín al agua y colas afines a la grasa; se sitúan en la interfase entre aceite y agua y mantienen las gotitas de aceite dispersas en lugar de que se junten.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca, mezclada con los polvos o dispersada antes en el aceite.",
+    "doughEffects.summary": "Los aceites se absorben de forma más uniforme y la masa resulta menos grasienta.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "El aceite y los aromas oleosos se liberan de forma más uniforme en el agua.",
+    "limitations[0]": "Cuenta como grasa en el análisis (alrededor de un 95 por ciento).",
+    "limitations[1]": "Por encima de un 1 por ciento aproximadamente puede ablandar el cebo y saber amarga.",
+    "comparisons[0].summary": "La lecitina líquida aún contiene su aceite de soja; la {{ingredient:lecithin_powder}} desaceitada es más fácil de dosificar en una mezcla seca.",
+}
+
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Un emulsionante seco hecho de lecitina, la parte grasa de la soja.",
+    "whyUseIt": "• Reparte los aceites de forma uniforme por la masa\n• Ayuda a que los aceites salgan en gotitas finas\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "La masa absorbe el aceite de forma más uniforme y resulta menos grasienta.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los aceites y los aromas salen del cebo de forma más uniforme.",
+    "watchOut": "• Cuenta como grasa\n• En exceso ablanda el cebo y sabe amarga",
+    "comparedWith[0].text": "La lecitina líquida aún tiene su aceite; el polvo es más fácil de mezclar con los ingredientes secos.",
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Aroma de limón: un aroma concentrado de limón, vivo y ácido.",
+    "primaryFunctions[0]": "Da al cebo un olor cítrico vivo y fresco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas cítricas proceden sobre todo de terpenos como el limoneno y el citral, que son volátiles y afines a la grasa y se oxidan con el tiempo.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. El {{ingredient:citric_acid}} lo aviva aún más.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de lima es más fresco y verde; {{ingredient:lemon_flavour}} es más ácido.",
+}
+
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Un aroma de limón vivo, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cítrico vivo y fresco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Los aceites cítricos se estropean una vez abiertos",
+    "comparedWith[0].text": "El de lima es más fresco.",
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Aroma de lima: un aroma concentrado de lima, fresco y vivo.",
+    "primaryFunctions[0]": "Da al cebo un olor cítrico vivo y fresco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas cítricas proceden sobre todo de terpenos como el limoneno y el citral, que son volátiles y afines a la grasa y se oxidan con el tiempo.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Fresco y vivo.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de limón es más ácido; {{ingredient:lime_flavour}} es más verde.",
+}
+
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Un aroma de lima fresco, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cítrico vivo y fresco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Los aceites cítricos se estropean una vez abiertos",
+    "comparedWith[0].text": "El de limón es más ácido.",
+}
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Torta de linaza de prensa; su mucílago retiene agua y da deslizamiento. Tal como se suministra, alrededor de un 33 por ciento de proteína, un 9 por ciento de grasa y un 9 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un suave fondo a fruto seco y proteína vegetal (33 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "mechanisms[1].summary": "El mucílago de la cubierta de la semilla se hincha en agua y da a la masa deslizamiento y algo de cohesión.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una suave exudación a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "limitations[2]": "La linaza cruda contiene compuestos cianogénicos: la cocción y el tratamiento térmico los reducen.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} tiene más fibra y no tiene mucílago; la torta de linaza deja la masa resbaladiza y retiene agua.",
+}
+
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Torta de linaza prensada. Alrededor de un 33 por ciento de proteína.",
+    "whyUseIt": "• Un suave fondo a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una suave exudación a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco\n• La linaza cruda necesita cocción",
+    "comparedWith[0].text": "La torta de cáñamo no tiene mucílago resbaladizo.",
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Una mezcla conservante líquida lista para usar para cebos de larga conservación, normalmente glicoles humectantes con sorbato y un ácido; la composición exacta depende del producto.",
+    "primaryFunctions[0]": "Aporta humectante, inhibidor de moho y acidulante en un solo líquido dosificado.",
+    "primaryFunctions[1]": "Simplifica la fabricación de cebos de larga conservación.",
+    "mechanisms[0].summary": "Combina varias barreras: los glicoles bajan la actividad de agua y el ácido baja el pH, con lo que activa el conservante de ácido débil que lleva.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,5 al 2 por ciento de la mezcla seca (de 5 a 20 ml por kg), o según indique la etiqueta; no añada otro conservante sin comprobar la etiqueta.",
+    "doughEffects.summary": "Ablanda un poco la masa por su contenido en glicol.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Los cebos cerrados se conservan durante meses si la dosis y el almacenamiento son correctos.",
+    "limitations[0]": "La composición varía según el producto; manda la dosis de la etiqueta.",
+    "limitations[1]": "No compensa los cebos poco cocidos o guardados húmedos.",
+    "comparisons[0].summary": "El sorbato potásico es un único activo; el {{ingredient:liquid_bait_preservative}} reúne varias barreras, pero su composición la fija el fabricante.",
+}
+
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Un conservante líquido ya mezclado para cebos de larga conservación.",
+    "whyUseIt": "• Conservación todo en uno\n• Fácil de dosificar\n• Use 5–20 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa algo más blanda.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los cebos cerrados se conservan durante meses.",
+    "watchOut": "• Siga la etiqueta: los productos varían\n• Guarde de todos modos los cebos secos y cerrados",
+    "comparedWith[0].text": "El sorbato potásico es un solo ingrediente; este líquido combina varios.",
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Betaína líquida: betaína disuelta en agua, para remojos, glugs y pastas.",
+    "primaryFunctions[0]": "Aporta betaína a remojos y pastas sin polvo seco.",
+    "primaryFunctions[1]": "Refuerza los cebos de anzuelo y las partículas como glug.",
+    "mechanisms[0].summary": "La betaína (trimetilglicina) es muy soluble y un estimulante alimentario bien documentado para muchos peces; exuda rápido del cebo y sigue actuando en agua fría.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,5 al 3 por ciento de la mezcla seca (de 5 a 30 ml por kg), o se usa como remojo.",
+    "doughEffects.summary": "Aporta agua; reduzca en la misma medida los demás líquidos.",
+    "cookingEffects.summary": "Estable; como remojo después de la cocción se queda cerca de la superficie del cebo.",
+    "finishedBaitEffects.summary": "Una liberación de sabor intensa y rápida, sobre todo de los cebos de anzuelo en remojo.",
+    "limitations[0]": "Su agua cuenta para el líquido de la masa.",
+    "limitations[1]": "La potencia depende de la concentración del producto.",
+    "comparisons[0].summary": "El polvo está más concentrado; {{ingredient:liquid_betaine}} es más práctica para remojos.",
+}
+
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "Betaína disuelta en agua.",
+    "whyUseIt": "• Betaína fácil para remojos y pastas\n• Refuerza los cebos de anzuelo\n• Use 5–30 ml por kg de mezcla seca",
+    "inTheDough": "Aporta agua: use algo menos de otro líquido.",
+    "duringCooking": "Resiste la cocción; como remojo se queda en la superficie.",
+    "finishedBait": "Liberación de sabor rápida e intensa.",
+    "watchOut": "• Aporta agua a la masa\n• Los productos varían en potencia",
+    "comparedWith[0].text": "El polvo es más potente por gramo.",
+}
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de larvas de quironómido.",
+    "primaryFunctions[0]": "Aporta el sabor de la larva de quironómido, un alimento natural de la carpa y de otras especies.",
+    "primaryFunctions[1]": "Exuda rápido en remojos y pasta.",
+    "mechanisms[0].summary": "La extracción arrastra los compuestos solubles de sabor: aminoácidos libres, nucleótidos y sales.",
+    "mechanisms[1].summary": "El sabor de la larva de quironómido es uno que los peces encuentran en su propia agua.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación rápida de alimento natural.",
+    "limitations[0]": "Pocos productos indican su composición; su potencia es incierta.",
+    "limitations[1]": "Una vez abierto, guarde el envase cerrado y en fresco.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} lleva más proteína digerida.",
+}
+
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Un extracto líquido de larva de quironómido.",
+    "whyUseIt": "• Sabor de larva de quironómido, un alimento natural\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua.",
+    "finishedBait": "Una exudación rápida de alimento natural.",
+    "watchOut": "• Potencia incierta: siga la etiqueta\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El hidrolizado lleva más proteína.",
+}
