@@ -6669,3 +6669,1299 @@ PLAIN["liquid_bloodworm_extract"] = {
     "watchOut": "• Potencia incierta: siga la etiqueta\n• Una vez abierto, consérvelo en fresco",
     "comparedWith[0].text": "El hidrolizado lleva más proteína.",
 }
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de gamba y cangrejo. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a crustáceo al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:crustacean_extract_concentrate}} es el concentrado más potente.",
+}
+
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Un extracto líquido de gamba y cangrejo.",
+    "whyUseIt": "• Sabor rápido a crustáceo en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El concentrado es más potente.",
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido concentrado de proteína de pescado, con alrededor de un 20 por ciento de proteína. Tal como se suministra, alrededor de un 20 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} está menos concentrado, así que se necesita más para el mismo efecto.",
+}
+
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Un hidrolizado líquido concentrado de proteína de pescado.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de pescado es más suave, así que hace falta más.",
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Extracto líquido de kelp: minerales, betaínas y una nota marina.",
+    "primaryFunctions[0]": "Aporta minerales, betaínas y una ligera nota marina.",
+    "primaryFunctions[1]": "Complementa los cebos marinos y sabrosos.",
+    "mechanisms[0].summary": "El extracto de kelp lleva minerales marinos y yodo, azúcares solubles como el manitol y betaínas, que se disuelven y exudan.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una ligera exudación marina y mineral.",
+    "limitations[0]": "Salado y mineral: en exceso deja los cebos ásperos.",
+    "limitations[1]": "Su atracción es suave; úselo como nota de apoyo.",
+    "comparisons[0].summary": "{{ingredient:kelp_extract_liquid}} está más concentrado.",
+}
+
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Extracto líquido de alga (kelp).",
+    "whyUseIt": "• Minerales, betaínas y una ligera nota marina\n• Va bien con cebos marinos y sabrosos",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Una ligera exudación marina y mineral.",
+    "watchOut": "• Salado: use poco\n• Suave: una nota de apoyo",
+    "comparedWith[0].text": "El extracto de kelp es más potente.",
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Lecitina de soja fluida: fosfolípidos aún disueltos en aceite de soja, con alrededor de un 98 por ciento de materia grasa y espesa como la miel.",
+    "primaryFunctions[0]": "Emulsiona los aceites en la masa y en la exudación del boilie.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "Los fosfolípidos tienen una cabeza afín al agua y colas afines a la grasa; se sitúan en la interfase entre aceite y agua y mantienen las gotitas de aceite dispersas en lugar de que se junten.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,5 al 2 por ciento de la mezcla seca (de 5 a 20 ml por kg); bátala con los huevos o mézclela en el aceite del cebo.",
+    "doughEffects.summary": "Deja la masa más lisa y flexible y reparte el aceite de forma uniforme.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Una exudación de aceite fina y constante; también se usa en glugs para mantener los aceites en suspensión.",
+    "limitations[0]": "Aporta grasa: cuéntela con los aceites.",
+    "limitations[1]": "Muy viscosa y pegajosa de medir en frío; caliéntela con suavidad.",
+    "comparisons[0].summary": "El polvo está desaceitado y se dosifica en una mezcla seca; {{ingredient:liquid_lecithin}} suma su aceite de soporte a la grasa del cebo.",
+}
+
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Lecitina de soja fluida, un emulsionante aún en su aceite.",
+    "whyUseIt": "• Reparte los aceites por igual en cebos y glugs\n• Lleva los aromas oleosos\n• Use 5–20 ml por kg de mezcla seca",
+    "inTheDough": "Masa más lisa y flexible con el aceite repartido por igual.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Una exudación de aceite fina y constante.",
+    "watchOut": "• Aporta grasa\n• Espesa en frío: caliéntela un poco",
+    "comparedWith[0].text": "El polvo no lleva aceite y se mezcla con los ingredientes secos.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Atrayente líquido de hígado; sabroso, rojo sangre y muy soluble. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "La extracción con agua arrastra los compuestos solubles del hígado: aminoácidos libres, nucleótidos, péptidos y pigmentos hemo.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca a cebos de harina de pescado y cárnicos como parte de los ingredientes húmedos, o puro como glug; una pequeña proporción ya da una exudación sabrosa y rojo sangre.",
+    "doughEffects.summary": "Fluido y rojo sangre: tiñe la masa de un marrón oscuro y cuenta entero como líquido, así que ocupa el lugar de parte del huevo o del agua en lugar de sumarse.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} es un extracto acuoso concentrado con un contenido de proteína declarado.",
+}
+
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Un atrayente líquido de hígado; sabroso y rojo sangre.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Fluido y rojo: colorea la masa y sustituye parte del huevo.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de hígado líquido está más concentrado.",
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Extracto acuoso concentrado de hígado. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "La extracción con agua arrastra los compuestos solubles del hígado: aminoácidos libres, nucleótidos, péptidos y pigmentos hemo.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:liver_extract_liquid}} es más espeso y está más concentrado.",
+}
+
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Un extracto acuoso concentrado de hígado.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El concentrado de extracto de hígado es más espeso.",
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de la cocción del mejillón; sabor natural a marisco. Tal como se suministra, alrededor de un 6 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a mejillón al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate}} lleva más proteína digerida; el extracto es más ligero.",
+}
+
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Un extracto líquido de la cocción del mejillón.",
+    "whyUseIt": "• Sabor rápido a mejillón en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de mejillón lleva más proteína.",
+}
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Extracto de la cocción de la ostra; una nota dulce de marisco. Tal como se suministra, alrededor de un 6 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble y dulce a marisco al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:oyster_hydrolysate}} lleva más proteína digerida.",
+}
+
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Un extracto líquido de la cocción de la ostra con una nota dulce de marisco.",
+    "whyUseIt": "• Sabor rápido y dulce a marisco en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de ostra lleva más proteína.",
+}
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Pescado entero predigerido en forma líquida; péptidos de exudación rápida. Tal como se suministra, alrededor de un 14 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:predigested_fish_liquid}} es un producto muy parecido; la etiqueta decide la potencia.",
+}
+
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Pescado entero predigerido hasta quedar líquido.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El líquido de pescado predigerido es casi lo mismo.",
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de calamar; un atrayente soluble dulce y sabroso. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a calamar al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} lleva más proteína digerida.",
+}
+
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Un extracto líquido de calamar, dulce y sabroso.",
+    "whyUseIt": "• Sabor rápido a calamar en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de calamar lleva más proteína.",
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Superstim líquido: una mezcla líquida de marca de estimulantes del gusto y edulcorantes para remojos y pasta.",
+    "primaryFunctions[0]": "Exuda rápido estimulantes del gusto y dulzor.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo y la pasta.",
+    "mechanisms[0].summary": "Los estimulantes del gusto y los edulcorantes disueltos se difunden al instante fuera del cebo; los compuestos exactos son del fabricante.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer.",
+    "finishedBaitEffects.summary": "Cebos con una exudación dulce y rápida.",
+    "limitations[0]": "La receta es del fabricante y no se indica.",
+    "limitations[1]": "Una sobredosis da un sabor áspero.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} se basa en aminoácidos; el Superstim, en estimulantes y edulcorantes.",
+}
+
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Una mezcla líquida de marca de estimulantes del gusto y edulcorantes.",
+    "whyUseIt": "• Exudación rápida, dulce y estimulante\n• Para remojos y pasta",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Una exudación dulce y rápida.",
+    "watchOut": "• Receta no indicada: dosifique según la etiqueta\n• En exceso sabe áspero",
+    "comparedWith[0].text": "Minamino se basa en aminoácidos.",
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Compuesto dulce y afrutado de aminoácidos libres.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor dulce y afrutado.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:summer_amino_compound}} no lleva aroma y está equilibrado para agua templada.",
+}
+
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Un compuesto dulce y afrutado de aminoácidos libres.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil dulce y afrutado",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El compuesto de verano no lleva aroma.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Suspensión líquida de levadura; un atrayente sabroso con vitaminas del grupo B. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor sabroso y umami de levadura, rico en nucleótidos.",
+    "primaryFunctions[1]": "Aporta vitaminas del grupo B.",
+    "primaryFunctions[2]": "Exuda con fuerza.",
+    "mechanisms[0].summary": "La levadura es rica en nucleótidos como el inosín y el guanosín monofosfato y en glutamato, que dan el sabor sabroso y estimulan la alimentación. En la suspensión gran parte sigue dentro de las células y se libera más despacio.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte de la parte soluble se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa, a levadura.",
+    "limitations[0]": "Puede fermentar una vez abierta: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Sabor sabroso intenso: una sobredosis domina.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} tiene las células abiertas y es más soluble; la suspensión exuda más despacio.",
+}
+
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Una suspensión líquida de levadura; sabrosa.",
+    "whyUseIt": "• Sabor sabroso a levadura\n• Vitaminas del grupo B\n• Exudación intensa",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Cebos con una exudación sabrosa, a levadura.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• No se exceda",
+    "comparedWith[0].text": "El extracto de levadura es más soluble.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    "identity.shortDefinition": "Extracto de levadura líquido: el contenido disuelto de las células de levadura rotas; sabroso, soluble y rico en nucleótidos. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor sabroso y umami de levadura, rico en nucleótidos.",
+    "primaryFunctions[1]": "Aporta vitaminas del grupo B.",
+    "primaryFunctions[2]": "Exuda con fuerza.",
+    "mechanisms[0].summary": "La levadura es rica en nucleótidos como el inosín y el guanosín monofosfato y en glutamato, que dan el sabor sabroso y estimulan la alimentación. En el extracto, el contenido celular ya está liberado y disuelto.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte de la parte soluble se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa, a levadura.",
+    "limitations[0]": "Puede fermentar una vez abierta: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Sabor sabroso intenso: una sobredosis domina.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast}} es la suspensión de células enteras, que exuda más despacio.",
+}
+
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Un extracto de levadura líquido; sabroso y soluble.",
+    "whyUseIt": "• Sabor sabroso a levadura\n• Vitaminas del grupo B\n• Exudación intensa",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción.",
+    "finishedBait": "Cebos con una exudación sabrosa, a levadura.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• No se exceda",
+    "comparedWith[0].text": "La levadura líquida exuda más despacio.",
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Concentrado espeso de extracto de hígado para pasta y remojos. Tal como se suministra, alrededor de un 15 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "La extracción con agua arrastra los compuestos solubles del hígado: aminoácidos libres, nucleótidos, péptidos y pigmentos hemo.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} es más fluido y algo más suave.",
+}
+
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Un concentrado espeso de extracto de hígado.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de hígado líquido es más fluido.",
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Aroma de hígado: un aroma concentrado de hígado, cárnico y sabroso.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con {{ingredient:liver_powder}}.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El hígado en polvo aporta proteína y atrayentes de verdad; {{ingredient:liver_flavour}}, solo el olor.",
+}
+
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Un aroma de hígado cárnico, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor a carne",
+    "comparedWith[0].text": "El hígado en polvo es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado de hígado atomizado: un hidrolizado de hígado atomizado muy soluble, con alrededor de un 70 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una exudación sabrosa, intensa y rápida.",
+    "primaryFunctions[1]": "Refuerza los cebos para agua fría.",
+    "mechanisms[0].summary": "Las proteínas hidrolizadas del hígado se disuelven casi por completo y exudan rápido.",
+    "practicalUses.summary": "Del 2 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "Una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa intensa.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado.",
+    "limitations[1]": "No aporta ligado.",
+    "comparisons[0].summary": "Un producto muy parecido; {{ingredient:liver_hydrolysate_powder}} figura con algo más de proteína y menos grasa.",
+}
+
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Hidrolizado de hígado atomizado y soluble.",
+    "whyUseIt": "• Exudación sabrosa intensa\n• Bueno en agua fría\n• Use un 2–10 % de la mezcla seca",
+    "inTheDough": "Deja la masa pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase bien cerrado\n• No liga",
+    "comparedWith[0].text": "El hígado hidrolizado en polvo es muy parecido.",
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado secada a baja temperatura para que la proteína siga siendo muy digestible. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (70 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 70 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "mechanisms[2].summary": "El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} es una calidad concreta de baja temperatura con una digestibilidad declarada; esta es el mismo tipo de harina sin esa clasificación concreta.",
+}
+
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Harina de pescado secada a baja temperatura para mantener su proteína digestible. Alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La LT94 es una calidad concreta del mismo tipo de harina secada con suavidad.",
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Harina de altramuz dulce; rica en proteína y en fibra y pobre en almidón. Tal como se suministra, alrededor de un 38 por ciento de proteína, un 6 por ciento de grasa y un 13 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína vegetal económica (38 por ciento) y cuerpo.",
+    "primaryFunctions[1]": "Ayuda a ligar el cebo cocido gracias a su almidón y su proteína.",
+    "primaryFunctions[2]": "Aporta proteína y fibra con poco almidón.",
+    "mechanisms[0].summary": "El almidón de legumbre se hincha y gelatiniza en la cocción, y las globulinas cuajan con el huevo; juntos dan un ligado moderado.",
+    "mechanisms[1].summary": "La proteína de legumbre es rica en lisina pero pobre en metionina, así que complementa a las proteínas de cereal y animales en lugar de sustituirlas.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como proteína más barata y relleno, junto a proteína animal para equilibrar los aminoácidos.",
+    "doughEffects.summary": "Absorbe el líquido con facilidad y da una masa lisa, algo pesada.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las notas crudas de legumbre desaparecen al cocer.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "limitations[0]": "Pobre en metionina: por sí sola no es una proteína completa.",
+    "limitations[1]": "En proporciones grandes da cebos densos y pesados.",
+    "limitations[2]": "La harina de legumbre cruda lleva inhibidores enzimáticos; la cocción del cebo los reduce.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} tiene más proteína; la harina de altramuz tiene más fibra, casi nada de almidón y un sabor más suave.",
+}
+
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Harina de semilla de altramuz dulce: rica en proteína y pobre en almidón. Alrededor de un 38 por ciento de proteína.",
+    "whyUseIt": "• Proteína vegetal barata y cuerpo\n• Ayuda a que el cebo cocido aguante\n• Aporta proteína y fibra con poco almidón",
+    "inTheDough": "Absorbe el líquido con facilidad; la masa resulta lisa y algo pesada.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo.",
+    "finishedBait": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "watchOut": "• Combínela con proteína animal\n• En exceso da cebos pesados\n• Necesita cocción para ser digestible",
+    "comparedWith[0].text": "La harina de soja tiene más proteína; la de altramuz es más suave y más fibrosa.",
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de caballa, un pescado pelágico graso; rica en grasa y penetrante. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Aporta aceite de pescado (12 por ciento), que da energía y un rastro oleoso que se extiende despacio.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 12 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa. El aceite de pescado deja la pasta blanda y algo grasienta.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta cuanto más tiempo pasa el cebo en el agua. El aceite deja una mancha en agua templada pero frena la liberación en agua fría.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "limitations[3]": "Las harinas aceitosas liberan más despacio en agua fría; use menos en invierno.",
+    "comparisons[0].summary": "{{ingredient:salmon_meal}} tiene un nivel de aceite parecido, pero un olor más suave y dulce; la harina de caballa es la más penetrante de las dos.",
+}
+
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de caballa. Alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de calidad\n• Olor y sabor sabrosos a pescado\n• Aceite de pescado para energía y un rastro aceitoso",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida. Resulta blanda y algo grasienta.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que exudan sabor a pescado durante mucho tiempo. Deja una mancha aceitosa en agua templada.",
+    "watchOut": "• Consérvela fresca y cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y los datos del proveedor\n• Necesita huevo o aglutinantes para mantenerse\n• Use menos en agua fría",
+    "comparedWith[0].text": "La harina de salmón es igual de grasa, pero más suave; la de caballa es más penetrante.",
+}
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Sémola de maíz gruesa desgerminada; crujiente y lenta en ablandarse. Tal como se suministra, alrededor de un 8 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a maíz y un color amarillo vivo.",
+    "primaryFunctions[1]": "Abre la textura para que el cebo tome agua y se deshaga.",
+    "primaryFunctions[2]": "Da una textura crujiente.",
+    "mechanisms[0].summary": "En una cocción normal el almidón de maíz solo gelatiniza en la superficie de las partículas gruesas, así que estas siguen separadas y el ligado es de débil a moderado.",
+    "mechanisms[1].summary": "El maíz lleva carotenoides amarillos y su proteína es pobre en lisina y triptófano.",
+    "practicalUses.summary": "Se usa del 3 al 40 por ciento de la mezcla seca en bases dulces y de tipo partícula.",
+    "doughEffects.summary": "Las partículas gruesas absorben el líquido despacio y dan una masa desmigajable; déjela reposar antes de rodar.",
+    "cookingEffects.summary": "Las partículas se ablandan en la superficie y siguen separadas; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos abiertos y desmigajables que se deshacen y liberan rápido los atrayentes.",
+    "limitations[0]": "Liga poco: las calidades gruesas necesitan huevo y aglutinantes para aguantar.",
+    "limitations[1]": "Pobre en lisina: un soporte, no una fuente de proteína.",
+    "comparisons[0].summary": "{{ingredient:cornmeal_coarse}} es de grano entero y algo más fina; la sémola está desgerminada y es más dura y crujiente.",
+}
+
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Partículas gruesas de maíz desgerminado; crujientes.",
+    "whyUseIt": "• Sabor dulce a maíz y color amarillo\n• Abre la textura\n• Da una textura crujiente",
+    "inTheDough": "Absorbe el líquido despacio y resulta desmigajable; déjela reposar.",
+    "duringCooking": "Las partículas se ablandan por fuera y siguen separadas.",
+    "finishedBait": "Cebos abiertos que se deshacen rápido.",
+    "watchOut": "• Necesita huevo y aglutinantes para aguantar\n• Proteína pobre",
+    "comparedWith[0].text": "La sémola de maíz gruesa es más blanda.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Maíz entero molido; un soporte dulce y amarillo vivo con una textura algo abierta. Tal como se suministra, alrededor de un 8,5 por ciento de proteína y un 3,8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a maíz y un color amarillo vivo.",
+    "primaryFunctions[1]": "Abre la textura para que el cebo tome agua y se deshaga.",
+    "primaryFunctions[2]": "Sirve de soporte barato y conocido para cebos de tipo partícula.",
+    "mechanisms[0].summary": "En una cocción normal el almidón de maíz solo gelatiniza en la superficie de las partículas gruesas, así que estas siguen separadas y el ligado es de débil a moderado.",
+    "mechanisms[1].summary": "El maíz lleva carotenoides amarillos y su proteína es pobre en lisina y triptófano.",
+    "practicalUses.summary": "Se usa del 3 al 40 por ciento de la mezcla seca: una proporción pequeña aviva el color y endulza una mezcla de harina de pescado o de pasta para pájaros; una grande forma la base abierta y desmigajable de un cebo tipo partícula.",
+    "doughEffects.summary": "La harina gruesa absorbe el huevo despacio y mantiene la masa abierta y algo arenosa, así que el cebo se cuece por igual; no tiene gluten y aporta cuerpo, no elasticidad.",
+    "cookingEffects.summary": "Las partículas se ablandan en la superficie y siguen separadas; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos abiertos y desmigajables que se deshacen y liberan rápido los atrayentes.",
+    "limitations[0]": "Liga poco: las calidades gruesas necesitan huevo y aglutinantes para aguantar.",
+    "limitations[1]": "Pobre en lisina: un soporte, no una fuente de proteína.",
+    "comparisons[0].summary": "{{ingredient:maize_flour}} está molida más fina y se rueda más lisa.",
+}
+
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Maíz entero molido: amarillo y dulce.",
+    "whyUseIt": "• Sabor dulce a maíz y color amarillo\n• Abre la textura\n• Soporte barato y conocido",
+    "inTheDough": "Mantiene la masa abierta y algo arenosa; aporta cuerpo, no elasticidad.",
+    "duringCooking": "Las partículas se ablandan por fuera y siguen separadas.",
+    "finishedBait": "Cebos abiertos que se deshacen rápido.",
+    "watchOut": "• Necesita huevo y aglutinantes para aguantar\n• Proteína pobre",
+    "comparedWith[0].text": "La harina de maíz es más fina y más lisa.",
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Extracto de malta: extracto concentrado de cebada malteada, rico en maltosa; dulce y malteado.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Aporta un aroma a malta y un poco de proteína soluble.",
+    "mechanisms[0].summary": "La maltosa y la glucosa se disuelven y retienen agua, así que el jarabe mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o se usa en remojos y glugs.",
+    "doughEffects.summary": "Viscoso y pegajoso: deja la masa más pegajosa y más lisa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "{{ingredient:barley_malt_syrup}} es en esencia el mismo producto; la etiqueta decide la potencia y el color.",
+}
+
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Extracto de malta líquido; dulce y malteado.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Aporta un aroma a malta y un poco de proteína soluble",
+    "inTheDough": "Deja la masa más pegajosa y más lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El jarabe de malta de cebada es en esencia lo mismo.",
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodextrina: un almidón atomizado y parcialmente descompuesto; apenas dulce y de disolución rápida.",
+    "primaryFunctions[0]": "Sirve de soporte a los aromas en polvo y a los líquidos.",
+    "primaryFunctions[1]": "Aporta un volumen soluble que se disuelve fuera del cebo.",
+    "mechanisms[0].summary": "Sus cadenas cortas de glucosa se disuelven rápido, así que sale pronto del cebo y lo abre.",
+    "practicalUses.summary": "Del 1 al 8 por ciento de la mezcla seca; también es el soporte habitual de los aromas en polvo.",
+    "doughEffects.summary": "Se disuelve en el líquido y deja la masa algo pegajosa.",
+    "cookingEffects.summary": "Una parte se disuelve en el agua hirviendo.",
+    "finishedBaitEffects.summary": "Disgregación y exudación algo más rápidas.",
+    "limitations[0]": "Poco sabor y poco valor nutritivo aparte de la energía.",
+    "limitations[1]": "A dosis altas la masa queda pegajosa.",
+    "comparisons[0].summary": "La dextrosa es dulce y un azúcar simple; {{ingredient:maltodextrin}} apenas es dulce y sirve sobre todo de soporte.",
+}
+
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Un almidón en polvo apenas dulce y de disolución rápida.",
+    "whyUseIt": "• Sirve de soporte a los aromas en polvo\n• Ayuda a que los cebos se deshagan\n• Use un 1–8 % de la mezcla seca",
+    "inTheDough": "Se disuelve y deja la masa algo pegajosa.",
+    "duringCooking": "Una parte se disuelve en el agua hirviendo.",
+    "finishedBait": "Los cebos se deshacen y exudan algo más rápido.",
+    "watchOut": "• Poco sabor propio\n• En exceso la masa queda pegajosa",
+    "comparedWith[0].text": "La dextrosa es dulce; la maltodextrina apenas.",
+}
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Aroma de mango: un aroma concentrado de mango tropical.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con piña y nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La piña es más ácida; {{ingredient:mango_flavour}} es más redondo y dulce.",
+}
+
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Un aroma de mango tropical, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "La piña es más ácida.",
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Sirope de arce: savia de arce concentrada, sobre todo sacarosa; dulce a caramelo y aromático.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Aporta un aroma a arce y caramelo.",
+    "mechanisms[0].summary": "La sacarosa se disuelve y retiene agua, así que el sirope mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca como parte de los ingredientes húmedos, o se usa en remojos y glugs.",
+    "doughEffects.summary": "Viscoso y pegajoso: deja la masa más pegajosa y más lisa. Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "La {{ingredient:honey}} es más espesa y floral; el sirope de arce es más fluido, con una nota a caramelo y arce.",
+}
+
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Sirope de arce; dulce a caramelo y aromático.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Aporta un aroma a arce y caramelo",
+    "inTheDough": "Deja la masa más pegajosa y más lisa. Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "La miel es más espesa y floral.",
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Mezcla de aminoácidos libres marinos y betaína.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor marino.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "A {{ingredient:marine_amino_compound}} le falta la betaína añadida.",
+}
+
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Mezcla de aminoácidos libres marinos con betaína.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil marino",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierta, consérvela en fresco",
+    "comparedWith[0].text": "El compuesto marino no lleva betaína añadida.",
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Aminoácidos libres de hidrolizados marinos en forma líquida.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor marino.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_blend}} añade betaína al mismo tipo de base.",
+}
+
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Aminoácidos libres de hidrolizados marinos en forma líquida.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil marino",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "La mezcla marina añade betaína.",
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Mezcla de aceites marinos: una mezcla de aceites de pescado y de krill para un perfil marino completo.",
+    "primaryFunctions[0]": "Aporta un aroma marino completo y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvela bien cerrada, en fresco y a oscuras, y úsela antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "La proporción de la mezcla depende del producto.",
+    "comparisons[0].summary": "El aceite de pescado es un único origen; {{ingredient:marine_blend_oil}} añade krill.",
+}
+
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Una mezcla de aceites de pescado y de krill.",
+    "whyUseIt": "• Aporta un aroma marino completo\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvela bien cerrada, en fresco y a oscuras\n• Use menos en agua fría\n• Las mezclas varían",
+    "comparedWith[0].text": "El aceite de pescado es de un solo origen.",
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Péptidos de pescado de bajo peso molecular en polvo, obtenidos por hidrólisis enzimática. Tal como se suministra, alrededor de un 85 por ciento de proteína y un 2 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a pescado rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} está menos descompuesta; el polvo de péptidos tiene péptidos más pequeños, se disuelve más rápido y puede saber más amargo.",
+}
+
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Pequeños péptidos de pescado de la descomposición enzimática. Alrededor de un 85 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a pescado rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "La proteína de pescado hidrolizada está menos descompuesta; los péptidos exudan más rápido, pero pueden saber amargos.",
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de microalgas marinas; una nota marina y verde.",
+    "primaryFunctions[0]": "Lleva un sabor soluble, verde y marino al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "La extracción arrastra los compuestos solubles de las algas (aminoácidos, azúcares y sales) y el color.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:phytoplankton_powder}} son las algas enteras secas, sobre todo para el color; el extracto se usa por su sabor soluble.",
+}
+
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Un extracto líquido de algas marinas con una nota marina y verde.",
+    "whyUseIt": "• Sabor rápido, verde y marino en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El fitoplancton en polvo son las algas enteras secas.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrado refinado de proteína de pescado con alrededor de un 82 por ciento de proteína, poca grasa y poca ceniza; no está hidrolizado.",
+    "primaryFunctions[0]": "Sube la proteína marina de una mezcla con poco aceite y poca ceniza.",
+    "primaryFunctions[1]": "Liga mejor que la harina de pescado o los hidrolizados.",
+    "primaryFunctions[2]": "Exuda un sabor a pescado moderado.",
+    "mechanisms[0].summary": "Se eliminan las espinas y la mayor parte del aceite, y queda la proteína de pescado intacta; una parte es soluble, la mayoría no.",
+    "mechanisms[1].summary": "La proteína intacta absorbe agua y cuaja con el huevo, así que suma al ligado en lugar de debilitarlo.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca para reforzar una mezcla marina sin ablandarla.",
+    "doughEffects.summary": "Absorbe líquido y da una masa lisa y cohesiva.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de olor limpio con una exudación marina moderada y constante.",
+    "limitations[0]": "Caro para la atracción que da, que es moderada.",
+    "limitations[1]": "No es un atrayente de liberación rápida; añada uno soluble si lo desea.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} se disuelve y exuda al instante, pero ablanda el cebo; el concentrado liga y exuda despacio.",
+}
+
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Proteína de pescado refinada, alrededor de un 82 por ciento de proteína, sin descomponer.",
+    "whyUseIt": "• Proteína marina con poco aceite y poca espina\n• Liga mejor que la harina de pescado\n• Sabor a pescado moderado",
+    "inTheDough": "Absorbe líquido y da una masa lisa que se mantiene unida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes con una exudación de pescado constante y moderada.",
+    "watchOut": "• Caro para la atracción que da\n• Añada un atrayente de exudación rápida si lo quiere",
+    "comparedWith[0].text": "La proteína de pescado hidrolizada exuda al instante, pero ablanda el cebo; este liga y exuda despacio.",
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático líquido de larvas de tenebrio (gusano de la harina).",
+    "primaryFunctions[0]": "Aporta el sabor de las larvas de insecto, un alimento natural de la carpa y de otras especies.",
+    "primaryFunctions[1]": "Exuda rápido en remojos y pasta.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos solubles y aminoácidos libres.",
+    "mechanisms[1].summary": "El sabor de las larvas de insecto es uno que los peces encuentran en su propia agua.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación rápida de alimento natural.",
+    "limitations[0]": "Pocos productos indican su composición; su potencia es incierta.",
+    "limitations[1]": "Una vez abierto, guarde el envase cerrado y en fresco.",
+    "comparisons[0].summary": "{{ingredient:worm_hydrolysate}} lleva el sabor de la lombriz, un alimento más habitual de la carpa.",
+}
+
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de larvas de tenebrio.",
+    "whyUseIt": "• Sabor de larvas de insecto, un alimento natural\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua.",
+    "finishedBait": "Una exudación rápida de alimento natural.",
+    "watchOut": "• Potencia incierta: siga la etiqueta\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El hidrolizado de lombriz sabe a lombriz.",
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Harina de gusano de la harina: larvas amarillas de tenebrio secas y molidas, con alrededor de un 52 por ciento de proteína y un 28 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto rica en grasa con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 52 por ciento de proteína y un 28 por ciento de grasa.",
+    "doughEffects.summary": "Grasienta; absorbe menos líquido que las harinas más magras.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos, ricos y de textura blanda.",
+    "limitations[0]": "Mucha grasa: vigile el aceite total del cebo.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina de insecto desgrasada es más magra; {{ingredient:mealworm_meal}} aporta mucha más grasa.",
+}
+
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Gusanos de la harina secos y molidos.",
+    "whyUseIt": "• Proteína de insecto rica en grasa\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Es muy grasa\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina de insecto es más magra.",
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Harina de carne y hueso: carne y hueso transformados, con alrededor de un 50 por ciento de proteína y un 10 por ciento de grasa, rica en ceniza y calcio.",
+    "primaryFunctions[0]": "Aporta proteína sabrosa y minerales.",
+    "primaryFunctions[1]": "Aporta densidad.",
+    "mechanisms[0].summary": "Una gran parte es mineral de hueso, que aporta peso y calcio pero no liga.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Arenosa; absorbe el líquido despacio.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos densos y sabrosos.",
+    "limitations[0]": "La mucha ceniza reduce la proteína digestible.",
+    "limitations[1]": "Su uso y su comercio están restringidos en algunos países; consulte la normativa local.",
+    "comparisons[0].summary": "La harina de ave es más rica en proteína y tiene menos ceniza; {{ingredient:meat_and_bone_meal}} aporta más mineral.",
+}
+
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Harina de carne y hueso transformados.",
+    "whyUseIt": "• Proteína sabrosa con minerales\n• Aporta peso\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "Tacto arenoso.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos densos y sabrosos.",
+    "watchOut": "• Mucho hueso, menos proteína real\n• Restringida en algunos países",
+    "comparedWith[0].text": "La harina de ave tiene más proteína y menos hueso.",
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Aroma de carne: un aroma concentrado cárnico.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases cárnicas y de levadura.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de hígado es más rico y sabe más a sangre; {{ingredient:meat_flavour}} es una nota cárnica general.",
+}
+
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Un aroma cárnico, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor a carne",
+    "comparedWith[0].text": "El de hígado es más rico.",
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Aroma de melón: un aroma concentrado de melón dulce, fresco.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Ligero y fresco.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de sandía es más verde y más acuoso; {{ingredient:melon_flavour}} es más dulce.",
+}
+
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Un aroma fresco de melón, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de sandía es más fresco.",
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Harina de pescado americana de lacha (menhaden), un pescado graso parecido al arenque; rica en grasa y de olor fuerte. Tal como se suministra, alrededor de un 62 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (62 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 62 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} tiene más proteína y un olor más limpio; la harina de lacha es más barata, sabe más a aceite y es más penetrante.",
+}
+
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Harina de pescado americana hecha de lacha. Alrededor de un 62 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de arenque tiene más proteína; la de lacha es más barata y huele más.",
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Caseína micelar: micelas de caseína nativas separadas de la leche desnatada por filtración, no con ácido ni con cuajo. Tal como se suministra, alrededor de un 85 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Da cebos firmes y duraderos como base densa de proteína láctea.",
+    "primaryFunctions[1]": "Sube la proteína (85 por ciento) casi sin grasa ni lactosa.",
+    "primaryFunctions[2]": "Liga una vez hidratada y sostiene una masa con poca harina.",
+    "mechanisms[0].summary": "Las micelas nativas se dispersan despacio en el agua en lugar de quedar como granos duros, así que la proteína se hidrata poco a poco y espesa la masa.",
+    "mechanisms[1].summary": "Las partículas de caseína hidratadas se hinchan y se compactan en una masa densa y gomosa; la caseína es estable al calor y no cuaja en la cocción, pero el huevo que cuaja a su alrededor da una de las estructuras más firmes en la fabricación de cebos.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en mezclas de proteína láctea y de cebos de anzuelo duros, normalmente equilibrada con un caseinato soluble, suero o un hidrolizado que aporte atracción.",
+    "doughEffects.summary": "Absorbe el líquido despacio: la masa parece seca al principio y se endurece al reposar, así que déjela reposar unos minutos antes de ajustar el líquido.",
+    "cookingEffects.summary": "La cocción cuaja el huevo alrededor de la caseína hinchada y da una piel resistente y gomosa; las cocciones largas endurecen mucho el cebo.",
+    "finishedBaitEffects.summary": "Cebos duros y muy duraderos que resisten a los peces pequeños y se deshacen despacio, con poca exudación propia.",
+    "limitations[0]": "En proporciones altas da cebos muy duros y gomosos que se deshacen despacio.",
+    "limitations[1]": "Insípida por sí sola: aporta poca atracción y exuda poco.",
+    "limitations[2]": "Las calidades difieren en granulometría y proteína; las finas se mezclan y se ruedan mejor.",
+    "comparisons[0].summary": "La {{ingredient:casein}} precipitada con ácido sigue granulosa y endurece más; la caseína micelar se dispersa más y da un cuajado más liso y algo más blando.",
+}
+
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Caseína micelar nativa filtrada de la leche; suave y de disolución lenta. Alrededor de un 85 por ciento de proteína, casi sin grasa.",
+    "whyUseIt": "• Hace los cebos firmes y duraderos\n• Mucha proteína, casi sin grasa\n• Liga una vez mojada",
+    "inTheDough": "Absorbe el líquido despacio. Deje reposar la masa antes de añadir más líquido.",
+    "duringCooking": "El huevo que la rodea cuaja resistente y gomoso en la cocción. Cuanto más larga la cocción, más duro queda.",
+    "finishedBait": "Cebos duros y duraderos que se les resisten a los peces pequeños; poco sabor propio.",
+    "watchOut": "• En exceso da cebos duros como piedras\n• Añada atrayentes: apenas sabe a nada\n• Las calidades finas se ruedan mejor",
+    "comparedWith[0].text": "La caseína normal es más granulosa y cuaja más dura.",
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Micropurpurina: finas escamas de purpurina comestible para dar brillo.",
+    "primaryFunctions[0]": "Da brillo a los cebos de anzuelo.",
+    "primaryFunctions[1]": "Hace que los cebos de anzuelo destaquen entre los cebos de cebado.",
+    "mechanisms[0].summary": "Las escamas planas reflejan la luz como pequeños espejos cuando el cebo gira.",
+    "practicalUses.summary": "Del 0,05 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Mézclela con los polvos para un reparto uniforme; no influye en el ligado.",
+    "cookingEffects.summary": "Una cocción normal no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo con destellos.",
+    "limitations[0]": "Utilice solo purpurina comestible.",
+    "limitations[1]": "Solo visual: sin valor nutritivo ni sabor.",
+    "comparisons[0].summary": "La mica perlada da un brillo uniforme; {{ingredient:micro_glitter}}, destellos sueltos.",
+}
+
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Purpurina comestible fina.",
+    "whyUseIt": "• Destellos\n• Los cebos de anzuelo destacan\n• Use un 0,05–1 % de la mezcla seca",
+    "inTheDough": "Mézclela con los polvos.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Cebos de anzuelo con destellos.",
+    "watchOut": "• Solo purpurina comestible\n• Solo aspecto: sin valor nutritivo",
+    "comparedWith[0].text": "La mica da un brillo uniforme.",
+}
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Maíz micronizado: copos de maíz cocidos por infrarrojos cuyo almidón ya está gelatinizado, para una digestión más rápida. Tal como se suministra, alrededor de un 8,5 por ciento de proteína y un 3,8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a maíz y un color amarillo vivo.",
+    "primaryFunctions[1]": "Abre la textura para que el cebo tome agua y se deshaga.",
+    "primaryFunctions[2]": "El almidón precocido se digiere más rápido y liga algo más.",
+    "mechanisms[0].summary": "En una cocción normal el almidón de maíz solo gelatiniza en la superficie de las partículas gruesas, así que estas siguen separadas y el ligado es de débil a moderado.",
+    "mechanisms[1].summary": "El maíz lleva carotenoides amarillos y su proteína es pobre en lisina y triptófano.",
+    "practicalUses.summary": "Se usa del 3 al 40 por ciento de la mezcla seca en bases dulces y de tipo partícula.",
+    "doughEffects.summary": "Las partículas gruesas absorben el líquido despacio y dan una masa desmigajable; déjela reposar antes de rodar.",
+    "cookingEffects.summary": "Las partículas se ablandan en la superficie y siguen separadas; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos abiertos y desmigajables que se deshacen y liberan rápido los atrayentes.",
+    "limitations[0]": "Liga poco: las calidades gruesas necesitan huevo y aglutinantes para aguantar.",
+    "limitations[1]": "Pobre en lisina: un soporte, no una fuente de proteína.",
+    "comparisons[0].summary": "El {{ingredient:maize_meal}} es crudo; el maíz micronizado está precocido, liga algo más y se digiere más fácilmente.",
+}
+
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Maíz en copos cocido con calor infrarrojo.",
+    "whyUseIt": "• Sabor dulce a maíz y color amarillo\n• Abre la textura\n• El almidón precocido se digiere más rápido y liga algo más",
+    "inTheDough": "Absorbe el líquido despacio y resulta desmigajable; déjelo reposar.",
+    "duringCooking": "Las partículas se ablandan por fuera y siguen separadas.",
+    "finishedBait": "Cebos abiertos que se deshacen rápido.",
+    "watchOut": "• Necesita huevo y aglutinantes para aguantar\n• Proteína pobre",
+    "comparedWith[0].text": "El maíz molido crudo liga menos y se digiere más despacio.",
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: un atrayente lácteo dulce en polvo, de marca, para cebos cremosos y afrutados. Tal como se suministra, alrededor de un 20 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso y dulce de lactosa que exuda bien.",
+    "primaryFunctions[1]": "Aporta grasa láctea que ablanda el cebo y transporta los aromas de nata.",
+    "primaryFunctions[2]": "Se dora y carameliza un poco en la cocción, con una nota de leche cocida.",
+    "mechanisms[0].summary": "Sobre todo lactosa, con un 20 por ciento de proteína láctea y un 10 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.",
+    "mechanisms[1].summary": "La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados.",
+    "doughEffects.summary": "Se disuelve en parte y deja la masa más blanda y lisa; como mucho liga moderadamente.",
+    "cookingEffects.summary": "Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce y cremosa. La grasa da una textura suave y rica.",
+    "limitations[0]": "La lactosa atrae humedad y la grasa envejece con el tiempo: consérvela bien cerrada y úsela fresca.",
+    "limitations[1]": "En proporciones altas ablanda el cebo y acorta su duración en el agua.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} es leche seca sin más; esta es una mezcla atrayente endulzada y aromatizada cuya receta fija el fabricante.",
+}
+
+PLAIN["milk_b"] = {
+    "whatIsIt": "Un atrayente lácteo dulce en polvo, de marca. Alrededor de un 20 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso y dulce que exuda bien\n• Grasa láctea para una textura rica\n• Una nota de leche cocida",
+    "inTheDough": "Deja la masa más blanda y lisa.",
+    "duringCooking": "Se dora un poco y ablanda el cuajado.",
+    "finishedBait": "Cebos más blandos con una exudación dulce y cremosa.",
+    "watchOut": "• Consérvela cerrada y fresca\n• En exceso da cebos blandos",
+    "comparedWith[0].text": "La leche en polvo es sin más; esta es una mezcla endulzada.",
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Aroma de leche: un aroma concentrado de leche fresca.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de proteína láctea.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aroma de nata es más rico; {{ingredient:milk_flavour}} es más ligero.",
+}
+
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Un aroma de leche fresca, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Nota ligera: se enmascara con facilidad",
+    "comparedWith[0].text": "El de nata es más rico.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrado de proteína láctea (MPC85): proteína de leche desnatada ultrafiltrada, caseína y suero en las proporciones de la leche. Tal como se suministra, alrededor de un 85 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga con firmeza y da cuerpo como caseína y suero juntos.",
+    "primaryFunctions[1]": "Aporta proteína láctea de alta calidad (85 por ciento) con una nota cremosa.",
+    "mechanisms[0].summary": "Las micelas de caseína absorben agua y espesan la masa, y las proteínas del suero cuajan al calentarse; juntas ligan con firmeza.",
+    "mechanisms[1].summary": "La caseína y el suero están en su proporción natural en la leche, de alrededor de cuatro a uno.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como base de proteína láctea: aporta proteína y una nota cremosa y afirma el cebo más que el suero.",
+    "doughEffects.summary": "El concentrado absorbe el huevo despacio y afirma la masa al reposar; juzgue el líquido tras unos minutos.",
+    "cookingEffects.summary": "Cuaja firme con el huevo sin la dureza extrema de la caseína de cuajo.",
+    "finishedBaitEffects.summary": "Cebos firmes con una suave exudación cremosa.",
+    "limitations[0]": "De atracción suave.",
+    "limitations[1]": "Absorbe mucho líquido; deje reposar la masa antes de ajustarlo.",
+    "comparisons[0].summary": "La {{ingredient:casein}} sola cuaja más dura y exuda menos; el concentrado aporta la parte soluble del suero.",
+}
+
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Proteína láctea filtrada de la leche desnatada (MPC85). Alrededor de un 85 por ciento de proteína.",
+    "whyUseIt": "• Liga con firmeza\n• Proteína láctea de calidad con una nota cremosa",
+    "inTheDough": "Se afirma al reposar; juzgue el líquido tras unos minutos.",
+    "duringCooking": "Cuaja firme con el huevo, sin quedar dura como una piedra.",
+    "finishedBait": "Cebos firmes con una suave exudación cremosa.",
+    "watchOut": "• Sabor suave\n• Sediento: deje reposar la masa antes de añadir líquido",
+    "comparedWith[0].text": "La caseína sola es más dura; el concentrado lleva también suero.",
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Aislado de proteína láctea con alrededor de un 89 por ciento de proteína, caseína y suero juntos. Tal como se suministra, alrededor de un 89 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga con firmeza y da cuerpo como caseína y suero juntos.",
+    "primaryFunctions[1]": "Aporta proteína láctea de alta calidad (89 por ciento) con una nota cremosa.",
+    "mechanisms[0].summary": "Las micelas de caseína absorben agua y espesan la masa, y las proteínas del suero cuajan al calentarse; juntas ligan con firmeza.",
+    "mechanisms[1].summary": "La caseína y el suero están en su proporción natural en la leche, de alrededor de cuatro a uno.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como proteína láctea para todo.",
+    "doughEffects.summary": "Se hidrata de forma constante y da una masa lisa y cohesiva.",
+    "cookingEffects.summary": "Cuaja firme con el huevo sin la dureza extrema de la caseína de cuajo.",
+    "finishedBaitEffects.summary": "Cebos firmes con una suave exudación cremosa.",
+    "limitations[0]": "De atracción suave.",
+    "limitations[1]": "Absorbe mucho líquido; deje reposar la masa antes de ajustarlo.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} es algo menos puro y más barato; en la masa se comportan igual.",
+}
+
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Aislado de proteína láctea: caseína y suero juntos. Alrededor de un 89 por ciento de proteína.",
+    "whyUseIt": "• Liga con firmeza\n• Proteína láctea de calidad con una nota cremosa",
+    "inTheDough": "Absorbe el líquido de forma constante y da una masa lisa.",
+    "duringCooking": "Cuaja firme con el huevo, sin quedar dura como una piedra.",
+    "finishedBait": "Cebos firmes con una suave exudación cremosa.",
+    "watchOut": "• Sabor suave\n• Sediento: deje reposar la masa antes de añadir líquido",
+    "comparedWith[0].text": "El concentrado se comporta igual y cuesta menos.",
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: un jarabe dulce de aminoácidos de marca con vitaminas; un aditivo clásico para remojos y pasta.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor aminoácido dulce.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:amino_liquid_compounds}} es el tipo genérico.",
+}
+
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Un jarabe dulce de aminoácidos de marca con vitaminas.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil aminoácido dulce",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "Los compuestos aminoácidos genéricos son del mismo tipo.",
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premezcla mineral (acuicultura): una premezcla de oligoelementos formulada para piensos de peces.",
+    "primaryFunctions[0]": "Aporta los minerales para los que están equilibrados los piensos de peces.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Formulada según las necesidades minerales de los peces de cultivo.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "No pase de la dosis de la etiqueta.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "La premezcla combinada aporta también vitaminas; {{ingredient:mineral_premix_aquaculture}} solo aporta minerales.",
+}
+
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Una premezcla mineral hecha para piensos de peces.",
+    "whyUseIt": "• Aporta los minerales para los que están equilibrados los piensos de peces.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Respete la dosis de la etiqueta\n• Sin atracción propia",
+    "comparedWith[0].text": "La premezcla combinada lleva también vitaminas.",
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Tocoferoles mixtos (vitamina E natural, E306): un concentrado antioxidante oleoso con alrededor de un 70 por ciento de tocoferoles en aceite vegetal.",
+    "primaryFunctions[0]": "Frenan el enranciamiento de los aceites de pescado y de las harinas oleosas en el cebo.",
+    "primaryFunctions[1]": "Alargan la vida útil de los cebos y aceites ricos en grasa.",
+    "mechanisms[0].summary": "Los tocoferoles ceden un átomo de hidrógeno a los radicales de la grasa y detienen la reacción en cadena de oxidación que enrancia los aceites insaturados.",
+    "practicalUses.summary": "Se cuentan con los ingredientes húmedos, del 0,02 al 0,2 por ciento de la mezcla seca (de 0,2 a 2 ml por kg), mejor mezclados en el aceite antes de que toque los demás ingredientes.",
+    "doughEffects.summary": "A estas dosis no influyen en el manejo de la masa.",
+    "cookingEffects.summary": "Razonablemente estables a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Los cebos oleosos conservan más tiempo su olor fresco en el almacenamiento.",
+    "limitations[0]": "Frenan el enranciamiento, pero no lo revierten; empiece con aceite fresco.",
+    "limitations[1]": "A dosis altas pueden actuar como prooxidantes en algunos aceites.",
+    "comparisons[0].summary": "El extracto de romero actúa con un mecanismo afín de captación de radicales y a menudo se combinan los dos; {{ingredient:mixed_tocopherols}} no aportan nota herbal.",
+}
+
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Vitamina E natural en aceite; protege las grasas del enranciamiento.",
+    "whyUseIt": "• Mantienen frescos más tiempo los aceites de pescado\n• Alargan la vida útil de los cebos oleosos\n• Use 0,2–2 ml por kg de mezcla seca",
+    "inTheDough": "No cambian la masa.",
+    "duringCooking": "Resisten la cocción.",
+    "finishedBait": "Los cebos oleosos huelen a fresco más tiempo.",
+    "watchOut": "• No salvan un aceite que ya está rancio\n• Más no siempre es mejor",
+    "comparedWith[0].text": "El extracto de romero hace un trabajo parecido y los dos funcionan bien juntos.",
+}
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Melaza de caña: el jarabe oscuro que queda tras cristalizar el azúcar; dulce, con un fondo amargo y rica en minerales, sobre todo potasio.",
+    "primaryFunctions[0]": "Endulza el cebo y exuda una señal azucarada.",
+    "primaryFunctions[1]": "Aporta pegajosidad, que ayuda a que la masa se mantenga unida.",
+    "primaryFunctions[2]": "Aporta color oscuro y minerales.",
+    "mechanisms[0].summary": "La sacarosa y los azúcares invertidos se disuelven y retienen agua, así que la melaza mantiene el cebo húmedo y capta humedad del aire.",
+    "mechanisms[1].summary": "Los azúcares disueltos elevan la temperatura a la que gelatiniza el almidón, así que las masas azucaradas cuajan algo más tarde y más blandas en la cocción.",
+    "practicalUses.summary": "Se añade a razón de 10 a 80 ml por kg de mezcla seca a cebos dulces, de pasta para pájaros y de partícula, contada como líquido; también forma una capa pegajosa para engodo y pellets.",
+    "doughEffects.summary": "Espesa y oscura: la melaza tiñe la masa de marrón, la vuelve pegajosa y cuenta como líquido, así que reserve algo de huevo; en exceso deja una pasta que no se rueda limpia.",
+    "cookingEffects.summary": "Parte del azúcar pasa al agua; la superficie se dora un poco y el cebo cuaja algo más blando.",
+    "finishedBaitEffects.summary": "Cebos dulces que siguen flexibles y exudan azúcares de forma constante.",
+    "limitations[0]": "En exceso da cebos pegajosos y blandos que cuajan mal.",
+    "limitations[1]": "Capta humedad: los cebos azucarados pueden enmohecerse si no se secan o se conservan.",
+    "comparisons[0].summary": "El {{ingredient:glucose_syrup}} es limpio y neutro; la melaza aporta color, minerales y un sabor más fuerte y terroso.",
+}
+
+PLAIN["molasses"] = {
+    "whatIsIt": "Melaza de caña oscura; dulce y rica en minerales.",
+    "whyUseIt": "• Dulzor y una exudación azucarada\n• Pegajosidad que ayuda a que la masa aguante\n• Aporta color oscuro y minerales",
+    "inTheDough": "Espesa y oscura: una masa pegajosa y marrón; reserve algo de huevo.",
+    "duringCooking": "Algo de azúcar se va en el agua; el cebo se dora un poco y cuaja más blando.",
+    "finishedBait": "Cebos dulces y flexibles con una exudación azucarada constante.",
+    "watchOut": "• En exceso da cebos pegajosos y blandos\n• Los cebos azucarados pueden enmohecerse",
+    "comparedWith[0].text": "El jarabe de glucosa es neutro; la melaza es más oscura y más fuerte.",
+}
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melaza en polvo: melaza de caña secada sobre un soporte; dulce, oscura, soluble y rica en minerales, con alrededor de un 4 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una exudación oscura, dulce y sabrosa.",
+    "primaryFunctions[1]": "Aporta minerales y color.",
+    "mechanisms[0].summary": "Sus azúcares, minerales y compuestos de color se disuelven rápido y salen del cebo.",
+    "practicalUses.summary": "Del 1 al 8 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve y oscurece la masa; capta humedad.",
+    "cookingEffects.summary": "Pasa en parte al agua; oscurece la piel.",
+    "finishedBaitEffects.summary": "Una exudación oscura y dulce.",
+    "limitations[0]": "Muy higroscópica: consérvela bien cerrada o se apelmaza.",
+    "limitations[1]": "Alimenta a los microbios en los cebos húmedos.",
+    "comparisons[0].summary": "La melaza líquida aporta el mismo sabor con agua; {{ingredient:molasses_powder}} mantiene seca la mezcla.",
+}
+
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Melaza seca: oscura, dulce y rica en minerales.",
+    "whyUseIt": "• Exudación oscura y dulce\n• Aporta minerales y color\n• Use un 1–8 % de la mezcla seca",
+    "inTheDough": "Oscurece la masa y capta humedad.",
+    "duringCooking": "Una parte se va en el agua; la piel se oscurece.",
+    "finishedBait": "Una exudación oscura y dulce.",
+    "watchOut": "• Consérvela bien cerrada o se apelmaza\n• Alimenta el moho en cebos húmedos",
+    "comparedWith[0].text": "La melaza líquida sabe igual, pero aporta agua.",
+}
