@@ -7965,3 +7965,644 @@ PLAIN["molasses_powder"] = {
     "watchOut": "• Consérvela bien cerrada o se apelmaza\n• Alimenta el moho en cebos húmedos",
     "comparedWith[0].text": "La melaza líquida sabe igual, pero aporta agua.",
 }
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Extracto concentrado de la cocción de mejillones y almejas. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a molusco al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} es más suave y solo de mejillón.",
+}
+
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Un extracto concentrado de la cocción de mejillones y almejas.",
+    "whyUseIt": "• Sabor rápido a molusco en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de mejillón es más suave y solo de mejillón.",
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- y diglicéridos de ácidos grasos (E471): un emulsionante en polvo a base de grasa, con alrededor de un 95 por ciento de materia grasa.",
+    "primaryFunctions[0]": "Reparte las grasas y los aromas oleosos por la pasta.",
+    "primaryFunctions[1]": "Ablanda la miga y frena el endurecimiento en los cebos ricos en almidón.",
+    "mechanisms[0].summary": "Los glicéridos parciales se orientan en la interfase entre grasa y agua y mantienen la grasa finamente dispersa.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca, fundido en la fase oleosa.",
+    "doughEffects.summary": "La grasa queda retenida de forma más uniforme; la masa se rueda menos grasienta.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Una liberación de aceite más uniforme y una textura algo más blanda.",
+    "limitations[0]": "Cuenta como grasa (alrededor de un 95 por ciento).",
+    "limitations[1]": "Poco efecto en cebos con poca grasa.",
+    "comparisons[0].summary": "El GMS es el monoglicérido más puro; el {{ingredient:mono_diglycerides_emulsifier}} mixto es algo más débil por gramo.",
+}
+
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Un emulsionante alimentario habitual (E471) hecho a partir de grasas.",
+    "whyUseIt": "• Reparte la grasa de forma uniforme por la pasta\n• Mantiene más blandos los cebos con almidón\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "Retiene la grasa de forma uniforme.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Liberación de aceite más uniforme.",
+    "watchOut": "• Cuenta como grasa\n• Poco sentido en cebos con poca grasa",
+    "comparedWith[0].text": "El GMS es la forma más pura y algo más potente.",
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "Glutamato monosódico (MSG): la sal sódica del ácido glutámico, un potenciador del sabor umami muy soluble.",
+    "primaryFunctions[0]": "Aporta sabor sabroso (umami) que exuda rápido.",
+    "primaryFunctions[1]": "Potencia otros aminoácidos y nucleótidos.",
+    "mechanisms[0].summary": "El glutamato libre da el sabor umami; su efecto se multiplica con nucleótidos como el IMP y el GMP.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve al instante; no influye en el ligado.",
+    "cookingEffects.summary": "Estable en la cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa rápida.",
+    "limitations[0]": "Aporta sodio; vigile la sal total.",
+    "limitations[1]": "Solo es un estimulante moderado para la carpa.",
+    "comparisons[0].summary": "El ácido glutámico es la forma ácida poco soluble; {{ingredient:msg}} se disuelve y exuda por completo.",
+    "comparisons[1].summary": "Los nucleótidos amplifican el glutamato monosódico; lo mejor es usar los dos juntos.",
+}
+
+PLAIN["msg"] = {
+    "whatIsIt": "El potenciador clásico del sabor sabroso.",
+    "whyUseIt": "• Sabor sabroso que exuda rápido\n• Potencia los aminoácidos\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "Se disuelve al instante.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación sabrosa rápida.",
+    "watchOut": "• Aporta sal\n• Mejor con nucleótidos o aminoácidos",
+    "comparedWith[0].text": "El ácido glutámico apenas se disuelve; el glutamato monosódico exuda por completo.",
+    "comparedWith[1].text": "Los nucleótidos multiplican el efecto del glutamato monosódico.",
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Compuesto multivitamínico: un concentrado multivitamínico líquido para cebos.",
+    "primaryFunctions[0]": "Aporta vitaminas en forma líquida.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Las vitaminas disueltas se reparten por igual en los ingredientes húmedos.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,2 al 1 por ciento de la mezcla seca (de 2 a 10 ml por kg).",
+    "doughEffects.summary": "Se mezcla con los huevos; no influye en el manejo.",
+    "cookingEffects.summary": "Las vitaminas sensibles al calor pierden parte de su actividad en la cocción; el resto no se ve afectado.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Las vitaminas en líquido se degradan antes una vez abierto el envase.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "La premezcla seca se conserva más tiempo; {{ingredient:multi_vitamin_compound}} se mezcla con los huevos.",
+}
+
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Un concentrado vitamínico líquido.",
+    "whyUseIt": "• Aporta vitaminas en forma líquida.\n• Redondea la nutrición en cebos a largo plazo\n• Use 2–10 ml por kg de mezcla seca",
+    "inTheDough": "Se mezcla con los huevos.",
+    "duringCooking": "Algunas vitaminas se pierden en la cocción.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Gástelo pronto una vez abierto\n• Sin atracción propia",
+    "comparedWith[0].text": "La premezcla seca se conserva más tiempo.",
+}
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Extracto de la cocción del mejillón atomizado; un extracto de cocción, no un hidrolizado. Tal como se suministra, alrededor de un 45 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor inmediato a mejillón que se disuelve fuera del cebo.",
+    "primaryFunctions[1]": "Refuerza las bases de marisco y de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La cocción extrae los compuestos solubles pequeños de la carne (aminoácidos libres, nucleótidos, betaína y sales) sin mucha proteína intacta, así que casi todo se disuelve.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, o disuelto en los líquidos para remojos y pasta.",
+    "doughEffects.summary": "Se disuelve y deja la masa algo más blanda y pegajosa; apenas liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de sabor rápida e intensa que se apaga a medida que el extracto se lava.",
+    "limitations[0]": "Capta humedad: guarde el envase cerrado y seco.",
+    "limitations[1]": "En exceso ablanda el cebo y acorta su vida en el agua.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} es carne digerida con enzimas, con más proteína; el extracto es el caldo de cocción, secado.",
+}
+
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Un extracto de la cocción del mejillón atomizado.",
+    "whyUseIt": "• Sabor a mejillón al instante\n• Refuerza los cebos de marisco y de pescado",
+    "inTheDough": "Se disuelve y deja la masa algo más blanda.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación de sabor rápida e intensa que se apaga.",
+    "watchOut": "• Guarde el envase cerrado y seco\n• En exceso ablanda el cebo",
+    "comparedWith[0].text": "El hidrolizado tiene más proteína.",
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático líquido de mejillón; un atrayente de marisco soluble. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a mejillón al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} es un extracto de cocción con menos péptidos; el hidrolizado lleva más proteína digerida.",
+}
+
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de mejillón.",
+    "whyUseIt": "• Sabor rápido a mejillón en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de mejillón es un caldo de cocción con menos péptidos.",
+}
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado enzimático de mejillón atomizado; un atrayente de marisco soluble. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a mejillón rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} libera su sabor despacio a partir de partículas de carne insolubles; el hidrolizado se disuelve al instante.",
+}
+
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Mejillón atomizado y descompuesto por enzimas. Alrededor de un 60 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a mejillón rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "La harina de mejillón exuda despacio; el hidrolizado, al instante.",
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Carne de mejillón común seca y molida; una proteína de marisco natural. Tal como se suministra, alrededor de un 55 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una fuerte atracción de marisco con poca dosis.",
+    "primaryFunctions[1]": "Aporta proteína marina digestible (55 por ciento).",
+    "primaryFunctions[2]": "Complementa las harinas de pescado y el krill en bases de tipo marisco.",
+    "mechanisms[0].summary": "La carne de molusco es rica en aminoácidos libres, sobre todo glicina, alanina, taurina y ácido glutámico, y en betaína; todos se disuelven del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 55 por ciento de proteína y un 9 por ciento de lípidos, con algunos restos finos de concha que aportan minerales.",
+    "practicalUses.summary": "Se usa del 2 al 12 por ciento de la mezcla seca; unos pocos por ciento bastan para dar a una base una clara nota de marisco.",
+    "doughEffects.summary": "A estas dosis cambia poco la masa: absorbe algo de líquido y liga poco.",
+    "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
+    "limitations[0]": "Cara: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierta; guarde el envase cerrado y en fresco.",
+    "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
+    "comparisons[0].summary": "El {{ingredient:glm_powder}} de mejillón verde es más intenso y más caro; la harina de mejillón común es la harina de marisco de todos los días, de sabor más suave.",
+}
+
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Carne de mejillón común seca y molida. Alrededor de un 55 por ciento de proteína.",
+    "whyUseIt": "• Fuerte atracción de marisco con poca dosis\n• Proteína marina digestible\n• Combina bien con las harinas de pescado y de krill",
+    "inTheDough": "En la pequeña proporción habitual apenas cambia la masa.",
+    "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
+    "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
+    "watchOut": "• Cara: úsela como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "comparedWith[0].text": "El GLM en polvo es más intenso y más caro; la harina de mejillón es la opción de todos los días.",
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Carne de mejillón común danés seca en polvo de un productor (Vilsund); una proteína de marisco natural. Tal como se suministra, alrededor de un 58 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una fuerte atracción de marisco con poca dosis.",
+    "primaryFunctions[1]": "Aporta proteína marina digestible (58 por ciento).",
+    "primaryFunctions[2]": "Complementa las harinas de pescado y el krill en bases de tipo marisco.",
+    "mechanisms[0].summary": "La carne de molusco es rica en aminoácidos libres, sobre todo glicina, alanina, taurina y ácido glutámico, y en betaína; todos se disuelven del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 58 por ciento de proteína y un 10 por ciento de lípidos, con algunos restos finos de concha que aportan minerales.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca; unos pocos por ciento bastan para dar a una base una clara nota de marisco.",
+    "doughEffects.summary": "A estas dosis cambia poco la masa: absorbe algo de líquido y liga poco.",
+    "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
+    "limitations[0]": "Caro: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierto; guarde el envase cerrado y en fresco.",
+    "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} es el producto genérico; este polvo es la calidad especificada de un productor, fina y constante, y rige la ficha técnica del productor.",
+}
+
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Carne de mejillón común danés seca en polvo de un productor. Alrededor de un 58 por ciento de proteína.",
+    "whyUseIt": "• Fuerte atracción de marisco con poca dosis\n• Proteína marina digestible\n• Combina bien con las harinas de pescado y de krill",
+    "inTheDough": "En la pequeña proporción habitual apenas cambia la masa.",
+    "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
+    "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
+    "watchOut": "• Caro: úselo como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "comparedWith[0].text": "La harina de mejillón es el producto genérico; esta es la calidad constante de un productor.",
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Mezcla de colorantes naturales: una mezcla de colorantes alimentarios naturales para tonos a medida.",
+    "primaryFunctions[0]": "Da un tono a medida ya preparado.",
+    "primaryFunctions[1]": "Hace que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Los pigmentos vegetales colorean la masa; la mezcla fija el tono.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorea la masa; mézclela primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "La estabilidad al calor depende de los pigmentos de la mezcla.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "El tono y la estabilidad al calor dependen de la mezcla.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "Los colorantes naturales sueltos permiten mezclar un tono; la {{ingredient:natural_dye_blend}} viene ya mezclada.",
+}
+
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Una mezcla de colorantes alimentarios naturales.",
+    "whyUseIt": "• Da un tono a medida ya preparado.\n• Distingue unos cebos de otros\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "Colorea la masa; mézclela primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conserva casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Las mezclas varían\n• Solo color, sin sabor",
+    "comparedWith[0].text": "Los colorantes sueltos permiten mezclar su propio tono.",
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Colorantes naturales: colorantes alimentarios de plantas, como el rojo de remolacha, el amarillo de curcumina y el azul de espirulina.",
+    "primaryFunctions[0]": "Colorean los cebos con colorantes alimentarios naturales.",
+    "primaryFunctions[1]": "Hacen que los cebos se distingan y se vean mejor.",
+    "mechanisms[0].summary": "Los pigmentos vegetales, solubles en agua o en grasa, colorean la fase correspondiente de la masa.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Colorean la masa; mézclelos primero con los líquidos para un tono uniforme.",
+    "cookingEffects.summary": "Algunos colores vegetales, como el rojo de remolacha, pierden parte de su color con el calor.",
+    "finishedBaitEffects.summary": "Cebos coloreados; a estas dosis sin valor nutritivo ni sabor.",
+    "limitations[0]": "Algunos colores naturales, como el rojo de remolacha, se apagan en la cocción.",
+    "limitations[1]": "Solo color: no aporta atracción por el sabor.",
+    "comparisons[0].summary": "Los colorantes flúor son mucho más vivos; {{ingredient:natural_dyes}} dan tonos más suaves y naturales.",
+}
+
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Colorantes alimentarios de origen vegetal.",
+    "whyUseIt": "• Colorean los cebos con colorantes alimentarios naturales.\n• Distinguen unos cebos de otros\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "Colorean la masa; mézclelos primero en los huevos para un tono uniforme.",
+    "duringCooking": "Conservan casi todo su color en la cocción.",
+    "finishedBait": "Cebos coloreados.",
+    "watchOut": "• Algunos tonos se apagan en la cocción\n• Solo color, sin sabor",
+    "comparedWith[0].text": "Los colorantes flúor son mucho más vivos.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: un alimento blando de marca, de miel y azúcar, para pájaros nectarívoros; muy dulce y muy soluble. Tal como se suministra, alrededor de un 9 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvelo bien cerrado.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} es menos dulce y más de bizcocho; el Nectarblend se disuelve rápido y exuda azúcar.",
+}
+
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Un alimento blando de marca, dulce como la miel, para pájaros nectarívoros. Alrededor de un 9 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El bizcocho de huevo es menos dulce.",
+}
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Base de flotabilidad neutra: una base completa para cebos de anzuelo equilibrados de hundimiento lento (wafters).",
+    "primaryFunctions[0]": "Ofrece una base completa para cebos de anzuelo equilibrados de hundimiento lento.",
+    "primaryFunctions[1]": "Cuaja firme con el huevo en una cocción corta.",
+    "mechanisms[0].summary": "La miga de proteína cuajada con huevo está ajustada a una densidad cercana a la del agua, así que los cebos se hunden despacio.",
+    "practicalUses.summary": "Del 30 al 100 por ciento de la mezcla seca; añada solo huevos y aroma.",
+    "doughEffects.summary": "Se rueda en una pasta lisa; déjela reposar antes de ajustar el líquido.",
+    "cookingEffects.summary": "Una cocción normal la cuaja; el equilibrio se comprueba después de la cocción.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo de hundimiento lento que se posan con suavidad sobre el montaje.",
+    "limitations[0]": "El equilibrio cambia con el anzuelo y la cocción; pruebe cada lote de fabricación.",
+    "limitations[1]": "Tal como se suministra, alrededor de un 45 por ciento de proteína y un 6 por ciento de grasa; la composición es del fabricante.",
+    "comparisons[0].summary": "La base de alta flotabilidad flota; {{ingredient:neutral_buoyancy_base}} se hunde despacio.",
+}
+
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Una base lista para cebos de anzuelo equilibrados de hundimiento lento.",
+    "whyUseIt": "• Una base lista para cebos de anzuelo equilibrados de hundimiento lento\n• Cuaja firme en una cocción corta\n• Use un 30–100 % de la mezcla seca",
+    "inTheDough": "Añada el líquido poco a poco; la pasta se afirma al reposar.",
+    "duringCooking": "Cueza poco tiempo para conservar la flotabilidad.",
+    "finishedBait": "Cebos de anzuelo de hundimiento lento que se posan con suavidad sobre el montaje.",
+    "watchOut": "• Pruebe el equilibrio con su anzuelo\n• Receta del fabricante: mire la etiqueta",
+    "comparedWith[0].text": "La base de alta flotabilidad flota.",
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (neohesperidina dihidrochalcona): un edulcorante intenso de los cítricos que además enmascara el amargor.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (unas 1000 veces más que el azúcar o más) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,01 al 0,05 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Dulzor de aparición lenta y persistente, con una nota de regaliz y mentol.",
+    "comparisons[0].summary": "La taumatina también realza el sabor; {{ingredient:nhdc_sweetener}} se valora por enmascarar el amargor, por ejemplo de especias o aminoácidos.",
+}
+
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (neohesperidina dihidrochalcona): un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (unas 1000 veces más que el azúcar o más)\n• Redondea los sabores afrutados y dulces\n• Use un 0,01–0,05 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Regusto persistente",
+    "comparedWith[0].text": "El NHDC es el que mejor oculta los sabores amargos.",
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nucleótidos: una mezcla de los 5'-ribonucleótidos IMP y GMP, un potenciador umami.",
+    "primaryFunctions[0]": "Refuerzan el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aportan una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influyen en el manejo.",
+    "cookingEffects.summary": "Estables a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funcionan mejor con glutamato o aminoácidos; solos tienen poco efecto.",
+    "limitations[1]": "Caros; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El glutamato monosódico aporta glutamato; {{ingredient:nucleotides}} multiplican su efecto.",
+}
+
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Una mezcla de los dos nucleótidos sabrosos.",
+    "whyUseIt": "• Refuerzan el sabor sabroso\n• Funcionan con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambian la masa.",
+    "duringCooking": "Resisten la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesitan aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El glutamato monosódico da el sabor sabroso; los nucleótidos lo amplifican.",
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Nuez moscada en polvo: nuez moscada molida; una especia cálida y dulce con alrededor de un 36 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una nota especiada cálida y dulce.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota especiada cálida y dulce que dura.",
+    "limitations[0]": "Contiene miristicina: limítese a dosis de especia.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La canela es más dulce y más magra; {{ingredient:nutmeg_powder}} es más rica y más aromática.",
+}
+
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Nuez moscada molida.",
+    "whyUseIt": "• Aporta una nota especiada cálida y dulce\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota especiada cálida y dulce.",
+    "watchOut": "• Limítese a dosis pequeñas\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La canela es más dulce.",
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Avena molida fina; un soporte blando y algo dulce con algo de grasa. Tal como se suministra, alrededor de un 13 por ciento de proteína y un 7 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Aporta grasa de avena y una nota suave y dulce.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.",
+    "doughEffects.summary": "La harina de avena bebe el líquido y deja la masa blanda y algo pegajosa; sus gomas dan algo de cohesión, pero no elasticidad.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} es más gruesa y abre la textura; la harina de avena es lisa.",
+}
+
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Avena molida fina; blanda y algo dulce.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Aporta grasa de avena y una nota suave y dulce",
+    "inTheDough": "Blanda y algo pegajosa; algo de cohesión, sin elasticidad.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
+    "comparedWith[0].text": "La avena molida gruesa es más gruesa; la harina de avena es lisa.",
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Copos de avena molidos gruesos; tal como se suministra, alrededor de un 13 por ciento de proteína y un 7 por ciento de grasa.",
+    "primaryFunctions[0]": "Abre la textura y absorbe la humedad.",
+    "primaryFunctions[1]": "Aporta grasa de avena, fibra soluble y una nota dulce de cereal.",
+    "primaryFunctions[2]": "Lleva los atrayentes líquidos.",
+    "mechanisms[0].summary": "El betaglucano de la avena absorbe agua y se vuelve viscoso, mientras que los copos gruesos mantienen abierta la estructura.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte de textura abierta.",
+    "doughEffects.summary": "Absorbe líquido y da una masa gruesa y algo pegajosa.",
+    "cookingEffects.summary": "Se ablanda en la cocción; el cebo sigue abierto.",
+    "finishedBaitEffects.summary": "Cebos abiertos que se deshacen de forma constante y liberan los atrayentes.",
+    "limitations[0]": "Liga poco.",
+    "limitations[1]": "La grasa de avena envejece: úsela fresca.",
+    "comparisons[0].summary": "La {{ingredient:oat_flour}} es fina y lisa; la avena molida gruesa es gruesa y abre el cebo.",
+}
+
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Avena molida gruesa.",
+    "whyUseIt": "• Abre la textura\n• Grasa de avena y una nota dulce de cereal\n• Lleva los atrayentes líquidos",
+    "inTheDough": "Absorbe líquido; la masa es gruesa y algo pegajosa.",
+    "duringCooking": "Se ablanda en la cocción; el cebo sigue abierto.",
+    "finishedBait": "Cebos abiertos que liberan el aroma de forma constante.",
+    "watchOut": "• Liga poco\n• Envejece: úsela fresca",
+    "comparedWith[0].text": "La harina de avena es fina y lisa; la avena molida gruesa es gruesa.",
+}
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Pulpo seco y molido; una proteína de cefalópodo muy parecida a la del calamar. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína marina muy abundante y muy digestible (70 por ciento) con poco aceite.",
+    "primaryFunctions[1]": "Da un sabor marino dulce y sabroso que combina bien con las harinas de marisco y de pescado.",
+    "primaryFunctions[2]": "Sirve de base marina limpia y con poca ceniza junto a la harina de pescado o en su lugar.",
+    "mechanisms[0].summary": "El músculo de calamar y de pulpo casi no tiene hueso, así que la harina tiene alrededor de un 70 por ciento de proteína con solo un 5 por ciento de grasa y poca ceniza.",
+    "mechanisms[1].summary": "El músculo es rico en glicina libre, taurina, prolina y betaína, que dan la nota dulce y estimulan la alimentación al disolverse.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de harina de pescado y de marisco y en masas para cebos de anzuelo.",
+    "doughEffects.summary": "Absorbe bien el líquido y liga moderadamente, con una masa más lisa y cohesiva que la de la harina de pescado.",
+    "cookingEffects.summary": "Cuaja con el huevo y se afirma bien; el olor marino dulce se mantiene durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes con una exudación marina limpia, dulce y sabrosa y poco aceite, así que se conservan bien y funcionan en agua fría.",
+    "limitations[0]": "Cuesta más que la harina de pescado.",
+    "limitations[1]": "Pobre en aceite, así que aporta poca energía y poco del rastro oleoso de las harinas de pescado graso.",
+    "limitations[2]": "La calidad varía con la materia prima; algunas calidades incluyen vísceras y huelen mucho más.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} es la pariente más cercana; la harina de pulpo es parecida en proteína y sabor, algo menos dulce.",
+}
+
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Pulpo seco y molido. Alrededor de un 70 por ciento de proteína, poca grasa.",
+    "whyUseIt": "• Proteína muy abundante y fácil de digerir\n• Sabor marino dulce y sabroso\n• Base marina limpia con poco hueso",
+    "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
+    "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
+    "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
+    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "comparedWith[0].text": "La harina de calamar es muy parecida y algo más dulce.",
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Carne de pulpo molida fina para pastas lisas y cebos de anzuelo. Tal como se suministra, alrededor de un 72 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína marina muy abundante y muy digestible (72 por ciento) con poco aceite.",
+    "primaryFunctions[1]": "Da un sabor marino dulce y sabroso que combina bien con las harinas de marisco y de pescado.",
+    "primaryFunctions[2]": "Aporta ligado y suavidad a las pastas mejor que las harinas de pescado con mucha espina.",
+    "mechanisms[0].summary": "El músculo de calamar y de pulpo casi no tiene hueso, así que la harina tiene alrededor de un 72 por ciento de proteína con solo un 5 por ciento de grasa y poca ceniza.",
+    "mechanisms[1].summary": "El músculo es rico en glicina libre, taurina, prolina y betaína, que dan la nota dulce y estimulan la alimentación al disolverse.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de harina de pescado y de marisco y en masas para cebos de anzuelo.",
+    "doughEffects.summary": "Absorbe bien el líquido y liga moderadamente, con una masa más lisa y cohesiva que la de la harina de pescado, sobre todo en la forma molida fina.",
+    "cookingEffects.summary": "Cuaja con el huevo y se afirma bien; el olor marino dulce se mantiene durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes con una exudación marina limpia, dulce y sabrosa y poco aceite, así que se conservan bien y funcionan en agua fría.",
+    "limitations[0]": "Cuesta más que la harina de pescado.",
+    "limitations[1]": "Pobre en aceite, así que aporta poca energía y poco del rastro oleoso de las harinas de pescado graso.",
+    "limitations[2]": "La calidad varía con la materia prima; algunas calidades incluyen vísceras y huelen mucho más.",
+    "comparisons[0].summary": "{{ingredient:octopus_meal}} es la harina más gruesa; el polvo se mezcla de forma más lisa en las pastas.",
+}
+
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Carne de pulpo molida fina. Alrededor de un 72 por ciento de proteína, poca grasa.",
+    "whyUseIt": "• Proteína muy abundante y fácil de digerir\n• Sabor marino dulce y sabroso\n• Masa más lisa que con harina de pescado",
+    "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
+    "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
+    "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
+    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "comparedWith[0].text": "La harina de pulpo es más gruesa; el polvo es más liso.",
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Aceite de oliva: una grasa de soporte afrutada, sobre todo ácido oleico.",
+    "primaryFunctions[0]": "Aporta una nota afrutada y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Al ser sobre todo monoinsaturado, resiste el enranciamiento mejor que los aceites de semillas y sigue líquido en agua fresca.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que sueltan una ligera película de aceite.",
+    "limitations[0]": "Se enturbia y espesa cerca del punto de congelación.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación del cebo.",
+    "comparisons[0].summary": "El aceite de girasol es neutro; {{ingredient:olive_oil}} tiene una nota afrutada y se conserva mejor.",
+}
+
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Aceite de oliva.",
+    "whyUseIt": "• Aporta una nota afrutada\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Cebos algo más blandos con una ligera exudación de aceite.",
+    "watchOut": "• Espesa en agua muy fría\n• Poca atracción propia",
+    "comparedWith[0].text": "El aceite de girasol es neutro.",
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Aroma de naranja: un aroma concentrado de naranja dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor cítrico vivo y fresco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas cítricas proceden sobre todo de terpenos como el limoneno y el citral, que son volátiles y afines a la grasa y se oxidan con el tiempo.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con nata y un edulcorante.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de limón es más ácido; {{ingredient:orange_flavour}} es más dulce.",
+}
+
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Un aroma de naranja dulce, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cítrico vivo y fresco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Los aceites cítricos se estropean una vez abiertos",
+    "comparedWith[0].text": "El de limón es más ácido.",
+}
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de ostra; un atrayente dulce de marisco. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble y dulce a marisco al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_oyster_extract}} es el caldo de cocción, con menos péptidos.",
+}
+
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de ostra con una nota dulce de marisco.",
+    "whyUseIt": "• Sabor rápido y dulce a marisco en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de ostra es el caldo de cocción, más ligero.",
+}
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado de ostra atomizado; un atrayente de marisco soluble y dulce. Tal como se suministra, alrededor de un 55 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor dulce a marisco rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} es más vivo y algo más rico en proteína; el hidrolizado de ostra es más dulce.",
+}
+
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Ostra atomizada y descompuesta por enzimas; dulce y soluble. Alrededor de un 55 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor dulce a marisco rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado de mejillón sabe más vivo; el de ostra es más dulce.",
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Carne de ostra seca y molida; una proteína de marisco rica en zinc con una nota dulce. Tal como se suministra, alrededor de un 45 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una fuerte atracción de marisco con poca dosis.",
+    "primaryFunctions[1]": "Aporta proteína marina digestible (45 por ciento).",
+    "primaryFunctions[2]": "Complementa las harinas de pescado y el krill en bases de tipo marisco.",
+    "mechanisms[0].summary": "La carne de molusco es rica en aminoácidos libres, sobre todo glicina, alanina, taurina y ácido glutámico, y en betaína; todos se disuelven del cebo y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 45 por ciento de proteína y un 8 por ciento de lípidos, con algunos restos finos de concha que aportan minerales.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca; unos pocos por ciento bastan para dar a una base una clara nota de marisco.",
+    "doughEffects.summary": "A estas dosis cambia poco la masa: absorbe algo de líquido y liga poco.",
+    "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
+    "limitations[0]": "Cara: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierta; guarde el envase cerrado y en fresco.",
+    "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} tiene más proteína y un sabor a marisco más vivo; la harina de ostra es más dulce y suave.",
+}
+
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Carne de ostra seca y molida. Alrededor de un 45 por ciento de proteína.",
+    "whyUseIt": "• Fuerte atracción de marisco con poca dosis\n• Proteína marina digestible\n• Combina bien con las harinas de pescado y de krill",
+    "inTheDough": "En la pequeña proporción habitual apenas cambia la masa.",
+    "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
+    "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
+    "watchOut": "• Cara: úsela como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "comparedWith[0].text": "La harina de mejillón tiene más proteína y un sabor más vivo; la de ostra es más dulce.",
+}
