@@ -8606,3 +8606,639 @@ PLAIN["oyster_meal"] = {
     "watchOut": "• Cara: úsela como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
     "comparedWith[0].text": "La harina de mejillón tiene más proteína y un sabor más vivo; la de ostra es más dulce.",
 }
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Pimentón en escamas: escamas de pimiento dulce seco, con alrededor de un 14 por ciento de proteína y un 13 por ciento de grasa; suave y rojo.",
+    "primaryFunctions[0]": "Aporta un sabor suave y dulce a pimiento y motas rojas.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor suave y dulce a pimiento y motas rojas que duran.",
+    "limitations[0]": "Las escamas pueden debilitar una piel fina.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El pimentón en polvo colorea todo el cebo; las escamas de {{ingredient:paprika}} dan motas rojas visibles.",
+}
+
+PLAIN["paprika"] = {
+    "whatIsIt": "Escamas de pimiento dulce seco.",
+    "whyUseIt": "• Aporta un sabor suave y dulce a pimiento y motas rojas\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor suave y dulce a pimiento y motas rojas.",
+    "watchOut": "• Las escamas grandes debilitan las pieles finas\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El polvo colorea todo el cebo.",
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Oleorresina de pimentón: un extracto concentrado de pimentón de un rojo intenso, con alrededor de un 90 por ciento de materia oleosa.",
+    "primaryFunctions[0]": "Aporta un color rojo intenso y un sabor suave a pimiento.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Los carotenoides rojos y los compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,05 al 0,3 por ciento de la mezcla seca (de 0,5 a 3 ml por kg).",
+    "doughEffects.summary": "Mézclela en los huevos o en el aceite; no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un color rojo intenso y un sabor suave a pimiento que duran.",
+    "limitations[0]": "Cuenta como grasa (alrededor de un 90 por ciento).",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El pimentón en polvo aporta volumen; {{ingredient:paprika_oleoresin}} colorea mucho a dosis mínimas.",
+}
+
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Extracto concentrado de pimentón.",
+    "whyUseIt": "• Aporta un color rojo intenso y un sabor suave a pimiento\n• Intensa en pequeñas cantidades\n• Use 0,5–3 ml por kg de mezcla seca",
+    "inTheDough": "Mézclela en los huevos o en el aceite.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un color rojo intenso y un sabor suave a pimiento.",
+    "watchOut": "• Mancha mucho\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El polvo es más suave.",
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Pimentón dulce en polvo: pimentón dulce molido, con alrededor de un 14 por ciento de proteína y un 13 por ciento de grasa; color rojo y sabor cálido.",
+    "primaryFunctions[0]": "Aporta un sabor cálido y un color rojo.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor cálido y un color rojo que duran.",
+    "limitations[0]": "El color se apaga con la luz.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La guindilla en polvo pica; {{ingredient:paprika_powder}} es suave y dulce.",
+}
+
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Pimentón dulce molido.",
+    "whyUseIt": "• Aporta un sabor cálido y un color rojo\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor cálido y un color rojo.",
+    "watchOut": "• El color se apaga con la luz\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La guindilla pica; el pimentón es suave.",
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Proteína de harina de pescado predigerida de marca (PDFM 100); proteína marina soluble de exudación rápida. Tal como se suministra, alrededor de un 80 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La predigestión enzimática deja buena parte de la proteína en forma de péptidos solubles y aminoácidos libres; la ficha técnica del fabricante indica hasta qué punto.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa claramente más blanda y pegajosa que la misma cantidad de harina de pescado; liga poco.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} es el producto genérico del mismo tipo.",
+}
+
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Una proteína de harina de pescado predigerida de marca (PDFM 100). Alrededor de un 80 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa más blanda y pegajosa que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado predigerida genérica funciona igual.",
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Harina de guisantes amarillos enteros; una proteína vegetal rica en almidón. Tal como se suministra, alrededor de un 22 por ciento de proteína, un 1,5 por ciento de grasa y un 6 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína vegetal económica (22 por ciento) y cuerpo.",
+    "primaryFunctions[1]": "Ayuda a ligar el cebo cocido gracias a su almidón y su proteína.",
+    "primaryFunctions[2]": "Aporta almidón para un cuajado más firme.",
+    "mechanisms[0].summary": "El almidón de legumbre se hincha y gelatiniza en la cocción, y las globulinas cuajan con el huevo; juntos dan un ligado moderado.",
+    "mechanisms[1].summary": "La proteína de legumbre es rica en lisina pero pobre en metionina, así que complementa a las proteínas de cereal y animales en lugar de sustituirlas.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca como proteína más barata y relleno, junto a proteína animal para equilibrar los aminoácidos.",
+    "doughEffects.summary": "Absorbe el líquido con facilidad y da una masa lisa, algo pesada.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las notas crudas de legumbre desaparecen al cocer.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "limitations[0]": "Pobre en metionina: por sí sola no es una proteína completa.",
+    "limitations[1]": "En proporciones grandes da cebos densos y pesados.",
+    "limitations[2]": "La harina de legumbre cruda lleva inhibidores enzimáticos; la cocción del cebo los reduce.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} es la proteína extraída de los guisantes, casi cuatro veces más concentrada; la harina de guisante es sobre todo almidón.",
+}
+
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Guisantes amarillos enteros molidos. Alrededor de un 22 por ciento de proteína.",
+    "whyUseIt": "• Proteína vegetal barata y cuerpo\n• Ayuda a que el cebo cocido aguante\n• Aporta almidón para un cuajado más firme",
+    "inTheDough": "Absorbe el líquido con facilidad; la masa resulta lisa y algo pesada.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo.",
+    "finishedBait": "Cebos moderadamente firmes con un sabor suave, dulce y a legumbre.",
+    "watchOut": "• Combínela con proteína animal\n• En exceso da cebos pesados\n• Necesita cocción para ser digestible",
+    "comparedWith[0].text": "La proteína de guisante está mucho más concentrada.",
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Concentrado de proteína de guisante con alrededor de un 80 por ciento de proteína. Tal como se suministra, alrededor de un 80 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (80 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y aporta un ligado moderado.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutra: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "limitations[2]": "Pobre en metionina; combínela con proteína animal.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} es más puro y algo más soluble; el concentrado es más barato.",
+}
+
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Concentrado de proteína de guisante. Alrededor de un 80 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
+    "comparedWith[0].text": "El aislado es más puro; el concentrado, más barato.",
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de guisante hidrolizada; péptidos vegetales solubles. Tal como se suministra, alrededor de un 78 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos de guisante solubles y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} es parecido y más sabroso.",
+}
+
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Proteína de guisante descompuesta por enzimas. Alrededor de un 78 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación sabrosa y rápida de guisante\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado de proteína de soja es parecido y más sabroso.",
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Aislado de proteína de guisante con alrededor de un 85 por ciento de proteína. Tal como se suministra, alrededor de un 85 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (85 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y aporta un ligado moderado.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutra: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "limitations[2]": "Pobre en metionina; combínela con proteína animal.",
+    "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} es el mismo tipo de producto; los dos se comportan igual.",
+}
+
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Aislado de proteína de guisante. Alrededor de un 85 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
+    "comparedWith[0].text": "El aislado de proteína de guisante amarillo se comporta igual.",
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Aroma de melocotón: un aroma concentrado de melocotón jugoso.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con aromas de nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de mango es más tropical; {{ingredient:peach_flavour}} es más suave y cremoso.",
+}
+
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Un aroma de melocotón jugoso, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de mango es más tropical.",
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Aroma de cacahuete: un aroma concentrado de cacahuete tostado.",
+    "primaryFunctions[0]": "Da al cebo un olor cálido y duradero a fruto seco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas de fruto seco y de tostado proceden en gran parte de pirazinas y compuestos afines que se forman al tostar; son bastante estables al calor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de frutos secos y semillas.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La harina de cacahuete aporta proteína y grasa de fruto seco de verdad; {{ingredient:peanut_flavour}}, solo el olor.",
+}
+
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Un aroma de cacahuete tostado, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cálido y duradero a fruto seco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede saber a quemado",
+    "comparedWith[0].text": "La harina de cacahuete es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de cacahuete hidrolizada; péptidos solubles, dulces y a fruto seco. Tal como se suministra, alrededor de un 70 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos solubles a fruto seco y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "La {{ingredient:peanut_flour}} da cuerpo y exuda despacio; el hidrolizado suelta al instante el sabor a fruto seco.",
+}
+
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Proteína de cacahuete descompuesta por enzimas; dulce y a fruto seco. Alrededor de un 70 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación sabrosa y rápida a fruto seco\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "La harina de cacahuete exuda despacio; esto, al instante.",
+}
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Aroma de pera: un aroma concentrado de caramelo de pera (pear drop); dulce y a éster.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Una nota intensa, a éster; dosifique con cuidado.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de manzana es más verde; {{ingredient:pear_flavour}} es más dulce, con un toque de disolvente de caramelo de pera.",
+}
+
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Un aroma dulce de caramelo de pera, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis, fuerte olor a éster",
+    "comparedWith[0].text": "El de manzana es más fresco.",
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Mica perlada en polvo: un pigmento de mica nacarado para un acabado brillante.",
+    "primaryFunctions[0]": "Da a los cebos de anzuelo un brillo nacarado.",
+    "primaryFunctions[1]": "Hace que los cebos de anzuelo destaquen entre los cebos de cebado.",
+    "mechanisms[0].summary": "Las finas láminas de mica recubiertas de óxidos metálicos reflejan la luz en capas y dan un brillo nacarado.",
+    "practicalUses.summary": "Del 0,05 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Mézclela con los polvos para un reparto uniforme; no influye en el ligado.",
+    "cookingEffects.summary": "Una cocción normal no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo con un brillo nacarado.",
+    "limitations[0]": "Algo densa: resta un poco de flotabilidad a los pop-ups.",
+    "limitations[1]": "Solo visual: sin valor nutritivo ni sabor.",
+    "comparisons[0].summary": "La purpurina da destellos sueltos; {{ingredient:pearl_mica_powder}}, un brillo uniforme.",
+}
+
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Un polvo de mica brillante.",
+    "whyUseIt": "• Un brillo nacarado\n• Los cebos de anzuelo destacan\n• Use un 0,05–1 % de la mezcla seca",
+    "inTheDough": "Mézclela con los polvos.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Cebos de anzuelo con un brillo nacarado.",
+    "watchOut": "• Algo pesada\n• Solo aspecto: sin valor nutritivo",
+    "comparedWith[0].text": "La purpurina brilla a puntos.",
+}
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pectina: pectina de fruta que gelifica con azúcar y ácido.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Espesa; solo gelifica en mezclas azucaradas y ácidas.",
+    "mechanisms[0].summary": "La pectina de alto metoxilo solo gelifica con mucho azúcar a pH bajo; la de bajo metoxilo gelifica con calcio. En una masa de cebo neutra sobre todo espesa.",
+    "practicalUses.summary": "Se usa del 0,3 al 2 por ciento de la mezcla seca, repartido entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "En una masa normal la pectina solo espesa; gelifica donde hay azúcar y ácido o calcio, como en las pastas dulces de fruta.",
+    "cookingEffects.summary": "Espesa; solo gelifica en mezclas azucaradas y ácidas.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "El {{ingredient:sodium_alginate}} gelifica de forma fiable con calcio a cualquier pH; la pectina necesita azúcar y ácido o calcio.",
+}
+
+PLAIN["pectin"] = {
+    "whatIsIt": "Pectina de fruta que gelifica con azúcar y ácido.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Espesa; solo gelifica en mezclas dulces y ácidas",
+    "inTheDough": "En una masa normal solo espesa; gelifica con azúcar y ácido.",
+    "duringCooking": "Espesa; solo gelifica en mezclas dulces y ácidas.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "El alginato gelifica de forma más fiable.",
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado secada al vapor de anchoa peruana, la calidad estándar para piensos al 65 por ciento que se comercia en todo el mundo. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 9 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:chilean_fishmeal}} se hace con anchoa y jurel y suele venderse como calidad prime; las dos son harinas estándar secadas al vapor de potencia parecida.",
+}
+
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Harina de pescado estándar secada al vapor, de anchoa peruana. Alrededor de un 65 por ciento de proteína y un 9 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado chilena es muy parecida; las dos son harinas estándar secadas al vapor.",
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Microbalones fenólicos: microbalones huecos de resina fenólica (alrededor de 0,12 g/ml); un relleno de flotabilidad ligero y de color oscuro.",
+    "primaryFunctions[0]": "Hacen que los cebos de anzuelo floten o se hundan despacio.",
+    "primaryFunctions[1]": "Dan flotabilidad con esferas fenólicas huecas.",
+    "mechanisms[0].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "mechanisms[1].summary": "Las finas cáscaras de resina atrapan gas; el color oscuro tiñe las pastas claras.",
+    "practicalUses.summary": "Del 2 al 8 por ciento de la mezcla seca. La densidad del catálogo es un mínimo: el material real es más ligero, así que juzgue la flotabilidad con un cebo de prueba en un vaso de agua.",
+    "doughEffects.summary": "Ligeros y polvorientos; tiñen la pasta de marrón.",
+    "cookingEffects.summary": "La cocción no les afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo flotantes o de hundimiento lento; el material no aporta valor nutritivo ni atracción.",
+    "limitations[0]": "Un relleno industrial, no un material alimentario.",
+    "limitations[1]": "Inertes: sin valor nutritivo ni atracción; resérvelos para cebos de anzuelo.",
+    "comparisons[0].summary": "Los microbalones alimentarios están hechos para el contacto con alimentos; {{ingredient:phenolic_microballoons}} son un relleno industrial.",
+}
+
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Diminutos balones huecos de resina.",
+    "whyUseIt": "• Hacen flotar los cebos de anzuelo\n• Flotabilidad gracias a esferas fenólicas huecas\n• Use un 2–8 % de la mezcla seca",
+    "inTheDough": "La pasta queda más ligera y algo más seca; añada el líquido poco a poco.",
+    "duringCooking": "Cueza poco tiempo para conservar la mayor flotabilidad.",
+    "finishedBait": "Cebos de anzuelo flotantes o de hundimiento lento. Pruebe uno en un vaso de agua.",
+    "watchOut": "• Material industrial, no de calidad alimentaria\n• Sin valor nutritivo: solo para cebos de anzuelo",
+    "comparedWith[0].text": "Los microbalones alimentarios están hechos para alimentos.",
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Mezcla de fósforo y calcio: una mezcla de fosfatos cálcicos para el equilibrio mineral.",
+    "primaryFunctions[0]": "Equilibra el calcio y el fósforo.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Los fosfatos cálcicos aportan ambos minerales en una forma poco soluble.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "La composición varía según el producto.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "El fosfato dicálcico es la sal única y definida; {{ingredient:phosphorus_calcium_blend}} es una mezcla cuya proporción depende del producto.",
+}
+
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Una mezcla mineral de calcio y fósforo.",
+    "whyUseIt": "• Equilibra el calcio y el fósforo.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Los productos varían\n• Sin atracción propia",
+    "comparedWith[0].text": "El fosfato dicálcico es la sal única y definida.",
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Microalgas marinas secas de tipo Nannochloropsis; tal como se suministra, alrededor de un 42 por ciento de proteína y un 16 por ciento de grasa, verde intenso.",
+    "primaryFunctions[0]": "Colorea los cebos de un verde intenso.",
+    "primaryFunctions[1]": "Aporta una fina nota marina y aceite de alga rico en omega-3 a dosis muy bajas.",
+    "mechanisms[0].summary": "Las células llevan proteína, clorofila, carotenoides y aceite rico en el ácido graso omega-3 EPA; sus paredes resistentes liberan el contenido despacio.",
+    "practicalUses.summary": "Se usa del 0,2 al 2 por ciento de la mezcla seca; por debajo del 2 por ciento basta para el color y una nota marina.",
+    "doughEffects.summary": "A estas dosis la masa solo cambia de color.",
+    "cookingEffects.summary": "El color verde se oscurece un poco en la cocción.",
+    "finishedBaitEffects.summary": "Cebos verde oscuro con una ligera nota marina.",
+    "limitations[0]": "A dosis más altas el cebo amarga.",
+    "limitations[1]": "Caro; su efecto sobre la atracción, más allá del color, está poco documentado.",
+    "limitations[2]": "El aceite de alga se oxida; guarde el envase cerrado y en fresco.",
+    "comparisons[0].summary": "La {{ingredient:spirulina_powder}} es una cianobacteria de agua dulce con más proteína y menos aceite y se usa para el mismo efecto de color; el fitoplancton aporta más aceite marino.",
+}
+
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Algas marinas secas: un polvo verde intenso con proteína y aceite omega-3.",
+    "whyUseIt": "• Color verde intenso\n• Una fina nota marina",
+    "inTheDough": "En dosis pequeñas solo colorea la masa.",
+    "duringCooking": "El verde se oscurece un poco.",
+    "finishedBait": "Cebos verde oscuro con un ligero olor a mar.",
+    "watchOut": "• Más de un 2 por ciento amarga el cebo\n• Su atracción más allá del color no está bien demostrada\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La espirulina da el mismo color con más proteína; el fitoplancton tiene más aceite marino.",
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Aroma de piña: un aroma concentrado de piña, ácido.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Un clásico con un poco de {{ingredient:citric_acid}} y un edulcorante.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de mango es más redondo; {{ingredient:pineapple_flavour}} es más ácido.",
+}
+
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Un aroma ácido de piña, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de mango es más redondo.",
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Hidrolizado líquido del copépodo Calanus finmarchicus, un atrayente natural de zooplancton. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a zooplancton al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate}} es el hidrolizado de crustáceo mejor documentado; el Calanus da un sabor a zooplancton parecido con más aceite.",
+}
+
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Un hidrolizado líquido de Calanus, un diminuto copépodo marino.",
+    "whyUseIt": "• Sabor rápido a zooplancton en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de krill es parecido y más conocido.",
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Aroma de ciruela: un aroma concentrado de ciruela oscura.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en cebos oscuros y dulces.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de uva es más vivo y más dulce; {{ingredient:plum_flavour}} es más oscuro y más redondo.",
+}
+
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Un aroma de ciruela oscura, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de uva es más vivo.",
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbato 20 (E432): un emulsionante líquido soluble en agua que dispersa los aromas concentrados en el agua.",
+    "primaryFunctions[0]": "Dispersa los aromas oleosos y los aceites esenciales en líquidos a base de agua y en remojos.",
+    "primaryFunctions[1]": "Ayuda a que un aroma salga del cebo en forma de nube en el agua.",
+    "mechanisms[0].summary": "Su gran cabeza afín al agua y una cola láurica corta lo convierten en un emulsionante muy hidrófilo que envuelve las gotitas pequeñas de aceite y las mantiene en el agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,05 al 0,5 por ciento de la mezcla seca (de 0,5 a 5 ml por kg); mézclelo con el aroma antes de añadir agua.",
+    "doughEffects.summary": "No influye en el ligado; el aroma se reparte por igual.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Una liberación del aroma al agua más turbia y más rápida.",
+    "limitations[0]": "Una sobredosis da un sabor a jabón y espuma.",
+    "limitations[1]": "Hace que los aromas exuden más rápido, así que el cebo los pierde antes.",
+    "comparisons[0].summary": "El polisorbato 80 va mejor con aceites más pesados; {{ingredient:polysorbate_20_emulsifier}}, con aceites aromáticos ligeros y aceites esenciales.",
+}
+
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Un emulsionante líquido que permite mezclar los aromas oleosos con el agua.",
+    "whyUseIt": "• Disuelve los aceites aromáticos en agua y remojos\n• Hace que el aroma salga del cebo en nube\n• Use 0,5–5 ml por kg de mezcla seca",
+    "inTheDough": "No influye en la masa; el aroma se reparte por igual.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "El aroma sale del cebo en nube más rápido.",
+    "watchOut": "• En exceso sabe a jabón\n• El aroma se agota antes",
+    "comparedWith[0].text": "El polisorbato 80 va mejor con aceites más pesados; el 20, con aceites aromáticos ligeros.",
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbato 80 (E433): un emulsionante líquido soluble en agua que dispersa grasas y aromas en el agua.",
+    "primaryFunctions[0]": "Dispersa los aceites de pescado y los aromas en glugs y líquidos a base de agua.",
+    "primaryFunctions[1]": "Convierte las manchas de aceite en una fina nube alrededor del cebo.",
+    "mechanisms[0].summary": "Su cola de ácido oleico se ancla en las gotitas de aceite mientras su cabeza de polioxietileno las mantiene en el agua, lo que da una emulsión estable de aceite en agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,05 al 0,5 por ciento de la mezcla seca (de 0,5 a 5 ml por kg); mézclelo con el aceite antes de que el aceite toque el agua.",
+    "doughEffects.summary": "No influye en el ligado; los aceites se dispersan por igual.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Los aceites salen como una nube lechosa en lugar de una mancha en la superficie.",
+    "limitations[0]": "Una sobredosis da un sabor a jabón.",
+    "limitations[1]": "Acelera la pérdida de aceite del cebo.",
+    "comparisons[0].summary": "La lecitina líquida es un emulsionante natural más suave; {{ingredient:polysorbate_80_emulsifier}} dispersa el aceite en el agua con mucha más fuerza.",
+}
+
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Un emulsionante líquido que mezcla los aceites con el agua.",
+    "whyUseIt": "• Mezcla los aceites de pescado en glugs a base de agua\n• El aceite sale en nube en lugar de flotar\n• Use 0,5–5 ml por kg de mezcla seca",
+    "inTheDough": "No influye en la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "El aceite sale del cebo como una nube lechosa.",
+    "watchOut": "• En exceso sabe a jabón\n• El aceite sale antes del cebo",
+    "comparedWith[0].text": "La lecitina es más suave; el polisorbato 80 mezcla el aceite con el agua con mucha más fuerza.",
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Semilla de amapola entera molida; rica en grasa, con un suave sabor a fruto seco. Tal como se suministra, alrededor de un 18 por ciento de proteína y un 42 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta aceite de semilla, energía y un sabor dulce a fruto seco.",
+    "primaryFunctions[1]": "Ablanda el cebo y lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "Semilla entera molida, no una torta de prensado: conserva alrededor de un 42 por ciento de aceite, que se libera al romperse las células de la semilla.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de frutos secos y semillas.",
+    "doughEffects.summary": "Deja la masa rica, blanda y algo aceitosa; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación aceitosa a fruto seco.",
+    "limitations[0]": "El aceite se enrancia con el tiempo: cómprela fresca y consérvela en fresco.",
+    "limitations[1]": "En exceso da cebos blandos y grasientos.",
+    "comparisons[0].summary": "La {{ingredient:sesame_seed_meal}} es una torta de prensado con mucho menos aceite y más proteína.",
+}
+
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Semilla de amapola molida; rica en grasa y suave. Alrededor de un 42 por ciento de grasa.",
+    "whyUseIt": "• Aceite de semilla y un sabor a fruto seco\n• Cebo más blando que lleva los aromas",
+    "inTheDough": "Deja la masa rica y algo aceitosa.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación a fruto seco.",
+    "watchOut": "• Se enrancia: consérvela en fresco\n• En exceso da cebos grasientos",
+    "comparedWith[0].text": "La torta de sésamo tiene menos aceite y más proteína.",
+}
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Mix base pop-up neutro: una base completa para cebos de anzuelo de caseínas, albúmina de huevo y harinas finas, sin huevo.",
+    "primaryFunctions[0]": "Ofrece una base completa para cebos de anzuelo pop-up.",
+    "primaryFunctions[1]": "Cuaja firme con el huevo en una cocción corta.",
+    "mechanisms[0].summary": "La albúmina de huevo y los huevos añadidos cuajan con el calor alrededor de las caseínas finas y las harinas, y atrapan aire en una miga ligera y firme.",
+    "mechanisms[1].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "practicalUses.summary": "Del 30 al 100 por ciento de la mezcla seca: todo un pop-up, o alrededor de un tercio de un wafter cortado con mezcla de cebo de fondo; añada solo huevos y aroma.",
+    "doughEffects.summary": "Con los huevos se rueda en una pasta lisa y ligera; déjela reposar unos minutos antes de juzgar el líquido.",
+    "cookingEffects.summary": "Una cocción corta o al vapor cuaja la piel y mantiene ligero el interior.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo ligeros y firmes que flotan; la flotabilidad depende de la cocción.",
+    "limitations[0]": "Las cocciones largas reducen la flotabilidad.",
+    "limitations[1]": "Tal como se suministra, alrededor de un 40 por ciento de proteína y un 5 por ciento de grasa; la composición es del fabricante.",
+    "comparisons[0].summary": "La versión con huevo ya contiene un 20 por ciento de huevo en polvo y solo necesita agua; {{ingredient:popup_plain_base_mix}} necesita huevos frescos.",
+}
+
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Un mix base pop-up listo; usted añade los huevos.",
+    "whyUseIt": "• Una base lista para cebos de anzuelo pop-up\n• Cuaja firme en una cocción corta\n• Use un 30–100 % de la mezcla seca",
+    "inTheDough": "Añada el líquido poco a poco; la pasta se afirma al reposar.",
+    "duringCooking": "Cueza poco tiempo para conservar la flotabilidad.",
+    "finishedBait": "Cebos de anzuelo ligeros y firmes que flotan.",
+    "watchOut": "• Las cocciones largas reducen la flotabilidad\n• Receta del fabricante: mire la etiqueta",
+    "comparedWith[0].text": "La versión con huevo solo necesita agua.",
+}
