@@ -9242,3 +9242,642 @@ PLAIN["popup_plain_base_mix"] = {
     "watchOut": "• Las cocciones largas reducen la flotabilidad\n• Receta del fabricante: mire la etiqueta",
     "comparedWith[0].text": "La versión con huevo solo necesita agua.",
 }
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Mix base pop-up neutro con huevo entero en polvo: una base pop-up completa que ya incluye un 20 por ciento de huevo entero en polvo.",
+    "primaryFunctions[0]": "Ofrece una base completa para cebos de anzuelo pop-up.",
+    "primaryFunctions[1]": "Cuaja firme con el huevo en una cocción corta.",
+    "mechanisms[0].summary": "El huevo entero en polvo y la albúmina que lleva cuajan con el calor y atrapan aire en una miga ligera y firme.",
+    "mechanisms[1].summary": "Un cebo de anzuelo flota cuando su densidad total baja de la del agua (1 g/ml); cada gramo de un material muy ligero sustituye pasta más pesada por aire atrapado y baja la densidad de todo el cebo.",
+    "practicalUses.summary": "Del 30 al 100 por ciento de la mezcla seca: todo un pop-up, o alrededor de un tercio de un wafter cortado con mezcla de cebo de fondo; añada solo agua y aroma.",
+    "doughEffects.summary": "Mézclelo con agua; el huevo en polvo se hidrata y la pasta se afirma al reposar.",
+    "cookingEffects.summary": "Una cocción corta cuaja la piel; la grasa del huevo mantiene más blando el interior.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo ligeros y firmes; algo más ricos que con el mix neutro.",
+    "limitations[0]": "Su grasa de huevo le resta algo de flotabilidad.",
+    "limitations[1]": "Tal como se suministra, alrededor de un 42 por ciento de proteína y un 12 por ciento de grasa; la composición es del fabricante.",
+    "comparisons[0].summary": "El mix neutro necesita huevos frescos; {{ingredient:popup_plain_base_mix_whole_egg_powder}}, solo agua.",
+}
+
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Una base pop-up lista que ya lleva huevo.",
+    "whyUseIt": "• Una base lista para cebos de anzuelo pop-up\n• Cuaja firme en una cocción corta\n• Use un 30–100 % de la mezcla seca",
+    "inTheDough": "Añada el líquido poco a poco; la pasta se afirma al reposar.",
+    "duringCooking": "Cueza poco tiempo para conservar la flotabilidad.",
+    "finishedBait": "Cebos de anzuelo ligeros y firmes.",
+    "watchOut": "• Algo menos de flotabilidad que el mix neutro\n• Receta del fabricante: mire la etiqueta",
+    "comparedWith[0].text": "El mix neutro necesita huevos frescos.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Harina de patata: patata cocida, secada y molida; casi todo almidón, ya gelatinizado.",
+    "primaryFunctions[0]": "Retiene mucha agua y da una pasta blanda y lisa.",
+    "primaryFunctions[1]": "Sirve de base de volumen para la mezcla.",
+    "mechanisms[0].summary": "El almidón se gelatinizó al cocer la patata, así que la harina absorbe agua en frío y espesa al instante.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte liso y aglutinante.",
+    "doughEffects.summary": "Absorbe mucho líquido rápido y da una masa blanda y lisa.",
+    "cookingEffects.summary": "Cuaja más en la cocción y da una piel lisa.",
+    "finishedBaitEffects.summary": "Cebos lisos y moderadamente firmes.",
+    "limitations[0]": "Muy sedienta: ajuste el líquido.",
+    "limitations[1]": "Pobre en proteína: un soporte y aglutinante, no un alimento.",
+    "comparisons[0].summary": "La {{ingredient:potato_starch}} es almidón crudo y refinado que solo liga una vez cocido; la harina de patata está precocida y liga en la masa cruda.",
+}
+
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Patata cocida, secada y molida: casi todo almidón.",
+    "whyUseIt": "• Retiene agua y da una pasta lisa\n• Soporte de volumen",
+    "inTheDough": "Absorbe mucho líquido rápido; la masa queda blanda y lisa.",
+    "duringCooking": "Se afirma más y da una piel lisa.",
+    "finishedBait": "Cebos lisos y bastante firmes.",
+    "watchOut": "• Muy sedienta: ajuste el líquido\n• Poca proteína",
+    "comparedWith[0].text": "La fécula de patata solo liga una vez cocida; la harina de patata liga desde el principio.",
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Concentrado de proteína de patata, bien equilibrado en aminoácidos esenciales. Tal como se suministra, alrededor de un 78 por ciento de proteína y un 2 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (78 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y liga bien la masa.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de patata refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas de la patata se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutra: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "comparisons[0].summary": "La {{ingredient:pea_protein}} es más barata, pero pobre en metionina; la proteína de patata tiene mejor equilibrio de aminoácidos y liga con más firmeza.",
+}
+
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Concentrado de proteína de patata con un perfil de aminoácidos bien equilibrado. Alrededor de un 78 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
+    "comparedWith[0].text": "La proteína de guisante es más barata; la de patata está mejor equilibrada y liga más.",
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de patata hidrolizada; péptidos solubles con un espectro de aminoácidos equilibrado. Tal como se suministra, alrededor de un 75 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos de patata solubles y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_hydrolysate}} es parecido; los péptidos de patata tienen mejor equilibrio de aminoácidos.",
+}
+
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Proteína de patata descompuesta por enzimas. Alrededor de un 75 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación sabrosa y rápida de patata\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado de guisante es parecido, menos equilibrado.",
+}
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Fécula de patata nativa; se hincha mucho al hervir y da una piel lisa y cerrada.",
+    "primaryFunctions[0]": "Liga el cebo una vez gelatinizada en la cocción.",
+    "primaryFunctions[1]": "Da una piel lisa y cerrada.",
+    "mechanisms[0].summary": "La fécula de patata tiene gránulos grandes que se hinchan mucho y gelatinizan a unos 60 a 65 grados Celsius, y dan una pasta viscosa y elástica.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca como aglutinante.",
+    "doughEffects.summary": "En la masa cruda resulta sedosa y seca; solo liga una vez cocida.",
+    "cookingEffects.summary": "Se hincha y gelatiniza en la cocción y luego cuaja al enfriarse el cebo.",
+    "finishedBaitEffects.summary": "Cebos de piel lisa que se mantienen bien unidos.",
+    "limitations[0]": "Solo liga una vez cocida: no ayuda a una masa cruda que se desmigaja.",
+    "limitations[1]": "En exceso da una piel vítrea que libera despacio.",
+    "comparisons[0].summary": "El {{ingredient:tapioca_starch}} da un cuajado claro y elástico parecido; la fécula de patata se hincha más y liga más.",
+}
+
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Fécula de patata nativa.",
+    "whyUseIt": "• Liga una vez cocida\n• Piel lisa y cerrada",
+    "inTheDough": "En la masa cruda resulta sedosa y seca; solo liga una vez cocida.",
+    "duringCooking": "Se hincha en la cocción y cuaja al enfriarse.",
+    "finishedBait": "Cebos de piel lisa que se mantienen unidos.",
+    "watchOut": "• Solo liga una vez cocida\n• En exceso da una piel dura",
+    "comparedWith[0].text": "El almidón de tapioca es parecido, algo más débil.",
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Harina de ave: harina de subproductos avícolas transformados, con alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína animal sabrosa a un coste moderado.",
+    "primaryFunctions[1]": "Sustituye parte de la harina de pescado en cebos no marinos.",
+    "mechanisms[0].summary": "La transformación cuece y seca la proteína, así que es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 2 al 15 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; su grasa deja la masa algo grasienta.",
+    "cookingEffects.summary": "Cambia poco; su proteína ya está cocida.",
+    "finishedBaitEffects.summary": "Cebos sabrosos de dureza media.",
+    "limitations[0]": "La calidad varía con la materia prima y la transformación.",
+    "limitations[1]": "Su grasa puede enranciarse; consérvela en fresco y bien cerrada.",
+    "comparisons[0].summary": "La harina de carne y hueso tiene menos proteína y mucha más ceniza; {{ingredient:poultry_meal}} es la proteína más rica.",
+}
+
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Harina de ave seca y transformada.",
+    "whyUseIt": "• Proteína animal sabrosa\n• Una opción de proteína que no es de pescado\n• Use un 2–15 % de la mezcla seca",
+    "inTheDough": "La masa queda algo grasienta.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos de firmeza media.",
+    "watchOut": "• La calidad varía\n• Consérvela en fresco y bien cerrada",
+    "comparedWith[0].text": "La harina de carne y hueso tiene menos proteína y más hueso.",
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Langostinos secos y molidos con el caparazón; sabor dulce a crustáceo. Tal como se suministra, alrededor de un 48 por ciento de proteína, un 6 por ciento de grasa y un 8 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (48 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_powder}} está molida más fina, con menos caparazón y más proteína; la harina de langostino es más gruesa y más barata.",
+}
+
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Langostinos secos y molidos con el caparazón. Alrededor de un 48 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La gamba en polvo es más fina y tiene más proteína; la harina de langostino es más gruesa.",
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Sémola de trigo duro cocida al vapor y secada; alrededor de un 12 por ciento de proteína. Su almidón ya está en parte gelatinizado.",
+    "primaryFunctions[0]": "Liga la masa cruda antes que la sémola normal.",
+    "primaryFunctions[1]": "Da cuerpo y una piel firme.",
+    "mechanisms[0].summary": "El vapor ha gelatinizado parte del almidón, así que las partículas absorben agua y ligan en la masa cruda; la cocción completa el cuajado.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte estructural.",
+    "doughEffects.summary": "Absorbe el líquido más rápido que la sémola cruda y mantiene unida la masa antes.",
+    "cookingEffects.summary": "Cuaja rápido; bastan cocciones más cortas.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa.",
+    "limitations[0]": "Contiene gluten.",
+    "limitations[1]": "Un soporte estructural, no un atrayente.",
+    "comparisons[0].summary": "La {{ingredient:semolina}} es cruda y gruesa, liga más tarde y cuaja más en la cocción; la calidad precocida liga antes y más.",
+}
+
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Sémola cocida al vapor y secada.",
+    "whyUseIt": "• Liga la masa cruda antes\n• Cuerpo y una piel firme",
+    "inTheDough": "Absorbe el líquido más rápido que la sémola cruda y se mantiene unida antes.",
+    "duringCooking": "Cuaja rápido; basta una cocción más corta.",
+    "finishedBait": "Cebos firmes de piel lisa.",
+    "watchOut": "• Contiene gluten\n• No es un atrayente",
+    "comparedWith[0].text": "La sémola cruda liga más tarde y cuaja más en la cocción.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Concentrado de proteína de pescado predigerida con enzimas, de péptidos solubles y aminoácidos libres. Tal como se suministra, alrededor de un 82 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La predigestión enzimática deja la mayor parte de la proteína en forma de péptidos solubles y aminoácidos libres, que salen rápido del cebo.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa claramente más blanda y pegajosa que la misma cantidad de harina de pescado; liga poco.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} es el producto de marca más conocido de este tipo, con una solubilidad declarada; los dos se usan igual.",
+}
+
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Proteína de pescado predigerida por enzimas. Alrededor de un 82 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa más blanda y pegajosa que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "CPSP 90 es un producto de marca del mismo tipo y se usa igual.",
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Proteína de pescado líquida predigerida por enzimas; péptidos solubles de exudación rápida. Tal como se suministra, alrededor de un 14 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a pescado al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_predigested_fish}} es un producto muy parecido hecho con pescado entero.",
+}
+
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Proteína de pescado líquida predigerida por enzimas.",
+    "whyUseIt": "• Sabor rápido a pescado en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El pescado predigerido líquido es casi lo mismo.",
+}
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Concentrado soluble de proteína de pescado de marca (CPSP 90), predigerido con enzimas para que la mayor parte de su proteína sea soluble. Tal como se suministra, alrededor de un 82 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La predigestión enzimática deja la mayor parte de la proteína en forma de péptidos solubles y aminoácidos libres; el productor especifica la parte soluble.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de la harina de pescado cuando el cebo deba exudar proteína rápido; por encima de una décima parte de la mezcla, aproximadamente, la masa se ablanda y el cebo se deshace rápido.",
+    "doughEffects.summary": "Parte del polvo se disuelve en los huevos, así que la masa se vuelve blanda y pegajosa poco después de mezclar y sigue ablandándose al reposar; ruédela enseguida y mantenga moderada su proporción en una mezcla blanda.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} es la forma genérica de la misma idea; este producto tiene una solubilidad especificada, así que se comporta de forma más previsible.",
+}
+
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Un concentrado de proteína de pescado de marca predigerido por enzimas (CPSP 90). Alrededor de un 82 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Se ablanda y se vuelve pegajosa al disolverse: ruede pronto después de mezclar.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "La harina de pescado predigerida genérica es la misma idea, con una especificación menos estricta.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Propilenglicol (propano-1,2-diol, E1520): un líquido claro, casi inodoro, de alrededor de 1,04 g/ml que se usa como humectante y como disolvente y soporte de aromas.",
+    "primaryFunctions[0]": "Mantiene blandos los cebos de larga conservación al retener agua.",
+    "primaryFunctions[1]": "Disuelve y transporta los aromas concentrados, también los oleosos.",
+    "primaryFunctions[2]": "Aporta un ligero efecto antimicrobiano a un sistema de conservación.",
+    "mechanisms[0].summary": "Como diol pequeño retiene agua y baja la actividad de agua del cebo, lo que frena los microbios y el secado.",
+    "mechanisms[1].summary": "Se mezcla con el agua y disuelve muchas moléculas aromáticas apolares, así que un aroma que vaya en él se reparte por igual en la fase líquida de la masa.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 2 al 10 por ciento de la mezcla seca (de 20 a 100 ml por kg) en cebos de larga conservación, normalmente combinado con {{ingredient:potassium_sorbate}}; la mayoría de los aromas comerciales para cebos ya lo usan como soporte.",
+    "doughEffects.summary": "Aclara y ablanda la masa y ayuda a que los aromas líquidos se mezclen por igual; no aporta ligado.",
+    "cookingEffects.summary": "Su punto de ebullición está muy por encima del del agua, así que la mayor parte se queda en el cebo durante una cocción normal; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos blandos, algo húmedos, que se secan despacio; a dosis altas tiene un ligero sabor agridulce.",
+    "limitations[0]": "No basta por sí solo para conservar un cebo húmedo; combínelo con un inhibidor de moho y un almacenamiento cerrado.",
+    "limitations[1]": "Las dosis altas dan una nota amarga y un tacto húmedo y grasiento.",
+    "limitations[2]": "Los usos permitidos y los límites difieren entre las normas de alimentos y de piensos; siga la etiqueta del producto.",
+    "comparisons[0].summary": "{{ingredient:propylene_glycol}} es más fluido, mejor disolvente de aromas y algo antimicrobiano; la glicerina es más dulce y mantiene el cebo más blando.",
+}
+
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Un líquido fluido y claro que mantiene los cebos húmedos y transporta los aromas.",
+    "whyUseIt": "• Mantiene blandos los cebos de larga conservación\n• Reparte por igual los aromas líquidos\n• Ayuda un poco contra el moho\n• Use 20–100 ml por kg de mezcla seca",
+    "inTheDough": "Ablanda la masa y ayuda a que los aromas se mezclen. No liga.",
+    "duringCooking": "Se queda casi todo en el cebo durante la cocción.",
+    "finishedBait": "Cebos blandos que se secan despacio.",
+    "watchOut": "• No es un conservante por sí solo\n• En exceso sabe amargo y se nota grasiento\n• Siga la dosis de la etiqueta",
+    "comparedWith[0].text": "La glicerina es más dulce y más blanda; el propilenglicol es más fluido y transporta mejor los aromas.",
+}
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Cáscara de psyllium molida: una fibra mucilaginosa que se hincha y retiene agua.",
+    "primaryFunctions[0]": "Fija el agua en un gel viscoso que mantiene unida la masa.",
+    "primaryFunctions[1]": "Aporta fibra soluble.",
+    "mechanisms[0].summary": "El mucílago de la cáscara, un arabinoxilano, absorbe muchas veces su peso en agua y se hincha en un gel pegajoso.",
+    "practicalUses.summary": "Se usa del 0,5 al 3 por ciento de la mezcla seca, con agua extra y un reposo antes de rodar.",
+    "doughEffects.summary": "Se hincha durante varios minutos y deja la masa pegajosa y cohesiva.",
+    "cookingEffects.summary": "El gel aguanta la cocción.",
+    "finishedBaitEffects.summary": "Cebos cohesivos que retienen agua.",
+    "limitations[0]": "Necesita agua extra y tiempo para hincharse.",
+    "limitations[1]": "En exceso la masa queda viscosa.",
+    "comparisons[0].summary": "La {{ingredient:guar_gum}} actúa a dosis más pequeñas y más rápido; el psyllium se hincha despacio y necesita más agua.",
+}
+
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Cáscara de semilla de psyllium molida, una fibra que se hincha.",
+    "whyUseIt": "• Fija el agua en un gel pegajoso\n• Fibra soluble",
+    "inTheDough": "Se hincha en unos minutos y deja la masa pegajosa. Añada agua extra y déjela reposar.",
+    "duringCooking": "El gel aguanta la cocción.",
+    "finishedBait": "Cebos que se mantienen unidos y conservan la humedad.",
+    "watchOut": "• Necesita agua extra y un reposo\n• En exceso se vuelve viscoso",
+    "comparedWith[0].text": "La goma guar actúa más rápido a dosis más pequeñas.",
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: un alimento tónico especiado de acondicionamiento para pájaros, de marca, con una nota aromática cálida; tal como se suministra, alrededor de un 14 por ciento de proteína y un 7 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una nota cálida, especiada y aromática.",
+    "primaryFunctions[1]": "Sirve como parte saborizante de los cebos de pasta para pájaros y de harina de pescado.",
+    "mechanisms[0].summary": "Las especias sobre una base de bizcocho y semillas liberan al agua compuestos aromáticos algo picantes; la mezcla de especias es del fabricante.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca, normalmente en el extremo bajo como parte saborizante.",
+    "doughEffects.summary": "Absorbe líquido y liga poco; en proporciones bajas cambia poco la masa.",
+    "cookingEffects.summary": "El aroma resiste la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación cálida y especiada.",
+    "limitations[0]": "La receta es del fabricante y puede cambiar.",
+    "limitations[1]": "En proporciones grandes ablanda el cebo y tapa los demás aromas.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} se basa en el capsicum y da color rojo y picor; el PTX es más aromático que picante y se usa por su nota especiada.",
+}
+
+PLAIN["ptx"] = {
+    "whatIsIt": "Un alimento tónico especiado para pájaros, de marca.",
+    "whyUseIt": "• Nota cálida, especiada y aromática\n• Una parte saborizante de la mezcla",
+    "inTheDough": "Liga poco; en proporciones bajas cambia poco la masa.",
+    "duringCooking": "El aroma resiste la cocción.",
+    "finishedBait": "Cebos con una exudación cálida y especiada.",
+    "watchOut": "• El fabricante fija la receta\n• En exceso tapa los demás aromas",
+    "comparedWith[0].text": "Robin Red es rojo y picante; el PTX es más aromático.",
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Harina proteica de pipa de calabaza desgrasada, molida fina. Tal como se suministra, alrededor de un 60 por ciento de proteína, un 8 por ciento de grasa y un 5 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo verde y a fruto seco y proteína vegetal (60 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación verde y a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_meal}} es la torta de prensado más gruesa, con más aceite.",
+}
+
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Harina proteica de pipa de calabaza desgrasada, molida fina. Alrededor de un 60 por ciento de proteína.",
+    "whyUseIt": "• Un fondo verde y a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación verde y a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco",
+    "comparedWith[0].text": "La torta de pipa de calabaza es más gruesa y más aceitosa.",
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Torta de pipa de calabaza prensada; verde, a fruto seco y rica en proteína. Tal como se suministra, alrededor de un 55 por ciento de proteína, un 10 por ciento de grasa y un 5 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo verde y a fruto seco y proteína vegetal (55 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación verde y a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_flour}} está molida más fina y tiene más proteína.",
+}
+
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Torta de pipa de calabaza prensada; verde y a fruto seco. Alrededor de un 55 por ciento de proteína.",
+    "whyUseIt": "• Un fondo verde y a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación verde y a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco",
+    "comparedWith[0].text": "La harina de pipa de calabaza es más fina y tiene más proteína.",
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Piperina pura (95 por ciento): el compuesto picante aislado de la pimienta negra.",
+    "primaryFunctions[0]": "Aporta el picor de la pimienta.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La piperina y las trazas de compuestos aromáticos de la pimienta son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,005 al 0,05 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un picor de pimienta que dura.",
+    "limitations[0]": "Extremadamente intensa: pese cantidades mínimas.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "La oleorresina de pimienta negra lleva también el aroma de la pimienta; {{ingredient:pure_piperine}} es solo picor.",
+}
+
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "La parte picante de la pimienta negra, purificada.",
+    "whyUseIt": "• Aporta el picor de la pimienta\n• Intensa en pequeñas cantidades\n• Use un 0,005–0,05 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con picor de pimienta.",
+    "watchOut": "• Pese cantidades mínimas\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "La oleorresina también huele a pimienta.",
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "Fibras de PVA: fibras cortas de alcohol polivinílico de alta tenacidad que refuerzan la pasta de los cebos de anzuelo.",
+    "primaryFunctions[0]": "Refuerzan la piel y el cuerpo de los cebos de anzuelo.",
+    "primaryFunctions[1]": "Ayudan a que la pasta se mantenga unida alrededor del anzuelo.",
+    "mechanisms[0].summary": "Las fibras repartidas por la pasta unen las grietas y reparten la carga, así que el cebo resiste los picoteos y el lance; las calidades de alta tenacidad apenas se disuelven en agua fría.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca; reparta una pizca de forma uniforme por la pasta.",
+    "doughEffects.summary": "Dejan la pasta más cohesiva y algo fibrosa; forman grumos si se añaden de una vez.",
+    "cookingEffects.summary": "Las fibras siguen intactas; el cebo mantiene mejor la forma en la cocción.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo más resistentes que aguantan más a los peces pequeños.",
+    "limitations[0]": "Sin valor nutritivo.",
+    "limitations[1]": "Forman grumos si no se reparten bien.",
+    "comparisons[0].summary": "La resina endurece todo el cebo; {{ingredient:pva_fibers}} lo refuerzan sin endurecerlo.",
+}
+
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Fibras cortas parecidas al plástico que refuerzan los cebos de anzuelo.",
+    "whyUseIt": "• Piel del cebo de anzuelo más resistente\n• Mantiene la pasta en el anzuelo\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "La pasta se mantiene mejor unida. Añada una pizca cada vez.",
+    "duringCooking": "Las fibras siguen intactas.",
+    "finishedBait": "Cebos de anzuelo más resistentes que aguantan frente a los peces pequeños.",
+    "watchOut": "• Sin valor nutritivo\n• Repártalas bien o forman grumos",
+    "comparedWith[0].text": "La resina endurece los cebos; las fibras los hacen resistentes.",
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Torta de colza de prensa; rica en proteína, con una nota algo amarga. Tal como se suministra, alrededor de un 35 por ciento de proteína, un 3 por ciento de grasa y un 12 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo terroso, algo amargo, y proteína vegetal (35 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación terrosa, algo amarga.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "limitations[2]": "Algo amarga por sus glucosinolatos: manténgala como una parte menor.",
+    "comparisons[0].summary": "La {{ingredient:sunflower_meal}} es más suave y más fibrosa; la torta de colza tiene más proteína, pero una nota amarga.",
+}
+
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Torta de colza prensada; algo amarga. Alrededor de un 35 por ciento de proteína.",
+    "whyUseIt": "• Un fondo terroso, algo amargo, y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación terrosa, algo amarga.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco\n• Algo amarga: use poca",
+    "comparedWith[0].text": "La torta de girasol es más suave.",
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Aroma de frambuesa: un aroma concentrado de frambuesa, dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Funciona con bases de nata y dulces.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de fresa recuerda más a la mermelada; {{ingredient:raspberry_flavour}} es más ácido y más perfumado.",
+}
+
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Un aroma dulce de frambuesa, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de fresa recuerda más a la mermelada.",
+}
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Miga de galleta dulce de color rojo con pimentón. Tal como se suministra, alrededor de un 12 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo y añade una nota dulce y picante.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan. El pimentón o el capsicum dan el color rojo y el picante.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce, a pan y picante.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:yellow_biscuit_meal}} es la versión amarilla normal.",
+}
+
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Miga de galleta dulce roja con pimentón. Alrededor de un 12 por ciento de proteína.",
+    "whyUseIt": "• Color rojo y dulzor picante\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad, con una exudación roja y picante.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "La harina de galleta amarilla es la versión normal.",
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Aceite de bacalao refinado: aceite de hígado de bacalao desodorizado, de olor más suave que el aceite crudo.",
+    "primaryFunctions[0]": "Aporta un aroma marino suave y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "El desodorizado elimina buena parte del olor.",
+    "comparisons[0].summary": "El aceite de hígado de bacalao crudo huele mucho más; {{ingredient:refined_cod_oil}} es más suave.",
+}
+
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Aceite de hígado de bacalao depurado.",
+    "whyUseIt": "• Aporta un aroma marino suave\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Olor más suave",
+    "comparedWith[0].text": "El aceite de hígado de bacalao crudo es más fuerte.",
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Aceite de krill refinado: aceite de krill refinado con un olor más suave y un color rojo intenso.",
+    "primaryFunctions[0]": "Aporta un aroma suave de crustáceo, color rojo y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "El refinado elimina parte del olor.",
+    "comparisons[0].summary": "El aceite de krill crudo huele más; {{ingredient:refined_krill_oil}} es más suave.",
+}
+
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Aceite de krill depurado.",
+    "whyUseIt": "• Aporta un aroma suave de crustáceo y color rojo\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Olor más suave",
+    "comparedWith[0].text": "El aceite de krill crudo es más fuerte.",
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Caseína de cuajo: proteína láctea coagulada con cuajo, lavada y secada; rica en calcio y la más dura de las caseínas. Tal como se suministra, alrededor de un 86 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Da cebos firmes y duraderos como base densa de proteína láctea.",
+    "primaryFunctions[1]": "Sube la proteína (86 por ciento) casi sin grasa ni lactosa.",
+    "primaryFunctions[2]": "Liga una vez hidratada y sostiene una masa con poca harina.",
+    "mechanisms[0].summary": "La coagulación con cuajo mantiene el calcio en la caseína, así que las partículas siguen insolubles y absorben el agua despacio.",
+    "mechanisms[1].summary": "Las partículas de caseína hidratadas se hinchan y se compactan en una masa densa y gomosa; la caseína es estable al calor y no cuaja en la cocción, pero el huevo que cuaja a su alrededor da una de las estructuras más firmes en la fabricación de cebos.",
+    "practicalUses.summary": "Se usa del 5 al 30 por ciento de la mezcla seca en mezclas de proteína láctea y de cebos de anzuelo duros, normalmente equilibrada con un caseinato soluble, suero o un hidrolizado que aporte atracción.",
+    "doughEffects.summary": "Absorbe el líquido despacio: la masa parece seca al principio y se endurece al reposar, así que déjela reposar unos minutos antes de ajustar el líquido.",
+    "cookingEffects.summary": "La cocción cuaja el huevo alrededor de la caseína hinchada y da una piel resistente y gomosa; las cocciones largas endurecen mucho el cebo.",
+    "finishedBaitEffects.summary": "Cebos duros y muy duraderos que resisten a los peces pequeños y se deshacen despacio, con poca exudación propia.",
+    "limitations[0]": "En proporciones altas da cebos muy duros y gomosos que se deshacen despacio.",
+    "limitations[1]": "Insípida por sí sola: aporta poca atracción y exuda poco.",
+    "limitations[2]": "Las calidades difieren en granulometría y proteína; las finas se mezclan y se ruedan mejor.",
+    "comparisons[0].summary": "La {{ingredient:casein}} ácida o láctica también afirma los cebos; la caseína de cuajo retiene más calcio y da los cebos más duros y gomosos de las dos.",
+}
+
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Caseína coagulada con cuajo; la más dura de las caseínas. Alrededor de un 86 por ciento de proteína, casi sin grasa.",
+    "whyUseIt": "• Hace los cebos firmes y duraderos\n• Mucha proteína, casi sin grasa\n• Liga una vez mojada",
+    "inTheDough": "Absorbe el líquido despacio. Deje reposar la masa antes de añadir más líquido.",
+    "duringCooking": "El huevo que la rodea cuaja resistente y gomoso en la cocción. Cuanto más larga la cocción, más duro queda.",
+    "finishedBait": "Cebos duros y duraderos que se les resisten a los peces pequeños; poco sabor propio.",
+    "watchOut": "• En exceso da cebos duros como piedras\n• Añada atrayentes: apenas sabe a nada\n• Las calidades finas se ruedan mejor",
+    "comparedWith[0].text": "La caseína normal es algo menos dura.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Harina de arroz blanca y fina; un soporte liso y sin gluten que se rueda limpio. Tal como se suministra, alrededor de un 7 por ciento de proteína y un 1,4 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Liga moderadamente cuando el almidón cuaja en la cocción.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.",
+    "doughEffects.summary": "La harina de arroz fina absorbe el líquido con facilidad y se rueda limpia; no tiene gluten, así que da una pasta lisa y corta que la clara de huevo mantiene unida.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "comparisons[0].summary": "La {{ingredient:wheat_flour}} aporta la elasticidad del gluten; la harina de arroz no tiene gluten, es más lisa y da un cuajado algo más duro.",
+}
+
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Harina de arroz blanca y fina; sin gluten.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Liga moderadamente una vez cocida",
+    "inTheDough": "Lisa y corta; el huevo la mantiene unida.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
+    "comparedWith[0].text": "La harina de trigo es más elástica; la de arroz no tiene gluten.",
+}
