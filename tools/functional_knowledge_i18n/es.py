@@ -9881,3 +9881,646 @@ PLAIN["rice_flour"] = {
     "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
     "comparedWith[0].text": "La harina de trigo es más elástica; la de arroz no tiene gluten.",
 }
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de arroz hidrolizada; péptidos solubles suaves. Tal como se suministra, alrededor de un 75 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos de arroz solubles y suaves y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} es más sabroso; los péptidos de arroz son más suaves.",
+}
+
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Proteína de arroz descompuesta por enzimas; suave. Alrededor de un 75 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación de arroz rápida, sabrosa y suave\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado de soja es más sabroso.",
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Harina de cangrejo de agua dulce con su caparazón; proteína de crustáceo y minerales del caparazón. Tal como se suministra, alrededor de un 35 por ciento de proteína, un 4 por ciento de grasa y un 12 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (35 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "La {{ingredient:crab_meal}} de cangrejo marino es muy parecida y algo más rica en caparazón; las dos son harinas de textura y sabor para usar en poca proporción.",
+}
+
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Harina de cangrejo de agua dulce, con caparazón. Alrededor de un 35 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La harina de cangrejo marino es muy parecida y lleva algo más de caparazón.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "Extracto de levadura ARN: extracto de levadura enriquecido en ácido ribonucleico y nucleótidos, con alrededor de un 55 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura sabrosa y rica en umami que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "El extracto de levadura es el interior soluble de las células de levadura: péptidos, aminoácidos libres (sobre todo glutamato) y nucleótidos, que se disuelven casi por completo y dan una exudación sabrosa e intensa.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca; tal como se suministra, alrededor de un 55 por ciento de proteína y un 0,5 por ciento de grasa.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "Una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa e intensa, sobre todo justo después del lance.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado o se convierte en un bloque duro.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "Los nucleótidos de levadura son la parte concentrada de nucleótidos; {{ingredient:rna_yeast_extract}} aporta además péptidos y aminoácidos.",
+}
+
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Extracto de levadura con nucleótidos añadidos.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Se disuelve; la masa queda pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa e intensa.",
+    "watchOut": "• Manténgalo cerrado: se apelmaza\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "Los nucleótidos de levadura están más concentrados.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: un alimento rojo especiado de acondicionamiento para pájaros, de marca, a base de capsicum; un atrayente clásico para agua templada. Tal como se suministra, alrededor de un 12 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo intenso y exuda una nube roja y picante.",
+    "primaryFunctions[1]": "Aporta un sabor cálido y picante.",
+    "primaryFunctions[2]": "Sirve como parte saborizante de los cebos de pasta para pájaros y de harina de pescado.",
+    "mechanisms[0].summary": "Capsicum (pimentón) y especias sobre una base de bizcocho o galleta; los carotenoides rojos y los compuestos picantes dan el color y el picor.",
+    "mechanisms[1].summary": "Las finas partículas rojas y el color soluble pasan al agua y forman una nube visible, más intensa en agua templada.",
+    "practicalUses.summary": "Se usa del 1 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Una pequeña proporción del fino polvo rojo colorea toda la masa; absorbe un poco de huevo y se rueda con facilidad.",
+    "cookingEffects.summary": "El color y las especias resisten la cocción.",
+    "finishedBaitEffects.summary": "Cebos rojos con una exudación picante que va bien en agua templada.",
+    "limitations[0]": "La receta es del fabricante y puede cambiar.",
+    "limitations[1]": "Liga poco; en proporciones grandes ablanda el cebo.",
+    "limitations[2]": "Mancha las manos y el equipo.",
+    "comparisons[0].summary": "{{ingredient:haiths_super_red}} es un alimento colorante rojo más intenso del mismo tipo y fabricante.",
+}
+
+PLAIN["robin_red"] = {
+    "whatIsIt": "Un alimento rojo especiado para pájaros, de marca, a base de capsicum.",
+    "whyUseIt": "• Color rojo intenso y una nube picante\n• Sabor cálido y picante\n• Una parte saborizante de la mezcla",
+    "inTheDough": "Un poco colorea de rojo toda la masa; se rueda con facilidad.",
+    "duringCooking": "El color y las especias resisten la cocción.",
+    "finishedBait": "Cebos rojos y picantes que van bien en agua templada.",
+    "watchOut": "• El fabricante fija la receta\n• En exceso ablanda el cebo\n• Mancha las manos",
+    "comparedWith[0].text": "El Super Red es un rojo más intenso.",
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Atrayente rojo especiado líquido al estilo del alimento rojo para pájaros; su receta es del fabricante.",
+    "primaryFunctions[0]": "Colorea los cebos de rojo y exuda una nube roja y picante.",
+    "primaryFunctions[1]": "Aporta un sabor cálido y picante en remojos y pasta.",
+    "mechanisms[0].summary": "El color del capsicum y los compuestos especiados dispersos en el líquido salen del cebo como una nube roja.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "El color y las especias resisten la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos rojos con una exudación picante.",
+    "limitations[0]": "El fabricante fija la receta.",
+    "limitations[1]": "Mancha las manos y el equipo.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} es el alimento seco para pájaros; el líquido da su color y sus especias sin el bizcocho.",
+}
+
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Un atrayente rojo especiado líquido.",
+    "whyUseIt": "• Color rojo y una nube picante\n• Sabor cálido y picante",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "El color y las especias resisten la cocción.",
+    "finishedBait": "Cebos rojos con una exudación picante.",
+    "watchOut": "• El fabricante fija la receta\n• Mancha las manos",
+    "comparedWith[0].text": "Robin Red es la versión seca, con bizcocho.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Sal gema gruesa de mina: cloruro sódico casi puro en cristales grandes.",
+    "primaryFunctions[0]": "Sazona el cebo.",
+    "primaryFunctions[1]": "Reduce ligeramente la actividad de agua.",
+    "mechanisms[0].summary": "El cloruro sódico disuelto reduce la actividad de agua y refuerza el sabor salado; al 0,5 a 2 por ciento de la mezcla seca su efecto sobre los microbios es pequeño frente a los humectantes y los conservantes.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca; disuelva antes los cristales en los huevos para que no dejen bolsas arenosas.",
+    "doughEffects.summary": "Los cristales gruesos se disuelven despacio; los granos sin disolver pueden dejar puntos salados.",
+    "cookingEffects.summary": "Se queda en el cebo; una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Un sabor salado que sale rápido en el agua.",
+    "limitations[0]": "No pase del 2 por ciento de la mezcla.",
+    "limitations[1]": "Los cristales grandes se reparten mal en una mezcla seca.",
+    "comparisons[0].summary": "El polvo se disuelve al instante; la {{ingredient:rock_salt}} gruesa debe disolverse antes en el líquido.",
+}
+
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Cristales gruesos de sal de mina.",
+    "whyUseIt": "• Sazona el cebo\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Disuélvala antes en los huevos o deja puntos salados.",
+    "duringCooking": "Se queda casi toda en el cebo.",
+    "finishedBait": "Un sabor salado que sale rápido.",
+    "watchOut": "• No pase del 2 %\n• Los cristales grandes se reparten mal",
+    "comparedWith[0].text": "La forma en polvo se disuelve al instante.",
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Sal gema molida fina: cloruro sódico casi puro que se disuelve rápido.",
+    "primaryFunctions[0]": "Sazona el cebo de forma uniforme.",
+    "primaryFunctions[1]": "Reduce ligeramente la actividad de agua.",
+    "mechanisms[0].summary": "El cloruro sódico disuelto reduce la actividad de agua y refuerza el sabor salado; al 0,5 a 2 por ciento de la mezcla seca su efecto sobre los microbios es pequeño frente a los humectantes y los conservantes.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, mezclada directamente con los polvos.",
+    "doughEffects.summary": "Se reparte por igual y se disuelve al instante; a estas dosis influye poco en el manejo.",
+    "cookingEffects.summary": "Se queda en el cebo; una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Un sabor salado uniforme que sale rápido.",
+    "limitations[0]": "No pase del 2 por ciento de la mezcla.",
+    "limitations[1]": "La sal fina se apelmaza si se guarda en un lugar húmedo.",
+    "comparisons[0].summary": "La sal marina lleva algunos minerales más; {{ingredient:rock_salt_powder}} es la forma simple de disolución rápida.",
+}
+
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Sal gema molida fina.",
+    "whyUseIt": "• Sazona el cebo de forma uniforme\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se reparte por igual y se disuelve al instante.",
+    "duringCooking": "Se queda casi toda en el cebo.",
+    "finishedBait": "Un sabor salado uniforme.",
+    "watchOut": "• No pase del 2 %\n• Manténgala seca o se apelmaza",
+    "comparedWith[0].text": "La sal marina tiene algunos minerales más; esta es sal común.",
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Extracto de romero: un concentrado antioxidante de ácido carnósico y carnosol en un soporte de aceite líquido.",
+    "primaryFunctions[0]": "Protege los aceites y las harinas grasas del enranciamiento.",
+    "primaryFunctions[1]": "Complementa a los tocoferoles en cebos ricos en aceite.",
+    "mechanisms[0].summary": "Sus diterpenos fenólicos captan los radicales libres que impulsan la oxidación de las grasas y fijan los iones metálicos.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,05 al 0,3 por ciento de la mezcla seca (de 0,5 a 3 ml por kg), mezclado en el aceite.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Estable al calor; útil para cebos que se cuecen u hornean.",
+    "finishedBaitEffects.summary": "Los aceites se mantienen frescos más tiempo; a dosis altas, una ligera nota herbal.",
+    "limitations[0]": "Una sobredosis aporta un sabor herbal y amargo.",
+    "limitations[1]": "La potencia varía con el contenido de ácido carnósico del producto.",
+    "comparisons[0].summary": "Los tocoferoles son la opción de sabor neutro; {{ingredient:rosemary_extract}} es muy estable al calor, pero puede aportar una nota herbal.",
+}
+
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Un concentrado de romero que protege las grasas.",
+    "whyUseIt": "• Frena el enranciamiento del aceite\n• Funciona bien con la vitamina E\n• Use 0,5–3 ml por kg de mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste bien el calor.",
+    "finishedBait": "Los aceites se mantienen frescos más tiempo.",
+    "watchOut": "• En exceso sabe a hierbas\n• Los productos varían en potencia",
+    "comparedWith[0].text": "La vitamina E es de sabor neutro; el romero puede aportar una nota herbal.",
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Harina de centeno media; pegajosa, densa y algo ácida. Tal como se suministra, alrededor de un 9 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Da una masa pegajosa: sus gomas de pentosanos retienen agua.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.",
+    "doughEffects.summary": "La harina de centeno absorbe mucho líquido y da una masa densa y algo pegajosa; forma poco gluten.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "comparisons[0].summary": "La {{ingredient:wheat_flour}} forma más gluten y se rueda más limpia; la harina de centeno es más pegajosa, por sus pentosanos, y da un cebo más denso.",
+}
+
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Harina de centeno media: pegajosa, densa y algo ácida.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Da una masa pegajosa: sus gomas de pentosanos retienen agua",
+    "inTheDough": "Densa y algo pegajosa; absorbe mucho líquido.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados",
+    "comparedWith[0].text": "La harina de trigo se rueda más limpia; la de centeno es más pegajosa.",
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Mezcla de sacarina: sacarina diluida en dextrosa para que las pequeñas cantidades de dulzor sean más fáciles de dosificar.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (sacarina en dextrosa) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Su potencia depende de la dilución del producto.",
+    "comparisons[0].summary": "La sacarina sódica pura es varias veces más potente por gramo; la {{ingredient:saccharin_blend}} cambia potencia por facilidad de pesado.",
+}
+
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Mezcla de sacarina: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (sacarina en dextrosa)\n• Redondea los sabores afrutados y dulces\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Los productos varían en potencia",
+    "comparedWith[0].text": "La sacarina pura es mucho más potente por gramo.",
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Sacarina sódica: un edulcorante intenso, unas 400 veces más dulce que el azúcar, muy soluble y estable.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (unas 400 veces más que el azúcar) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,05 al 0,3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Un regusto metálico apreciable a dosis más altas.",
+    "comparisons[0].summary": "La mezcla es sacarina diluida en dextrosa para dosificarla mejor; {{ingredient:saccharin_sodium}} es el edulcorante puro.",
+}
+
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Sacarina sódica: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (unas 400 veces más que el azúcar)\n• Redondea los sabores afrutados y dulces\n• Use un 0,05–0,3 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Regusto metálico si se sobredosifica",
+    "comparedWith[0].text": "La mezcla está diluida y es más fácil de dosificar.",
+}
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Aroma de salmón: un aroma concentrado de salmón.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con {{ingredient:salmon_oil}}.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aceite de salmón aporta grasa y una nota oleosa de verdad; {{ingredient:salmon_flavour}}, un olor más intenso sin grasa.",
+}
+
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Un aroma de salmón, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor a pescado",
+    "comparedWith[0].text": "El aceite de salmón aporta grasa.",
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de proteína de salmón con un rico aroma a salmón. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a salmón al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "El {{ingredient:fish_hydrolysate}} de pescados variados es la opción neutra; la versión de salmón tiene un olor más rico y más oleoso.",
+}
+
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Un hidrolizado líquido de proteína de salmón con un rico olor a salmón.",
+    "whyUseIt": "• Sabor rápido a salmón en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El hidrolizado de pescado es más neutro; el de salmón huele más rico.",
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de recortes del procesado del salmón; grasa, de tono rosado y muy aromática. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Aporta aceite de pescado (12 por ciento), que da energía y un rastro oleoso que se extiende despacio.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 12 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa. El aceite de pescado deja la pasta blanda y algo grasienta.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta cuanto más tiempo pasa el cebo en el agua. El aceite deja una mancha en agua templada pero frena la liberación en agua fría.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "limitations[3]": "Las harinas aceitosas liberan más despacio en agua fría; use menos en invierno.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} se hace con pescado entero y lleva más proteína y algo menos de aceite; la harina de salmón de recortes es más grasa, más rosada y varía más con la materia prima.",
+}
+
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de recortes de salmón. Alrededor de un 65 por ciento de proteína y un 12 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de calidad\n• Olor y sabor sabrosos a pescado\n• Aceite de pescado para energía y un rastro aceitoso",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida. Resulta blanda y algo grasienta.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que exudan sabor a pescado durante mucho tiempo. Deja una mancha aceitosa en agua templada.",
+    "watchOut": "• Consérvela fresca y cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y los datos del proveedor\n• Necesita huevo o aglutinantes para mantenerse\n• Use menos en agua fría",
+    "comparedWith[0].text": "La harina de arenque tiene más proteína y menos aceite; la de salmón es más grasa y más rosada.",
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Aceite de salmón: aceite prensado de salmón; un aroma a pescado dulce y rico.",
+    "primaryFunctions[0]": "Aporta un aroma a pescado dulce y rico y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Los orígenes de piscifactoría y salvaje difieren en el olor.",
+    "comparisons[0].summary": "El aceite de pescado general es más vivo; {{ingredient:salmon_oil}} es más dulce y más redondo.",
+}
+
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Aceite de salmón.",
+    "whyUseIt": "• Aporta un aroma a pescado dulce y rico\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Los orígenes varían",
+    "comparedWith[0].text": "El aceite de pescado es más vivo.",
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Harina de pescado mezclada de sardina y anchoa; una calidad estándar penetrante. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:sardine_meal}} y {{ingredient:anchovy_meal}} son sus dos partes; la mezcla queda entre ambas y compensa las diferencias entre partidas.",
+}
+
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Una harina mezclada de sardina y anchoa. Alrededor de un 65 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "Queda entre la harina de sardina y la de anchoa.",
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de sardina del Atlántico o del Pacífico; penetrante y bastante grasa. Tal como se suministra, alrededor de un 64 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (64 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 64 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:anchovy_meal}} es muy parecida: las dos son harinas de pescado pelágico graso; la de sardina suele ser un poco más grasa y más penetrante.",
+}
+
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de sardina. Alrededor de un 64 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de anchoa es muy parecida; la de sardina es un poco más grasa y huele más.",
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Aceite de sardina: aceite de sardinas con un aroma marino fuerte y penetrante.",
+    "primaryFunctions[0]": "Aporta un aroma marino fuerte y penetrante y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Un olor muy fuerte.",
+    "comparisons[0].summary": "El aceite de arenque es más suave; {{ingredient:sardine_oil}} es más fuerte.",
+}
+
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Aceite de sardinas.",
+    "whyUseIt": "• Aporta un aroma marino fuerte y penetrante\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Olor muy fuerte",
+    "comparedWith[0].text": "El aceite de arenque es más suave.",
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Palatabilizante salado en polvo: un potenciador de la palatabilidad de proteínas hidrolizadas y levadura, con alrededor de un 30 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor sabroso y cárnico.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los péptidos, los aminoácidos libres y los nucleótidos de levadura añaden profundidad sabrosa.",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "El extracto de levadura es la base sabrosa única; {{ingredient:savoury_palatant_powder}} lo combina con hidrolizados de proteína.",
+}
+
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Un polvo de sabor sabroso.",
+    "whyUseIt": "• Aporta un sabor sabroso y cárnico.\n• Suelta sabor rápido\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El extracto de levadura es la base sabrosa simple.",
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado de arenque y bacaladilla del mar del Norte secada a baja temperatura. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (70 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 70 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "mechanisms[2].summary": "El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} es una calidad noruega concreta con una digestibilidad declarada; la harina de pescado escandinava es la misma familia de harinas de baja temperatura sin esa calidad.",
+}
+
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Harina de pescado de baja temperatura de arenque y bacaladilla del mar del Norte. Alrededor de un 70 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La LT94 es una calidad concreta del mismo tipo secado con suavidad.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    "identity.shortDefinition": "Aroma Scopex: un aroma concentrado para cebos de butterscotch y nata, uno de los aromas para carpa más usados.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Un clásico con nata y un edulcorante.",
+    "doughEffects.summary": "Su aroma de butterscotch va en una base de glicol o de alcohol; los pocos mililitros por kilo desaparecen en los huevos y dejan la masa igual, aunque el olor llena enseguida toda la mesa de trabajo.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El Scopex en polvo va en la mezcla seca; {{ingredient:scopex_flavour}}, en los huevos.",
+}
+
+PLAIN["scopex_flavour"] = {
+    "whatIsIt": "Un aroma para cebos de butterscotch y nata, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Unos ml en los huevos; la masa no cambia, el olor es intenso.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las recetas varían entre fabricantes",
+    "comparedWith[0].text": "El polvo va en la mezcla seca.",
+}
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex en polvo: aroma Scopex de butterscotch y nata en polvo, sobre un soporte.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El soporte se disuelve en el líquido de la masa y libera el aroma, que luego sale con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, mezclado con los polvos; el aroma va sobre un soporte de maltodextrina.",
+    "doughEffects.summary": "Se mezcla con los polvos y se disuelve al añadir el líquido; no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El líquido va en los huevos; {{ingredient:scopex_powder}}, en la mezcla seca.",
+}
+
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Aroma Scopex en polvo.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Mézclelo con los polvos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las recetas varían entre fabricantes",
+    "comparedWith[0].text": "El líquido va a los huevos.",
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Aroma Scopex calamar: Scopex mezclado con calamar; un concentrado dulce y sabroso.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien tanto en bases de harina de pescado como de proteína láctea.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El Scopex solo es puramente dulce y cremoso; {{ingredient:scopex_squid_flavour}} añade una nota sabrosa de calamar.",
+}
+
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex mezclado con calamar, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las recetas varían entre fabricantes",
+    "comparedWith[0].text": "El Scopex normal solo es dulce.",
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Aceite de salmón escocés: aceite de salmón de piscifactoría escocés; un aroma a salmón fresco y limpio.",
+    "primaryFunctions[0]": "Aporta un aroma a salmón fresco y limpio y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Un origen de calidad superior: el precio es más alto.",
+    "comparisons[0].summary": "El mismo tipo de aceite; {{ingredient:scottish_salmon_oil}} designa un origen superior con un olor más limpio.",
+}
+
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Aceite de salmón escocés.",
+    "whyUseIt": "• Aporta un aroma a salmón fresco y limpio\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Cuesta más",
+    "comparedWith[0].text": "El aceite de salmón normal es del mismo tipo.",
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Harina de algas: harina seca de algas variadas.",
+    "primaryFunctions[0]": "Aporta oligoelementos y una nota marina y verde.",
+    "primaryFunctions[1]": "Da una textura media y algo de cuerpo.",
+    "mechanisms[0].summary": "El kelp lleva alginatos y oligoelementos como el yodo; el alginato se hincha con el agua y da algo de cuerpo, mientras que los minerales y las notas marinas saladas exudan despacio.",
+    "practicalUses.summary": "Del 0,5 al 3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
+    "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
+    "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
+    "limitations[0]": "Muy rica en yodo: no pase de la dosis.",
+    "limitations[1]": "Salada; cuéntela con las demás sales.",
+    "comparisons[0].summary": "La harina de kelp es de una sola especie definida; {{ingredient:seaweed_meal}} varía según la mezcla de algas.",
+}
+
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Algas variadas secas.",
+    "whyUseIt": "• Oligoelementos y una nota marina\n• Una textura media\n• Use un 0,5–3 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Una exudación marina y mineral lenta.",
+    "watchOut": "• Muy rica en yodo\n• Salada",
+    "comparedWith[0].text": "La harina de kelp es de un alga definida.",
+}
