@@ -10524,3 +10524,673 @@ PLAIN["seaweed_meal"] = {
     "watchOut": "• Muy rica en yodo\n• Salada",
     "comparedWith[0].text": "La harina de kelp es de un alga definida.",
 }
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Torta de sésamo de prensa; tostada, a fruto seco y rica en metionina. Tal como se suministra, alrededor de un 40 por ciento de proteína, un 10 por ciento de grasa y un 6 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un fondo tostado a fruto seco y proteína vegetal (40 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una exudación tostada a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "comparisons[0].summary": "La {{ingredient:hemp_seed_meal}} es más fibrosa; la torta de sésamo lleva más metionina, que complementa las proteínas de legumbres.",
+}
+
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Torta de sésamo prensada; tostada y a fruto seco. Alrededor de un 40 por ciento de proteína.",
+    "whyUseIt": "• Un fondo tostado a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una exudación tostada a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco",
+    "comparedWith[0].text": "La torta de cáñamo es más fibrosa; el sésamo complementa a la soja.",
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Concha en polvo: concha marina molida, sobre todo carbonato cálcico; densa y arenosa.",
+    "primaryFunctions[0]": "Hace que los cebos de anzuelo se hundan y se queden en el fondo.",
+    "primaryFunctions[1]": "Compensa la flotabilidad de los ingredientes para pop-ups.",
+    "mechanisms[0].summary": "La concha molida es carbonato cálcico denso que aporta peso y una textura arenosa.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Aporta peso y seca un poco la masa; no liga.",
+    "cookingEffects.summary": "La cocción no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo más pesados que se hunden más rápido y se asientan firmes en el fondo.",
+    "limitations[0]": "Neutraliza los ácidos, lo que debilita los conservantes ácidos.",
+    "limitations[1]": "Sin valor nutritivo; resérvela para cebos de anzuelo y dosis pequeñas.",
+    "comparisons[0].summary": "El carbonato cálcico fino es liso; {{ingredient:shell_powder}} es arenosa.",
+}
+
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Conchas marinas molidas.",
+    "whyUseIt": "• Hace que los cebos de anzuelo se hundan\n• Equilibra los cebos pop-up\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Deja la masa más pesada y algo más seca.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "Cebos más pesados que se hunden y no se mueven.",
+    "watchOut": "• Textura arenosa\n• Sin valor nutritivo",
+    "comparedWith[0].text": "El carbonato cálcico fino es más liso.",
+}
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Aminoácidos libres de origen marisquero, con glicina y alanina.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor dulce a marisco.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca, o en remojos a la dosis de la etiqueta.",
+    "doughEffects.summary": "Una pequeña cantidad de líquido fluido; a estas dosis apenas cambia la masa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} es más sabroso; el perfil de marisco es más dulce por la glicina y la alanina.",
+}
+
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Aminoácidos libres de origen marisquero con glicina y alanina.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil dulce a marisco",
+    "inTheDough": "A la pequeña dosis habitual apenas cambia la masa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El compuesto de pescado es más sabroso.",
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Extracto atomizado de la cocción de mejillón y gamba; un extracto de cocción, no un hidrolizado. Tal como se suministra, alrededor de un 50 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor inmediato a marisco que se disuelve fuera del cebo.",
+    "primaryFunctions[1]": "Refuerza las bases de marisco y de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "La cocción extrae los compuestos solubles pequeños de la carne (aminoácidos libres, nucleótidos, betaína y sales) sin mucha proteína intacta, así que casi todo se disuelve.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, o disuelto en los líquidos para remojos y pasta.",
+    "doughEffects.summary": "Se disuelve y deja la masa algo más blanda y pegajosa; apenas liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de sabor rápida e intensa que se apaga a medida que el extracto se lava.",
+    "limitations[0]": "Capta humedad: guarde el envase cerrado y seco.",
+    "limitations[1]": "En exceso ablanda el cebo y acorta su vida en el agua.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} se hace por digestión enzimática y lleva más péptidos; el extracto de cocción lleva sobre todo los compuestos de sabor pequeños.",
+}
+
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Un extracto atomizado de la cocción de mejillón y gamba.",
+    "whyUseIt": "• Sabor a marisco al instante\n• Refuerza los cebos de marisco y de pescado",
+    "inTheDough": "Se disuelve y deja la masa algo más blanda.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación de sabor rápida e intensa que se apaga.",
+    "watchOut": "• Guarde el envase cerrado y seco\n• En exceso ablanda el cebo",
+    "comparedWith[0].text": "El hidrolizado lleva más péptidos; el extracto, sobre todo compuestos de sabor.",
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Mezcla de aceites con marisco: aceite de pescado mezclado con aromas de extracto de crustáceo y de mejillón.",
+    "primaryFunctions[0]": "Aporta un aroma a marisco y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvela bien cerrada, en fresco y a oscuras, y úsela antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "La mezcla depende del producto.",
+    "comparisons[0].summary": "El aceite de krill es un único aceite de crustáceo; {{ingredient:shellfish_oil_blend}} es aceite de pescado con notas de marisco añadidas.",
+}
+
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Aceite de pescado con aromas de marisco.",
+    "whyUseIt": "• Aporta un aroma a marisco\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvela bien cerrada, en fresco y a oscuras\n• Use menos en agua fría\n• Las mezclas varían",
+    "comparedWith[0].text": "El aceite de krill es un único aceite de crustáceo.",
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Extracto líquido de cangrejo verde (Carcinus maenas), código de producto 7419. Tal como se suministra, alrededor de un 8 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a cangrejo al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} es el extracto genérico de gamba y cangrejo; este es el producto especificado de un fabricante.",
+}
+
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Un extracto líquido de cangrejo verde, de marca (producto 7419).",
+    "whyUseIt": "• Sabor rápido a cangrejo en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de crustáceos es la opción genérica.",
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Aroma de gamba: un aroma concentrado de gamba.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de harina de pescado y de marisco.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de cangrejo es más dulce; {{ingredient:shrimp_flavour}} es más salino.",
+}
+
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Un aroma de gamba, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor marino",
+    "comparedWith[0].text": "El de cangrejo es más dulce.",
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de proteína de gamba para remojos, dips y pasta. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a gamba al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} es la forma seca para la mezcla seca.",
+}
+
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de gamba.",
+    "whyUseIt": "• Sabor rápido a gamba en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "La versión en polvo va en la mezcla seca.",
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado de proteína de gamba atomizado; un atrayente de crustáceo soluble. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 4 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a crustáceo rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} aporta caparazón, textura y una exudación lenta; el hidrolizado solo aporta el sabor soluble, rápido.",
+}
+
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Proteína de gamba atomizada y descompuesta por enzimas. Alrededor de un 60 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a crustáceo rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "La harina de gamba aporta textura y una exudación lenta; esto es solo sabor rápido.",
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Cabezas y caparazones de gamba secos y molidos; un atrayente de crustáceo con color natural. Tal como se suministra, alrededor de un 45 por ciento de proteína, un 5 por ciento de grasa y un 9 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (45 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_powder}} se hace con gambas enteras molidas finas, con más proteína y menos caparazón que la harina de cabezas y caparazones.",
+}
+
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Cabezas y caparazones de gamba secos y molidos. Alrededor de un 45 por ciento de proteína, con mucho caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La gamba en polvo tiene más carne y menos caparazón, y se mezcla de forma más lisa.",
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Gambas enteras secas molidas finas, con menos caparazón que la harina de gamba. Tal como se suministra, alrededor de un 55 por ciento de proteína, un 5 por ciento de grasa y un 6 por ciento de fibra, sobre todo quitina.",
+    "primaryFunctions[0]": "Aporta un sabor y un olor naturales de crustáceo que la carpa reconoce de su alimento.",
+    "primaryFunctions[1]": "Da a los cebos una textura más gruesa y crujiente y un color natural marrón rojizo.",
+    "primaryFunctions[2]": "Aporta una cantidad moderada de proteína (55 por ciento).",
+    "mechanisms[0].summary": "El caparazón es quitina unida a carbonato cálcico, así que buena parte de la harina es ceniza y fibra en lugar de proteína; la parte de carne lleva la proteína y el color carotenoide.",
+    "mechanisms[1].summary": "Los aminoácidos libres como la glicina, la alanina y la taurina, junto con la betaína y los nucleótidos, salen despacio de las partículas de carne y caparazón.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca en bases de marisco y de harina de pescado, o en pastas y stick mixes donde su textura es bienvenida.",
+    "doughEffects.summary": "Las partículas de caparazón absorben poco líquido y no ligan, así que la masa resulta gruesa y corta; las calidades finas se ruedan mejor que las gruesas.",
+    "cookingEffects.summary": "El caparazón no cambia en la cocción; el color se oscurece un poco y el olor a crustáceo se intensifica.",
+    "finishedBaitEffects.summary": "Cebos crujientes y moteados con una exudación natural de crustáceo; el caparazón hace que a los peces pequeños les cueste más romperlos y que se digieran más despacio.",
+    "limitations[0]": "La mucha ceniza y quitina reducen la proteína digestible; manténgala como una parte menor de la mezcla.",
+    "limitations[1]": "Las partículas gruesas pueden dificultar el rodado y agrietar la piel.",
+    "limitations[2]": "La calidad varía con la proporción de caparazón y la frescura de la captura.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} de cabezas y caparazones es más gruesa, con más caparazón y más barata; el polvo se mezcla de forma más lisa en las pastas y las masas para cebos de anzuelo.",
+}
+
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Gambas secas molidas finas, con menos caparazón que la harina de gamba. Alrededor de un 55 por ciento de proteína, con algo de caparazón.",
+    "whyUseIt": "• Sabor y olor naturales de marisco\n• Textura crujiente y color natural\n• Algo de proteína",
+    "inTheDough": "Absorbe poco líquido y no liga, así que la masa resulta gruesa. Las calidades finas se ruedan mejor.",
+    "duringCooking": "El caparazón no cambia; el color se oscurece y el olor se intensifica.",
+    "finishedBait": "Cebos crujientes y moteados que sueltan sabor a marisco.",
+    "watchOut": "• Mucho caparazón: úsela en poca proporción\n• Los trozos gruesos pueden agrietar el cebo\n• La calidad depende de cuánto caparazón lleve",
+    "comparedWith[0].text": "La harina de gamba es más gruesa y más barata; el polvo se mezcla de forma más lisa.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Harina de crisálida de gusano de seda: crisálidas de gusano de seda desgrasadas, con alrededor de un 70 por ciento de proteína y un 4 por ciento de grasa; penetrante y sabrosa.",
+    "primaryFunctions[0]": "Aporta proteína de insecto penetrante con una nota sabrosa y terrosa.",
+    "primaryFunctions[1]": "Ofrece una señal de alimento natural de invertebrado.",
+    "mechanisms[0].summary": "La harina de insecto es proteína, grasa y algo de quitina de la cutícula; es insoluble y actúa como proteína de volumen sabrosa.",
+    "practicalUses.summary": "Del 3 al 15 por ciento de la mezcla seca; tal como se suministra, alrededor de un 70 por ciento de proteína y un 4 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe bien el líquido.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos con un olor fuerte y penetrante.",
+    "limitations[0]": "Un olor muy fuerte.",
+    "limitations[1]": "Guarde el envase cerrado y en fresco: la grasa y el olor terroso cambian con el tiempo.",
+    "comparisons[0].summary": "La harina de mosca soldado negra es más suave y más grasa; {{ingredient:silkworm_pupae_meal}} es más magra y más penetrante.",
+}
+
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Crisálidas de gusano de seda molidas y desgrasadas.",
+    "whyUseIt": "• Proteína de insecto penetrante\n• Una señal de alimento natural\n• Use un 3–15 % de la mezcla seca",
+    "inTheDough": "Absorbe líquido; poco más cambia.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una nota terrosa.",
+    "watchOut": "• Olor fuerte\n• Guarde el envase cerrado y en fresco",
+    "comparedWith[0].text": "La harina de mosca soldado negra es más suave.",
+}
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Leche desnatada atomizada; dulce por la lactosa, con un 35 por ciento de proteína y casi sin grasa. Tal como se suministra, alrededor de un 35 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso y dulce de lactosa que exuda bien.",
+    "primaryFunctions[1]": "Aporta sólidos lácteos solubles con poca grasa.",
+    "primaryFunctions[2]": "Se dora y carameliza un poco en la cocción, con una nota de leche cocida.",
+    "mechanisms[0].summary": "Sobre todo lactosa, con un 35 por ciento de proteína láctea y un 1 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.",
+    "mechanisms[1].summary": "La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados.",
+    "doughEffects.summary": "Se disuelve en parte y deja la masa más blanda y lisa; como mucho liga moderadamente.",
+    "cookingEffects.summary": "Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce y cremosa.",
+    "limitations[0]": "La lactosa capta humedad: consérvela bien cerrada.",
+    "limitations[1]": "En proporciones altas ablanda el cebo y acorta su duración en el agua.",
+    "comparisons[0].summary": "La {{ingredient:milk_powder}} lleva grasa láctea y es más cremosa; la leche desnatada en polvo se conserva más tiempo y liga algo mejor.",
+}
+
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Leche desnatada atomizada; dulce y casi sin grasa. Alrededor de un 35 por ciento de proteína y un 1 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso y dulce que exuda bien\n• Sólidos lácteos con poca grasa\n• Una nota de leche cocida",
+    "inTheDough": "Deja la masa más blanda y lisa.",
+    "duringCooking": "Se dora un poco y ablanda el cuajado.",
+    "finishedBait": "Cebos más blandos con una exudación dulce y cremosa.",
+    "watchOut": "• Consérvela bien cerrada: capta humedad\n• En exceso da cebos blandos",
+    "comparedWith[0].text": "La leche entera en polvo es más cremosa; la desnatada se conserva más tiempo.",
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: un estimulante del gusto en polvo de marca, con sabor a bacon ahumado.",
+    "primaryFunctions[0]": "Aporta un sabor ahumado y cárnico.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los compuestos aromáticos de humo y de carne exudan con el soporte soluble.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "El aroma de carne es un concentrado líquido; {{ingredient:smoked_baconstim}} es un polvo con un toque ahumado.",
+}
+
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Un polvo de sabor a bacon ahumado.",
+    "whyUseIt": "• Aporta un sabor ahumado y cárnico.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El aroma de carne es líquido; esto es un polvo ahumado.",
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Alginato sódico: una goma de algas pardas que espesa y forma geles firmes con calcio.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Un gel cuajado con calcio no se funde en la cocción.",
+    "mechanisms[0].summary": "El alginato se disuelve en agua fría y gelifica al instante allí donde encuentra iones de calcio; el gel no se funde al calentarse.",
+    "practicalUses.summary": "Se usa del 0,2 al 1,5 por ciento de la mezcla seca, repartido entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "El alginato espesa la masa en frío y cuaja en un gel firme allí donde encuentra calcio, por ejemplo de la concha en polvo o de una sal cálcica, pero no con el calor.",
+    "cookingEffects.summary": "Un gel cuajado con calcio no se funde en la cocción.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "El {{ingredient:carrageenan}} necesita calentarse y enfriarse para gelificar; el alginato gelifica en frío con calcio y sigue cuajado en caliente.",
+}
+
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Una goma de algas pardas que gelifica con calcio.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Su gel de calcio aguanta la cocción",
+    "inTheDough": "Espesa la masa; solo cuaja donde encuentra calcio.",
+    "duringCooking": "Su gel de calcio aguanta la cocción.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "El carragenano necesita calor para gelificar; el alginato cuaja en frío con calcio.",
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Benzoato sódico (E211): la sal sódica del ácido benzoico, un conservante que actúa en productos ácidos.",
+    "primaryFunctions[0]": "Frena levaduras, mohos y algunas bacterias en los cebos de larga conservación acidificados.",
+    "primaryFunctions[1]": "Protege los líquidos y remojos ácidos.",
+    "mechanisms[0].summary": "Solo el ácido benzoico no disociado (pKa de alrededor de 4,2) entra en las células microbianas y las altera, así que el conservante es eficaz por debajo de un pH de alrededor de 4,5 y casi inactivo en un cebo neutro.",
+    "practicalUses.summary": "Del 0,1 al 0,3 por ciento de la mezcla seca, solo donde el cebo o el remojo se acidifica, por ejemplo con {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Se disuelve con facilidad; no influye en el manejo.",
+    "cookingEffects.summary": "Estable al calor durante la cocción.",
+    "finishedBaitEffects.summary": "Los cebos y remojos acidificados resisten más tiempo la fermentación por levaduras y el moho.",
+    "limitations[0]": "Poco efecto en un cebo normal a base de huevo, cuyo pH es casi neutro.",
+    "limitations[1]": "Combinarlo con ácido ascórbico en líquidos ácidos puede formar trazas de benceno; evite esa combinación.",
+    "limitations[2]": "Sabe áspero si se sobredosifica.",
+    "comparisons[0].summary": "El sorbato potásico sigue actuando en un cebo ligeramente ácido hasta un pH de alrededor de 6; {{ingredient:sodium_benzoate}} necesita un cebo claramente agrio.",
+}
+
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Un conservante alimentario que solo actúa en productos agrios.",
+    "whyUseIt": "• Frena levaduras y moho en cebos y remojos ácidos\n• Use un 0,1–0,3 % de la mezcla seca",
+    "inTheDough": "Se disuelve y no cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los cebos y remojos agrios se conservan más tiempo.",
+    "watchOut": "• Hace poco en un cebo normal, no agrio\n• No lo combine con vitamina C en líquidos\n• Sabe áspero si se sobredosifica",
+    "comparedWith[0].text": "El sorbato potásico también actúa en cebos menos agrios.",
+}
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Caseinato sódico: caseína neutralizada con hidróxido sódico y secada; se disuelve en agua y emulsiona las grasas. Tal como se suministra, alrededor de un 90 por ciento de proteína y un 1,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga mucho la masa y afirma la piel de los cebos cocidos.",
+    "primaryFunctions[1]": "Emulsiona los aceites y los atrayentes líquidos en la masa.",
+    "primaryFunctions[2]": "Aporta proteína láctea soluble que exuda una nota cremosa.",
+    "mechanisms[0].summary": "Al neutralizar la caseína con sodio se vuelve soluble en agua; disuelta en los huevos forma una fase pegajosa y viscosa que une las partículas y cuaja firme al calentarse con el huevo.",
+    "mechanisms[1].summary": "Las proteínas del caseinato se sitúan en la interfase entre aceite y agua y mantienen separadas las gotitas de aceite, de modo que los aceites se reparten por igual en lugar de sudar.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca como aglutinante y emulsionante en mezclas de proteína láctea y de harina de pescado.",
+    "doughEffects.summary": "Se disuelve rápido y deja la masa pegajosa y elástica; un poco cunde mucho, y en exceso da una masa gomosa difícil de rodar.",
+    "cookingEffects.summary": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa que liberan de forma constante una nota cremosa a leche.",
+    "limitations[0]": "En exceso deja la masa gomosa y los cebos correosos.",
+    "limitations[1]": "Forma grumos si se añade al líquido de una vez; mézclelo primero con los polvos secos.",
+    "comparisons[0].summary": "El {{ingredient:calcium_caseinate}} se dispersa más que disolverse y cuaja más firme; el caseinato sódico es el más soluble, el más pegajoso y el que mejor emulsiona de los dos.",
+}
+
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Caseína vuelta soluble con sodio; liga y emulsiona. Alrededor de un 90 por ciento de proteína.",
+    "whyUseIt": "• Liga mucho la masa\n• Integra los aceites en la masa\n• Aporta una exudación cremosa a leche",
+    "inTheDough": "Se disuelve rápido y deja la masa pegajosa y elástica. Un poco cunde mucho.",
+    "duringCooking": "Cuaja firme con el huevo y da una piel lisa y resistente.",
+    "finishedBait": "Cebos firmes de piel lisa con una exudación cremosa constante.",
+    "watchOut": "• En exceso deja la masa gomosa\n• Mézclelo primero con los polvos secos para evitar grumos",
+    "comparedWith[0].text": "El caseinato cálcico cuaja más firme; el sódico es más pegajoso e integra mejor el aceite.",
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado enriquecida con solubles de pescado condensados; soluble y de exudación rápida. Tal como se suministra, alrededor de un 70 por ciento de proteína y un 9 por ciento de grasa.",
+    "primaryFunctions[0]": "Combina la proteína de la harina de pescado con una fracción soluble que exuda rápido del cebo.",
+    "primaryFunctions[1]": "Se digiere más fácilmente que la harina de pescado estándar, porque parte de la proteína ya está descompuesta.",
+    "primaryFunctions[2]": "Refuerza la atracción de las bases de harina de pescado en una proporción pequeña.",
+    "mechanisms[0].summary": "Los solubles son la fase acuosa que se prensa del pescado cocido, rica en péptidos, aminoácidos libres y nucleótidos; al devolverlos a la harina, buena parte de ella se vuelve soluble.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca, en sustitución de parte de una harina de pescado estándar cuando se busca una exudación más rápida e intensa, sobre todo en agua fría.",
+    "doughEffects.summary": "Absorbe líquido y deja la masa claramente más blanda y pegajosa que la misma cantidad de harina de pescado; liga solo moderadamente.",
+    "cookingEffects.summary": "La parte insoluble cuaja con el huevo como la harina de pescado; la parte soluble no cuaja y una parte pasa al agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos que exudan pronto un fuerte sabor a pescado y mantienen una exudación más lenta de la parte de harina; se deshacen algo más rápido que los cebos de harina de pescado normal.",
+    "limitations[0]": "En exceso ablanda el cebo y acorta su duración en el agua.",
+    "limitations[1]": "Capta humedad y lleva aceite de pescado: guarde el envase cerrado, en fresco y seco.",
+    "limitations[2]": "Los productos con nombres parecidos difieren en cuánto está descompuesta la proteína; manda la cifra de solubilidad del proveedor.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} son los solubles solos, sin la parte de harina; son más solubles y dan menos cuerpo.",
+}
+
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Harina de pescado enriquecida con solubles de pescado secos. Alrededor de un 70 por ciento de proteína.",
+    "whyUseIt": "• Proteína de harina de pescado más una parte de exudación rápida\n• Se digiere más fácilmente que la harina de pescado normal\n• Refuerza los cebos de harina de pescado en pequeñas cantidades",
+    "inTheDough": "Deja la masa más blanda y pegajosa que la harina de pescado normal.",
+    "duringCooking": "La parte de harina cuaja con el huevo; la parte soluble se va en parte en el agua.",
+    "finishedBait": "Primero una exudación fuerte a pescado, luego otra más lenta; se deshace algo más rápido.",
+    "watchOut": "• En exceso da cebos blandos\n• Guarde el envase cerrado, en fresco y seco\n• Los productos varían: mire la etiqueta",
+    "comparedWith[0].text": "Los solubles de pescado en polvo son solo la parte soluble.",
+}
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "Fracción de proteína de pescado soluble en agua que se disuelve y exuda rápido, incluso en agua fría. Tal como se suministra, alrededor de un 78 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a pescado rápido e intenso a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} funciona igual; las dos son proteínas de pescado solubles, y el tamaño de péptido y la cifra de proteína del proveedor las distinguen.",
+}
+
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "La parte de proteína de pescado soluble en agua, secada. Alrededor de un 78 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a pescado rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "El hidrolizado de pescado en polvo funciona igual.",
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Extracto de levadura soluble: un extracto de levadura en polvo totalmente soluble con alrededor de un 62 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura intensa y sabrosa que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "El extracto de levadura es el interior soluble de las células de levadura: péptidos, aminoácidos libres (sobre todo glutamato) y nucleótidos, que se disuelven casi por completo y dan una exudación sabrosa e intensa.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca; tal como se suministra, alrededor de un 62 por ciento de proteína y un 0,3 por ciento de grasa.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "Una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa e intensa, sobre todo justo después del lance.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado o se convierte en un bloque duro.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "Prácticamente el mismo producto; {{ingredient:soluble_yeast_extract}} figura como totalmente soluble.",
+}
+
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "Un extracto de levadura totalmente soluble.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Se disuelve; la masa queda pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa e intensa.",
+    "watchOut": "• Manténgalo cerrado: se apelmaza\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "El extracto de levadura en polvo es casi lo mismo.",
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Solución de sorbitol: alrededor de un 70 por ciento de sorbitol (un poliol) en agua; ligeramente dulce, espesa y de alrededor de 1,29 g/ml.",
+    "primaryFunctions[0]": "Mantiene los cebos blandos y húmedos como humectante.",
+    "primaryFunctions[1]": "Aporta un dulzor suave y limpio sin dorar.",
+    "mechanisms[0].summary": "Los numerosos grupos hidroxilo del sorbitol fijan el agua y bajan la actividad de agua, pero la solución ya lleva alrededor de un 30 por ciento de agua, así que por gramo hace menos que la glicerina pura.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 1 al 5 por ciento de la mezcla seca (de 10 a 50 ml por kg); se usa en pastas blandas para cebos de anzuelo y como compañera de la glicerina o el propilenglicol.",
+    "doughEffects.summary": "Ablanda la masa y la deja algo pegajosa; prevea un poco más de mezcla seca.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición; como poliol no carameliza ni dora la piel.",
+    "finishedBaitEffects.summary": "Los cebos siguen flexibles, con un ligero dulzor.",
+    "limitations[0]": "El agua que lleva se suma al líquido total de la masa.",
+    "limitations[1]": "Baja la actividad de agua menos que la glicerina: no es un conservante por sí sola.",
+    "comparisons[0].summary": "La glicerina es el humectante más potente por gramo; {{ingredient:sorbitol}} retiene menos agua y da un dulzor más suave.",
+}
+
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Un jarabe dulce de sorbitol, un poliol, en agua.",
+    "whyUseIt": "• Mantiene los cebos blandos\n• Aporta un dulzor suave\n• Use 10–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más blanda y algo pegajosa.",
+    "duringCooking": "Estable en la cocción y no dora el cebo.",
+    "finishedBait": "Cebos blandos y ligeramente dulces.",
+    "watchOut": "• Aporta agua a la masa\n• Más débil que la glicerina y no es un conservante",
+    "comparedWith[0].text": "La glicerina hace lo mismo con más fuerza por gramo.",
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Lecitina de soja desaceitada en gránulos: alrededor de un 95 por ciento de fosfolípidos de soja, un emulsionante natural.",
+    "primaryFunctions[0]": "Emulsiona los aceites y los aromas en la masa.",
+    "primaryFunctions[1]": "Mejora la dispersión del aceite en el agua alrededor del cebo.",
+    "mechanisms[0].summary": "Los fosfolípidos tienen una cabeza afín al agua y colas afines a la grasa; se sitúan en la interfase entre aceite y agua y mantienen las gotitas de aceite dispersas en lugar de que se junten.",
+    "practicalUses.summary": "Del 0,2 al 1 por ciento de la mezcla seca; los gránulos se disuelven mejor si antes se disuelven en los huevos o en aceite templado.",
+    "doughEffects.summary": "Reparte el aceite por igual; la masa resulta más lisa.",
+    "cookingEffects.summary": "Estable a la temperatura de ebullición.",
+    "finishedBaitEffects.summary": "Los atrayentes oleosos salen en un flujo fino y uniforme.",
+    "limitations[0]": "Cuenta como grasa (alrededor de un 95 por ciento).",
+    "limitations[1]": "Los gránulos mezclados en seco pueden dejar motas; disuélvalos antes.",
+    "comparisons[0].summary": "El mismo tipo de producto; {{ingredient:soy_lecithin_powder}} indica la soja como origen y viene en gránulos, que se disuelven más despacio que un polvo fino.",
+}
+
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Lecitina de soja desaceitada en gránulos, un emulsionante natural.",
+    "whyUseIt": "• Reparte los aceites y los aromas por igual\n• Ayuda a que el aceite salga del cebo\n• Use un 0,2–1 % de la mezcla seca",
+    "inTheDough": "El aceite se mezcla por igual y la masa resulta más lisa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Los aceites salen del cebo en un flujo fino y uniforme.",
+    "watchOut": "• Cuenta como grasa\n• Disuelva antes los gránulos",
+    "comparedWith[0].text": "El mismo tipo de producto que la lecitina en polvo, pero en gránulos.",
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrado de proteína de soja lavado con alcohol, con un 65 por ciento de proteína. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (65 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y aporta un ligado moderado.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de soja refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas de la soja se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutro: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} es más puro y liga con más fuerza.",
+}
+
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Concentrado de proteína de soja lavado con alcohol. Alrededor de un 65 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
+    "comparedWith[0].text": "El aislado de soja es más puro y liga más.",
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de soja hidrolizada con enzimas; péptidos sabrosos solubles. Tal como se suministra, alrededor de un 80 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos de soja solubles y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} liga y cuaja; el hidrolizado solo exuda.",
+}
+
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Proteína de soja descompuesta por enzimas. Alrededor de un 80 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación sabrosa y rápida de soja\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El aislado de soja liga; esto solo exuda.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Harina de soja tostada que conserva algo de grasa; una proteína vegetal dulce, a legumbre. Tal como se suministra, alrededor de un 46 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína vegetal (46 por ciento) con el mejor equilibrio de aminoácidos de las legumbres comunes.",
+    "primaryFunctions[1]": "Aporta cuerpo y una nota de fondo dulce, a legumbre.",
+    "primaryFunctions[2]": "Liga moderadamente y absorbe bien el agua.",
+    "mechanisms[0].summary": "La proteína de soja es rica en lisina pero limitada en metionina; se ha eliminado la mayor parte del aceite.",
+    "mechanisms[1].summary": "La soja cruda contiene inhibidores de tripsina y un sabor verde a legumbre; el tratamiento térmico del tostado desactiva la mayoría de los inhibidores y endulza el sabor.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de harina de pescado, de pasta para pájaros y de frutos secos como proteína más barata.",
+    "doughEffects.summary": "Absorbe bastante líquido y da una masa lisa.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación dulce a fruto seco y legumbre.",
+    "limitations[0]": "Pobre en metionina: combínela con proteína animal.",
+    "limitations[1]": "La harina sin tostar sabe verde, a legumbre, hasta que se cuece.",
+    "limitations[2]": "En proporciones grandes da cebos densos y pesados.",
+    "comparisons[0].summary": "La {{ingredient:defatted_soya_flour}} tiene más proteína y casi nada de grasa.",
+}
+
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Harina de soja tostada; dulce, a legumbre, con algo de grasa. Alrededor de un 46 por ciento de proteína y un 6 por ciento de grasa.",
+    "whyUseIt": "• Proteína vegetal a buen precio\n• Una nota dulce a legumbre\n• Liga moderadamente",
+    "inTheDough": "Absorbe bastante líquido; la masa queda lisa.",
+    "duringCooking": "Se afirma con el huevo.",
+    "finishedBait": "Cebos moderadamente firmes con una exudación dulce a fruto seco.",
+    "watchOut": "• Combínela con proteína animal\n• La harina cruda sabe a legumbre hasta que se cuece\n• En mucha cantidad da cebos densos",
+    "comparedWith[0].text": "La harina de soja desgrasada tiene más proteína y nada de grasa.",
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Aislado de proteína de soja con alrededor de un 90 por ciento de proteína; neutro y que retiene agua. Tal como se suministra, alrededor de un 90 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (90 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y liga bien la masa.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de soja refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas de la soja se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutro: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "comparisons[0].summary": "El {{ingredient:soy_protein_concentrate}} tiene menos proteína y más fibra y liga menos; el aislado es más puro y gelifica mejor.",
+}
+
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Aislado de proteína de soja; neutro y que retiene agua. Alrededor de un 90 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
+    "comparedWith[0].text": "El concentrado es menos puro y liga menos.",
+}
