@@ -11194,3 +11194,671 @@ PLAIN["soya_isolate"] = {
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido",
     "comparedWith[0].text": "El concentrado es menos puro y liga menos.",
 }
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Pimiento español RRR (Haiths): pimiento rojo español molido de la calidad de color más rojo, con alrededor de un 14 por ciento de proteína y un 12 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce y un color rojo intenso.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Sus compuestos aromáticos y picantes son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor dulce y un color rojo intenso que duran.",
+    "limitations[0]": "Una calidad de marca; las partidas varían.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El pimentón en polvo corriente es más pálido; {{ingredient:spanish_pepper_rrr}} es una calidad seleccionada de rojo intenso.",
+}
+
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Un pimiento molido de rojo intenso para cebos.",
+    "whyUseIt": "• Aporta un sabor dulce y un color rojo intenso\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor dulce y un color rojo intenso.",
+    "watchOut": "• Un producto de marca\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El pimentón normal es más pálido.",
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Aroma de especias: un aroma concentrado de mezcla de especias cálidas.",
+    "primaryFunctions[0]": "Da al cebo una nota especiada cálida y persistente.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas especiadas proceden de compuestos de aceites esenciales como el anetol y el eugenol y de extractos de tipo capsaicinoide o piperina, que son liposolubles y persistentes.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con bases de pasta roja para pájaros.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "Una mezcla de especias molidas aporta cuerpo y color; {{ingredient:spice_flavour}}, solo el aroma.",
+}
+
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Un aroma de especias cálidas, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo una nota especiada cálida y persistente\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas especiadas son persistentes",
+    "comparedWith[0].text": "Las especias molidas aportan cuerpo y color.",
+}
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Escamas secas de espirulina (Arthrospira); verdes y muy digestibles. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 7 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de un verde intenso.",
+    "primaryFunctions[1]": "Aporta proteína digestible, pigmentos y vitaminas en una proporción pequeña.",
+    "primaryFunctions[2]": "Da una nota fina, marina y verde.",
+    "mechanisms[0].summary": "Las células llevan proteína, clorofila y carotenoides; la espirulina verdeazulada lleva además el pigmento azul ficocianina, que pasa al agua.",
+    "practicalUses.summary": "Se usa del 1 al 5 por ciento de la mezcla seca para el color y una nota verde.",
+    "doughEffects.summary": "Colorea mucho la masa; a estas dosis apenas cambia la textura. Las escamas se ablandan al absorber líquido.",
+    "cookingEffects.summary": "El verde se oscurece un poco en la cocción.",
+    "finishedBaitEffects.summary": "Cebos verde oscuro con una ligera exudación marina y verde.",
+    "limitations[0]": "A dosis más altas el cebo amarga.",
+    "limitations[1]": "Color intenso: un poco cunde mucho.",
+    "comparisons[0].summary": "La {{ingredient:spirulina_powder}} es la misma alga molida fina; colorea de forma más uniforme.",
+}
+
+PLAIN["spirulina"] = {
+    "whatIsIt": "Escamas de alga espirulina seca. Alrededor de un 60 por ciento de proteína.",
+    "whyUseIt": "• Color verde intenso\n• Proteína, pigmentos y vitaminas\n• Una nota fina, verde y marina",
+    "inTheDough": "Colorea mucho la masa; poco más cambia.",
+    "duringCooking": "El verde se oscurece un poco.",
+    "finishedBait": "Cebos verde oscuro con una ligera exudación.",
+    "watchOut": "• En exceso el cebo amarga\n• Un poco cunde mucho",
+    "comparedWith[0].text": "El polvo colorea de forma más uniforme.",
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Espirulina (Arthrospira) en polvo fino; verde intenso con una nota marina. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 7 por ciento de grasa.",
+    "primaryFunctions[0]": "Colorea los cebos de un verde intenso.",
+    "primaryFunctions[1]": "Aporta proteína digestible, pigmentos y vitaminas en una proporción pequeña.",
+    "primaryFunctions[2]": "Da una nota fina, marina y verde.",
+    "mechanisms[0].summary": "Las células llevan proteína, clorofila y carotenoides; la espirulina verdeazulada lleva además el pigmento azul ficocianina, que pasa al agua.",
+    "practicalUses.summary": "Se usa del 1 al 5 por ciento de la mezcla seca para el color y una nota verde.",
+    "doughEffects.summary": "Colorea mucho la masa; a estas dosis apenas cambia la textura.",
+    "cookingEffects.summary": "El verde se oscurece un poco en la cocción.",
+    "finishedBaitEffects.summary": "Cebos verde oscuro con una ligera exudación marina y verde.",
+    "limitations[0]": "A dosis más altas el cebo amarga.",
+    "limitations[1]": "Color intenso: un poco cunde mucho.",
+    "comparisons[0].summary": "La {{ingredient:chlorella_powder}} es un alga verde con una pared celular más resistente y una proteína parecida; la espirulina se digiere más fácilmente.",
+}
+
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Alga espirulina en polvo fino. Alrededor de un 60 por ciento de proteína.",
+    "whyUseIt": "• Color verde intenso\n• Proteína, pigmentos y vitaminas\n• Una nota fina, verde y marina",
+    "inTheDough": "Colorea mucho la masa; poco más cambia.",
+    "duringCooking": "El verde se oscurece un poco.",
+    "finishedBait": "Cebos verde oscuro con una ligera exudación.",
+    "watchOut": "• En exceso el cebo amarga\n• Un poco cunde mucho",
+    "comparedWith[0].text": "La chlorella es parecida, pero más resistente.",
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de espadín del Báltico y del mar del Norte, normalmente secada a baja temperatura; rica y aromática. Tal como se suministra, alrededor de un 68 por ciento de proteína y un 11 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (68 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Aporta aceite de pescado (11 por ciento), que añade energía y un rastro aceitoso que se extiende despacio.",
+    "mechanisms[0].summary": "Alrededor de un 68 por ciento de proteína y un 11 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "mechanisms[2].summary": "El secado a baja temperatura limita el daño por calor y la oxidación de la proteína, por lo que es más digestible que en las calidades estándar secadas al vapor.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa. El aceite de pescado deja la pasta blanda y algo grasienta.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta cuanto más tiempo pasa el cebo en el agua. El aceite deja una mancha en agua templada pero frena la liberación en agua fría.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "limitations[3]": "Las harinas aceitosas liberan más despacio en agua fría; use menos en invierno.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} procede del pariente más grande del espadín y se comporta de forma muy parecida; la harina de espadín suele venderse como calidad de baja temperatura y es algo más grasa.",
+}
+
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Harina de pescado del Báltico y del mar del Norte hecha de espadín. Alrededor de un 68 por ciento de proteína y un 11 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de calidad\n• Olor y sabor sabrosos a pescado\n• Aceite de pescado para energía y un rastro aceitoso",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida. Resulta blanda y algo grasienta.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que exudan sabor a pescado durante mucho tiempo. Deja una mancha aceitosa en agua templada.",
+    "watchOut": "• Consérvela fresca y cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y los datos del proveedor\n• Necesita huevo o aglutinantes para mantenerse\n• Use menos en agua fría",
+    "comparedWith[0].text": "La harina de arenque se comporta de forma muy parecida; la de espadín suele ser una calidad secada con más suavidad.",
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Aroma de calamar: un aroma concentrado de calamar, dulce y sabroso.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de harina de pescado.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El Squid Stim es un estimulante del gusto en polvo; {{ingredient:squid_flavour}} da el olor.",
+}
+
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Un aroma de calamar dulce y sabroso, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor marino",
+    "comparedWith[0].text": "El Squid Stim actúa sobre el gusto; este, sobre el olfato.",
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de proteína de calamar; un atrayente soluble dulce y sabroso. Tal como se suministra, alrededor de un 12 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a calamar al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos y aminoácidos libres que ya están disueltos, así que salen del cebo con el agua por difusión.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 10 a 50 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} es un extracto de cocción con menos péptidos y menos proteína.",
+}
+
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de calamar, dulce y sabroso.",
+    "whyUseIt": "• Sabor rápido a calamar en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de calamar es un caldo de cocción más ligero.",
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizado de proteína de calamar atomizado; un atrayente soluble dulce y sabroso. Tal como se suministra, alrededor de un 75 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Libera un sabor a calamar dulce y sabroso, rápido e intenso, a medida que los péptidos solubles y los aminoácidos libres salen del cebo.",
+    "primaryFunctions[1]": "Aporta proteína ya descompuesta y, por tanto, muy fácil de digerir.",
+    "primaryFunctions[2]": "Aumenta la atracción en agua fría, donde las proteínas intactas liberan poco.",
+    "mechanisms[0].summary": "Las enzimas han cortado la proteína en péptidos pequeños y aminoácidos libres que se disuelven al instante en el agua, así que salen rápido del cebo y se extienden como un rastro de sabor.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca como parte atrayente soluble de una base, o disuelto en los líquidos para glugs y envolturas de pasta.",
+    "doughEffects.summary": "Se disuelve en los huevos y el líquido y deja la masa más blanda y pegajosa; liga muy poco, así que reduzca algo el líquido y mantenga las proteínas estructurales.",
+    "cookingEffects.summary": "Los péptidos solubles no cuajan en la cocción y una parte pasa al agua; las cocciones cortas o al vapor conservan más en el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos que exudan rápido e intensamente las primeras horas y luego se apagan; se deshacen antes que los cebos hechos con harinas enteras.",
+    "limitations[0]": "En proporciones altas los cebos quedan blandos, pegajosos y duran poco en el agua.",
+    "limitations[1]": "Capta humedad del aire: guarde el envase cerrado y seco o se apelmaza.",
+    "limitations[2]": "Las calidades muy hidrolizadas saben amargas a dosis altas; no salga del intervalo del proveedor.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} da un cebo firme con una exudación lenta; el hidrolizado se disuelve y exuda al instante.",
+}
+
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Proteína de calamar atomizada y descompuesta por enzimas. Alrededor de un 75 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Sabor a calamar dulce y sabroso, rápido e intenso en el agua\n• Fácil de digerir\n• Funciona en agua fría",
+    "inTheDough": "Se disuelve y deja la masa más blanda y pegajosa. Use algo menos de líquido.",
+    "duringCooking": "No cuaja, y una parte se va en el agua de cocción. Las cocciones cortas conservan más.",
+    "finishedBait": "Cebos que al principio exudan rápido e intensamente y se deshacen antes.",
+    "watchOut": "• En exceso da cebos blandos y de poca duración\n• Guarde el envase cerrado: capta humedad\n• Puede saber amargo en grandes cantidades",
+    "comparedWith[0].text": "La harina de calamar da cuerpo al cebo; el hidrolizado exuda al instante.",
+}
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Harina seca de vísceras de calamar, sobre todo hígado; un atrayente marino intenso y rico en grasa con alrededor de un 40 por ciento de proteína y un 20 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta una atracción marina intensa y oleosa con poca dosis.",
+    "primaryFunctions[1]": "Aporta aceite marino, fosfolípidos y colesterol, que los peces y los crustáceos aprecian como alimento.",
+    "primaryFunctions[2]": "Refuerza el olor de las bases de pescado y de calamar.",
+    "mechanisms[0].summary": "Las vísceras llevan muchos aminoácidos libres, nucleótidos y betaína, que se disuelven y estimulan la alimentación.",
+    "mechanisms[1].summary": "Alrededor de un 20 por ciento de grasa, en gran parte aceite marino poliinsaturado y fosfolípidos, con un 40 por ciento de proteína.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca como atrayente en cebos de harina de pescado y de calamar.",
+    "doughEffects.summary": "Deja la pasta más blanda y algo grasienta; liga poco.",
+    "cookingEffects.summary": "El aceite y el olor resisten la cocción; algo de aceite sube del cebo al agua.",
+    "finishedBaitEffects.summary": "Cebos con un olor marino fuerte y oleoso y una exudación intensa, mejores en agua templada.",
+    "limitations[0]": "El aceite se oxida rápido: compre poca cantidad y guarde el envase cerrado y en fresco.",
+    "limitations[1]": "En exceso los cebos quedan grasientos, blandos y liberan despacio en agua fría.",
+    "limitations[2]": "Las vísceras pueden llevar metales pesados como el cadmio; manténgalo como una parte menor.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} es proteína magra de músculo; el hígado en polvo es mucho más aceitoso y penetrante y se usa en cantidades mucho menores.",
+}
+
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Hígado y vísceras de calamar secos: de olor fuerte y aceitosos (20 por ciento de grasa).",
+    "whyUseIt": "• Intensa atracción marina en pequeñas dosis\n• Rico aceite marino\n• Refuerza los cebos de pescado y de calamar",
+    "inTheDough": "Deja la masa más blanda y algo grasienta.",
+    "duringCooking": "El olor y el aceite resisten la cocción; algo de aceite sube del cebo.",
+    "finishedBait": "Olor marino fuerte y oleoso; mejor en agua templada.",
+    "watchOut": "• Se enrancia rápido\n• En exceso da cebos grasientos\n• Úselo en poca proporción",
+    "comparedWith[0].text": "La harina de calamar es proteína magra; el hígado en polvo es más aceitoso y mucho más fuerte.",
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Calamar seco y molido; una proteína de cefalópodo dulce y sabrosa. Tal como se suministra, alrededor de un 75 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína marina muy abundante y muy digestible (75 por ciento) con poco aceite.",
+    "primaryFunctions[1]": "Da un sabor marino dulce y sabroso que combina bien con las harinas de marisco y de pescado.",
+    "primaryFunctions[2]": "Sirve de base marina limpia y con poca ceniza junto a la harina de pescado o en su lugar.",
+    "mechanisms[0].summary": "El músculo de calamar y de pulpo casi no tiene hueso, así que la harina tiene alrededor de un 75 por ciento de proteína con solo un 6 por ciento de grasa y poca ceniza.",
+    "mechanisms[1].summary": "El músculo es rico en glicina libre, taurina, prolina y betaína, que dan la nota dulce y estimulan la alimentación al disolverse.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de harina de pescado y de marisco y en masas para cebos de anzuelo.",
+    "doughEffects.summary": "Absorbe bien el líquido y liga moderadamente, con una masa más lisa y cohesiva que la de la harina de pescado.",
+    "cookingEffects.summary": "Cuaja con el huevo y se afirma bien; el olor marino dulce se mantiene durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes con una exudación marina limpia, dulce y sabrosa y poco aceite, así que se conservan bien y funcionan en agua fría.",
+    "limitations[0]": "Cuesta más que la harina de pescado.",
+    "limitations[1]": "Pobre en aceite, así que aporta poca energía y poco del rastro oleoso de las harinas de pescado graso.",
+    "limitations[2]": "La calidad varía con la materia prima; algunas calidades incluyen vísceras y huelen mucho más.",
+    "comparisons[0].summary": "El {{ingredient:squid_powder}} se muele más fino a partir del manto y se mezcla de forma más lisa; la harina es más gruesa y puede incluir más partes del animal entero.",
+}
+
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Calamar seco y molido. Alrededor de un 75 por ciento de proteína, poca grasa.",
+    "whyUseIt": "• Proteína muy abundante y fácil de digerir\n• Sabor marino dulce y sabroso\n• Base marina limpia con poco hueso",
+    "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
+    "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
+    "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
+    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "comparedWith[0].text": "El calamar en polvo es más fino y liso; la harina es más gruesa.",
+}
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Aceite de calamar: aceite de hígado de calamar; un aroma marino dulce y sabroso.",
+    "primaryFunctions[0]": "Aporta un aroma marino dulce y sabroso y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles y sale como una fina película.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Los aceites marinos son ricos en ácidos grasos omega-3 de cadena larga que siguen líquidos en agua fría; salen del cebo en gotitas y una fina película que llevan el aroma a pescado del aceite.",
+    "mechanisms[2].summary": "Los numerosos dobles enlaces de los ácidos grasos omega-3 reaccionan con facilidad con el oxígeno, así que el aceite se enrancia con el aire, la luz y el calor; los antioxidantes lo frenan, pero no lo evitan.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos; use menos en agua fría, cuando los peces comen menos y un cebo rico en grasa exuda más despacio.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta y difícil de rodar.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Los cebos sueltan aceite y aroma a pescado; quedan algo más blandos y ligeros que sin él.",
+    "limitations[0]": "Se oxida: consérvelo bien cerrado, en fresco y a oscuras, y úselo antes de su fecha.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación y la exudación del cebo.",
+    "limitations[2]": "Un olor fuerte.",
+    "comparisons[0].summary": "El aceite de krill es de crustáceo; {{ingredient:squid_oil}} es más dulce y recuerda al calamar.",
+}
+
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Aceite de hígado de calamar.",
+    "whyUseIt": "• Aporta un aroma marino dulce y sabroso\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Los cebos sueltan aceite y olor a pescado.",
+    "watchOut": "• Consérvelo bien cerrado, en fresco y a oscuras\n• Use menos en agua fría\n• Olor fuerte",
+    "comparedWith[0].text": "El aceite de krill es distinto.",
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Manto de calamar molido fino; se mezcla de forma lisa en pastas finas. Tal como se suministra, alrededor de un 78 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína marina muy abundante y muy digestible (78 por ciento) con poco aceite.",
+    "primaryFunctions[1]": "Da un sabor marino dulce y sabroso que combina bien con las harinas de marisco y de pescado.",
+    "primaryFunctions[2]": "Aporta ligado y suavidad a las pastas mejor que las harinas de pescado con mucha espina.",
+    "mechanisms[0].summary": "El músculo de calamar y de pulpo casi no tiene hueso, así que la harina tiene alrededor de un 78 por ciento de proteína con solo un 5 por ciento de grasa y poca ceniza.",
+    "mechanisms[1].summary": "El músculo es rico en glicina libre, taurina, prolina y betaína, que dan la nota dulce y estimulan la alimentación al disolverse.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de harina de pescado y de marisco y en masas para cebos de anzuelo.",
+    "doughEffects.summary": "Absorbe bien el líquido y liga moderadamente, con una masa más lisa y cohesiva que la de la harina de pescado, sobre todo en la forma molida fina.",
+    "cookingEffects.summary": "Cuaja con el huevo y se afirma bien; el olor marino dulce se mantiene durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos firmes con una exudación marina limpia, dulce y sabrosa y poco aceite, así que se conservan bien y funcionan en agua fría.",
+    "limitations[0]": "Cuesta más que la harina de pescado.",
+    "limitations[1]": "Pobre en aceite, así que aporta poca energía y poco del rastro oleoso de las harinas de pescado graso.",
+    "limitations[2]": "La calidad varía con la materia prima; algunas calidades incluyen vísceras y huelen mucho más.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} es más gruesa; el polvo da pastas y masas para cebos de anzuelo más lisas.",
+}
+
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Manto de calamar molido fino. Alrededor de un 78 por ciento de proteína, poca grasa.",
+    "whyUseIt": "• Proteína muy abundante y fácil de digerir\n• Sabor marino dulce y sabroso\n• Masa más lisa que con harina de pescado",
+    "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
+    "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
+    "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
+    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "comparedWith[0].text": "La harina de calamar es más gruesa; el polvo es más liso.",
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: un estimulante del gusto en polvo derivado del calamar.",
+    "primaryFunctions[0]": "Aporta un sabor a calamar dulce y sabroso.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los aminoácidos y péptidos derivados del calamar llevan una señal marina dulce.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "El Fish Stim es más a pescado en general; {{ingredient:squid_stim}} es más dulce.",
+}
+
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Un potenciador del sabor a calamar en polvo.",
+    "whyUseIt": "• Aporta un sabor a calamar dulce y sabroso.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El Fish Stim sabe más a pescado.",
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Extracto líquido de calamar con estimulantes del gusto añadidos; los compuestos añadidos siguen la receta del producto. Tal como se suministra, alrededor de un 6 por ciento de proteína.",
+    "primaryFunctions[0]": "Lleva un sabor soluble a calamar al cebo, del que sale rápido.",
+    "primaryFunctions[1]": "Sirve para remojar cebos de anzuelo y refuerza pastas, stick mixes y engodo.",
+    "primaryFunctions[2]": "Sustituye parte del líquido de la masa a la vez que aporta atracción.",
+    "mechanisms[0].summary": "El caldo de la cocción o del prensado arrastra los compuestos solubles pequeños (aminoácidos libres, nucleótidos, betaína y sales) con poca proteína intacta.",
+    "mechanisms[1].summary": "Los receptores del gusto de la carpa responden con fuerza a aminoácidos libres como la alanina, la glicina y la prolina y a sus mezclas con betaína y nucleótidos, que es justo lo que llevan estas fracciones solubles.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca, contado como parte de los ingredientes húmedos, o se usa puro o diluido como remojo para cebos de anzuelo.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua durante la cocción; añadir una parte después de cocer, como remojo o glug, conserva más atracción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación intensa inmediata que se apaga en unas horas; los cebos en remojo son los que más llevan.",
+    "limitations[0]": "En exceso ablanda la masa y puede impedir que los cebos cuajen bien.",
+    "limitations[1]": "Una vez abierto puede estropearse: guarde el envase cerrado y en fresco y agítelo antes de usar.",
+    "limitations[2]": "La potencia varía entre productos; siga la etiqueta.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} es el extracto simple, sin estimulantes añadidos.",
+}
+
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Un extracto líquido de calamar con estimulantes del gusto añadidos.",
+    "whyUseIt": "• Sabor rápido a calamar en el agua\n• Para remojos, glugs y pasta\n• Aporta atracción como parte del líquido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción. Añada algo después de cocer, como remojo.",
+    "finishedBait": "Una exudación intensa desde el primer momento que se apaga en unas horas.",
+    "watchOut": "• En exceso impide que el cebo cuaje\n• Guarde el envase cerrado y en fresco; agítelo antes de usar\n• Los productos varían: siga la etiqueta",
+    "comparedWith[0].text": "El extracto de calamar es la versión simple.",
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Anís estrellado en polvo: anís estrellado molido; una especia dulce a regaliz, rica en anetol.",
+    "primaryFunctions[0]": "Aporta una nota dulce a regaliz.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "El anetol y los demás compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota dulce a regaliz que dura.",
+    "limitations[0]": "Una nota intensa y duradera.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El aroma de anís es un concentrado líquido; {{ingredient:star_anise_powder}} es la especia entera molida.",
+}
+
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Anís estrellado molido.",
+    "whyUseIt": "• Aporta una nota dulce a regaliz\n• Intenso en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota dulce a regaliz.",
+    "watchOut": "• Intenso y duradero\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El aroma de anís es un concentrado líquido.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    "identity.shortDefinition": "Edulcorante de estevia butterscotch: un edulcorante líquido de estevia aromatizado con butterscotch.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (estevia con aroma de butterscotch) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,1 al 0,5 por ciento de la mezcla seca (de 1 a 5 ml por kg).",
+    "doughEffects.summary": "Se mezcla con los líquidos; no influye en el manejo.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "La potencia y el aroma dependen del producto.",
+    "comparisons[0].summary": "La estevia en polvo no lleva aroma; {{ingredient:stevia_butterscotch_sweetener}} añade una nota de butterscotch que va bien en cebos cremosos y de tipo Scopex.",
+}
+
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Edulcorante de estevia butterscotch: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (estevia con aroma de butterscotch)\n• Redondea los sabores afrutados y dulces\n• Use 1–5 ml por kg de mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Los productos varían",
+    "comparedWith[0].text": "La estevia en polvo no tiene aroma propio.",
+}
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Estevia en polvo: glucósidos de esteviol de las hojas de estevia, un edulcorante intenso de origen vegetal, unas 200 a 300 veces más dulce que el azúcar.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (unas 200 a 300 veces más que el azúcar) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,05 al 0,3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Un regusto amargo, parecido al regaliz, a dosis más altas.",
+    "comparisons[0].summary": "La taumatina es una proteína dulce que además realza el sabor; {{ingredient:stevia_powder}} tiene un ligero regusto parecido al regaliz.",
+}
+
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Estevia en polvo: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (unas 200 a 300 veces más que el azúcar)\n• Redondea los sabores afrutados y dulces\n• Use un 0,05–0,3 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Regusto parecido al regaliz",
+    "comparedWith[0].text": "La taumatina también realza el sabor; la estevia puede saber un poco a regaliz.",
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Aroma de fresa: un aroma concentrado de fresa dulce, uno de los aromas clásicos para cebos.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina bien con nata, un edulcorante y un poco de {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de frambuesa es más ácido y más perfumado; {{ingredient:strawberry_flavour}} es más dulce y recuerda más a la mermelada.",
+}
+
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Un aroma de fresa dulce, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de frambuesa es más ácido.",
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sucralosa (calidad pienso): un azúcar clorado unas 600 veces más dulce que el azúcar, estable al calor y de sabor limpio.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (unas 600 veces más que el azúcar) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,02 al 0,1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Tan potente que bastan unos gramos por lote de fabricación; pese con precisión.",
+    "comparisons[0].summary": "El acesulfamo K es más débil y amarga antes; {{ingredient:sucralose_feed_grade}} sabe más limpio.",
+}
+
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sucralosa (calidad pienso): un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (unas 600 veces más que el azúcar)\n• Redondea los sabores afrutados y dulces\n• Use un 0,02–0,1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Unos gramos por lote de fabricación son más que suficientes",
+    "comparedWith[0].text": "El acesulfamo K es más débil y amarga antes.",
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Sacarosa: azúcar común de caña o de remolacha.",
+    "primaryFunctions[0]": "Endulza el cebo.",
+    "primaryFunctions[1]": "Aporta exudación soluble y ablanda la textura.",
+    "mechanisms[0].summary": "El azúcar se disuelve en el líquido de la masa, retiene agua y plastifica la red de proteína y almidón, lo que ablanda el cebo, y sale con facilidad en el agua.",
+    "practicalUses.summary": "Del 1 al 8 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se disuelve en los huevos y ablanda la masa; el azúcar fino se disuelve antes.",
+    "cookingEffects.summary": "Pasa en parte al agua; a la temperatura de ebullición apenas se dora.",
+    "finishedBaitEffects.summary": "Cebos dulces, algo más blandos.",
+    "limitations[0]": "Alimenta a los microbios en los cebos húmedos sin conservante.",
+    "limitations[1]": "A dosis altas los cebos quedan blandos y pegajosos.",
+    "comparisons[0].summary": "La dextrosa es menos dulce y se dora más; el {{ingredient:sucrose}} es el dulzor de referencia.",
+    "comparisons[1].summary": "La melaza en polvo añade un sabor oscuro y mineral al del azúcar.",
+}
+
+PLAIN["sucrose"] = {
+    "whatIsIt": "Azúcar común.",
+    "whyUseIt": "• Endulza el cebo\n• Exuda en el agua\n• Use un 1–8 % de la mezcla seca",
+    "inTheDough": "Se disuelve y ablanda la masa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Cebos dulces, algo más blandos.",
+    "watchOut": "• Alimenta el moho en cebos húmedos\n• En exceso deja los cebos blandos y pegajosos",
+    "comparedWith[0].text": "La dextrosa es menos dulce y se dora más.",
+    "comparedWith[1].text": "La melaza en polvo añade un sabor oscuro y rico.",
+}
+
+TECHNICAL["summer_amino_compound"] = {
+    "identity.shortDefinition": "Compuesto de aminoácidos libres vendido como equilibrado para agua templada.",
+    "primaryFunctions[0]": "Exuda aminoácidos libres que estimulan la alimentación, incluso en agua fría.",
+    "primaryFunctions[1]": "Refuerza los remojos de cebos de anzuelo, los glugs y la pasta.",
+    "primaryFunctions[2]": "Aporta un perfil de sabor aminoácido general.",
+    "mechanisms[0].summary": "Los aminoácidos libres como la alanina, la glicina, la prolina y el ácido glutámico son potentes estimulantes del gusto para la carpa; disueltos, salen del cebo de inmediato.",
+    "mechanisms[1].summary": "Al ser moléculas pequeñas totalmente solubles, se difunden fuera del cebo más rápido que cualquier proteína.",
+    "practicalUses.summary": "Se añade a razón de 2 a 30 ml por kg de mezcla seca a cebos para agua templada, contado con los ingredientes húmedos; sus azúcares y aminoácidos exudan más rápido cuando el agua está templada.",
+    "doughEffects.summary": "A la dosis completa es una parte real del líquido: reste la misma cantidad de huevos o de agua, y cuente con que sus azúcares dejen la masa algo pegajosa.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua o se descompone en la cocción; añadir una parte después de cocer conserva más.",
+    "finishedBaitEffects.summary": "Cebos con una exudación de aminoácidos rápida e intensa que se apaga en unas horas.",
+    "limitations[0]": "La composición es del fabricante y rara vez se indica; dosifique según la etiqueta.",
+    "limitations[1]": "Una sobredosis da un sabor áspero y poco natural.",
+    "limitations[2]": "Los compuestos endulzados pueden fermentar una vez abiertos; consérvelos en fresco.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} se basa en hidrolizados marinos y es más sabroso.",
+}
+
+PLAIN["summer_amino_compound"] = {
+    "whatIsIt": "Un compuesto de aminoácidos libres para agua templada.",
+    "whyUseIt": "• Exudación rápida de aminoácidos, también en agua fría\n• Para remojos, glugs y pasta\n• Un perfil aminoácido general",
+    "inTheDough": "A la dosis completa cuenta como líquido; la masa queda algo pegajosa.",
+    "duringCooking": "Gran parte se va en el agua de cocción; añada algo después de cocer.",
+    "finishedBait": "Una exudación rápida e intensa que se apaga en unas horas.",
+    "watchOut": "• Dosifique según la etiqueta\n• En exceso sabe áspero\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El compuesto marino es más sabroso.",
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Pipas de girasol peladas molidas; ricas en grasa, a fruto seco y dulces. Tal como se suministra, alrededor de un 24 por ciento de proteína y un 50 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta aceite de semilla, energía y un sabor dulce a fruto seco.",
+    "primaryFunctions[1]": "Ablanda el cebo y lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "Semilla entera molida, no una torta de prensado: conserva alrededor de un 50 por ciento de aceite, que se libera al romperse las células de la semilla.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de frutos secos y semillas.",
+    "doughEffects.summary": "Deja la masa rica, blanda y algo aceitosa; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación aceitosa a fruto seco.",
+    "limitations[0]": "El aceite se enrancia con el tiempo: cómprela fresca y consérvela en fresco.",
+    "limitations[1]": "En exceso da cebos blandos y grasientos.",
+    "comparisons[0].summary": "La {{ingredient:sunflower_meal}} es la harina desgrasada y rica en cáscara: magra y fibrosa.",
+}
+
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Pipas de girasol peladas molidas; ricas en grasa y dulces. Alrededor de un 50 por ciento de grasa.",
+    "whyUseIt": "• Aceite de semilla y un sabor a fruto seco\n• Cebo más blando que lleva los aromas",
+    "inTheDough": "Deja la masa rica y algo aceitosa.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación a fruto seco.",
+    "watchOut": "• Se enrancia: consérvela en fresco\n• En exceso da cebos grasientos",
+    "comparedWith[0].text": "La torta de girasol es magra y fibrosa.",
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "Torta de girasol extraída con disolvente, con cáscaras; una proteína vegetal fibrosa y barata. Tal como se suministra, alrededor de un 32 por ciento de proteína, un 2 por ciento de grasa y un 22 por ciento de fibra.",
+    "primaryFunctions[0]": "Aporta un suave fondo a fruto seco y proteína vegetal (32 por ciento).",
+    "primaryFunctions[1]": "Abre la textura con su fibra.",
+    "primaryFunctions[2]": "Aporta algo de aceite de semilla residual.",
+    "mechanisms[0].summary": "El prensado elimina la mayor parte del aceite y deja proteína, fibra de la cáscara y algo de aceite en una torta gruesa; la fibra absorbe agua sin ligar.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en bases de semillas, de frutos secos y de pasta para pájaros.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido y da una masa algo gruesa; liga poco.",
+    "cookingEffects.summary": "Se afirma con el huevo; la fibra mantiene abierto el cebo.",
+    "finishedBaitEffects.summary": "Cebos de textura abierta con una suave exudación a fruto seco.",
+    "limitations[0]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[1]": "El aceite residual envejece: consérvela en un lugar fresco y seco.",
+    "limitations[2]": "Rica en cáscara: manténgala como una parte menor o el cebo se vuelve fibroso.",
+    "comparisons[0].summary": "La {{ingredient:sunflower_kernel_meal}} son pipas enteras molidas, llenas de aceite; la torta de girasol es el subproducto desgrasado y rico en cáscara.",
+}
+
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Torta de girasol extraída con disolvente, con cáscaras; fibrosa y barata. Alrededor de un 32 por ciento de proteína.",
+    "whyUseIt": "• Un suave fondo a fruto seco y proteína vegetal\n• Abre la textura\n• Algo de aceite de semilla",
+    "inTheDough": "Absorbe algo de líquido; la masa es algo gruesa y liga poco.",
+    "duringCooking": "Se afirma con el huevo y sigue abierta.",
+    "finishedBait": "Cebos abiertos con una suave exudación a fruto seco.",
+    "watchOut": "• Necesita huevo o aglutinantes\n• Consérvela en un lugar fresco y seco\n• Mucha cáscara: úsela en poca proporción",
+    "comparedWith[0].text": "La harina de pipa de girasol está llena de aceite.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    "identity.shortDefinition": "Aceite de girasol: aceite de girasol refinado, una grasa de soporte neutra rica en ácido linoleico.",
+    "primaryFunctions[0]": "Aporta una grasa neutra y energía como grasa pura.",
+    "primaryFunctions[1]": "Lleva los aromas liposolubles.",
+    "mechanisms[0].summary": "El aceite recubre las partículas del polvo y compite con el agua por su superficie, así que la masa absorbe menos líquido, resulta más suave y lisa, y el cebo cuajado queda algo menos firme.",
+    "mechanisms[1].summary": "Lleva los aromas añadidos sin un sabor fuerte propio y sigue líquido en agua fría.",
+    "practicalUses.summary": "De 5 a 50 ml por kg de mezcla seca (del 0,5 al 5 por ciento), batido con los huevos. Use más en verano y menos en invierno.",
+    "doughEffects.summary": "La masa queda más suave y lisa y necesita algo menos de líquido; en exceso la vuelve grasienta.",
+    "cookingEffects.summary": "El aceite se queda en el cebo; un poco sube a la superficie del agua hirviendo.",
+    "finishedBaitEffects.summary": "Cebos algo más blandos que sueltan una ligera película de aceite.",
+    "limitations[0]": "Neutro: no aporta atracción propia.",
+    "limitations[1]": "Cuenta como un 100 por ciento de grasa; las dosis altas frenan la disgregación del cebo.",
+    "comparisons[0].summary": "El aceite de oliva es más afrutado; {{ingredient:sunflower_oil}} es neutro.",
+}
+
+PLAIN["sunflower_oil"] = {
+    "whatIsIt": "Aceite de girasol refinado corriente.",
+    "whyUseIt": "• Aporta una grasa neutra\n• Lleva los aromas oleosos\n• Use 5–50 ml por kg de mezcla seca",
+    "inTheDough": "Deja la masa más suave y lisa. En exceso la vuelve grasienta.",
+    "duringCooking": "Se queda en el cebo; un poco sale a flote.",
+    "finishedBait": "Cebos algo más blandos con una ligera exudación de aceite.",
+    "watchOut": "• Sin sabor propio\n• Use menos en invierno",
+    "comparedWith[0].text": "El aceite de oliva sabe más afrutado.",
+}
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Superconcentrado de ajo: un extracto líquido concentrado de ajo.",
+    "primaryFunctions[0]": "Aporta una nota de ajo intensa.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "Los compuestos de azufre del ajo son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,1 al 0,5 por ciento de la mezcla seca (de 1 a 5 ml por kg).",
+    "doughEffects.summary": "Mézclelo en los huevos o en el aceite; no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con una nota de ajo intensa que dura.",
+    "limitations[0]": "La potencia depende del producto.",
+    "limitations[1]": "Intenso: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El ajo en polvo es más suave y aporta cuerpo; {{ingredient:super_garlic_concentrate}} es mucho más fuerte.",
+}
+
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Ajo líquido concentrado.",
+    "whyUseIt": "• Aporta una nota de ajo intensa\n• Intenso en pequeñas cantidades\n• Use 1–5 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos o en el aceite.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con una nota de ajo intensa.",
+    "watchOut": "• El olor persiste\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El ajo en polvo es más suave.",
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Aroma de nata dulce: un aroma concentrado de nata extradulce.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Una versión más dulce de la nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El aroma de nata es más suave y menos dulce.",
+}
+
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Un aroma de nata extradulce, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede resultar empalagoso",
+    "comparedWith[0].text": "El aroma de nata es menos dulce.",
+}
