@@ -11862,3 +11862,654 @@ PLAIN["sweet_cream_flavour"] = {
     "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Con sobredosis puede resultar empalagoso",
     "comparedWith[0].text": "El aroma de nata es menos dulce.",
 }
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Suero dulce seco de la elaboración de queso: sobre todo lactosa, con un 12 por ciento de proteína. Tal como se suministra, alrededor de un 12 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor cremoso y dulce de lactosa que exuda bien.",
+    "primaryFunctions[1]": "Aporta sólidos lácteos solubles con poca grasa.",
+    "primaryFunctions[2]": "Se dora y carameliza un poco en la cocción, con una nota de leche cocida.",
+    "mechanisms[0].summary": "Sobre todo lactosa, con un 12 por ciento de proteína láctea y un 1 por ciento de grasa láctea; la lactosa y las proteínas del suero se disuelven y exudan.",
+    "mechanisms[1].summary": "La lactosa reacciona con la proteína láctea al calentarse y da el color dorado y notas de caramelo.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca en cebos dulces, cremosos y afrutados.",
+    "doughEffects.summary": "Se disuelve en parte y deja la masa más blanda y lisa; como mucho liga moderadamente.",
+    "cookingEffects.summary": "Se dora un poco y ablanda el cuajado; las cocciones largas oscurecen el cebo.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación dulce y cremosa.",
+    "limitations[0]": "La lactosa capta humedad: consérvelo bien cerrado.",
+    "limitations[1]": "En proporciones altas ablanda el cebo y acorta su duración en el agua.",
+    "comparisons[0].summary": "La {{ingredient:whey_protein}} es la proteína concentrada del suero; el suero dulce en polvo es sobre todo azúcar y endulza más que ligar.",
+}
+
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Suero dulce seco de la elaboración de queso; sobre todo lactosa. Alrededor de un 12 por ciento de proteína y un 1 por ciento de grasa.",
+    "whyUseIt": "• Sabor cremoso y dulce que exuda bien\n• Sólidos lácteos con poca grasa\n• Una nota de leche cocida",
+    "inTheDough": "Deja la masa más blanda y lisa.",
+    "duringCooking": "Se dora un poco y ablanda el cuajado.",
+    "finishedBait": "Cebos más blandos con una exudación dulce y cremosa.",
+    "watchOut": "• Consérvelo bien cerrado: capta humedad\n• En exceso da cebos blandos",
+    "comparedWith[0].text": "La proteína de suero es sobre todo proteína; esto es sobre todo azúcar.",
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: un estimulante del gusto en polvo de marca, con sabor a queso suizo.",
+    "primaryFunctions[0]": "Aporta un sabor intenso a queso.",
+    "primaryFunctions[1]": "Aporta un sabor soluble que sale rápido.",
+    "mechanisms[0].summary": "Sus compuestos solubles de sabor se disuelven y salen rápido del cebo; los compuestos aromáticos lácteos exudan con el soporte soluble.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "Se disuelve en los líquidos; no influye en el ligado.",
+    "cookingEffects.summary": "En gran parte estable en la cocción; una parte pasa al agua.",
+    "finishedBaitEffects.summary": "Una liberación rápida de sabor en las primeras horas.",
+    "limitations[0]": "La receta la fija el fabricante; el efecto y la potencia no se pueden comprobar por la etiqueta.",
+    "limitations[1]": "Higroscópico; consérvelo bien cerrado y seco.",
+    "comparisons[0].summary": "El ácido butírico es la nota alta viva a queso; {{ingredient:swiss_cheesestim}} da un sabor a queso más redondo.",
+}
+
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Un polvo de sabor a queso.",
+    "whyUseIt": "• Aporta un sabor intenso a queso.\n• Suelta sabor rápido\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Se disuelve; no cambia la masa.",
+    "duringCooking": "Resiste casi por completo la cocción.",
+    "finishedBait": "Liberación rápida de sabor.",
+    "watchOut": "• Receta del fabricante: la potencia varía\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El ácido butírico es más vivo.",
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin en polvo: un potenciador del sabor dulce a base de taumatina, sobre un soporte.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (a base de taumatina) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,05 al 0,3 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "La potencia depende del producto.",
+    "comparisons[0].summary": "La forma líquida se dosifica de forma más uniforme en los huevos; {{ingredient:talin}} mantiene seca la mezcla.",
+}
+
+PLAIN["talin"] = {
+    "whatIsIt": "Talin en polvo: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (a base de taumatina)\n• Redondea los sabores afrutados y dulces\n• Use un 0,05–0,3 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Los productos varían",
+    "comparedWith[0].text": "El líquido se mezcla por igual con más facilidad.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Edulcorante Talin (líquido): un edulcorante líquido concentrado a base de taumatina.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (a base de taumatina) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,1 al 0,5 por ciento de la mezcla seca (de 1 a 5 ml por kg).",
+    "doughEffects.summary": "Se mezcla con los líquidos; no influye en el manejo.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "La potencia depende del producto.",
+    "comparisons[0].summary": "El polvo mantiene seca la mezcla; {{ingredient:talin_sweetener}} se reparte por igual en los huevos.",
+}
+
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Edulcorante Talin (líquido): un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (a base de taumatina)\n• Redondea los sabores afrutados y dulces\n• Use 1–5 ml por kg de mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Los productos varían",
+    "comparedWith[0].text": "El polvo mantiene seca la mezcla.",
+}
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Harina de tapioca: harina de mandioca que es casi almidón puro, con un cuajado ligero y elástico.",
+    "primaryFunctions[0]": "Liga con un cuajado ligero y elástico una vez cocida.",
+    "primaryFunctions[1]": "Sirve de base de volumen neutra y sin gluten para la mezcla.",
+    "mechanisms[0].summary": "El almidón de mandioca gelatiniza a una temperatura bastante baja y forma un gel claro y elástico.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte.",
+    "doughEffects.summary": "Se rueda lisa; la masa cruda resulta algo resbaladiza.",
+    "cookingEffects.summary": "Cuaja elástica y algo translúcida en la cocción.",
+    "finishedBaitEffects.summary": "Cebos elásticos y moderadamente firmes.",
+    "limitations[0]": "Sin proteína: solo un soporte.",
+    "limitations[1]": "En proporciones grandes da cebos correosos y gomosos.",
+    "comparisons[0].summary": "El {{ingredient:tapioca_starch}} es el almidón refinado, que se usa a menor dosis como aglutinante; la harina se usa como volumen.",
+}
+
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Harina de mandioca, casi almidón puro.",
+    "whyUseIt": "• Cuajado ligero y elástico una vez cocida\n• Volumen neutro y sin gluten",
+    "inTheDough": "Se rueda lisa; resulta algo resbaladiza.",
+    "duringCooking": "Cuaja elástica en la cocción.",
+    "finishedBait": "Cebos elásticos y bastante firmes.",
+    "watchOut": "• Sin proteína\n• En exceso da cebos correosos",
+    "comparedWith[0].text": "El almidón de tapioca es el aglutinante refinado; la harina es volumen.",
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Almidón de mandioca; un gel claro y elástico al hervir.",
+    "primaryFunctions[0]": "Liga el cebo una vez gelatinizado en la cocción.",
+    "primaryFunctions[1]": "Da una piel lisa y cerrada.",
+    "mechanisms[0].summary": "El almidón de mandioca gelatiniza a una temperatura bastante baja y forma un gel claro y elástico.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca como aglutinante.",
+    "doughEffects.summary": "En la masa cruda resulta liso y algo resbaladizo.",
+    "cookingEffects.summary": "Se hincha y gelatiniza en la cocción y luego cuaja al enfriarse el cebo.",
+    "finishedBaitEffects.summary": "Cebos de piel lisa que se mantienen bien unidos.",
+    "limitations[0]": "Solo liga una vez cocido: no ayuda a una masa cruda que se desmigaja.",
+    "limitations[1]": "En exceso da una piel vítrea que libera despacio.",
+    "comparisons[0].summary": "La {{ingredient:potato_starch}} se hincha más y liga algo más.",
+}
+
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Almidón de mandioca refinado.",
+    "whyUseIt": "• Liga una vez cocido\n• Piel lisa y cerrada",
+    "inTheDough": "En la masa cruda resulta liso y algo resbaladizo.",
+    "duringCooking": "Se hincha en la cocción y cuaja al enfriarse.",
+    "finishedBait": "Cebos de piel lisa que se mantienen unidos.",
+    "watchOut": "• Solo liga una vez cocido\n• En exceso da una piel dura",
+    "comparedWith[0].text": "La fécula de patata liga algo más.",
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Taurina: un ácido aminosulfónico azufrado que muchos peces detectan con fuerza; un polvo libre y soluble.",
+    "primaryFunctions[0]": "Aporta un estímulo gustativo que los peces detectan a niveles bajos.",
+    "primaryFunctions[1]": "Va bien en cebos de pescado y de marisco.",
+    "mechanisms[0].summary": "La taurina abunda en la carne de pescado y de marisco; se disuelve y exuda, y da una señal de sabor de tipo marino.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "No influye en el manejo.",
+    "cookingEffects.summary": "Muy estable al calor.",
+    "finishedBaitEffects.summary": "Exudación constante de una señal de sabor marina.",
+    "limitations[0]": "Las respuestas varían entre especies; las pruebas en la carpa son dispares.",
+    "limitations[1]": "No aporta valor proteico.",
+    "comparisons[0].summary": "La betaína es el estimulante más amplio y más dulce; {{ingredient:taurine}} da una nota marina.",
+}
+
+PLAIN["taurine"] = {
+    "whatIsIt": "Un compuesto aminoácido azufrado presente en el pescado y el marisco.",
+    "whyUseIt": "• Una señal de sabor de tipo marino\n• Va bien en cebos de pescado y de marisco\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Muy estable en la cocción.",
+    "finishedBait": "Exudación constante de sabor marino.",
+    "watchOut": "• Las pruebas en la carpa son dispares\n• No cuenta como proteína",
+    "comparedWith[0].text": "La betaína es más dulce y de efecto más amplio.",
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Taumatina: una proteína dulce del fruto del katemfe, uno de los edulcorantes más intensos que se conocen, que además realza el sabor.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (miles de veces más que el azúcar) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Del 0,005 al 0,05 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "Como es una proteína, puede perder dulzor con un calentamiento prolongado.",
+    "comparisons[0].summary": "El Talin en polvo es un producto a base de taumatina sobre un soporte; la {{ingredient:thaumatin}} pura es mucho más potente por gramo.",
+}
+
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Taumatina: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (miles de veces más que el azúcar)\n• Redondea los sabores afrutados y dulces\n• Use un 0,005–0,05 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amarga\n• Una cocción larga puede debilitarla",
+    "comparedWith[0].text": "El Talin es taumatina sobre un soporte, más débil por gramo.",
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Taumatina líquida: taumatina disuelta en un soporte líquido para dosificarla con facilidad.",
+    "primaryFunctions[0]": "Endulza el cebo de forma intensa (taumatina en solución) sin aportar volumen.",
+    "primaryFunctions[1]": "Redondea los sabores dulces y afrutados.",
+    "mechanisms[0].summary": "Los edulcorantes intensos actúan sobre los receptores del sabor dulce a concentraciones mínimas, de modo que endulzan sin aportar volumen; no se sabe con certeza con qué fuerza responde la carpa a los edulcorantes pensados para las personas.",
+    "practicalUses.summary": "Se cuenta con los ingredientes húmedos, del 0,05 al 0,3 por ciento de la mezcla seca (de 0,5 a 3 ml por kg).",
+    "doughEffects.summary": "Se mezcla con los líquidos; no influye en el manejo.",
+    "cookingEffects.summary": "Resiste una cocción normal.",
+    "finishedBaitEffects.summary": "Un sabor dulce que sale del cebo con la fracción soluble.",
+    "limitations[0]": "Una sobredosis deja un regusto amargo o metálico.",
+    "limitations[1]": "La potencia depende de la concentración del producto.",
+    "comparisons[0].summary": "El polvo es más potente por gramo; la {{ingredient:thaumatin_liquid}} es más fácil de dosificar por igual.",
+}
+
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Taumatina líquida: un edulcorante muy potente.",
+    "whyUseIt": "• Endulza mucho (taumatina en solución)\n• Redondea los sabores afrutados y dulces\n• Use 0,5–3 ml por kg de mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Exudación dulce desde el cebo.",
+    "watchOut": "• En exceso sabe amargo\n• Los productos varían en potencia",
+    "comparedWith[0].text": "El polvo es más potente, pero más difícil de dosificar.",
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Aroma de chufa: un aroma concentrado de chufa, dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor cálido y duradero a fruto seco.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas de fruto seco y de tostado proceden en gran parte de pirazinas y compuestos afines que se forman al tostar; son bastante estables al calor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en cebos de partícula y de frutos secos.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La chufa molida aporta azúcares y fibra de verdad; {{ingredient:tiger_nut_flavour}}, solo el olor.",
+}
+
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Un aroma dulce de chufa, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cálido y duradero a fruto seco\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Dulce e intenso",
+    "comparedWith[0].text": "La chufa molida es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Chufa molida media; dulce, con una textura abierta. Tal como se suministra, alrededor de un 24 por ciento de grasa y un 8 por ciento de fibra; dulce por naturaleza.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a fruto seco que las carpas aceptan fácilmente.",
+    "primaryFunctions[1]": "Absorbe líquidos y sabores.",
+    "primaryFunctions[2]": "Aporta textura y energía.",
+    "mechanisms[0].summary": "Las chufas son tubérculos ricos en azúcares, almidón, fibra y un aceite muy parecido al de oliva; los azúcares se disuelven y exudan a medida que las partículas absorben agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca, directamente en la mezcla: las partículas se ablandan en la masa y en la cocción.",
+    "doughEffects.summary": "Gruesa y abierta; las partículas absorben el líquido despacio, así que deje reposar la masa antes de añadir más.",
+    "cookingEffects.summary": "Las partículas se ablandan en la cocción; el sabor dulce se nota.",
+    "finishedBaitEffects.summary": "Cebos dulces, algo crujientes, con una exudación azucarada.",
+    "limitations[0]": "Las partículas siguen absorbiendo líquido después de mezclar: juzgue la masa cuando haya reposado.",
+    "limitations[1]": "Liga poco: necesita huevo o aglutinantes.",
+    "limitations[2]": "El aceite se enrancia con el tiempo.",
+    "comparisons[0].summary": "La {{ingredient:tiger_nut_flour}} es más fina y más lisa.",
+}
+
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Chufa molida media.",
+    "whyUseIt": "• Sabor dulce a fruto seco que encanta a las carpas\n• Absorbe líquidos y sabores\n• Textura y energía",
+    "inTheDough": "Gruesa y abierta; déjela reposar antes de añadir líquido.",
+    "duringCooking": "Se ablanda en la cocción; el dulzor se nota.",
+    "finishedBait": "Cebos dulces con una exudación azucarada.",
+    "watchOut": "• Deje reposar la masa antes de añadir líquido\n• Necesita huevo o aglutinantes\n• Úsela fresca",
+    "comparedWith[0].text": "La harina es más fina.",
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Dióxido de titanio: un pigmento mineral blanco para cebos de anzuelo blancos y opacos; ya no está permitido en los alimentos en la UE desde 2022 (antes E171).",
+    "primaryFunctions[0]": "Hace los cebos de anzuelo de un blanco vivo y opacos.",
+    "primaryFunctions[1]": "Aclara otros colores hasta tonos pastel.",
+    "mechanisms[0].summary": "Sus finas partículas dispersan mucho la luz y ocultan el color natural de la mezcla.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, solo para cebos de anzuelo; dosifique hasta lograr el tono.",
+    "doughEffects.summary": "Blanquea la masa; mézclelo con los polvos para un color uniforme.",
+    "cookingEffects.summary": "La cocción no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo blancos, vivos y opacos.",
+    "limitations[0]": "Ya no está autorizado como aditivo alimentario en la UE desde 2022, porque no se pudo descartar un riesgo de genotoxicidad; compruebe la normativa antes de usarlo.",
+    "limitations[1]": "Inerte e insoluble: sin valor nutritivo.",
+    "comparisons[0].summary": "La mica perlada aporta brillo; {{ingredient:titanium_dioxide}} da un blanco mate y opaco.",
+}
+
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Un pigmento mineral blanco.",
+    "whyUseIt": "• Cebos de anzuelo de un blanco vivo\n• Aclara otros colores\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "Blanquea la masa.",
+    "duringCooking": "La cocción no lo cambia.",
+    "finishedBait": "Cebos de anzuelo blancos, vivos y opacos.",
+    "watchOut": "• Prohibido en los alimentos en la UE desde 2022: compruebe la normativa\n• Sin valor nutritivo",
+    "comparedWith[0].text": "La mica perlada brilla; el dióxido de titanio es blanco mate.",
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Maíz molido tostado con un aroma a galleta y caramelizado. Tal como se suministra, alrededor de un 8,5 por ciento de proteína y un 3,8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor dulce a maíz y un color amarillo vivo.",
+    "primaryFunctions[1]": "Abre la textura para que el cebo tome agua y se deshaga.",
+    "primaryFunctions[2]": "Aporta un aroma tostado y caramelizado.",
+    "mechanisms[0].summary": "En una cocción normal el almidón de maíz solo gelatiniza en la superficie de las partículas gruesas, así que estas siguen separadas y el ligado es de débil a moderado.",
+    "mechanisms[1].summary": "El maíz lleva carotenoides amarillos y su proteína es pobre en lisina y triptófano.",
+    "practicalUses.summary": "Se usa del 3 al 40 por ciento de la mezcla seca en bases dulces y de tipo partícula.",
+    "doughEffects.summary": "Las partículas gruesas absorben el líquido despacio y dan una masa desmigajable; déjela reposar antes de rodar.",
+    "cookingEffects.summary": "Las partículas se ablandan en la superficie y siguen separadas; el cebo se afirma de forma moderada.",
+    "finishedBaitEffects.summary": "Cebos abiertos y desmigajables que se deshacen y liberan rápido los atrayentes.",
+    "limitations[0]": "Liga poco: las calidades gruesas necesitan huevo y aglutinantes para aguantar.",
+    "limitations[1]": "Pobre en lisina: un soporte, no una fuente de proteína.",
+    "comparisons[0].summary": "El {{ingredient:maize_meal}} está sin tostar y es más suave; el tostado añade un aroma a caramelo y algo de atracción.",
+}
+
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Maíz molido tostado con un aroma a galleta.",
+    "whyUseIt": "• Sabor dulce a maíz y color amarillo\n• Abre la textura\n• Aporta un aroma tostado y caramelizado",
+    "inTheDough": "Absorbe el líquido despacio y resulta desmigajable; déjelo reposar.",
+    "duringCooking": "Las partículas se ablandan por fuera y siguen separadas.",
+    "finishedBait": "Cebos abiertos que se deshacen rápido.",
+    "watchOut": "• Necesita huevo y aglutinantes para aguantar\n• Proteína pobre",
+    "comparedWith[0].text": "El maíz molido normal es más suave.",
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Harina de soja entera tostada; a fruto seco y dulce. Tal como se suministra, alrededor de un 38 por ciento de proteína y un 20 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína vegetal (38 por ciento) con el mejor equilibrio de aminoácidos de las legumbres comunes.",
+    "primaryFunctions[1]": "Aporta aceite de soja para energía y un sabor rico, dulce y a fruto seco.",
+    "primaryFunctions[2]": "Liga moderadamente y absorbe bien el agua.",
+    "mechanisms[0].summary": "La proteína de soja es rica en lisina pero limitada en metionina; el aceite se queda en la harina.",
+    "mechanisms[1].summary": "La soja cruda contiene inhibidores de tripsina y un sabor verde a legumbre; el tratamiento térmico del tostado desactiva la mayoría de los inhibidores y endulza el sabor.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de harina de pescado, de pasta para pájaros y de frutos secos como proteína más barata.",
+    "doughEffects.summary": "Absorbe bastante líquido y da una masa lisa que resulta rica y algo oleosa.",
+    "cookingEffects.summary": "Se afirma con el huevo en la cocción.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación dulce a fruto seco y legumbre y un poco de aceite.",
+    "limitations[0]": "Pobre en metionina: combínela con proteína animal.",
+    "limitations[1]": "El aceite envejece con el tiempo: consérvela en fresco.",
+    "limitations[2]": "En proporciones grandes da cebos densos y pesados.",
+    "comparisons[0].summary": "La {{ingredient:soya_flour_full_fat}} está tratada térmicamente, pero menos tostada, y es más suave.",
+}
+
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Harina de soja entera tostada; a fruto seco y dulce. Alrededor de un 38 por ciento de proteína y un 20 por ciento de grasa.",
+    "whyUseIt": "• Proteína vegetal económica\n• Aceite de soja y un sabor rico a fruto seco\n• Liga moderadamente",
+    "inTheDough": "Absorbe bastante líquido; la masa queda lisa y algo oleosa.",
+    "duringCooking": "Se afirma con el huevo.",
+    "finishedBait": "Cebos moderadamente firmes con una exudación dulce a fruto seco.",
+    "watchOut": "• Combínela con proteína animal\n• Consérvela en fresco: el aceite envejece\n• En mucha cantidad da cebos densos",
+    "comparedWith[0].text": "La soja entera normal es más suave.",
+}
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Aroma de toffee: un aroma concentrado de toffee mantecoso.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Combina con aromas de nata y de frutos secos.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de caramelo sabe más a azúcar quemado; {{ingredient:toffee_flavour}} es más mantecoso.",
+}
+
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Un aroma de toffee mantecoso, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Puede resultar empalagoso",
+    "comparedWith[0].text": "El de caramelo es más oscuro.",
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Mezcla de oligoelementos: oligoelementos como zinc, hierro, manganeso, cobre, yodo y selenio.",
+    "primaryFunctions[0]": "Aporta oligoelementos.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Aporta oligoelementos que pueden faltar en las mezclas de origen vegetal.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Una sobredosis de oligoelementos como el cobre y el selenio es perjudicial; respete la etiqueta.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "Las dos aportan oligoelementos; una premezcla está diluida sobre un soporte para mezclarse por igual.",
+}
+
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Una mezcla de oligoelementos.",
+    "whyUseIt": "• Aporta oligoelementos.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Respete la dosis de la etiqueta\n• Sin atracción propia",
+    "comparedWith[0].text": "Una premezcla está diluida sobre un soporte.",
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Premezcla de oligoelementos: oligoelementos sobre un soporte para dosificarlos por igual.",
+    "primaryFunctions[0]": "Aporta oligoelementos de forma uniforme.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "El soporte diluye los oligoelementos para que una dosis pequeña se reparta por igual en la mezcla.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "La cocción no afecta a los minerales.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "No pase de la dosis de la etiqueta.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "La mezcla está más concentrada; {{ingredient:trace_mineral_premix}} es más fácil de mezclar por igual.",
+}
+
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Oligoelementos sobre un soporte.",
+    "whyUseIt": "• Aporta oligoelementos de forma uniforme.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "La cocción no la cambia.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Respete la dosis de la etiqueta\n• Sin atracción propia",
+    "comparedWith[0].text": "La mezcla es más potente por gramo.",
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminasa: un preparado enzimático microbiano que entrelaza las proteínas; se usa para afirmar pastas cuajadas.",
+    "primaryFunctions[0]": "Entrelaza la proteína de la pasta para que los cebos se afirmen mientras reposan.",
+    "primaryFunctions[1]": "Da cebos de anzuelo más resistentes sin más huevo.",
+    "mechanisms[0].summary": "La enzima une con enlaces covalentes las cadenas laterales de glutamina y lisina de proteínas vecinas y forma una red que el calor no deshace; las caseínas y otras proteínas lácteas responden bien.",
+    "mechanisms[1].summary": "La cocción desnaturaliza la enzima, así que el entrelazado se detiene una vez cocido el cebo.",
+    "practicalUses.summary": "Del 0,1 al 0,5 por ciento de la mezcla seca, añadida al final; ruede en menos de una hora y deje reposar los cebos antes de cocerlos para que la enzima tenga tiempo de actuar.",
+    "doughEffects.summary": "La pasta se endurece poco a poco al reposar, normalmente en 30 a 60 minutos a temperatura ambiente.",
+    "cookingEffects.summary": "La cocción detiene la enzima y cuaja el huevo alrededor de la red que ha formado.",
+    "finishedBaitEffects.summary": "Cebos más firmes y elásticos que se mantienen unidos más tiempo en el agua.",
+    "limitations[0]": "Actúa despacio en la pasta fría y el calor la destruye; el momento importa.",
+    "limitations[1]": "Necesita proteínas con lisina y glutamina; las mezclas ricas en almidón responden poco.",
+    "limitations[2]": "La enzima vieja o húmeda pierde actividad.",
+    "comparisons[0].summary": "La albúmina de huevo afirma el cebo al cuajar con el calor; {{ingredient:transglutaminase}} lo afirma entrelazando las proteínas antes del calor.",
+}
+
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Una enzima que pega las proteínas entre sí.",
+    "whyUseIt": "• Afirma los cebos mientras reposan\n• Cebos de anzuelo más resistentes sin más huevo\n• Use un 0,1–0,5 % de la mezcla seca",
+    "inTheDough": "Añádala al final. La pasta se endurece en 30–60 minutos, así que ruede pronto.",
+    "duringCooking": "La cocción detiene la enzima y cuaja el cebo.",
+    "finishedBait": "Cebos más firmes y elásticos que duran más en el agua.",
+    "watchOut": "• Ruede en menos de una hora\n• Necesita proteína sobre la que actuar\n• Consérvela seca y fresca",
+    "comparedWith[0].text": "La albúmina de huevo afirma el cebo en la cocción; esta enzima lo afirma antes.",
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Aroma de atún: un aroma concentrado de atún.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases de harina de pescado.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de salmón es más rico y oleoso; {{ingredient:tuna_flavour}} es más cárnico.",
+}
+
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Un aroma de atún, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor a pescado",
+    "comparedWith[0].text": "El de salmón es más oleoso.",
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Extracto líquido de hígado de atún; un atrayente marino rico y sabroso. Tal como se suministra, alrededor de un 10 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta un sabor rico, sabroso y a sangre que exuda con fuerza.",
+    "primaryFunctions[1]": "Refuerza los cebos sabrosos, cárnicos y de harina de pescado.",
+    "primaryFunctions[2]": "Colorea los cebos de marrón rojizo oscuro.",
+    "mechanisms[0].summary": "La extracción con agua arrastra los compuestos solubles del hígado: aminoácidos libres, nucleótidos, péptidos y pigmentos hemo.",
+    "mechanisms[1].summary": "Los nucleótidos como el inosín monofosfato y los aminoácidos libres son potentes estimulantes del gusto para los peces.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción; añada una parte después de cocer para una exudación más intensa.",
+    "finishedBaitEffects.summary": "Cebos oscuros con una exudación sabrosa intensa.",
+    "limitations[0]": "Se estropea rápido una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[1]": "Intenso: una sobredosis domina el cebo.",
+    "limitations[2]": "La composición varía entre productos.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} es cárnico en lugar de marino.",
+}
+
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Un extracto líquido de hígado de atún.",
+    "whyUseIt": "• Sabor rico, sabroso y a sangre\n• Refuerza los cebos cárnicos y de harina de pescado\n• Color marrón rojizo oscuro",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua; añada algo después de cocer.",
+    "finishedBait": "Cebos oscuros con una exudación sabrosa intensa.",
+    "watchOut": "• Guarde el envase cerrado y en fresco\n• Intenso: no se exceda\n• Los productos varían",
+    "comparedWith[0].text": "El extracto de hígado de vacuno es cárnico, no marino.",
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Harina de pescado de subproductos de conserveras de atún, como cabezas, espinas y carne oscura; oscura, sabrosa y rica en histidina. Tal como se suministra, alrededor de un 60 por ciento de proteína y un 10 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (60 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Da cuerpo a la masa como harina fina y en su mayor parte insoluble.",
+    "mechanisms[0].summary": "Alrededor de un 60 por ciento de proteína y un 10 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo.",
+    "limitations[0]": "El aceite de pescado se oxida en contacto con el aire: consérvela en fresco y bien cerrada y deseche la que huela a rancio.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} general de pescado entero suele tener más proteína; la harina de atún de subproductos de conservera es más oscura, lleva más espina y es más sabrosa.",
+}
+
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Harina de pescado hecha de recortes de conserveras de atún. Alrededor de un 60 por ciento de proteína y un 10 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Cuerpo para la masa",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo.",
+    "watchOut": "• Consérvela en fresco y bien cerrada: la harina rancia estropea los cebos\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de pescado normal tiene más proteína; la de atún es más oscura, con más espina y más sabrosa.",
+}
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Cúrcuma en gránulos: gránulos de raíz de cúrcuma secos; terrosa y amarilla.",
+    "primaryFunctions[0]": "Aporta un sabor terroso y motas amarillas.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La curcumina y los compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor terroso y motas amarillas que duran.",
+    "limitations[0]": "Mancha de amarillo las manos y las herramientas.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "El polvo colorea todo el cebo; los gránulos de {{ingredient:turmeric}} dan motas.",
+}
+
+PLAIN["turmeric"] = {
+    "whatIsIt": "Gránulos de cúrcuma secos.",
+    "whyUseIt": "• Aporta un sabor terroso y motas amarillas\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor terroso y motas amarillas.",
+    "watchOut": "• Mancha de amarillo\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "El polvo colorea de forma uniforme.",
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Cúrcuma en polvo: raíz de cúrcuma molida; amarillo vivo con un sabor terroso.",
+    "primaryFunctions[0]": "Aporta un sabor terroso y un color amarillo.",
+    "primaryFunctions[1]": "Da al cebo un carácter marcado e intenso en pequeñas cantidades.",
+    "mechanisms[0].summary": "La curcumina y los compuestos aromáticos son sobre todo liposolubles; se reparten por la grasa del cebo y salen despacio al agua.",
+    "practicalUses.summary": "Del 0,2 al 2 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Se mezcla con los polvos; a estas dosis no influye en el manejo.",
+    "cookingEffects.summary": "Parte del aroma volátil se pierde con el vapor; el picor se mantiene.",
+    "finishedBaitEffects.summary": "Cebos con un sabor terroso y un color amarillo que duran.",
+    "limitations[0]": "Mancha de amarillo las manos y las herramientas.",
+    "limitations[1]": "Intensa: una sobredosis puede espantar a los peces.",
+    "comparisons[0].summary": "Los gránulos de cúrcuma son más gruesos; {{ingredient:turmeric_powder}} colorea de forma uniforme.",
+}
+
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Cúrcuma molida.",
+    "whyUseIt": "• Aporta un sabor terroso y un color amarillo\n• Intensa en pequeñas cantidades\n• Use un 0,2–2 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algo de aroma se pierde en la cocción.",
+    "finishedBait": "Cebos con un sabor terroso y un color amarillo.",
+    "watchOut": "• Mancha de amarillo\n• En exceso puede espantar a los peces",
+    "comparedWith[0].text": "Los gránulos son más gruesos.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    "identity.shortDefinition": "Aroma tutti frutti: un aroma concentrado de frutas variadas, vivo y dulce.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Una nota afrutada clásica que vale para todo.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La fresa es una sola fruta; {{ingredient:tutti_frutti_flavour}} mezcla varias.",
+}
+
+PLAIN["tutti_frutti_flavour"] = {
+    "whatIsIt": "Un aroma dulce de frutas variadas, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "La fresa es una sola fruta.",
+}
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "Polvo reflectante UV: un pigmento en polvo que refleja la luz ultravioleta.",
+    "primaryFunctions[0]": "Da a los cebos de anzuelo un aspecto brillante bajo UV.",
+    "primaryFunctions[1]": "Hace que los cebos de anzuelo destaquen entre los cebos de cebado.",
+    "mechanisms[0].summary": "Refleja la luz ultravioleta, que muchos peces pueden ver pero las personas no.",
+    "practicalUses.summary": "Del 0,05 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Mézclelo con los polvos para un reparto uniforme; no influye en el ligado.",
+    "cookingEffects.summary": "Una cocción normal no le afecta.",
+    "finishedBaitEffects.summary": "Cebos de anzuelo con un aspecto brillante bajo UV.",
+    "limitations[0]": "El beneficio depende de la claridad del agua y de la luz.",
+    "limitations[1]": "Solo visual: sin valor nutritivo ni sabor.",
+    "comparisons[0].summary": "El pigmento luminiscente brilla después de exponerse a la luz; {{ingredient:uv_reflective_powders}} refleja el UV mientras hay luz.",
+}
+
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Un polvo que brilla bajo la luz UV.",
+    "whyUseIt": "• Un aspecto brillante bajo UV\n• Los cebos de anzuelo destacan\n• Use un 0,05–1 % de la mezcla seca",
+    "inTheDough": "Mézclelo con los polvos.",
+    "duringCooking": "Resiste la cocción.",
+    "finishedBait": "Cebos de anzuelo con un aspecto brillante bajo UV.",
+    "watchOut": "• El beneficio depende de las condiciones\n• Solo aspecto: sin valor nutritivo",
+    "comparedWith[0].text": "El pigmento luminiscente brilla en la oscuridad.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    "identity.shortDefinition": "Aroma de vainilla: un aroma concentrado de vainilla, dulce y cremoso.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Redondea los aromas afrutados y de nata.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "La vainilla en polvo es seca y se dosifica en la mezcla; {{ingredient:vanilla_flavour}} es líquido.",
+}
+
+PLAIN["vanilla_flavour"] = {
+    "whatIsIt": "Un aroma dulce de vainilla, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• La vainillina barata sabe áspera si se sobredosifica",
+    "comparedWith[0].text": "El polvo va en la mezcla seca.",
+}
