@@ -12513,3 +12513,669 @@ PLAIN["vanilla_flavour"] = {
     "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• La vainillina barata sabe áspera si se sobredosifica",
     "comparedWith[0].text": "El polvo va en la mezcla seca.",
 }
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Vainilla en polvo: aroma de vainilla en polvo, vainillina sobre un soporte.",
+    "primaryFunctions[0]": "Da al cebo un olor dulce, redondo y duradero.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El soporte se disuelve en el líquido de la masa y libera el aroma, que luego sale con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas dulces y cremosas se basan en la vainillina, las lactonas, el diacetilo y los compuestos del caramelo, que son menos volátiles que los ésteres afrutados y aguantan mejor la cocción.",
+    "practicalUses.summary": "Del 0,5 al 2 por ciento de la mezcla seca, mezclado con los polvos; el aroma va sobre un soporte de maltodextrina.",
+    "doughEffects.summary": "Se mezcla con los polvos y se disuelve al añadir el líquido; no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El concentrado líquido se mezcla en los huevos; {{ingredient:vanilla_powder}} deja el líquido igual.",
+}
+
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Aroma de vainilla en polvo.",
+    "whyUseIt": "• Da al cebo un olor dulce, redondo y duradero\n• Los peces pueden aprender a reconocerlo\n• Use un 0,5–2 % de la mezcla seca",
+    "inTheDough": "Mézclelo con los polvos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Áspero si se sobredosifica",
+    "comparedWith[0].text": "El líquido va a los huevos.",
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: una mezcla de proteínas lácteas para cebos, de marca, con vitaminas añadidas y un sabor cremoso; tal como se suministra, alrededor de un 60 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Liga y aporta proteína láctea a una base.",
+    "primaryFunctions[1]": "Da un sabor cremoso y dulce.",
+    "primaryFunctions[2]": "Aporta vitaminas a la mezcla.",
+    "mechanisms[0].summary": "Sus proteínas lácteas absorben líquido y ligan moderadamente, y cuajan con el huevo en la cocción.",
+    "mechanisms[1].summary": "Una mezcla de proteínas lácteas y sólidos lácteos con una premezcla vitamínica; la receta exacta es del fabricante.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en bases de proteína láctea y de pasta para pájaros.",
+    "doughEffects.summary": "Se mezcla de forma lisa y liga moderadamente.",
+    "cookingEffects.summary": "Cuaja con el huevo; la nota cremosa se mantiene.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación cremosa.",
+    "limitations[0]": "La composición la fija el fabricante y puede cambiar; siga la etiqueta.",
+    "limitations[1]": "Su contenido vitamínico se degrada con el calor y el almacenamiento.",
+    "comparisons[0].summary": "El {{ingredient:milk_protein_concentrate}} es una proteína láctea pura; esta mezcla está menos concentrada, pero es más dulce y lleva vitaminas añadidas.",
+}
+
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Una mezcla de proteínas lácteas de marca con vitaminas; alrededor de un 60 por ciento de proteína.",
+    "whyUseIt": "• Liga y aporta proteína láctea\n• Sabor cremoso y dulce\n• Vitaminas añadidas",
+    "inTheDough": "Se mezcla de forma lisa y mantiene la masa unida de forma moderada.",
+    "duringCooking": "Cuaja con el huevo; conserva su nota cremosa.",
+    "finishedBait": "Cebos moderadamente firmes con una exudación cremosa.",
+    "watchOut": "• El fabricante fija la receta: siga la etiqueta\n• Las vitaminas se pierden con el calor y el tiempo",
+    "comparedWith[0].text": "El concentrado de proteína láctea es proteína más pura; esta es más dulce y lleva vitaminas.",
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Vitamina C fosfato al 35 por ciento: vitamina C estabilizada (fosfato de ascorbilo) con alrededor de un 35 por ciento de activo.",
+    "primaryFunctions[0]": "Aporta vitamina C que resiste el procesado.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "El éster fosfato protege la vitamina C del calor y de la oxidación hasta que se separa en el intestino del pez.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Las vitaminas sensibles al calor pierden parte de su actividad en la cocción; el resto no se ve afectado.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "No es un antioxidante en el cebo: el éster está protegido.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "El ácido ascórbico actúa además como antioxidante y ácido, pero se pierde en la cocción; {{ingredient:vitamin_c_phosphate_35}} la resiste.",
+}
+
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Vitamina C en polvo estable al calor.",
+    "whyUseIt": "• Aporta vitamina C que resiste el procesado.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algunas vitaminas se pierden en la cocción.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• No protege las grasas del cebo\n• Sin atracción propia",
+    "comparedWith[0].text": "La vitamina C normal se pierde en la cocción.",
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Premezcla de vitaminas y minerales: vitaminas y oligoelementos combinados.",
+    "primaryFunctions[0]": "Aporta vitaminas y oligoelementos a la vez.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Combina vitaminas y oligoelementos sobre un soporte.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Las vitaminas sensibles al calor pierden parte de su actividad en la cocción; el resto no se ve afectado.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Parte de las vitaminas se pierde en la cocción.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "La premezcla vitamínica no lleva minerales; {{ingredient:vitamin_mineral_premix}} lleva ambos.",
+}
+
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Vitaminas y minerales en un solo polvo.",
+    "whyUseIt": "• Aporta vitaminas y oligoelementos a la vez.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algunas vitaminas se pierden en la cocción.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Algunas vitaminas se pierden en la cocción\n• Sin atracción propia",
+    "comparedWith[0].text": "La premezcla vitamínica no lleva minerales.",
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premezcla vitamínica (acuicultura): una premezcla de vitaminas formulada para piensos de peces.",
+    "primaryFunctions[0]": "Aporta vitaminas para el cebado a largo plazo.",
+    "primaryFunctions[1]": "Redondea la nutrición de las mezclas para cebar a largo plazo.",
+    "mechanisms[0].summary": "Aporta vitaminas en formas estabilizadas; las vitaminas sensibles al calor siguen perdiendo parte de su actividad en la cocción.",
+    "practicalUses.summary": "Del 0,1 al 1 por ciento de la mezcla seca, según la etiqueta.",
+    "doughEffects.summary": "A estas dosis no influye en el manejo de la masa.",
+    "cookingEffects.summary": "Las vitaminas sensibles al calor pierden parte de su actividad en la cocción; el resto no se ve afectado.",
+    "finishedBaitEffects.summary": "A estas dosis no cambia de forma apreciable la textura ni el sabor.",
+    "limitations[0]": "Parte de las vitaminas se pierde en la cocción y el almacenamiento.",
+    "limitations[1]": "No aporta atracción propia.",
+    "comparisons[0].summary": "El compuesto líquido se mezcla en los huevos; {{ingredient:vitamin_premix_aquaculture}} es una premezcla seca.",
+}
+
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Una premezcla vitamínica hecha para piensos de peces.",
+    "whyUseIt": "• Aporta vitaminas para el cebado a largo plazo.\n• Redondea la nutrición en cebos a largo plazo\n• Use un 0,1–1 % de la mezcla seca",
+    "inTheDough": "No cambia la masa.",
+    "duringCooking": "Algunas vitaminas se pierden en la cocción.",
+    "finishedBait": "No cambia el sabor ni la textura.",
+    "watchOut": "• Algunas vitaminas se pierden en la cocción\n• Sin atracción propia",
+    "comparedWith[0].text": "La forma líquida va con los huevos.",
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Nueces molidas; una harina de fruto seco algo amarga y muy grasa. Tal como se suministra, alrededor de un 15 por ciento de proteína y un 65 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta un sabor intenso a nuez y aceite de fruto seco que salen despacio.",
+    "primaryFunctions[1]": "Aporta energía y una textura rica y suave.",
+    "primaryFunctions[2]": "Va bien en bases de frutos secos y dulces.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de aceite de fruto seco retenido en las nueces molidas; el calor y la cocción liberan una parte, que lleva el aroma liposoluble al agua.",
+    "practicalUses.summary": "Se usa del 5 al 20 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa rica, suave y algo grasienta; liga poco.",
+    "cookingEffects.summary": "En la cocción sale algo de aceite; el cebo queda más blando.",
+    "finishedBaitEffects.summary": "Cebos más blandos con una exudación intensa a nuez.",
+    "limitations[0]": "Se enrancia con el tiempo: cómprela fresca y consérvela en fresco y bien cerrada.",
+    "limitations[1]": "En proporciones altas da cebos grasientos y blandos.",
+    "limitations[2]": "Cara en comparación con las harinas de semillas.",
+    "comparisons[0].summary": "La {{ingredient:hazelnut_meal}} es más dulce; el aceite de nuez es más rico en grasa poliinsaturada y se enrancia antes.",
+}
+
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Nueces molidas; muy grasas y algo amargas. Alrededor de un 65 por ciento de grasa.",
+    "whyUseIt": "• Sabor intenso a nuez y aceite de fruto seco\n• Energía y una textura rica\n• Va bien en cebos de frutos secos y dulces",
+    "inTheDough": "Deja la masa rica y algo grasienta; liga poco.",
+    "duringCooking": "Sale algo de aceite; el cebo queda más blando.",
+    "finishedBait": "Cebos más blandos con una exudación intensa a nuez.",
+    "watchOut": "• Se enrancia: consérvela en fresco y bien cerrada\n• En exceso da cebos grasientos\n• Es cara",
+    "comparedWith[0].text": "La avellana es más dulce y se conserva mejor.",
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Aroma de sandía: un aroma concentrado de sandía fresca.",
+    "primaryFunctions[0]": "Da al cebo un olor afrutado vivo que se apaga rápido.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas afrutadas se basan sobre todo en ésteres, aldehídos y lactonas; están entre los compuestos aromáticos más volátiles, así que se difunden rápido y en parte se pierden con el vapor.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Ligero y fresco; va bien en cebos de verano.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El de melón es más dulce; {{ingredient:watermelon_flavour}} es más verde.",
+}
+
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Un aroma de sandía fresca, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor afrutado vivo que se apaga rápido\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Las notas afrutadas son las que antes se apagan",
+    "comparedWith[0].text": "El de melón es más dulce.",
+}
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Salvado de trigo: las capas externas del grano de trigo; alrededor de un 10 por ciento de fibra y un 15 por ciento de proteína.",
+    "primaryFunctions[0]": "Abre la textura y acelera la disgregación.",
+    "primaryFunctions[1]": "Aporta fibra y una nota sana de cereal.",
+    "mechanisms[0].summary": "Las escamas de salvado son sobre todo fibra insoluble de pared celular; absorben agua pero no ligan, así que rompen la estructura de la masa y la dejan más suelta.",
+    "practicalUses.summary": "Se usa del 2 al 10 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Deja la masa gruesa y corta; en proporciones altas puede desmigajarse.",
+    "cookingEffects.summary": "No cambia en la cocción; el cebo sigue abierto.",
+    "finishedBaitEffects.summary": "Cebos abiertos que se deshacen más rápido.",
+    "limitations[0]": "Úselo en poca cantidad o la pasta se desmigaja.",
+    "limitations[1]": "Aporta poco valor nutritivo para los peces.",
+    "comparisons[0].summary": "La {{ingredient:oatmeal}} también abre la textura, pero liga mejor y aporta más energía.",
+}
+
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "La piel externa en escamas del grano de trigo.",
+    "whyUseIt": "• Abre la textura\n• Aporta fibra",
+    "inTheDough": "Deja la masa gruesa; en exceso se desmigaja.",
+    "duringCooking": "Sigue igual en la cocción.",
+    "finishedBait": "Cebos abiertos que se deshacen más rápido.",
+    "watchOut": "• Úselo en poca cantidad\n• Poco valor nutritivo",
+    "comparedWith[0].text": "La avena molida gruesa también abre el cebo, pero se mantiene mejor unida.",
+}
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Harina de trigo blanca normal; un soporte blando y fácil de rodar con un gluten moderado. Tal como se suministra, alrededor de un 11 por ciento de proteína y un 1,2 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Liga moderadamente cuando el almidón cuaja en la cocción.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "mechanisms[1].summary": "Al trabajarla con líquido, las proteínas del trigo forman algo de gluten, que aporta elasticidad y cohesión a la masa.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca; una pequeña proporción arregla una mezcla que se desmigaja, una grande da una base blanda y barata.",
+    "doughEffects.summary": "La harina blanca y blanda alisa la masa y le da algo de elasticidad por su gluten; una pequeña proporción arregla una mezcla que se desmigaja sin volverla gomosa.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "limitations[2]": "Contiene gluten, que endurece los cebos si la masa se trabaja en exceso.",
+    "comparisons[0].summary": "La {{ingredient:wholemeal_flour}} conserva el salvado y el germen: más gruesa, más abierta y algo más rica en proteína.",
+}
+
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Harina de trigo blanca normal.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Liga moderadamente una vez cocida",
+    "inTheDough": "Alisa la masa y le da algo de elasticidad.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados y apelmazados\n• No trabaje la masa en exceso",
+    "comparedWith[0].text": "La integral es más gruesa y más abierta.",
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Germen de trigo molido; alrededor de un 26 por ciento de proteína y un 9 por ciento de grasa, rico en vitamina E.",
+    "primaryFunctions[0]": "Aporta proteína, vitamina E y un sabor dulce a fruto seco.",
+    "primaryFunctions[1]": "Enriquece las bases de cereal y de pasta para pájaros.",
+    "mechanisms[0].summary": "El germen lleva proteína bien equilibrada, aceite poliinsaturado y vitamina E; su aceite y sus enzimas hacen que se enrancie rápido.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca.",
+    "doughEffects.summary": "Absorbe una cantidad moderada de líquido; la masa queda algo aceitosa.",
+    "cookingEffects.summary": "Se afirma de forma moderada con el huevo.",
+    "finishedBaitEffects.summary": "Cebos moderadamente firmes con una exudación dulce a fruto seco.",
+    "limitations[0]": "Se enrancia en pocas semanas: consérvelo en fresco y úselo fresco.",
+    "limitations[1]": "Liga poco.",
+    "comparisons[0].summary": "El {{ingredient:wheat_bran}} es sobre todo fibra; el germen es la parte nutritiva y aceitosa del grano.",
+}
+
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Germen de trigo molido: proteína, aceite y vitamina E.",
+    "whyUseIt": "• Proteína, vitamina E y un sabor a fruto seco\n• Enriquece los cebos de cereal y de pasta para pájaros",
+    "inTheDough": "Absorbe algo de líquido; la masa resulta algo aceitosa.",
+    "duringCooking": "Se afirma de forma moderada con el huevo.",
+    "finishedBait": "Cebos bastante firmes con una exudación dulce a fruto seco.",
+    "watchOut": "• Se enrancia en semanas: consérvelo en fresco\n• Liga poco",
+    "comparedWith[0].text": "El salvado es sobre todo fibra; el germen es la parte nutritiva.",
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Gluten de trigo vital: la proteína de la harina de trigo separada por lavado, con alrededor de un 77 por ciento de proteína.",
+    "primaryFunctions[0]": "Liga muchísimo y cierra la masa.",
+    "primaryFunctions[1]": "Hace los cebos resistentes y duraderos.",
+    "primaryFunctions[2]": "Aporta proteína a las mezclas de cereal y de partícula.",
+    "mechanisms[0].summary": "Las gliadinas y las gluteninas se hidratan y se unen en una red elástica de gluten a medida que se trabaja la masa; el calor fija la red con firmeza.",
+    "practicalUses.summary": "Se usa del 2 al 15 por ciento de la mezcla seca para ligar mezclas que se desmigajan y endurecer los cebos de anzuelo.",
+    "doughEffects.summary": "Cuanto más se trabaja, más elástica se vuelve la masa; dosis pequeñas ya la cierran de forma notable.",
+    "cookingEffects.summary": "La red cuaja en la cocción y da un cebo resistente y correoso.",
+    "finishedBaitEffects.summary": "Cebos resistentes y gomosos que aguantan a los peces pequeños y se deshacen despacio.",
+    "limitations[0]": "En exceso los cebos quedan gomosos y liberan despacio.",
+    "limitations[1]": "Pobre en lisina; no es una proteína de calidad.",
+    "limitations[2]": "Trabajar la masa en exceso la endurece aún más.",
+    "comparisons[0].summary": "La {{ingredient:egg_albumin}} liga al cuajar con el calor; el gluten liga ya en la masa cruda al amasar y da un cebo más correoso y elástico.",
+}
+
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Proteína de trigo (gluten) en polvo, alrededor de un 77 por ciento de proteína.",
+    "whyUseIt": "• Liga muchísimo\n• Cebos resistentes y duraderos\n• Aporta proteína",
+    "inTheDough": "Deja la masa elástica; cuanto más amase, más dura queda.",
+    "duringCooking": "Cuaja resistente y correoso.",
+    "finishedBait": "Cebos resistentes que duran y se deshacen despacio.",
+    "watchOut": "• En exceso da cebos gomosos\n• Proteína de poca calidad\n• No amase en exceso",
+    "comparedWith[0].text": "La albúmina de huevo liga con el calor; el gluten liga en la masa cruda y es más correoso.",
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Gluten de trigo hidrolizado con enzimas; péptidos sabrosos solubles, ricos en glutamina. Tal como se suministra, alrededor de un 80 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido del cebo péptidos de trigo solubles y aminoácidos libres.",
+    "primaryFunctions[1]": "Aporta un refuerzo de sabor sabroso sin proteína animal.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; la proteína hidrolizada ya no liga.",
+    "mechanisms[1].summary": "Los aminoácidos libres como el ácido glutámico, la alanina y la glicina son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 8 por ciento de la mezcla seca como atrayente soluble.",
+    "doughEffects.summary": "Se disuelve y ablanda un poco la masa; no liga.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación sabrosa rápida que se apaga en unas horas.",
+    "limitations[0]": "En exceso ablanda el cebo.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "limitations[2]": "Notas amargas en proporciones altas.",
+    "comparisons[0].summary": "El {{ingredient:wheat_gluten}} es la proteína intacta y el aglutinante vegetal más fuerte; el hidrolizado ha perdido todo el ligado y solo exuda.",
+}
+
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Gluten de trigo descompuesto por enzimas. Alrededor de un 80 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación sabrosa y rápida de trigo\n• Refuerzo de sabor sin proteína animal",
+    "inTheDough": "Se disuelve y ablanda un poco la masa.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación sabrosa rápida que se apaga.",
+    "watchOut": "• En exceso ablanda el cebo\n• Guarde el envase bien cerrado\n• Amargo en grandes cantidades",
+    "comparedWith[0].text": "El gluten de trigo liga mucho; esto solo exuda.",
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Proteína de suero hidrolizada con enzimas; péptidos solubles con un ligero amargor. Tal como se suministra, alrededor de un 80 por ciento de proteína.",
+    "primaryFunctions[0]": "Libera rápido péptidos y aminoácidos lácteos solubles, para atraer en agua fría.",
+    "primaryFunctions[1]": "Ablanda las mezclas firmes de proteína láctea y acelera su disgregación.",
+    "mechanisms[0].summary": "Las enzimas cortan la proteína láctea en péptidos y aminoácidos libres que se disuelven al instante y salen del cebo por difusión; ya no ligan ni cuajan.",
+    "mechanisms[1].summary": "Los aminoácidos libres y los péptidos pequeños son estimulantes del gusto para la carpa.",
+    "practicalUses.summary": "Se usa del 1 al 10 por ciento de la mezcla seca, a menudo para equilibrar mezclas ricas en caseína.",
+    "doughEffects.summary": "Se disuelve y ablanda la masa; no aporta ligado.",
+    "cookingEffects.summary": "No cuaja; una parte pasa al agua durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos que exudan una señal rápida, láctea y sabrosa, y se deshacen antes.",
+    "limitations[0]": "Amargo en proporciones altas.",
+    "limitations[1]": "En exceso deja los cebos blandos y de corta duración.",
+    "limitations[2]": "Atrae humedad: consérvelo bien cerrado.",
+    "comparisons[0].summary": "La {{ingredient:whey_protein}} todavía cuaja y liga; el hidrolizado solo exuda.",
+}
+
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Proteína de suero descompuesta por enzimas. Alrededor de un 80 por ciento de proteína, ya descompuesta.",
+    "whyUseIt": "• Exudación láctea rápida, también en agua fría\n• Ablanda las mezclas duras de proteína láctea",
+    "inTheDough": "Se disuelve y ablanda la masa; no liga.",
+    "duringCooking": "No cuaja; una parte se va en el agua.",
+    "finishedBait": "Una exudación rápida y una disgregación más rápida.",
+    "watchOut": "• Amargo si usa mucho\n• En exceso da cebos blandos\n• Guarde el envase bien cerrado",
+    "comparedWith[0].text": "La proteína de suero todavía liga; el hidrolizado solo exuda.",
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrado de proteína de suero ultrafiltrado con un 78 a 80 por ciento de proteína. Tal como se suministra, alrededor de un 78 por ciento de proteína y un 6 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína láctea soluble y muy digestible con una nota láctea dulce.",
+    "primaryFunctions[1]": "Cuaja con el calor y ayuda a ligar y afirmar el cebo.",
+    "primaryFunctions[2]": "Exuda una señal láctea suave.",
+    "mechanisms[0].summary": "Las proteínas del suero, sobre todo la beta-lactoglobulina, se disuelven en la masa y se despliegan por encima de unos 70 grados Celsius, uniéndose en un gel cuajado por el calor que ayuda a afirmar el cebo.",
+    "mechanisms[1].summary": "Las proteínas solubles y la lactosa restante se disuelven y se difunden fuera del cebo.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca en cebos de proteína láctea y de nata.",
+    "doughEffects.summary": "Se disuelve y deja la masa más blanda y algo pegajosa antes de la cocción.",
+    "cookingEffects.summary": "Cuaja con el huevo en la cocción; el cebo se afirma pero queda menos gomoso que con caseína.",
+    "finishedBaitEffects.summary": "Cebos digestibles con una exudación láctea suave y constante.",
+    "limitations[0]": "La atracción es suave; es una proteína de calidad más que un atrayente fuerte.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "comparisons[0].summary": "El {{ingredient:whey_protein_isolate}} es más puro, con menos grasa y lactosa; el concentrado es más barato y algo más dulce.",
+}
+
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Concentrado de proteína de suero ultrafiltrado (WPC80). Alrededor de un 78 por ciento de proteína.",
+    "whyUseIt": "• Proteína láctea soluble y fácil de digerir\n• Ayuda a ligar y afirmar el cebo\n• Exudación láctea suave",
+    "inTheDough": "Se disuelve y deja la masa algo más blanda y pegajosa.",
+    "duringCooking": "Cuaja con el huevo; firme pero no gomosa.",
+    "finishedBait": "Cebos digestibles con una exudación láctea suave.",
+    "watchOut": "• Sabor suave: añada otros atrayentes\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El aislado es más puro; el concentrado, más barato.",
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Aislado de proteína de suero con alrededor de un 90 por ciento de proteína, poca lactosa y poca grasa. Tal como se suministra, alrededor de un 90 por ciento de proteína y un 1 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta proteína láctea soluble y muy digestible con una nota láctea dulce.",
+    "primaryFunctions[1]": "Cuaja con el calor y ayuda a ligar y afirmar el cebo.",
+    "primaryFunctions[2]": "Exuda una señal láctea suave.",
+    "mechanisms[0].summary": "Las proteínas del suero, sobre todo la beta-lactoglobulina, se disuelven en la masa y se despliegan por encima de unos 70 grados Celsius, uniéndose en un gel cuajado por el calor que ayuda a afirmar el cebo.",
+    "mechanisms[1].summary": "Las proteínas solubles y la lactosa restante se disuelven y se difunden fuera del cebo.",
+    "practicalUses.summary": "Se usa del 3 al 20 por ciento de la mezcla seca en cebos de proteína láctea y de nata.",
+    "doughEffects.summary": "Se disuelve y deja la masa más blanda y algo pegajosa antes de la cocción.",
+    "cookingEffects.summary": "Cuaja con el huevo en la cocción; el cebo se afirma pero queda menos gomoso que con caseína.",
+    "finishedBaitEffects.summary": "Cebos digestibles con una exudación láctea suave y constante.",
+    "limitations[0]": "La atracción es suave; es una proteína de calidad más que un atrayente fuerte.",
+    "limitations[1]": "Atrae humedad: consérvelo bien cerrado.",
+    "comparisons[0].summary": "El {{ingredient:whey_protein_concentrate}} lleva más lactosa y grasa y es más barato; el aislado es el que se disuelve de forma más limpia.",
+}
+
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Aislado de proteína de suero con poca lactosa y poca grasa. Alrededor de un 90 por ciento de proteína.",
+    "whyUseIt": "• Proteína láctea soluble y fácil de digerir\n• Ayuda a ligar y afirmar el cebo\n• Exudación láctea suave",
+    "inTheDough": "Se disuelve y deja la masa algo más blanda y pegajosa.",
+    "duringCooking": "Cuaja con el huevo; firme pero no gomosa.",
+    "finishedBait": "Cebos digestibles con una exudación láctea suave.",
+    "watchOut": "• Sabor suave: añada otros atrayentes\n• Consérvelo bien cerrado",
+    "comparedWith[0].text": "El concentrado es más barato y más dulce.",
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Harina de pescado de pescado blanco magro como el bacalao y la merluza, sobre todo de espinas del fileteado; olor suave, poco aceite y más ceniza de hueso que las harinas de pescado graso. Tal como se suministra, alrededor de un 65 por ciento de proteína y un 5 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta a un mix base proteína animal concentrada (65 por ciento) de alto valor nutritivo.",
+    "primaryFunctions[1]": "Da al cebo un sabor y un olor sabrosos a pescado que los peces aprenden con facilidad a asociar con alimento.",
+    "primaryFunctions[2]": "Aporta proteína marina con poco aceite, para cebos que se conservan bien y liberan de forma limpia en agua fría.",
+    "mechanisms[0].summary": "Alrededor de un 65 por ciento de proteína y un 5 por ciento de aceite de pescado; casi todo el resto son minerales del hueso. La proteína se coció y secó en la fabricación, así que es en gran parte insoluble y aporta volumen y nutrición en lugar de disolverse.",
+    "mechanisms[1].summary": "Los aminoácidos libres, los nucleótidos, la betaína y los péptidos pequeños que quedan del pescado crudo salen del cebo despacio; las mezclas de estos compuestos son lo que estimula la alimentación de los peces.",
+    "practicalUses.summary": "Se usa del 5 al 40 por ciento de la mezcla seca como núcleo marino de una base de harina de pescado, normalmente junto a proteínas lácteas, pasta para pájaros o sémola, que dan estructura a la masa y facilitan el rodado.",
+    "doughEffects.summary": "Una harina fina que absorbe una cantidad moderada de líquido y liga solo moderadamente, así que son los huevos y los aglutinantes los que mantienen la masa unida; en proporciones altas da una masa corta y algo granulosa.",
+    "cookingEffects.summary": "Apenas cuaja por sí misma con el calor: el huevo cuaja alrededor de las partículas. En la cocción se desprende un fuerte olor a pescado y parte de la fracción soluble pasa al agua.",
+    "finishedBaitEffects.summary": "Cebos densos y firmes con una exudación marina sabrosa y duradera que aumenta a medida que el cebo está en remojo. Con poco aceite se conservan bien y liberan de forma uniforme en agua fría.",
+    "limitations[0]": "Las harinas magras llevan más ceniza de hueso, que hace los cebos más densos sin aportar atracción.",
+    "limitations[1]": "Las partidas varían en frescura, proteína y aceite: deciden el análisis del proveedor y el olor, no el nombre.",
+    "limitations[2]": "Liga solo moderadamente; las mezclas con mucha harina de pescado necesitan huevo, proteína láctea o un aglutinante para rodarse y aguantar.",
+    "comparisons[0].summary": "La {{ingredient:herring_meal}} es más grasa y de olor más fuerte; la harina de pescado blanco es la opción suave y con poco aceite para cebos que deben durar mucho o funcionar en agua fría.",
+}
+
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Harina de pescado hecha de pescado blanco magro como el bacalao y la merluza. Alrededor de un 65 por ciento de proteína y un 5 por ciento de grasa.",
+    "whyUseIt": "• Mucha proteína de buena calidad\n• Olor y sabor sabrosos a pescado\n• Proteína con poco aceite, buena en agua fría",
+    "inTheDough": "Absorbe bastante líquido y liga solo moderadamente; los huevos y los aglutinantes la mantienen unida.",
+    "duringCooking": "Por sí sola cuaja poco; el huevo cuaja a su alrededor. Cuente con un fuerte olor a pescado en la olla.",
+    "finishedBait": "Cebos firmes que sueltan sabor a pescado durante mucho tiempo. Se mantienen frescos y liberan bien en agua fría.",
+    "watchOut": "• Mucho hueso: aporte la atracción con otros ingredientes\n• La calidad varía: compruebe el olor y las cifras del proveedor\n• Necesita huevo o aglutinantes para mantenerse unida",
+    "comparedWith[0].text": "La harina de arenque es más grasa y huele más; la de pescado blanco es suave y se conserva bien.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Huevo de gallina entero atomizado; alrededor de un 47 por ciento de proteína y un 42 por ciento de grasa. Unos 12,5 g de polvo con agua sustituyen a un huevo fresco.",
+    "primaryFunctions[0]": "Liga la masa y cuaja el cebo en la cocción.",
+    "primaryFunctions[1]": "Emulsiona los aceites en la masa gracias a la lecitina de la yema.",
+    "primaryFunctions[2]": "Aporta proteína muy digestible y grasa de huevo.",
+    "mechanisms[0].summary": "Las proteínas de la clara y de la yema se despliegan y se unen entre sí al calentarse a unos 62 a 80 grados Celsius, y forman un gel firme que fija la mezcla.",
+    "mechanisms[1].summary": "Los fosfolípidos y las lipoproteínas de la yema retienen las gotitas de aceite en la masa, así que los aceites añadidos no rezuman.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para reforzar o sustituir en parte los huevos frescos; hidrátelo en los huevos o en agua antes de mezclarlo con los polvos secos.",
+    "doughEffects.summary": "Se disuelve en el líquido y deja la masa lisa y cohesiva; la grasa del huevo la mantiene flexible.",
+    "cookingEffects.summary": "Cuaja firme en la cocción, liga el cebo y forma su piel.",
+    "finishedBaitEffects.summary": "Cebos firmes de piel lisa; menos duros que solo con clara, por la grasa de la yema.",
+    "limitations[0]": "Si no se hidrata por completo, deja puntos secos y un ligado débil.",
+    "limitations[1]": "La grasa del huevo envejece una vez abierto: guarde el envase cerrado y en fresco.",
+    "limitations[2]": "En grandes cantidades los cebos quedan densos y gomosos.",
+    "comparisons[0].summary": "La {{ingredient:egg_albumin}} es solo la clara: cuaja más dura y no aporta grasa; el huevo entero en polvo liga con menos dureza, pero emulsiona y enriquece.",
+    "comparisons[1].summary": "La {{ingredient:egg_yolk_powder}} es sobre todo grasa y cuaja poco; el huevo entero equilibra el cuajado y la emulsión.",
+}
+
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Huevo de gallina entero seco, alrededor de un 47 por ciento de proteína y un 42 por ciento de grasa.",
+    "whyUseIt": "• Liga la masa y cuaja el cebo\n• Integra los aceites en la masa\n• Proteína digestible y grasa de huevo",
+    "inTheDough": "Mézclelo antes en los huevos o en agua; deja la masa lisa y flexible.",
+    "duringCooking": "Cuaja firme en la cocción y forma la piel.",
+    "finishedBait": "Cebos firmes de piel lisa, menos duros que con clara.",
+    "watchOut": "• Hidrátelo por completo o deja puntos secos\n• Guarde el envase cerrado y en fresco\n• En exceso da cebos gomosos",
+    "comparedWith[0].text": "La albúmina de huevo cuaja más dura y sin grasa; el huevo entero liga e integra los aceites.",
+    "comparedWith[1].text": "La yema de huevo en polvo es sobre todo grasa y cuaja poco.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Harina de trigo integral molida a la piedra; más gruesa y abierta que la harina blanca. Tal como se suministra, alrededor de un 13 por ciento de proteína y un 2,5 por ciento de grasa.",
+    "primaryFunctions[0]": "Sirve de soporte a los demás ingredientes como base de volumen económica.",
+    "primaryFunctions[1]": "Hace que la masa se ruede fácil y limpia.",
+    "primaryFunctions[2]": "Liga moderadamente cuando el almidón cuaja en la cocción.",
+    "mechanisms[0].summary": "Los gránulos de almidón se hinchan y gelatinizan durante la cocción, fijando la piel y afirmando el interior a medida que el cebo se enfría.",
+    "mechanisms[1].summary": "Al trabajarla con líquido, las proteínas del trigo forman algo de gluten, que aporta elasticidad y cohesión a la masa.",
+    "practicalUses.summary": "Se usa del 3 al 50 por ciento de la mezcla seca como soporte; por debajo de la mitad de la mezcla, ya que aporta poca nutrición o atracción.",
+    "doughEffects.summary": "Absorbe el líquido con facilidad y da una masa lisa que se rueda limpia; el gluten la hace algo elástica.",
+    "cookingEffects.summary": "El almidón cuaja en la cocción y afirma el cebo; las cocciones cortas dejan blando el centro.",
+    "finishedBaitEffects.summary": "Cebos firmes de textura fina que se deshacen de forma constante y llevan los atrayentes añadidos.",
+    "limitations[0]": "Pobre en proteína y atracción: un soporte, no una señal de alimento.",
+    "limitations[1]": "En proporciones grandes da cebos pesados y densos que se deshacen despacio.",
+    "limitations[2]": "Contiene gluten, que endurece los cebos si la masa se trabaja en exceso.",
+    "comparisons[0].summary": "La {{ingredient:wheat_flour}} es más fina y más lisa; la integral da un cebo más abierto que se deshace más rápido.",
+}
+
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Harina de trigo integral molida a la piedra.",
+    "whyUseIt": "• Volumen barato que lleva todo lo demás\n• Se rueda con facilidad\n• Liga moderadamente una vez cocida",
+    "inTheDough": "Absorbe el líquido con facilidad y se rueda limpia; algo elástica.",
+    "duringCooking": "Cuaja en la cocción y afirma el cebo; cueza lo suficiente o el centro queda blando.",
+    "finishedBait": "Cebos firmes de textura fina que llevan sus sabores.",
+    "watchOut": "• Un soporte, no un atrayente\n• En exceso da cebos pesados y apelmazados\n• No trabaje la masa en exceso",
+    "comparedWith[0].text": "La harina blanca es más lisa; la integral se deshace más rápido.",
+}
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado líquido de lombrices de tierra.",
+    "primaryFunctions[0]": "Aporta el sabor de la lombriz, un alimento natural de la carpa y de otras especies.",
+    "primaryFunctions[1]": "Exuda rápido en remojos y pasta.",
+    "mechanisms[0].summary": "Las enzimas rompen la proteína en péptidos solubles y aminoácidos libres.",
+    "mechanisms[1].summary": "El sabor de la lombriz es uno que los peces encuentran en su propia agua.",
+    "practicalUses.summary": "Se añade a razón de 5 a 60 ml por kg de mezcla seca como parte de los ingredientes húmedos, o en remojos.",
+    "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
+    "cookingEffects.summary": "Gran parte se pierde en el agua de cocción.",
+    "finishedBaitEffects.summary": "Cebos con una exudación rápida de alimento natural.",
+    "limitations[0]": "Pocos productos indican su composición; su potencia es incierta.",
+    "limitations[1]": "Una vez abierto, guarde el envase cerrado y en fresco.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} lleva el sabor de las larvas de quironómido.",
+}
+
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Un hidrolizado líquido de lombrices de tierra.",
+    "whyUseIt": "• Sabor de lombriz, un alimento natural\n• Exuda rápido",
+    "inTheDough": "Cuenta como líquido: use menos huevo u otro líquido, o la masa se vuelve pegajosa.",
+    "duringCooking": "Gran parte se va en el agua.",
+    "finishedBait": "Una exudación rápida de alimento natural.",
+    "watchOut": "• Potencia incierta: siga la etiqueta\n• Una vez abierto, consérvelo en fresco",
+    "comparedWith[0].text": "El hidrolizado de larva de quironómido sabe a larvas de mosquito.",
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Goma xantana: una goma microbiana que espesa de forma estable a cualquier temperatura y pH.",
+    "primaryFunctions[0]": "Liga y espesa mucho a una dosis muy pequeña.",
+    "primaryFunctions[1]": "Mantiene unidas las pastas blandas y las masas húmedas.",
+    "primaryFunctions[2]": "Sigue espesando durante la cocción.",
+    "mechanisms[0].summary": "La xantana se disuelve en agua fría y da una viscosidad que disminuye al remover y se recupera en reposo, y cambia poco con el calor, la sal o el ácido.",
+    "practicalUses.summary": "Se usa del 0,1 al 1 por ciento de la mezcla seca, repartida entre los polvos secos antes de añadir ningún líquido.",
+    "doughEffects.summary": "La xantana es la goma que espesa a menor dosis, en caliente o en frío, y deja la masa cohesiva y algo fibrosa; repártala en la mezcla seca.",
+    "cookingEffects.summary": "Sigue espesando durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos que mantienen bien la forma, con una liberación algo más lenta.",
+    "limitations[0]": "Un poco cunde mucho: una sobredosis deja la masa viscosa y el cebo gomoso.",
+    "limitations[1]": "Forma grumos si toca el líquido antes de estar repartido en la mezcla seca.",
+    "comparisons[0].summary": "La {{ingredient:guar_gum}} espesa más barato, pero de forma menos estable; las dos juntas funcionan mejor que cada una por separado.",
+}
+
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Una goma microbiana que espesa de forma estable.",
+    "whyUseIt": "• Liga mucho en cantidades mínimas\n• Mantiene unidas las pastas blandas\n• Mantiene espesa la masa durante la cocción",
+    "inTheDough": "Una pizca espesa la masa; mézclela en seco.",
+    "duringCooking": "Mantiene espesa la masa durante la cocción.",
+    "finishedBait": "Cebos que conservan la forma; la liberación es algo más lenta.",
+    "watchOut": "• Basta una pizca: en exceso se vuelve viscoso\n• Forma grumos si toca primero el líquido",
+    "comparedWith[0].text": "La guar es más barata, pero menos estable.",
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Cultivo de levadura (Brocacel): un cultivo de levadura viva secado sobre su medio de fermentación, con los metabolitos que formó; alrededor de un 30 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura fermentada y sabrosa que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "Las células de levadura secas aportan proteína, vitaminas del grupo B y paredes celulares; la parte soluble y sabrosa exuda poco a poco, mientras que las paredes celulares permanecen en el cebo.",
+    "practicalUses.summary": "Del 1 al 10 por ciento de la mezcla seca; tal como se suministra, alrededor de un 30 por ciento de proteína y un 3 por ciento de grasa.",
+    "doughEffects.summary": "Absorbe el líquido de forma moderada; no liga realmente.",
+    "cookingEffects.summary": "Cambia poco durante la cocción.",
+    "finishedBaitEffects.summary": "Cebos sabrosos, ricos en vitaminas del grupo B, con una exudación constante.",
+    "limitations[0]": "De sabor intenso: por encima de un 10 por ciento aproximadamente domina el cebo.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "La levadura de cerveza es solo la levadura; {{ingredient:yeast_culture_brocacel}} lleva además su medio de fermentación y sus metabolitos.",
+}
+
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Un cultivo de levadura seco de marca, con su medio de cultivo.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–10 % de la mezcla seca",
+    "inTheDough": "Absorbe algo de líquido.",
+    "duringCooking": "Cambia poco durante la cocción.",
+    "finishedBait": "Cebos sabrosos con una exudación constante.",
+    "watchOut": "• No se exceda con la dosis\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "La levadura de cerveza es solo levadura.",
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Aroma de extracto de levadura: un aroma concentrado de extracto de levadura con una nota sabrosa profunda.",
+    "primaryFunctions[0]": "Da al cebo un olor cárnico o marino.",
+    "primaryFunctions[1]": "Marca el cebo para que los peces aprendan a reconocerlo.",
+    "mechanisms[0].summary": "El aroma va en un soporte, normalmente propilenglicol o etanol, que se mezcla con los huevos y sale del cebo con la fracción soluble.",
+    "mechanisms[1].summary": "Las notas sabrosas y de marisco combinan compuestos de azufre, pirazinas y notas de tipo amina; varios son muy potentes a bajas concentraciones.",
+    "practicalUses.summary": "De 2 a 6 ml por kg de mezcla seca (del 0,2 al 0,6 por ciento), mezclado en los huevos antes de los polvos. Va bien en bases sabrosas y de harina de pescado.",
+    "doughEffects.summary": "Se mezcla con los huevos; a estas dosis no influye en el ligado.",
+    "cookingEffects.summary": "Parte del aroma más volátil se va con el vapor; una cocción corta conserva más.",
+    "finishedBaitEffects.summary": "El aroma sale de forma constante los primeros días y se apaga a medida que el cebo envejece.",
+    "limitations[0]": "La potencia y la composición varían entre fabricantes; empiece con poco y siga la etiqueta.",
+    "limitations[1]": "Una sobredosis da un olor áspero y químico que puede espantar a los peces.",
+    "limitations[2]": "Un aroma solo aporta olor y sabor: ningún valor nutritivo.",
+    "comparisons[0].summary": "El extracto de levadura en polvo aporta péptidos solubles y nucleótidos de verdad; {{ingredient:yeast_extract_flavour}}, solo el olor.",
+}
+
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Un aroma sabroso de levadura, en concentrado líquido.",
+    "whyUseIt": "• Da al cebo un olor cárnico o marino\n• Los peces pueden aprender a reconocerlo\n• Use 2–6 ml por kg de mezcla seca",
+    "inTheDough": "Mézclelo en los huevos; no cambia la masa.",
+    "duringCooking": "Parte del olor se va al hervir; una cocción corta conserva más.",
+    "finishedBait": "Huele más los primeros días y luego se apaga.",
+    "watchOut": "• Los fabricantes varían: empiece con poco\n• En exceso huele áspero\n• Fuerte olor sabroso",
+    "comparedWith[0].text": "El polvo es alimento; esto es solo aroma.",
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizado de levadura: levadura entera hidrolizada con enzimas; péptidos solubles y nucleótidos, con alrededor de un 55 por ciento de proteína.",
+    "primaryFunctions[0]": "Aporta una atracción de levadura intensa y sabrosa que funciona todo el año.",
+    "primaryFunctions[1]": "Aumenta la proteína y las vitaminas del grupo B.",
+    "mechanisms[0].summary": "El extracto de levadura es el interior soluble de las células de levadura: péptidos, aminoácidos libres (sobre todo glutamato) y nucleótidos, que se disuelven casi por completo y dan una exudación sabrosa e intensa.",
+    "practicalUses.summary": "Del 1 al 5 por ciento de la mezcla seca; tal como se suministra, alrededor de un 55 por ciento de proteína y un 1 por ciento de grasa.",
+    "doughEffects.summary": "Se disuelve y deja la masa pegajosa.",
+    "cookingEffects.summary": "Una parte pasa al agua de cocción.",
+    "finishedBaitEffects.summary": "Exudación sabrosa e intensa, sobre todo justo después del lance.",
+    "limitations[0]": "Higroscópico: consérvelo bien cerrado o se convierte en un bloque duro.",
+    "limitations[1]": "Parte de su nitrógeno es ácido nucleico, no proteína.",
+    "comparisons[0].summary": "La levadura autolizada se descompone por sus propias enzimas y conserva más pared celular; {{ingredient:yeast_hydrolysate}} es más soluble.",
+}
+
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Levadura descompuesta por enzimas añadidas.",
+    "whyUseIt": "• Atracción sabrosa de levadura\n• Aporta proteína y vitaminas del grupo B\n• Use un 1–5 % de la mezcla seca",
+    "inTheDough": "Se disuelve; la masa queda pegajosa.",
+    "duringCooking": "Una parte se lava en la cocción.",
+    "finishedBait": "Exudación sabrosa e intensa.",
+    "watchOut": "• Manténgalo cerrado: se apelmaza\n• No todo su nitrógeno es proteína",
+    "comparedWith[0].text": "La levadura autolizada es menos soluble.",
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Nucleótidos de levadura: un concentrado de nucleótidos obtenido del ARN de levadura.",
+    "primaryFunctions[0]": "Refuerzan el sabor sabroso (umami) junto con los aminoácidos libres.",
+    "primaryFunctions[1]": "Aportan una señal sabrosa de exudación rápida.",
+    "mechanisms[0].summary": "Los nucleótidos como el IMP y el GMP dan sabor umami y amplifican mucho el sabor del glutamato y de otros aminoácidos libres; varios peces responden al IMP como estimulante alimentario.",
+    "practicalUses.summary": "Del 0,05 al 0,5 por ciento de la mezcla seca, junto con aminoácidos o una base sabrosa.",
+    "doughEffects.summary": "No influyen en el manejo.",
+    "cookingEffects.summary": "Estables a la temperatura de ebullición durante el tiempo de una cocción.",
+    "finishedBaitEffects.summary": "Un sabor sabroso que sale rápido.",
+    "limitations[0]": "Funcionan mejor con glutamato o aminoácidos; solos tienen poco efecto.",
+    "limitations[1]": "Caros; bastan dosis pequeñas.",
+    "comparisons[0].summary": "El extracto de levadura ARN aporta además péptidos y aminoácidos; {{ingredient:yeast_nucleotides}} son la parte concentrada de nucleótidos.",
+}
+
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Nucleótidos sabrosos obtenidos de la levadura.",
+    "whyUseIt": "• Refuerzan el sabor sabroso\n• Funcionan con aminoácidos\n• Use un 0,05–0,5 % de la mezcla seca",
+    "inTheDough": "No cambian la masa.",
+    "duringCooking": "Resisten la cocción.",
+    "finishedBait": "Sabor sabroso que sale rápido.",
+    "watchOut": "• Necesitan aminoácidos o glutamato monosódico para lucirse\n• Basta con poco",
+    "comparedWith[0].text": "El extracto de levadura ARN está menos concentrado, pero es más completo.",
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Miga de galleta dulce amarilla, al estilo del bizcocho de huevo. Tal como se suministra, alrededor de un 12 por ciento de proteína y un 8 por ciento de grasa.",
+    "primaryFunctions[0]": "Aporta dulzor, color y una base blanda y digestible.",
+    "primaryFunctions[1]": "Se deshace con facilidad y ayuda a que el cebo libere.",
+    "primaryFunctions[2]": "Transporta bien sabores y aceites.",
+    "mechanisms[0].summary": "Galleta y bizcocho horneados con huevo, miel o azúcar, harinas de semillas y vitaminas: almidón precocido que absorbe el líquido al instante, con azúcares solubles que exudan.",
+    "mechanisms[1].summary": "El almidón se gelatinizó al hornear, así que la pasta se hincha en la masa sin dar mucho más cuajado en la cocción.",
+    "practicalUses.summary": "Se usa del 5 al 25 por ciento de la mezcla seca en cebos de pasta para pájaros, junto a sémola o harina para la estructura y proteínas lácteas o marinas para el valor nutritivo.",
+    "doughEffects.summary": "Bebe el líquido rápido y da una masa blanda que se rueda con facilidad; liga poco.",
+    "cookingEffects.summary": "Aporta poco cuajado; el cebo se afirma sobre todo por el huevo.",
+    "finishedBaitEffects.summary": "Cebos de blandos a medios que se deshacen con facilidad, con una exudación dulce a pan.",
+    "limitations[0]": "La composición varía de un producto a otro: manda la etiqueta.",
+    "limitations[1]": "En proporciones grandes da cebos blandos que se deshacen rápido.",
+    "limitations[2]": "Los azúcares y las grasas se enrancian; consérvela bien cerrada.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} es la versión roja, coloreada con pimentón.",
+}
+
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Miga de galleta dulce amarilla. Alrededor de un 12 por ciento de proteína.",
+    "whyUseIt": "• Dulzor, color y una base blanda\n• Ayuda a que el cebo se deshaga\n• Transporta sabores y aceites",
+    "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
+    "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
+    "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
+    "comparedWith[0].text": "La harina de galleta roja es la versión roja.",
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Aislado de proteína de guisantes amarillos, con alrededor de un 84 por ciento de proteína. Tal como se suministra, alrededor de un 84 por ciento de proteína y un 3 por ciento de grasa.",
+    "primaryFunctions[0]": "Sube la proteína (84 por ciento) con poco almidón o grasa.",
+    "primaryFunctions[1]": "Retiene agua y aporta un ligado moderado.",
+    "primaryFunctions[2]": "Ofrece una alternativa más barata y de sabor neutro a las proteínas lácteas.",
+    "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
+    "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
+    "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
+    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
+    "limitations[0]": "Neutro: aporta poca atracción propia.",
+    "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
+    "limitations[2]": "Pobre en metionina; combínelo con proteína animal.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} es el mismo tipo de producto.",
+}
+
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Aislado de proteína de guisantes amarillos. Alrededor de un 84 por ciento de proteína.",
+    "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
+    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
+    "duringCooking": "Cuaja con el huevo y afirma el cebo.",
+    "finishedBait": "Cebos firmes de sabor neutro y terroso.",
+    "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
+    "comparedWith[0].text": "El aislado de proteína de guisante se comporta igual.",
+}
