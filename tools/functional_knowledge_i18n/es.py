@@ -1253,7 +1253,7 @@ TECHNICAL["betaine_hcl"] = {
     "cookingEffects.summary": "Estable en la cocción.",
     "finishedBaitEffects.summary": "Exudación rápida de sabor con una nota más viva que la de la betaína normal.",
     "limitations[0]": "Ácida: a dosis altas puede debilitar el ligado del huevo.",
-    "limitations[1]": "Higroscópico; guarde el envase bien cerrado.",
+    "limitations[1]": "Higroscópica; guarde el envase bien cerrado.",
     "comparisons[0].summary": "La betaína normal es neutra; {{ingredient:betaine_hcl}} lleva además ácido y aporta algo menos de betaína por gramo.",
 }
 
@@ -2038,7 +2038,7 @@ TECHNICAL["caseinate_blend"] = {
     "cookingEffects.summary": "Cuaja firme con el huevo y da una piel lisa y resistente.",
     "finishedBaitEffects.summary": "Cebos firmes de piel lisa que liberan de forma constante una nota cremosa a leche.",
     "limitations[0]": "En exceso deja la masa gomosa y los cebos correosos.",
-    "limitations[1]": "Forma grumos si se añade al líquido de una vez; mézclelo primero con los polvos secos.",
+    "limitations[1]": "Forma grumos si se añade al líquido de una vez; mézclela primero con los polvos secos.",
     "comparisons[0].summary": "{{ingredient:sodium_caseinate}} solo es más pegajoso y más soluble; la mezcla cuaja algo más firme.",
 }
 
@@ -2048,7 +2048,7 @@ PLAIN["caseinate_blend"] = {
     "inTheDough": "Se disuelve rápido y deja la masa pegajosa y elástica. Un poco cunde mucho.",
     "duringCooking": "Cuaja firme con el huevo y da una piel lisa y resistente.",
     "finishedBait": "Cebos firmes de piel lisa con una exudación cremosa constante.",
-    "watchOut": "• En exceso deja la masa gomosa\n• Mézclelo primero con los polvos secos para evitar grumos",
+    "watchOut": "• En exceso deja la masa gomosa\n• Mézclela primero con los polvos secos para evitar grumos",
     "comparedWith[0].text": "El caseinato sódico solo es más pegajoso.",
 }
 
@@ -2662,8 +2662,8 @@ PLAIN["cork_microgranules"] = {
 }
 
 TECHNICAL["corn_flour"] = {
-    "identity.shortDefinition": "Maicena: almidón de maíz refinado, casi sin proteína ni grasa.",
-    "primaryFunctions[0]": "Liga mucho una vez gelatinizada en la cocción.",
+    "identity.shortDefinition": "Almidón de maíz (maicena): almidón refinado, casi sin proteína ni grasa.",
+    "primaryFunctions[0]": "Liga mucho una vez gelatinizado en la cocción.",
     "primaryFunctions[1]": "Cierra la piel y afirma el cebo a medida que se enfría.",
     "primaryFunctions[2]": "Espesa los glugs y la pasta a dosis pequeñas.",
     "mechanisms[0].summary": "Los gránulos de almidón de maíz se hinchan y gelatinizan a unos 62 a 72 grados Celsius, y al enfriarse la amilosa forma un gel firme que mantiene el cebo unido.",
@@ -2678,8 +2678,8 @@ TECHNICAL["corn_flour"] = {
 
 PLAIN["corn_flour"] = {
     "whatIsIt": "Almidón de maíz puro.",
-    "whyUseIt": "• Liga mucho una vez cocida\n• Cierra la piel\n• Espesa los glugs",
-    "inTheDough": "En la masa cruda se nota como un polvo seco; solo liga una vez cocida.",
+    "whyUseIt": "• Liga mucho una vez cocido\n• Cierra la piel\n• Espesa los glugs",
+    "inTheDough": "En la masa cruda se nota como un polvo seco; solo liga una vez cocido.",
     "duringCooking": "Se hincha en la cocción y cuaja firme al enfriarse.",
     "finishedBait": "Cebos firmes de piel cerrada.",
     "watchOut": "• No arregla una masa cruda que se desmigaja\n• En exceso da una piel dura",
@@ -3454,7 +3454,7 @@ PLAIN["eggfood_birdfood_coarse"] = {
     "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
     "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
     "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
-    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
     "comparedWith[0].text": "La calidad fina se rueda más lisa.",
 }
 
@@ -3481,7 +3481,7 @@ PLAIN["eggfood_birdfood_fine"] = {
     "inTheDough": "Bebe el líquido rápido; la masa es blanda y se rueda con facilidad.",
     "duringCooking": "Aporta poco cuajado; el huevo hace el trabajo.",
     "finishedBait": "Cebos más blandos que se deshacen con facilidad.",
-    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvelo bien cerrado",
+    "watchOut": "• Los productos varían: lea la etiqueta\n• En exceso da cebos blandos\n• Consérvela bien cerrada",
     "comparedWith[0].text": "La calidad gruesa es más abierta.",
 }
 
@@ -3684,7 +3684,7 @@ PLAIN["fenugreek"] = {
     "inTheDough": "Remoje antes la semilla entera; se ablanda y se hincha.",
     "duringCooking": "El olor se intensifica en la cocción.",
     "finishedBait": "Cebos con una exudación intensa, especiada y dulce.",
-    "watchOut": "• Un poco cunde mucho\n• Amargo en grandes cantidades",
+    "watchOut": "• Un poco cunde mucho\n• Amarga en grandes cantidades",
     "comparedWith[0].text": "El polvo exuda más rápido y se mezcla por igual.",
 }
 
@@ -4757,8 +4757,8 @@ TECHNICAL["green_lipped_mussel_meal"] = {
     "doughEffects.summary": "La harina y sus restos finos de concha absorben un poco de líquido y aportan algo de arenilla; con uno o dos por ciento de la mezcla, la masa se rueda como antes.",
     "cookingEffects.summary": "El olor y el sabor resisten bien la cocción; parte de la fracción soluble pasa al agua.",
     "finishedBaitEffects.summary": "Cebos con una exudación de marisco marcada que complementa las bases de harina de pescado y de proteína láctea.",
-    "limitations[0]": "Caro: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
-    "limitations[1]": "La grasa se oxida una vez abierto; guarde el envase cerrado y en fresco.",
+    "limitations[0]": "Cara: su valor está en ser un atrayente a baja dosis, no una proteína de volumen.",
+    "limitations[1]": "La grasa se oxida una vez abierta; guarde el envase cerrado y en fresco.",
     "limitations[2]": "La potencia varía con la materia prima y el secado; juzgue por el olor y los datos del proveedor.",
     "comparisons[0].summary": "{{ingredient:glm_powder}} es liofilizado y más puro, con más proteína y un sabor más intenso; la harina es más barata y admite una dosis algo mayor.",
 }
@@ -4769,7 +4769,7 @@ PLAIN["green_lipped_mussel_meal"] = {
     "inTheDough": "Aporta algo de arenilla; en poca proporción la masa se rueda como antes.",
     "duringCooking": "El olor y el sabor resisten la cocción; algo pasa al agua.",
     "finishedBait": "Cebos con un claro sabor a marisco en el agua.",
-    "watchOut": "• Caro: úselo como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
+    "watchOut": "• Cara: úsela como atrayente, no como volumen\n• Guarde el envase cerrado y en fresco\n• La potencia varía entre partidas",
     "comparedWith[0].text": "El GLM en polvo es más puro e intenso; la harina es más barata.",
 }
 
@@ -5717,8 +5717,8 @@ TECHNICAL["kelp_meal"] = {
     "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
     "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
     "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
-    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
-    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "limitations[0]": "Muy rica en yodo: no pase de la dosis.",
+    "limitations[1]": "Salada; cuéntela con las demás sales.",
     "comparisons[0].summary": "El kelp en polvo es más fino y se reparte por igual; {{ingredient:kelp_meal}} es más gruesa.",
 }
 
@@ -5728,7 +5728,7 @@ PLAIN["kelp_meal"] = {
     "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
     "duringCooking": "Cambia poco durante la cocción.",
     "finishedBait": "Una exudación marina y mineral lenta.",
-    "watchOut": "• Muy rico en yodo\n• Salado",
+    "watchOut": "• Muy rica en yodo\n• Salada",
     "comparedWith[0].text": "El kelp en polvo es más fino.",
 }
 
@@ -5765,8 +5765,8 @@ TECHNICAL["kelp_seaweed_meal"] = {
     "doughEffects.summary": "Absorbe líquido y se hincha; la masa se afirma un poco.",
     "cookingEffects.summary": "El alginato retiene agua; poco más cambia.",
     "finishedBaitEffects.summary": "Una nota marina y mineral que exuda despacio.",
-    "limitations[0]": "Muy rico en yodo: no pase de la dosis.",
-    "limitations[1]": "Salado; cuéntelo con las demás sales.",
+    "limitations[0]": "Muy rica en yodo: no pase de la dosis.",
+    "limitations[1]": "Salada; cuéntela con las demás sales.",
     "comparisons[0].summary": "El kelp en polvo es fino; {{ingredient:kelp_seaweed_meal}} deja motas gruesas visibles.",
 }
 
@@ -5776,7 +5776,7 @@ PLAIN["kelp_seaweed_meal"] = {
     "inTheDough": "Absorbe líquido; la masa se afirma un poco.",
     "duringCooking": "Cambia poco durante la cocción.",
     "finishedBait": "Una exudación marina y mineral lenta.",
-    "watchOut": "• Muy rico en yodo\n• Salado",
+    "watchOut": "• Muy rica en yodo\n• Salada",
     "comparedWith[0].text": "El kelp en polvo es fino.",
 }
 
@@ -6328,7 +6328,7 @@ TECHNICAL["l_tryptophan"] = {
     "doughEffects.summary": "Se disuelve en el huevo o va como polvo fino; a estas dosis no influye en el ligado.",
     "cookingEffects.summary": "Estable en una cocción normal; una pequeña parte puede tostarse con los azúcares (reacción de Maillard).",
     "finishedBaitEffects.summary": "Se queda casi todo dentro del cebo y solo se libera a medida que el cebo se deshace.",
-    "limitations[0]": "Amarga y débil como atrayente.",
+    "limitations[0]": "Amargo y débil como atrayente.",
     "limitations[1]": "El catálogo no lo cuenta como proteína: los aminoácidos libres se anotan aparte de la proteína de volumen.",
     "comparisons[0].summary": "La L-lisina es la primera carencia habitual de las mezclas de cereal; {{ingredient:l_tryptophan}} importa en las mezclas a base de maíz.",
 }
@@ -7020,7 +7020,7 @@ TECHNICAL["liquid_yeast_extract"] = {
     "doughEffects.summary": "Cuenta como líquido: reduzca en la misma medida los huevos u otros líquidos, o la masa queda pegajosa y blanda.",
     "cookingEffects.summary": "Gran parte de la parte soluble se pierde en el agua de cocción.",
     "finishedBaitEffects.summary": "Cebos con una exudación sabrosa, a levadura.",
-    "limitations[0]": "Puede fermentar una vez abierta: guarde el envase cerrado y en fresco.",
+    "limitations[0]": "Puede fermentar una vez abierto: guarde el envase cerrado y en fresco.",
     "limitations[1]": "Sabor sabroso intenso: una sobredosis domina.",
     "comparisons[0].summary": "{{ingredient:liquid_yeast}} es la suspensión de células enteras, que exuda más despacio.",
 }
@@ -8471,7 +8471,7 @@ PLAIN["octopus_powder"] = {
     "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
     "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
     "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
-    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "watchOut": "• Más caro que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
     "comparedWith[0].text": "La harina de pulpo es más gruesa; el polvo es más liso.",
 }
 
@@ -8794,19 +8794,19 @@ TECHNICAL["pea_protein_isolate"] = {
     "mechanisms[0].summary": "La proteína de guisante refinada absorbe varias veces su peso en agua y se hincha, lo que espesa la masa.",
     "mechanisms[1].summary": "Al calentarse, las globulinas del guisante se despliegan y cuajan con el huevo, lo que afirma el cebo.",
     "practicalUses.summary": "Se usa del 3 al 15 por ciento de la mezcla seca para subir la proteína en bases de pasta para pájaros, de frutos secos y de cereal.",
-    "doughEffects.summary": "Sedienta: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
+    "doughEffects.summary": "Sediento: prevea algo más de líquido o la masa se vuelve rígida y se desmigaja.",
     "cookingEffects.summary": "Cuaja con el huevo y afirma el cebo.",
     "finishedBaitEffects.summary": "Cebos firmes de sabor neutro, algo terroso, con poca exudación propia.",
-    "limitations[0]": "Neutra: aporta poca atracción propia.",
+    "limitations[0]": "Neutro: aporta poca atracción propia.",
     "limitations[1]": "Absorbe mucho líquido; ajuste los huevos o los líquidos.",
-    "limitations[2]": "Pobre en metionina; combínela con proteína animal.",
+    "limitations[2]": "Pobre en metionina; combínelo con proteína animal.",
     "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} es el mismo tipo de producto; los dos se comportan igual.",
 }
 
 PLAIN["pea_protein_isolate"] = {
     "whatIsIt": "Aislado de proteína de guisante. Alrededor de un 85 por ciento de proteína.",
     "whyUseIt": "• Mucha proteína, poco almidón o grasa\n• Retiene agua y liga la masa\n• Más barata que las proteínas lácteas",
-    "inTheDough": "Sedienta: añada algo más de líquido o la masa se vuelve rígida.",
+    "inTheDough": "Sediento: añada algo más de líquido o la masa se vuelve rígida.",
     "duringCooking": "Cuaja con el huevo y afirma el cebo.",
     "finishedBait": "Cebos firmes de sabor neutro y terroso.",
     "watchOut": "• Apenas sabe a nada\n• Ajuste el líquido\n• Pobre en metionina",
@@ -11508,7 +11508,7 @@ PLAIN["squid_powder"] = {
     "inTheDough": "Absorbe bien el líquido y se mantiene más unida que la harina de pescado.",
     "duringCooking": "Cuaja firme con el huevo; el olor marino se nota.",
     "finishedBait": "Cebos marinos firmes y de olor limpio que se conservan bien y van bien en agua fría.",
-    "watchOut": "• Más cara que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
+    "watchOut": "• Más caro que la harina de pescado\n• Poco aceite, así que poco rastro oleoso\n• Las calidades varían en intensidad",
     "comparedWith[0].text": "La harina de calamar es más gruesa; el polvo es más liso.",
 }
 
