@@ -455,6 +455,15 @@ void InsightsTab::updateResponsiveColumns()
     if (!plan.applies)
         return;
     const int columns = plan.columns;
+    // Every show asks again; laying out the whole page for an unchanged plan cost a tab
+    // shown again most of its time.
+    const int viewportWidth = m_scrollArea->viewport()->width();
+    if (columns == m_columnMode && plan.columnMinimumWidth == m_appliedColumnMinimumWidth
+        && plan.innerMinimumWidth == m_appliedInnerMinimumWidth
+        && (viewportWidth <= 0 || viewportWidth == m_contentWidget->minimumWidth()))
+        return;
+    m_appliedColumnMinimumWidth = plan.columnMinimumWidth;
+    m_appliedInnerMinimumWidth = plan.innerMinimumWidth;
 
     m_grid.columnsRow->setDirection(QBoxLayout::LeftToRight);
     m_grid.columnsRow->setStretchFactor(m_grid.mainColumn, 1);
@@ -485,8 +494,8 @@ void InsightsTab::updateResponsiveColumns()
     m_grid.mainColumnsInner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_grid.mainColumnsInner->setMinimumWidth(plan.innerMinimumWidth);
     m_grid.mainColumnsInner->setMaximumWidth(QWIDGETSIZE_MAX);
-    if (m_scrollArea->viewport()->width() > 0)
-        m_contentWidget->setMinimumWidth(m_scrollArea->viewport()->width());
+    if (viewportWidth > 0)
+        m_contentWidget->setMinimumWidth(viewportWidth);
     m_columnMode = columns;
     m_grid.mainColumn->updateGeometry();
     m_contentWidget->updateGeometry();
