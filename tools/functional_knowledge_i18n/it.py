@@ -501,3 +501,1023 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Un veicolo, non un attrattore\n• Troppo dà esche pesanti',
     'comparedWith[0].text': "L'amido di mais è amido puro e lega di più.",
 }
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfame K: un dolcificante intenso, sale di potassio, circa 200 volte più dolce dello zucchero, molto solubile e stabile al calore.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (circa 200 volte lo zucchero) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,3 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione dell'impasto.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Pesare con precisione le piccole quantità; anche un leggero eccesso si sente.",
+    "comparisons[0].summary": "Il sucralosio è circa tre volte più forte e ha un gusto più pulito; {{ingredient:acesulfame_k}} diventa amaro prima.",
+}
+
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfame K: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce molto (circa 200 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• Pesarlo con cura",
+    "comparedWith[0].text": "Il sucralosio è più forte e ha un gusto più pulito.",
+}
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Proteina del latte precipitata dal latte scremato con acido, poi lavata ed essiccata; circa dall'85 al 90 per cento di proteine, quasi senza grassi né lattosio.",
+    "primaryFunctions[0]": "Aumenta il contenuto proteico di un mix base aggiungendo pochissimo grasso.",
+    "primaryFunctions[1]": "Dà corpo e sodezza all'esca bollita.",
+    "primaryFunctions[2]": "Fa da proteina di massa neutra, che si disfa lentamente, nei mix a base di proteine del latte.",
+    "mechanisms[0].summary": "Nella forma acida la caseina non si scioglie al pH di un impasto per esche; lega solo perché le sue particelle gonfie si compattano in una massa densa, non come una colla.",
+    "mechanisms[1].summary": "Le particelle assorbono l'acqua delle uova e si gonfiano; ben compattate e tenute dall'uovo coagulato, danno un'esca densa e soda. La caseina da sola non coagula col calore come l'albume.",
+    "practicalUses.summary": "Si usa circa dal 5 al 30 per cento del mix secco nelle basi di proteine del latte, di solito accanto a un caseinato solubile o al siero che portano l'attrazione che le manca. Le granulometrie fini si mescolano e si rollano più facilmente di quelle grosse.",
+    "doughEffects.summary": "Assorbe il liquido lentamente: un impasto ricco di caseina acida sembra secco all'inizio e si rassoda col riposo, quindi giudicare il liquido dopo qualche minuto di riposo.",
+    "cookingEffects.summary": "La bollitura fa coagulare l'uovo attorno alle particelle di caseina e dà una pelle soda e gommosa; le bolliture lunghe rendono l'esca nettamente più dura.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai pesci di disturbo e si disfano lentamente; da sola rilascia poco gusto in acqua.",
+    "limitations[0]": "Quote alte rendono le esche molto dure e lente a disfarsi.",
+    "limitations[1]": "Insapore da sola: non porta alcuna attrazione propria.",
+    "limitations[2]": "Le qualità differiscono per granulometria e contenuto proteico; decide la scheda tecnica del fornitore.",
+    "comparisons[0].summary": "Il caseinato di sodio è la forma neutralizzata e idrosolubile della caseina: è appiccicoso, lega e rilascia, mentre {{ingredient:acid_casein}} resta insolubile e soda.",
+    "comparisons[0].note": "Sostituire l'uno con l'altra cambia legatura e durezza, non solo le proteine.",
+    "comparisons[1].summary": "Le basi di proteine del latte differiscono soprattutto per quanta proteina si scioglie: i caseinati si sciolgono e legano, mentre acid_casein e rennet_casein restano insolubili e danno sodezza.",
+}
+
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Una proteina del latte in polvere ottenuta cagliando il latte scremato con acido. Quasi solo proteine, quasi niente grassi.",
+    "whyUseIt": "• Aumenta le proteine di un mix base\n• Rende le esche più sode e durature\n• Massa neutra per i mix di proteine del latte",
+    "inTheDough": "Assorbe il liquido lentamente. Lasciare riposare l'impasto qualche minuto prima di aggiungere altro liquido.",
+    "duringCooking": "L'uovo attorno coagula sodo e gommoso in bollitura. Più a lungo si bolle, più l'esca è dura.",
+    "finishedBait": "Esche dure e durature che i pesci piccoli faticano a rompere. Da sole rilasciano poco gusto.",
+    "watchOut": "• Troppa dà esche dure come sassi\n• Aggiungere attrattori: ha poco gusto proprio",
+    "comparedWith[0].text": "Il caseinato di sodio si scioglie e incolla l'impasto; la caseina acida resta granulosa e lo rende sodo.",
+}
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: un gelificante d'alghe che forma gel sodi che tengono la forma in acqua calda.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Fa presa mentre l'esca si raffredda dopo la bollitura.",
+    "mechanisms[0].summary": "L'agar si scioglie solo vicino all'ebollizione, forma un gel sodo raffreddandosi a circa 35-40 gradi Celsius e torna a sciogliersi solo sopra gli 85 gradi circa, quindi la presa resiste all'acqua calda.",
+    "practicalUses.summary": "Si usa dallo 0,3 al 2 per cento del mix secco, distribuito nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "Nell'impasto freddo l'agar fa poco; si scioglie solo vicino all'ebollizione e fa presa mentre l'esca si raffredda, quindi la sua sodezza si vede dopo la bollitura.",
+    "cookingEffects.summary": "Fa presa mentre l'esca si raffredda dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poco: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuito nel mix secco.",
+    "comparisons[0].summary": "Anche la {{ingredient:gelatin}} gelifica raffreddandosi, ma si scioglie vicino alla temperatura corporea; il gel di agar resta sodo in acqua calda.",
+}
+
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Un gelificante ricavato da alghe rosse.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Fa presa mentre l'esca si raffredda",
+    "inTheDough": "Nell'impasto crudo fa poco; fa presa mentre l'esca si raffredda.",
+    "duringCooking": "Fa presa mentre l'esca si raffredda.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppo diventa viscido\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "La gelatina si scioglie in acqua calda; l'agar resta sodo.",
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Polvere Airball: microsfere di polimero espanso ultraleggere macinate in polvere per un forte galleggiamento.",
+    "primaryFunctions[0]": "Fa galleggiare gli inneschi o li fa affondare lentamente.",
+    "primaryFunctions[1]": "Dà galleggiamento con microsfere di polimero espanso.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Le microsfere espanse sono quasi solo aria in sottili pareti di polimero e non assorbono quasi acqua.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Le particelle cave non assorbono liquido e rendono la pasta leggera e secca; impastare con delicatezza, perché una lavorazione energica ne schiaccia una parte.",
+    "cookingEffects.summary": "Una normale bollitura non la altera.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Il polimero e i suoi limiti di temperatura dipendono dal prodotto.",
+    "limitations[1]": "Inerte: niente valore nutritivo e niente attrazione; usarla solo negli inneschi.",
+    "comparisons[0].summary": "Il sughero è naturale e assorbe lentamente acqua; {{ingredient:airball_powder}} galleggia di più e resta asciutta.",
+}
+
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Polvere di plastica espansa molto leggera.",
+    "whyUseIt": "• Fa galleggiare gli inneschi\n• Galleggiamento da microsfere di polimero espanso\n• Usare il 2–10 % del mix secco",
+    "inTheDough": "Leggera e secca; impastare con delicatezza per non schiacciare le particelle.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• I prodotti variano\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Il sughero è naturale ma galleggia meno.",
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanina: un singolo amminoacido libero come polvere cristallina pura; molto solubile, circa 165 g/l; dal gusto dolce.",
+    "primaryFunctions[0]": "È uno degli stimolanti alimentari amminoacidici più forti per le carpe.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; spesso abbinata a glicina e {{ingredient:l_proline}} in esche dolci e di pesce.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Un sovradosaggio non dà vantaggi e può rendere piatto il gusto dell'esca.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La glicina costa meno ed è anch'essa dolce; {{ingredient:alanine}} è di solito considerata lo stimolante più forte.",
+}
+
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• È uno degli stimolanti alimentari amminoacidici più forti per le carpe\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Di più non è meglio\n• Non conta come proteina",
+    "comparedWith[0].text": "La glicina costa meno; l'alanina è di solito lo stimolante più forte.",
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Amminoacidi liberi e betaine estratti dalle alghe.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto marino e verde.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Il {{ingredient:liquid_kelp}} è l'estratto intero di kelp con i minerali; l'estratto amminoacidico è concentrato su amminoacidi e betaine.",
+}
+
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Amminoacidi liberi e betaine estratti dalle alghe.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo marino e verde",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il kelp liquido è l'estratto più completo.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    "identity.shortDefinition": "Aroma mandorla: un aroma concentrato di mandorla in stile marzapane.",
+    "primaryFunctions[0]": "Dà all'esca un odore caldo e duraturo di frutta secca.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di frutta secca e di tostato vengono in gran parte da pirazine e composti simili che si formano nella tostatura; sono abbastanza stabili al calore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a ciliegia e panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La nocciola è tostata; {{ingredient:almond_flavour}} è marzapane dolce (benzaldeide).",
+}
+
+PLAIN["almond_flavour"] = {
+    "whatIsIt": "Un aroma di mandorla al marzapane, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore caldo e duraturo di frutta secca\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• La nota di marzapane è forte",
+    "comparedWith[0].text": "La nocciola è tostata.",
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Mandorle pelate macinate fini; dolci, ricche e grasse. Così come fornita, circa il 21 per cento di proteine e il 50 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mandorla e olio di frutta secca che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Porta energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatta alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 50 per cento di olio di frutta secca trattenuto nei semi macinati; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rende l'impasto ricco, morbido e un po' unto; lega poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce di mandorla.",
+    "limitations[0]": "Irrancidisce col tempo: comprarla fresca, conservarla al fresco e ben chiusa.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Cara rispetto alle farine di semi.",
+    "comparisons[0].summary": "Le {{ingredient:almond_meal}} sono macinate con la pellicina e più grossolane.",
+}
+
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Mandorle pelate macinate fini. Circa il 50 per cento di grassi.",
+    "whyUseIt": "• Gusto dolce di mandorla e olio di frutta secca\n• Energia e una consistenza ricca\n• Adatta alle esche alla frutta secca e dolci",
+    "inTheDough": "Rende l'impasto ricco e un po' unto; lega poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio dolce di mandorla.",
+    "watchOut": "• Irrancidisce: conservarla al fresco e ben chiusa\n• Troppa dà esche unte\n• Costosa",
+    "comparedWith[0].text": "Le mandorle tritate sono più grossolane, con la pellicina.",
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Mandorle intere macinate con la pellicina; grossolane e grasse. Così come fornite, circa il 21 per cento di proteine e il 50 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiungono un gusto dolce di mandorla e olio di frutta secca che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Portano energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatte alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 50 per cento di olio di frutta secca trattenuto nei semi macinati; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usano dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rendono l'impasto ricco, morbido e un po' unto; legano poco e le particelle grosse aprono la consistenza.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce di mandorla.",
+    "limitations[0]": "Irrancidiscono col tempo: comprarle fresche, conservarle al fresco e ben chiuse.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Care rispetto alle farine di semi.",
+    "comparisons[0].summary": "La {{ingredient:almond_flour}} è pelata e più fine e dà un impasto più liscio.",
+}
+
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Mandorle intere macinate con la pellicina. Circa il 50 per cento di grassi.",
+    "whyUseIt": "• Gusto dolce di mandorla e olio di frutta secca\n• Energia e una consistenza ricca\n• Adatte alle esche alla frutta secca e dolci",
+    "inTheDough": "Rendono l'impasto ricco e un po' unto; legano poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio dolce di mandorla.",
+    "watchOut": "• Irrancidiscono: conservarle al fresco e ben chiuse\n• Troppe danno esche unte\n• Costose",
+    "comparedWith[0].text": "La farina di mandorle è più fine e liscia.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    "identity.shortDefinition": "Composto liquido di amminoacidi liberi, vitamine e zuccheri; la ricetta esatta varia da prodotto a prodotto.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto amminoacidico generico.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, sbattuto nelle uova o usato come glug; alla dose bassa arrotonda il gusto dell'esca, a quella alta diventa un attrattore principale.",
+    "doughEffects.summary": "Dosato a millilitri, sparisce nelle uova; i suoi zuccheri rendono l'impasto un filo più appiccicoso, ma l'acqua per rollare non va cambiata.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Lo {{ingredient:minamino_syrup}} è un noto composto di marca di questo tipo.",
+}
+
+PLAIN["amino_liquid_compounds"] = {
+    "whatIsIt": "Un composto liquido di amminoacidi liberi, vitamine e zuccheri.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo amminoacidico generico",
+    "inTheDough": "Pochi ml nelle uova; l'impasto resta uguale.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il Minamino è un noto composto di marca di questo tipo.",
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Peptidi solubili e amminoacidi liberi in forma liquida; così come fornito, circa il 15 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta peptidi e amminoacidi liberi.",
+    "primaryFunctions[1]": "Potenzia ammolli, glug e pasta.",
+    "mechanisms[0].summary": "Peptidi e amminoacidi liberi disciolti si diffondono fuori dall'esca e agiscono come stimolanti del gusto.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio rapido che cala nel giro di ore.",
+    "limitations[0]": "Origine e composizione non sono dichiarate; dosare secondo l'etichetta.",
+    "limitations[1]": "Troppo ammorbidisce l'impasto.",
+    "comparisons[0].summary": "L'{{ingredient:fish_protein_hydrolysate}} ha un'origine di pesce dichiarata; l'origine di questo liquido non è dichiarata.",
+}
+
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Peptidi e amminoacidi liberi in forma liquida.",
+    "whyUseIt": "• Rilascio rapido di peptidi e amminoacidi\n• Per ammolli, glug e pasta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido che cala nel giro di ore.",
+    "watchOut": "• Origine non dichiarata: dosare secondo l'etichetta\n• Troppo ammorbidisce l'impasto",
+    "comparedWith[0].text": "L'idrolizzato di proteine di pesce ha un'origine di pesce dichiarata.",
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol in polvere: un esaltatore di sapidità in polvere, a ricetta proprietaria, di amminoacidi liberi e vitamine.",
+    "primaryFunctions[0]": "Aggiunge una miscela di amminoacidi liberi e vitamine.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; gli amminoacidi liberi sono i principi attivi principali.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "I singoli amminoacidi come la {{ingredient:glycine}} sono quantità note; {{ingredient:aminol_powder}} è una miscela pronta.",
+}
+
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Una polvere di marca di amminoacidi e vitamine.",
+    "whyUseIt": "• Aggiunge una miscela di amminoacidi liberi e vitamine.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Un singolo amminoacido è una quantità nota.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "Farina di pesce essiccata a vapore di acciughe intere, la specie dietro la maggior parte della farina mangimistica sudamericana. Così come fornita, circa il 65 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 65 per cento di proteine e il 9 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:peruvian_fishmeal}} è per lo più farina di acciughe venduta con il nome dell'origine; le due si comportano allo stesso modo e la qualità del fornitore conta più del nome.",
+}
+
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con acciughe intere. Circa il 65 per cento di proteine e il 9 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "Anche la farina di pesce peruviana è di solito farina di acciughe; scegliere per qualità e freschezza.",
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Olio di acciughe: olio di acciughe grezzo; pungente e ricco di omega-3.",
+    "primaryFunctions[0]": "Aggiunge un aroma pungente di pesce ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "L'olio grezzo si guasta più in fretta.",
+    "comparisons[0].summary": "L'olio di pesce raffinato è più delicato; l'{{ingredient:anchovy_oil}} grezzo è più pungente.",
+}
+
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Olio grezzo di acciughe.",
+    "whyUseIt": "• Aggiunge un aroma pungente di pesce\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Grezzo: si guasta più in fretta",
+    "comparedWith[0].text": "L'olio di pesce è più delicato.",
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Aroma anice: un aroma concentrato di anice con una forte nota di liquirizia.",
+    "primaryFunctions[0]": "Dà all'esca una nota speziata calda e persistente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note speziate vengono da composti degli oli essenziali come anetolo ed eugenolo e da estratti di tipo capsaicinoide o piperina, che sono liposolubili e persistenti.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Un classico nelle esche dolci e speziate.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'anice stellato in polvere è la spezia intera; {{ingredient:aniseed_flavour}} è un liquido concentrato.",
+}
+
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Un aroma di anice che ricorda la liquirizia, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca una nota speziata calda e persistente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Molto forte: usarne poco",
+    "comparedWith[0].text": "L'anice stellato è la spezia intera.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Farina di krill antartico intero (Euphausia superba), la qualità premium di krill. Così come fornita, circa il 60 per cento di proteine e il 14 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione naturale di crostaceo, ricca di amminoacidi liberi.",
+    "primaryFunctions[1]": "Fornisce proteine marine (60 per cento) e olio ricco di acidi grassi omega-3.",
+    "primaryFunctions[2]": "Colora le esche dal rosa all'arancio grazie alla sua astaxantina naturale.",
+    "mechanisms[0].summary": "Il krill contiene quantità insolitamente alte di amminoacidi liberi come glicina, alanina e prolina, insieme a betaina e nucleotidi, che escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 60 per cento di proteine e il 14 per cento di olio, in buona parte come fosfolipidi, più la chitina dell'esoscheletro e il carotenoide rosso astaxantina.",
+    "mechanisms[2].summary": "Il suo olio polinsaturo si ossida facilmente una volta aperta la confezione; l'astaxantina lo rallenta solo in parte.",
+    "practicalUses.summary": "Si usa dal 2 al 20 per cento del mix secco per rinforzare basi alla farina di pesce e ai crostacei; spesso abbinata ad altre farine marine invece di essere l'unica proteina.",
+    "doughEffects.summary": "Una farina fine, un po' fibrosa, che assorbe una quantità moderata di liquido e lega solo moderatamente; tinge la pasta di rosa e ha un odore forte.",
+    "cookingEffects.summary": "Il colore e gran parte dell'odore resistono alla bollitura; alcuni amminoacidi solubili passano nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dal rosa all'arancio che danno un forte segnale di crostaceo sia in acqua calda sia in acqua fredda.",
+    "limitations[0]": "L'olio irrancidisce in fretta una volta aperto: comprarne poco e tenerlo chiuso e al fresco.",
+    "limitations[1]": "Il guscio ricco di fluoruro e la chitina limitano la quantità sensata; è una proteina ricca di attrattori, non una base di massa.",
+    "limitations[2]": "Cara rispetto alla farina di pesce.",
+    "comparisons[0].summary": "La {{ingredient:krill_meal}} è la farina generica di krill intero, con un po' meno proteine e olio; la qualità antartica è il prodotto premium meglio specificato.",
+}
+
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Farina di krill antartico intero, ricca di amminoacidi liberi e di astaxantina rosa. Circa il 60 per cento di proteine e il 14 per cento di grassi.",
+    "whyUseIt": "• Forte attrazione naturale di crostaceo\n• Proteine marine e olio omega-3\n• Colore rosa naturale",
+    "inTheDough": "Assorbe una quantità moderata di liquido e lega poco. Tinge l'impasto di rosa.",
+    "duringCooking": "Colore e odore resistono alla bollitura; un po' di gusto passa nell'acqua.",
+    "finishedBait": "Esche rosa con una forte attrazione di crostaceo, in acqua calda e fredda.",
+    "watchOut": "• Irrancidisce in fretta una volta aperta\n• Una proteina attrattiva, non una base di massa\n• Costa più della farina di pesce",
+    "comparedWith[0].text": "La farina di krill è la qualità generica; questa è quella più ricca e meglio specificata.",
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Aroma mela: un aroma concentrato di mela verde fresca.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Leggero e fresco; adatto alle esche estive.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il pear drop è più dolce e più ricco di esteri; {{ingredient:apple_flavour}} è più fresco e più verde.",
+}
+
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Un aroma di mela verde fresca, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "La pera è più dolce.",
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Amido fine di arrowroot; legatura lucida ed elastica a bassa temperatura.",
+    "primaryFunctions[0]": "Lega l'esca una volta gelatinizzato in bollitura.",
+    "primaryFunctions[1]": "Dà una pelle liscia e compatta.",
+    "mechanisms[0].summary": "L'amido di arrowroot gelatinizza a una temperatura più bassa degli amidi di cereali e dà un gel lucido e più morbido.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco come legante.",
+    "doughEffects.summary": "Al tatto è setoso; comincia a legare presto durante la cottura.",
+    "cookingEffects.summary": "Si gonfia e gelatinizza in bollitura, poi fa presa mentre l'esca si raffredda.",
+    "finishedBaitEffects.summary": "Esche dalla pelle liscia che stanno bene insieme.",
+    "limitations[0]": "Lega solo una volta cotto: non aiuta un impasto crudo che si sbriciola.",
+    "limitations[1]": "Troppo dà una pelle vetrosa che rilascia lentamente.",
+    "comparisons[0].summary": "L'{{ingredient:corn_flour}} richiede più calore e fa presa più soda e più opaca; l'arrowroot fa presa prima e più morbida.",
+}
+
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Amido fine di arrowroot.",
+    "whyUseIt": "• Lega una volta bollito\n• Pelle liscia e compatta",
+    "inTheDough": "Al tatto è setoso; comincia a legare presto durante la cottura.",
+    "duringCooking": "Si gonfia in bollitura e fa presa raffreddandosi.",
+    "finishedBait": "Esche dalla pelle liscia che stanno insieme.",
+    "watchOut": "• Lega solo una volta cotto\n• Troppo dà una pelle dura",
+    "comparedWith[0].text": "L'amido di mais fa presa più soda; l'arrowroot prima e più morbida.",
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Acido ascorbico (vitamina C, E300): una vitamina idrosolubile che è anche un antiossidante e un acido debole.",
+    "primaryFunctions[0]": "Protegge aromi e pigmenti dall'ossidazione nella parte acquosa dell'esca.",
+    "primaryFunctions[1]": "Fornisce vitamina C e abbassa leggermente il pH.",
+    "mechanisms[0].summary": "Si ossida facilmente esso stesso, catturando ossigeno e radicali nella fase acquosa e rigenerando i tocoferoli sulla superficie dei grassi.",
+    "practicalUses.summary": "Dallo 0,1 allo 0,5 per cento del mix secco, sciolto nei liquidi; spesso abbinato ai {{ingredient:mixed_tocopherols}} nelle esche ricche di olio di pesce.",
+    "doughEffects.summary": "Si scioglie facilmente; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "In parte distrutto dal calore e dall'aria durante la bollitura, quindi il suo valore vitaminico cala.",
+    "finishedBaitEffects.summary": "Colore e aroma un po' più stabili durante la conservazione.",
+    "limitations[0]": "Buona parte si perde durante la bollitura e la conservazione.",
+    "limitations[1]": "Non combinarlo con il benzoato di sodio in liquidi acidi.",
+    "comparisons[0].summary": "I tocoferoli proteggono l'olio; l'{{ingredient:ascorbic_acid}} agisce nella fase acquosa, e i due si sostengono a vicenda.",
+    "comparisons[1].summary": "La forma fosfato è stabile al calore e migliore per portare la vitamina C attraverso una bollitura.",
+}
+
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Vitamina C in polvere: una vitamina, un antiossidante e un acido debole.",
+    "whyUseIt": "• Aiuta a mantenere freschi gli aromi\n• Aggiunge vitamina C\n• Usare lo 0,1–0,5 % del mix secco",
+    "inTheDough": "Si scioglie e non cambia l'impasto.",
+    "duringCooking": "Buona parte si degrada in bollitura.",
+    "finishedBait": "Colori e aromi durano un po' di più.",
+    "watchOut": "• Si perde in bollitura e in conservazione\n• Non mescolarlo con il benzoato di sodio nei liquidi",
+    "comparedWith[0].text": "I tocoferoli proteggono l'olio; la vitamina C protegge la parte acquosa.",
+    "comparedWith[1].text": "La vitamina C fosfato resiste meglio alla bollitura.",
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "Acido L-aspartico: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 5 g/l; acido.",
+    "primaryFunctions[0]": "Aggiunge una nota acida e un debole stimolo gustativo.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie poco, quindi l'esca ne rilascia poco; agisce soprattutto come nutrimento.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; più per equilibrare il profilo che per l'attrazione.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portato come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberato solo man mano che l'esca si disfa.",
+    "limitations[0]": "Stimolante debole e acido: non è un attrattore principale.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "L'acido glutammico è il suo gemello sapido; nella forma acida entrambi si sciolgono poco.",
+}
+
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "Acido L-aspartico: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge una nota acida e un debole stimolo gustativo\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Resta nell'esca; ne viene rilasciato pochissimo.",
+    "watchOut": "• Un attrattore debole\n• Non conta come proteina",
+    "comparedWith[0].text": "L'acido glutammico è sapido; entrambi si sciolgono poco.",
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaxantina (qualità mangimistica al 10 per cento): il pigmento carotenoide rosso di salmone, krill e gamberi.",
+    "primaryFunctions[0]": "Colora le esche di rosso rosato.",
+    "primaryFunctions[1]": "Rende le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "Un carotenoide liposolubile che si scioglie nella fase oleosa e la colora di rosso; è anche un antiossidante.",
+    "practicalUses.summary": "Dallo 0,01 allo 0,1 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colora l'impasto; mescolarla prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "In una bollitura breve i carotenoidi sono abbastanza stabili al calore.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Costosa; la tonalità sbiadisce con luce e aria.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "La cantaxantina è più arancione; l'{{ingredient:astaxanthin}} è più rossa ed è anche un antiossidante.",
+}
+
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Un pigmento rosso, il colore del salmone e del krill.",
+    "whyUseIt": "• Colora le esche di rosso rosato.\n• Distingue le esche\n• Usare lo 0,01–0,1 % del mix secco",
+    "inTheDough": "Colora l'impasto; mescolarla prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conserva quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Sbiadisce con luce e aria\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "La cantaxantina è più arancione.",
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Polvere di balsa: legno di balsa macinato, un materiale naturale molto leggero per il galleggiamento.",
+    "primaryFunctions[0]": "Fa galleggiare gli inneschi o li fa affondare lentamente.",
+    "primaryFunctions[1]": "Dà galleggiamento con il legno di balsa.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "La balsa ha cellule piene d'aria dalle pareti sottili; è molto leggera ma più aperta del sughero, quindi l'acqua entra più in fretta.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Assorbe un po' di liquido; l'impasto diventa più secco.",
+    "cookingEffects.summary": "Assorbe un po' d'acqua in bollitura; fare bolliture brevi.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Assorbe acqua più in fretta del sughero: il galleggiamento cala prima.",
+    "limitations[1]": "Inerte: niente valore nutritivo e niente attrazione; usarla solo negli inneschi.",
+    "comparisons[0].summary": "Il sughero resiste meglio all'acqua; {{ingredient:balsa_wood_powder}} perde galleggiamento prima una volta bagnata.",
+}
+
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Legno di balsa macinato.",
+    "whyUseIt": "• Fa galleggiare gli inneschi\n• Galleggiamento dal legno di balsa\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Perde galleggiamento prima del sughero\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Il sughero galleggia più a lungo.",
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Aroma banana: un aroma concentrato di banana matura; cremoso e dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a panna e toffee.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il tutti frutti è una nota di frutta mista; {{ingredient:banana_flavour}} è una nota singola e cremosa.",
+}
+
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Un aroma di banana matura, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il tutti frutti è un misto di frutta.",
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Sciroppo di malto d'orzo: estratto di orzo maltato con un po' di proteina solubile; dolce e maltato.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Aggiunge un aroma di malto e un po' di proteina solubile.",
+    "mechanisms[0].summary": "Maltosio e glucosio si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure si usa in ammolli e glug.",
+    "doughEffects.summary": "Viscoso e appiccicoso: rende l'impasto più appiccicoso e liscio. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "L'{{ingredient:malt_extract}} è in sostanza lo stesso prodotto.",
+}
+
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Sciroppo di estratto di malto d'orzo; dolce e maltato.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Aggiunge un aroma di malto e un po' di proteina solubile",
+    "inTheDough": "Rende l'impasto più appiccicoso e liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "L'estratto di malto è la stessa cosa.",
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di fegato bovino; sapido, solubile e rosso sangue. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "L'estrazione in acqua porta i composti solubili del fegato: amminoacidi liberi, nucleotidi, peptidi e pigmenti dell'eme.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:tuna_liver_extract_liquid}} porta una nota marina e un po' d'olio.",
+}
+
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Un estratto liquido di fegato bovino.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di fegato di tonno è marino.",
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: pasta di gamberi fermentata malese, pressata in blocchi ed essiccata; pungente e sapida. Così come fornita, circa il 30 per cento di proteine; salata.",
+    "primaryFunctions[0]": "Aggiunge una nota pungente e sapida di gamberi fermentati già in quota minima.",
+    "primaryFunctions[1]": "Rafforza i profili aromatici di crostaceo e speziati.",
+    "mechanisms[0].summary": "I gamberi salati fermentano per settimane; i loro enzimi e microbi scompongono le proteine in amminoacidi liberi, soprattutto glutammato, e producono ammine dall'odore forte.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dallo 0,5 al 3 per cento del mix secco; sbriciolarla e distribuirla nelle uova o nei liquidi prima di impastare, altrimenti lascia grumi.",
+    "doughEffects.summary": "Si distribuisce nel liquido e in quantità così piccole cambia appena l'impasto.",
+    "cookingEffects.summary": "L'odore si attenua un po' in bollitura ma resta forte.",
+    "finishedBaitEffects.summary": "Esche con un rilascio sapido e pungente.",
+    "limitations[0]": "Molto salata e pungente: un sovradosaggio rende l'esca aspra.",
+    "limitations[1]": "I grumi lasciano punti concentrati se non viene prima distribuita.",
+    "comparisons[0].summary": "La {{ingredient:fermented_shrimp_paste}} è più morbida e un po' meno concentrata; il belachan è la forma in blocco, più secca e più forte.",
+}
+
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Pasta di gamberi fermentata malese, pungente e sapida.",
+    "whyUseIt": "• Nota pungente e sapida di gamberi\n• Potenzia le esche ai crostacei e speziate",
+    "inTheDough": "Mescolarla prima nelle uova; in piccole quantità non cambia l'impasto.",
+    "duringCooking": "L'odore si attenua un po' ma resta forte.",
+    "finishedBait": "Un rilascio sapido e pungente.",
+    "watchOut": "• Molto salata e forte: usarne poca\n• Rompere i grumi prima di impastare",
+    "comparedWith[0].text": "La pasta di gamberi fermentata è più morbida e un po' più delicata.",
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-alanina (acido 3-amminopropanoico): un singolo amminoacido libero come polvere cristallina pura; molto solubile, circa 500 g/l; dolce.",
+    "primaryFunctions[0]": "Aggiunge uno stimolo gustativo dolce moderato.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; abbinata ad altri amminoacidi dolci.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Uno stimolante moderato; non sostituisce la L-alanina.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-alanina è lo stimolante più forte; la {{ingredient:beta_alanine}} è una molecola affine ma diversa.",
+}
+
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-alanina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge uno stimolo gustativo dolce moderato\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Non è la stessa cosa della L-alanina\n• Non conta come proteina",
+    "comparedWith[0].text": "La L-alanina è di solito più forte.",
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Colorante betacarotene (10 per cento disperdibile): un pigmento carotenoide arancione.",
+    "primaryFunctions[0]": "Colora le esche dall'arancione al giallo.",
+    "primaryFunctions[1]": "Rende le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "Una formulazione disperdibile di carotenoide che si distribuisce nella fase acquosa e la colora di arancione.",
+    "practicalUses.summary": "Dallo 0,02 allo 0,2 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colora l'impasto; mescolarlo prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "In una bollitura breve i carotenoidi sono abbastanza stabili al calore.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Sbiadisce con luce e aria.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "La cantaxantina dà un arancione più rosso; il {{ingredient:beta_carotene_colour}} uno più giallo.",
+}
+
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Un pigmento arancione.",
+    "whyUseIt": "• Colora le esche dall'arancione al giallo.\n• Distingue le esche\n• Usare lo 0,02–0,2 % del mix secco",
+    "inTheDough": "Colora l'impasto; mescolarlo prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conserva quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Sbiadisce con luce e aria\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "La cantaxantina è più rossa.",
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta Stim: una miscela di marca di stimolanti del gusto a base di betaina; la composizione esatta dipende dal prodotto.",
+    "primaryFunctions[0]": "Stimola l'alimentazione con la betaina e stimolanti complementari.",
+    "primaryFunctions[1]": "Aggiunge un gusto che viene rilasciato in fretta, anche in acqua fredda.",
+    "mechanisms[0].summary": "La betaina (trimetilglicina) è molto solubile ed è uno stimolante alimentare ben documentato per molti pesci; viene rilasciata in fretta dall'esca e continua ad agire in acqua fredda.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato a peso.",
+    "doughEffects.summary": "Si scioglie; può ammorbidire leggermente l'impasto.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Rapido rilascio di gusto.",
+    "limitations[0]": "La composizione la decide il produttore e può cambiare.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso.",
+    "comparisons[0].summary": "La betaina semplice è un principio attivo noto; {{ingredient:beta_stim}} è una miscela i cui componenti li decide il produttore.",
+}
+
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Una miscela di marca di stimolanti alimentari a base di betaina.",
+    "whyUseIt": "• Uno stimolante alimentare a base di betaina\n• Rilascia in fretta, anche d'inverno\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto può ammorbidirsi un po'.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Il gusto viene rilasciato in fretta.",
+    "watchOut": "• La ricetta è del produttore\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La betaina semplice è l'ingrediente singolo noto.",
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Betaina cloridrato: la forma di sale acido della betaina.",
+    "primaryFunctions[0]": "Stimola l'alimentazione come la betaina.",
+    "primaryFunctions[1]": "Abbassa leggermente il pH dell'esca.",
+    "mechanisms[0].summary": "La betaina (trimetilglicina) è molto solubile ed è uno stimolante alimentare ben documentato per molti pesci; viene rilasciata in fretta dall'esca e continua ad agire in acqua fredda.",
+    "mechanisms[1].summary": "Sciogliendosi libera acido cloridrico, quindi acidifica l'esca, il che può aiutare i conservanti ad acido debole.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie facilmente; un impasto molto acido fa presa un po' meno soda.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Rapido rilascio di gusto con una nota più pungente della betaina semplice.",
+    "limitations[0]": "Acida: a dosi alte può indebolire la legatura dell'uovo.",
+    "limitations[1]": "Igroscopica; conservarla ben chiusa.",
+    "comparisons[0].summary": "La betaina semplice è neutra; la {{ingredient:betaine_hcl}} porta anche acido e dà un po' meno betaina per grammo.",
+}
+
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "La forma acida della betaina.",
+    "whyUseIt": "• Uno stimolante alimentare\n• Rende l'esca leggermente acida\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; un impasto molto acido fa presa un po' più morbida.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto che viene rilasciato in fretta, con una nota più pungente.",
+    "watchOut": "• Troppa ammorbidisce le esche legate con l'uovo\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "La betaina semplice non è acida ed è un po' più forte per grammo.",
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Biscotto all'uovo per canarini e insettivori; giallo, dolce e molto digeribile. Così come fornito, circa il 18 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:egg_biscuit}} è lo stesso tipo di biscotto sbriciolato con un po' meno proteine.",
+}
+
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Biscotto all'uovo giallo per canarini e insettivori. Circa il 18 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il biscotto all'uovo è dello stesso tipo, con un po' meno proteine.",
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Miscela generica di pastoncino morbido per uccelli con biscotto, semi e miele; la composizione varia da prodotto a prodotto. Così come fornita, circa il 15 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarla ben chiusa.",
+    "comparisons[0].summary": "Il {{ingredient:coarse_birdfood}} ha pezzi di semi e di biscotto più grandi.",
+}
+
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Una miscela generica di pastoncino morbido per uccelli. Circa il 15 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppa dà esche morbide\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "Il pastoncino grosso ha pezzi più grandi.",
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Pastoncino rosso per uccelli a base di biscotto con paprica; dolce e speziato, dal colore vivace. Così come fornito, circa il 16 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di rosso e aggiunge una nota speziata e dolce.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati. La paprica o il capsico danno il colore rosso e il piccante.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce, speziato, che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:robin_red}} è il pastoncino rosso di marca più noto, più piccante e più ricco di capsico.",
+}
+
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Pastoncino rosso per uccelli a base di biscotto con paprica. Circa il 16 per cento di proteine.",
+    "whyUseIt": "• Colore rosso e dolcezza speziata\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente, con un rilascio rosso e speziato.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il Robin Red è più piccante.",
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Biscotto dolce macinato; un veicolo zuccherino e burroso. Così come fornito, circa il 9 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Alleggerisce il mix e aiuta l'esca a disfarsi in fretta.",
+    "primaryFunctions[1]": "Aggiunge una nota dolce di forno.",
+    "primaryFunctions[2]": "Assorbe gli attrattori liquidi.",
+    "mechanisms[0].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi la mollica assorbe subito l'acqua e si gonfia senza bisogno della bollitura; la struttura cotta è aperta e si sgretola facilmente.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco in esche che si disfano in fretta, paste e mix di tipo pastura.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e rende l'impasto morbido e leggero; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa in bollitura; l'esca resta da morbida a media.",
+    "finishedBaitEffects.summary": "Esche leggere che assorbono acqua e si disfano in fretta.",
+    "limitations[0]": "Si disfa in fretta: non adatto a sessioni lunghe né ai pesci di disturbo.",
+    "limitations[1]": "Lega poco; quote alte fanno sbriciolare le esche.",
+    "limitations[2]": "Zuccherino e grasso: invecchia.",
+    "comparisons[0].summary": "Il {{ingredient:fine_bread_meal}} è meno dolce e meno grasso; il biscotto macinato aggiunge note di zucchero e burro.",
+}
+
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Biscotto dolce macinato.",
+    "whyUseIt": "• Aiuta le esche a disfarsi in fretta\n• Una nota dolce di forno\n• Assorbe i liquidi",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e leggero.",
+    "duringCooking": "Fa poca presa in bollitura.",
+    "finishedBait": "Esche leggere che si disfano in fretta.",
+    "watchOut": "• Si disfa in fretta\n• Troppo fa sbriciolare le esche\n• Invecchia",
+    "comparedWith[0].text": "Il pangrattato è più semplice.",
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Aroma pepe nero: un aroma concentrato di pepe nero.",
+    "primaryFunctions[0]": "Dà all'esca una nota speziata calda e persistente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note speziate vengono da composti degli oli essenziali come anetolo ed eugenolo e da estratti di tipo capsaicinoide o piperina, che sono liposolubili e persistenti.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a basi speziate e al pastoncino.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'oleoresina porta il vero piccante del pepe; l'{{ingredient:black_pepper_flavour}} soprattutto l'aroma.",
+}
+
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Un aroma di pepe nero, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca una nota speziata calda e persistente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note speziate sono persistenti",
+    "comparedWith[0].text": "L'oleoresina è più piccante.",
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Oleoresina di pepe nero: un estratto concentrato di pepe nero ricco di piperina, circa il 60 per cento di sostanza oleosa.",
+    "primaryFunctions[0]": "Aggiunge il piccante e l'aroma del pepe.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La piperina e gli oli del pepe sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,02 allo 0,2 per cento del mix secco (da 0,2 a 2 ml per kg).",
+    "doughEffects.summary": "Mescolarla nelle uova o nell'olio; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; il piccante resta.",
+    "finishedBaitEffects.summary": "Esche con piccante e aroma di pepe che durano.",
+    "limitations[0]": "Conta come grasso (circa il 60 per cento).",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'aroma pepe nero è un aroma concentrato più leggero; l'{{ingredient:black_pepper_oleoresin}} è il vero estratto, molto piccante.",
+}
+
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Estratto concentrato di pepe nero.",
+    "whyUseIt": "• Aggiunge il piccante e l'aroma del pepe\n• Forte in piccole quantità\n• Usare 0,2–2 ml per kg di mix secco",
+    "inTheDough": "Mescolarla nelle uova o nell'olio.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con piccante e aroma di pepe.",
+    "watchOut": "• Molto forte\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "L'aroma pepe è più delicato.",
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato di mosca soldato nera: proteina di larve idrolizzata in polvere, circa il 60 per cento di proteine e il 6 per cento di grassi; solubile e sapida.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto solubile con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "L'idrolisi taglia la proteina dell'insetto in peptidi solubili e amminoacidi liberi che si sciolgono e vengono rilasciati in fretta.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornito, circa il 60 per cento di proteine e il 6 per cento di grassi.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche sapide che rilasciano in fretta.",
+    "limitations[0]": "Non aggiunge legatura.",
+    "limitations[1]": "Conservarlo al fresco e ben chiuso: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina rilascia lentamente; l'{{ingredient:black_soldier_fly_hydrolysate}} rilascia in fretta.",
+}
+
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Proteina solubile di larve di mosca soldato nera.",
+    "whyUseIt": "• Proteina di insetto solubile\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Si scioglie e rende l'impasto appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Non lega\n• Conservarlo al fresco e ben chiuso",
+    "comparedWith[0].text": "La farina rilascia lentamente.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Farina di mosca soldato nera: farina di larve di Hermetia illucens parzialmente sgrassata, circa il 50 per cento di proteine e il 15 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto sapida con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornita, circa il 50 per cento di proteine e il 15 per cento di grassi.",
+    "doughEffects.summary": "Assorbe liquido moderatamente; il grasso la rende un po' unta.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide di sodezza media.",
+    "limitations[0]": "A dosi alte la chitina abbassa la digeribilità.",
+    "limitations[1]": "Conservarla al fresco e ben chiusa: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina di pesce è più ricca di amminoacidi e oli marini; la {{ingredient:black_soldier_fly_meal}} dà una proteina terrosa, non marina.",
+}
+
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Larve di mosca soldato nera macinate e parzialmente sgrassate.",
+    "whyUseIt": "• Proteina di insetto sapida\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbe liquido; poco altro cambia.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Chitina: non esagerare\n• Conservarla al fresco e ben chiusa",
+    "comparedWith[0].text": "La farina di pesce è marina; questa è terrosa.",
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Aroma ribes nero: un aroma concentrato di ribes nero asprigno.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto a esche scure e dolci e a mix fruttati decisi.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il mirtillo è più morbido e più dolce; l'{{ingredient:blackcurrant_flavour}} è asprigno e profondo.",
+}
+
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Un aroma di ribes nero asprigno, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il mirtillo è più morbido e più dolce.",
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Farina di sangue atomizzata: una proteina animale scura e ricca di ferro, circa l'88 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta molto le proteine già con piccole quote.",
+    "primaryFunctions[1]": "Scurisce l'esca e aggiunge una nota sapida di sangue.",
+    "mechanisms[0].summary": "La sua proteina è soprattutto emoglobina e proteine del siero del sangue coagulate dal calore durante l'essiccazione, quindi si scioglie poco e fa da riempitivo proteico denso.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco; di solito alla dose bassa, per rinforzare colore e proteine.",
+    "doughEffects.summary": "Poco solubile; assorbe il liquido lentamente e scurisce l'impasto.",
+    "cookingEffects.summary": "Cambia poco: le sue proteine sono già denaturate, quindi aggiunge poco alla presa.",
+    "finishedBaitEffects.summary": "Esche scure e sode dall'odore sapido; da sola rilascia poco.",
+    "limitations[0]": "Povera di isoleucina: non dovrebbe essere la proteina principale.",
+    "limitations[1]": "Conservarla all'asciutto: assorbe umidità e si guasta.",
+    "comparisons[0].summary": "L'emoglobina in polvere è la frazione dei globuli rossi, più rossa e più solubile; la {{ingredient:blood_meal}} è più scura e si scioglie poco.",
+}
+
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Sangue essiccato: molto ricco di proteine e di colore scuro.",
+    "whyUseIt": "• Tante proteine in poca quantità\n• Scurisce l'esca\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Assorbe il liquido lentamente e colora l'impasto di scuro.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche scure e sode dall'odore sapido.",
+    "watchOut": "• Non farne la proteina principale\n• Conservarla all'asciutto",
+    "comparedWith[0].text": "L'emoglobina in polvere è più rossa e si scioglie meglio.",
+}
