@@ -1521,3 +1521,762 @@ PLAIN["blood_meal"] = {
     "watchOut": "• Non farne la proteina principale\n• Conservarla all'asciutto",
     "comparedWith[0].text": "L'emoglobina in polvere è più rossa e si scioglie meglio.",
 }
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Plasma sanguigno suino o bovino atomizzato; circa il 78 per cento di proteine, solubile e coagulabile al calore.",
+    "primaryFunctions[0]": "Lega molto e fa presa soda in bollitura.",
+    "primaryFunctions[1]": "Aggiunge proteina animale solubile e molto digeribile.",
+    "primaryFunctions[2]": "Porta una delicata nota sapida.",
+    "mechanisms[0].summary": "L'albumina e le globuline del plasma si sciolgono nell'impasto e col calore formano un gel sodo, proprio come l'albume.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, ben idratato prima di rollare.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto liscio e compatto.",
+    "cookingEffects.summary": "Fa presa soda in bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con un delicato rilascio sapido.",
+    "limitations[0]": "Idratarlo completamente prima di rollare, altrimenti lascia punti secchi.",
+    "limitations[1]": "Troppo rende le esche gommose.",
+    "comparisons[0].summary": "L'{{ingredient:egg_albumin}} fa presa un po' più dura ed è più usato; il plasma aggiunge una nota sapida e costa meno.",
+}
+
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Plasma sanguigno essiccato, circa il 78 per cento di proteine.",
+    "whyUseIt": "• Lega molto e fa presa in bollitura\n• Proteina animale digeribile\n• Delicata nota sapida",
+    "inTheDough": "Si scioglie e rende l'impasto liscio.",
+    "duringCooking": "Fa presa soda in bollitura.",
+    "finishedBait": "Esche sode con un delicato rilascio sapido.",
+    "watchOut": "• Lasciarlo prima idratare del tutto\n• Troppo dà esche gommose",
+    "comparedWith[0].text": "L'albume d'uovo fa presa un po' più dura; il plasma è più sapido.",
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico liquido di larve di chironomo.",
+    "primaryFunctions[0]": "Aggiunge il gusto delle larve di chironomo, un cibo naturale delle carpe e di altre specie.",
+    "primaryFunctions[1]": "Rilascia in fretta negli ammolli e nella pasta.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi solubili e amminoacidi liberi.",
+    "mechanisms[1].summary": "Il gusto delle larve di chironomo è uno che i pesci incontrano nelle loro acque.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio di cibo naturale.",
+    "limitations[0]": "Pochi prodotti dichiarano la composizione; la forza è incerta.",
+    "limitations[1]": "Conservarlo al fresco e chiuso una volta aperto.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_bloodworm_extract}} è un estratto più leggero.",
+}
+
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Un idrolizzato liquido di larve di chironomo.",
+    "whyUseIt": "• Gusto di larve di chironomo, un cibo naturale\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava.",
+    "finishedBait": "Un rapido rilascio di cibo naturale.",
+    "watchOut": "• Forza incerta: seguire l'etichetta\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "L'estratto è più leggero.",
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di melù, un pesce bianco magro del Nord Atlantico; odore delicato e poco olio. Così come fornita, circa il 70 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (70 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Aggiunge proteine marine con poco olio, per esche che si conservano bene e rilasciano in modo pulito in acqua fredda.",
+    "mechanisms[0].summary": "Circa il 70 per cento di proteine e il 6 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. Con poco olio si conservano bene e rilasciano in modo uniforme in acqua fredda.",
+    "limitations[0]": "Le farine magre portano più ceneri d'ossa, che rendono le esche più dense senza aggiungere attrazione.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "Anche la {{ingredient:white_fishmeal}} è magra e delicata, ma di solito ha meno proteine e più ceneri d'ossa; la farina di melù si fa con pesce intero invece che con gli scarti di sfilettatura.",
+}
+
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con il melù, un pesce bianco magro. Circa il 70 per cento di proteine e il 6 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Proteine con poco olio, buone in acqua fredda",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce. Restano fresche e rilasciano bene in acqua fredda.",
+    "watchOut": "• Ricca di ossa, quindi aggiungere attrazione altrove\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce bianco è simile ma più ricca di ossa; la farina di melù ha più proteine.",
+}
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Aroma mirtillo: un aroma concentrato di mirtillo dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto a basi dolci e cremose.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il ribes nero è più asprigno; l'{{ingredient:blueberry_flavour}} è più morbido e più dolce.",
+}
+
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Un aroma di mirtillo dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il ribes nero è più asprigno.",
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Noci del Brasile macinate; molto grasse e ricche di metionina e selenio. Così come fornite, circa il 14 per cento di proteine e il 66 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiungono un gusto cremoso di frutta secca e olio di frutta secca che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Portano energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatte alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 66 per cento di olio di frutta secca trattenuto nei semi macinati; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usano dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rendono l'impasto ricco, morbido e un po' unto; legano poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio cremoso di frutta secca.",
+    "limitations[0]": "Irrancidiscono col tempo: comprarle fresche, conservarle al fresco e ben chiuse.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Care rispetto alle farine di semi.",
+    "comparisons[0].summary": "La {{ingredient:walnut_meal}} è simile per grassi; la noce del Brasile è più cremosa e porta più metionina.",
+}
+
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Noci del Brasile macinate; molto grasse. Circa il 66 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso di frutta secca e olio di frutta secca\n• Energia e una consistenza ricca\n• Adatte alle esche alla frutta secca e dolci",
+    "inTheDough": "Rendono l'impasto ricco e un po' unto; legano poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio cremoso di frutta secca.",
+    "watchOut": "• Irrancidiscono: conservarle al fresco e ben chiuse\n• Troppe danno esche unte\n• Costose",
+    "comparedWith[0].text": "La noce è simile; la noce del Brasile è più cremosa.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Lievito di birra: lievito inattivo essiccato dalla produzione di birra; circa il 45 per cento di proteine e ricco di vitamine del gruppo B.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione di lievito sapida e leggermente amara che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "Le cellule di lievito essiccate apportano proteine, vitamine del gruppo B e pareti cellulari; la parte solubile e sapida viene rilasciata gradualmente, mentre le pareti cellulari restano nell'esca.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; così come fornito, circa il 45 per cento di proteine e il 2 per cento di grassi.",
+    "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "L'estratto di lievito è la frazione solubile e rilascia molto più in fretta; il {{ingredient:brewers_yeast}} rilascia lentamente.",
+}
+
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Lievito essiccato dalla produzione di birra.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Assorbe un po' di liquido.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con un rilascio costante.",
+    "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "L'estratto di lievito rilascia molto più in fretta.",
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Lievito di birra Excell: un lievito di birra premium deamarizzato, di qualità leggera e fine, circa il 48 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione di lievito delicata e sapida che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "Le cellule di lievito essiccate apportano proteine, vitamine del gruppo B e pareti cellulari; la parte solubile e sapida viene rilasciata gradualmente, mentre le pareti cellulari restano nell'esca.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; così come fornito, circa il 48 per cento di proteine e il 2 per cento di grassi.",
+    "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "Il lievito di birra comune è più amaro; il {{ingredient:brewers_yeast_excell}} è più delicato e più fine.",
+}
+
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Un lievito di birra fine e deamarizzato.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Assorbe un po' di liquido.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con un rilascio costante.",
+    "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "Il lievito di birra comune è più amaro.",
+}
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Farina di grano saraceno senza glutine, con una nota terrosa e di frutta secca. Così come fornita, circa il 12,5 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Lega moderatamente quando l'amido fa presa in bollitura.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.",
+    "doughEffects.summary": "La farina di grano saraceno assorbe facilmente il liquido e dà un impasto friabile e scuro che si rolla pulito ma da solo lega poco.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "comparisons[0].summary": "La {{ingredient:rice_flour}} è più delicata e più fine; il grano saraceno aggiunge un gusto terroso di frutta secca e più proteine.",
+}
+
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Farina di grano saraceno senza glutine, con una nota terrosa e di frutta secca.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Lega moderatamente una volta bollita",
+    "inTheDough": "Scura e friabile; da sola lega poco.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti",
+    "comparedWith[0].text": "La farina di riso è più delicata; il grano saraceno sa di più di frutta secca.",
+}
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Acido butirrico (acido butanoico): un acido grasso a catena corta dall'odore pungente di burro rancido e formaggio, usato come attrattore liquido in dosi minime.",
+    "primaryFunctions[0]": "Aggiunge una forte nota di formaggio e burro rancido che i carpisti usano come attrattore.",
+    "primaryFunctions[1]": "Esalta gli aromi di latticini e formaggio.",
+    "mechanisms[0].summary": "È sia idrosolubile sia volatile, quindi si diffonde dall'esca nell'acqua e porta un odore forte già a concentrazioni molto basse.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,02 allo 0,2 per cento del mix secco (da 0,2 a 2 ml per kg), spesso con aromi di formaggio o panna.",
+    "doughEffects.summary": "Si scioglie negli ingredienti liquidi; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte si perde con il vapore in bollitura.",
+    "finishedBaitEffects.summary": "Un odore pungente di formaggio che viene rilasciato in modo costante.",
+    "limitations[0]": "Corrosivo quando è concentrato e molto difficile da lavare via da pelle e vestiti: maneggiarlo con i guanti.",
+    "limitations[1]": "Un sovradosaggio respinge invece di attirare.",
+    "comparisons[0].summary": "Uno stimolante al formaggio in polvere dà un gusto di latticini più rotondo; l'{{ingredient:butyric_acid}} dà la nota di testa acuta e pungente.",
+}
+
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Un acido dall'odore forte di formaggio e burro rancido.",
+    "whyUseIt": "• Un classico attrattore al formaggio\n• Esalta gli aromi di latticini\n• Usare 0,2–2 ml per kg di mix secco",
+    "inTheDough": "Si mescola con i liquidi; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura.",
+    "finishedBait": "Le esche emanano un forte odore di formaggio.",
+    "watchOut": "• Usare i guanti: l'odore si attacca a tutto\n• Bastano poche gocce",
+    "comparedWith[0].text": "Gli stimolanti al formaggio in polvere hanno un gusto più rotondo; l'acido butirrico è l'odore acuto.",
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Carbonato di calcio: calcare macinato; una fonte di calcio e un riempitivo inerte e denso.",
+    "primaryFunctions[0]": "Aggiunge calcio e riempitivo denso.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Al pH dell'esca è insolubile e fa da riempitivo fine e denso; in un'esca acida neutralizza parte dell'acido e libera anidride carbonica.",
+    "practicalUses.summary": "Dallo 0,5 al 5 per cento del mix secco.",
+    "doughEffects.summary": "Asciuga leggermente l'impasto e aggiunge peso.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Neutralizza gli acidi, il che indebolisce i conservanti acidi.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Il fosfato bicalcico aggiunge anche fosforo; il {{ingredient:calcium_carbonate}} aggiunge solo calcio e neutralizza gli acidi.",
+}
+
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Calcare macinato: una fonte di calcio e un riempitivo denso.",
+    "whyUseIt": "• Aggiunge calcio e riempitivo denso.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,5–5 % del mix secco",
+    "inTheDough": "Rende l'impasto un po' più secco e più pesante.",
+    "duringCooking": "La bollitura non lo altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Annulla i conservanti acidi\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "Il fosfato bicalcico aggiunge anche fosforo.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Caseinato di calcio: caseina neutralizzata con idrossido di calcio ed essiccata; si disperde in acqua e fa presa più soda del caseinato di sodio. Così come fornito, circa il 90 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Lega molto l'impasto e rassoda la pelle delle esche bollite.",
+    "primaryFunctions[1]": "Emulsiona oli e attrattori liquidi nell'impasto.",
+    "primaryFunctions[2]": "Aggiunge proteina del latte solubile che rilascia una nota cremosa.",
+    "mechanisms[0].summary": "Neutralizzare la caseina con il calcio la rende idrosolubile; sciolta nelle uova forma una fase appiccicosa e viscosa che incolla le particelle e fa presa soda quando viene scaldata con l'uovo.",
+    "mechanisms[1].summary": "Le proteine del caseinato si dispongono alle interfacce olio-acqua e tengono separate le goccioline d'olio, quindi gli oli si distribuiscono in modo uniforme invece di trasudare.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco come legante ed emulsionante nei mix a base di proteine del latte e di farina di pesce.",
+    "doughEffects.summary": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico; ne basta poco, e troppo dà un impasto colloso difficile da rollare.",
+    "cookingEffects.summary": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBaitEffects.summary": "Esche sode dalla pelle liscia che rilasciano in modo costante una nota cremosa di latte.",
+    "limitations[0]": "Troppo rende l'impasto colloso e le esche gommose.",
+    "limitations[1]": "Fa grumi se viene aggiunto al liquido tutto in una volta; mescolarlo prima nelle polveri secche.",
+    "comparisons[0].summary": "Il {{ingredient:sodium_caseinate}} si scioglie più completamente ed è più appiccicoso; il caseinato di calcio dà un impasto più sodo e meno colloso.",
+}
+
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Caseina resa disperdibile con il calcio; fa presa più soda del caseinato di sodio. Circa il 90 per cento di proteine.",
+    "whyUseIt": "• Lega molto l'impasto\n• Incorpora gli oli nell'impasto\n• Aggiunge un rilascio cremoso di latte",
+    "inTheDough": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico. Ne basta poco.",
+    "duringCooking": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBait": "Esche sode dalla pelle liscia con un rilascio cremoso costante.",
+    "watchOut": "• Troppo rende l'impasto colloso\n• Mescolarlo prima con le polveri secche per evitare grumi",
+    "comparedWith[0].text": "Il caseinato di sodio è più appiccicoso; quello di calcio è più sodo.",
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Propionato di calcio (E282): il sale di calcio dell'acido propionico, l'antimuffa standard dei prodotti da forno.",
+    "primaryFunctions[0]": "Inibisce le muffe nelle esche a lunga conservazione.",
+    "primaryFunctions[1]": "Alla dose d'uso aggiunge poco gusto.",
+    "mechanisms[0].summary": "L'acido propionico non dissociato (pKa di circa 4,9) inibisce le muffe; è più efficace sotto un pH di circa 5,5 e ha poco effetto sui lieviti.",
+    "practicalUses.summary": "Dallo 0,1 allo 0,3 per cento del mix secco, mescolato con le polveri; si usa nelle esche a lunga conservazione con un umettante e un pH leggermente abbassato.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Stabile al calore; resiste alla bollitura.",
+    "finishedBaitEffects.summary": "Ritarda la muffa visibile sulle esche conservate.",
+    "limitations[0]": "Debole contro i lieviti, quindi nelle esche dolci e umide può ancora avvenire una fermentazione.",
+    "limitations[1]": "Perde effetto in un'esca neutra.",
+    "comparisons[0].summary": "Il sorbato di potassio frena anche i lieviti e agisce a un pH un po' più alto; il {{ingredient:calcium_propionate}} è soprattutto un antimuffa.",
+}
+
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "L'antimuffa usato nel pane.",
+    "whyUseIt": "• Ritarda la muffa sulle esche conservate\n• Quasi nessun gusto\n• Usare lo 0,1–0,3 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Le esche conservate restano più a lungo senza muffa.",
+    "watchOut": "• Fa poco contro i lieviti\n• Funziona meglio in esche leggermente acide",
+    "comparedWith[0].text": "Il sorbato di potassio ferma anche i lieviti; il propionato serve soprattutto contro la muffa.",
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Cantaxantina (qualità mangimistica al 10 per cento): un pigmento carotenoide rosso arancio.",
+    "primaryFunctions[0]": "Colora le esche di rosso arancio.",
+    "primaryFunctions[1]": "Rende le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "Un carotenoide liposolubile che colora la fase oleosa.",
+    "practicalUses.summary": "Dallo 0,01 allo 0,1 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colora l'impasto; mescolarla prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "In una bollitura breve i carotenoidi sono abbastanza stabili al calore.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Sbiadisce con luce e aria.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "L'astaxantina è più rossa; la {{ingredient:canthaxanthin}} è più arancione.",
+}
+
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Un pigmento rosso arancio.",
+    "whyUseIt": "• Colora le esche di rosso arancio.\n• Distingue le esche\n• Usare lo 0,01–0,1 % del mix secco",
+    "inTheDough": "Colora l'impasto; mescolarla prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conserva quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Sbiadisce con luce e aria\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "L'astaxantina è più rossa.",
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di capelin della pesca islandese e norvegese, di solito essiccata a bassa temperatura; ricca di proteine con olio moderato. Così come fornita, circa il 68 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (68 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 68 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "mechanisms[2].summary": "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:herring_meal}} è una parente stretta con un livello d'olio simile; la farina di capelin si vende per lo più come qualità essiccata a bassa temperatura ed è un po' più delicata.",
+}
+
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Farina di pesce islandese e norvegese fatta con il capelin. Circa il 68 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di aringa è simile; la farina di capelin è di solito la qualità essiccata con più delicatezza.",
+}
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Oleoresina di capsico: un estratto concentrato di peperoncino piccante, pungente e rosso, circa il 90 per cento di sostanza oleosa.",
+    "primaryFunctions[0]": "Aggiunge un piccante forte e un colore rosso.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La capsaicina e i pigmenti rossi sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,02 allo 0,2 per cento del mix secco (da 0,2 a 2 ml per kg).",
+    "doughEffects.summary": "Mescolarla nelle uova o nell'olio; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; il piccante resta.",
+    "finishedBaitEffects.summary": "Esche con un piccante forte e un colore rosso che durano.",
+    "limitations[0]": "Irrita pelle e occhi: usare i guanti.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "Il peperoncino in polvere è più delicato e aggiunge massa; l'{{ingredient:capsicum_oleoresin}} è molto concentrata.",
+}
+
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Estratto concentrato di peperoncino piccante.",
+    "whyUseIt": "• Aggiunge un piccante forte e un colore rosso\n• Forte in piccole quantità\n• Usare 0,2–2 ml per kg di mix secco",
+    "inTheDough": "Mescolarla nelle uova o nell'olio.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un piccante forte e un colore rosso.",
+    "watchOut": "• Usare i guanti\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "Il peperoncino in polvere è più delicato.",
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Aroma caramello: un aroma concentrato di caramello ricco.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad aromi di panna e di frutta secca.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il toffee è più burroso; l'{{ingredient:caramel_flavour}} sa più di zucchero bruciato.",
+}
+
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Un aroma di caramello ricco, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso può sapere di bruciato",
+    "comparedWith[0].text": "Il toffee è più burroso.",
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Cardamomo in polvere: cardamomo macinato; una spezia dolce e aromatica.",
+    "primaryFunctions[0]": "Aggiunge una nota speziata dolce e aromatica.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota speziata dolce e aromatica che dura.",
+    "limitations[0]": "Il suo aroma svanisce in fretta una volta macinato.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'anice stellato sa di liquirizia; il {{ingredient:cardamom_powder}} è più floreale.",
+}
+
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Cardamomo macinato.",
+    "whyUseIt": "• Aggiunge una nota speziata dolce e aromatica\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota speziata dolce e aromatica.",
+    "watchOut": "• L'aroma svanisce una volta aperto\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "L'anice stellato sa di liquirizia.",
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Carragenina: un idrocolloide d'alghe rosse che addensa e gelifica raffreddandosi.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Gelifica mentre l'esca si raffredda dopo la bollitura.",
+    "mechanisms[0].summary": "La carragenina si scioglie a caldo e, raffreddandosi, le sue forme kappa e iota gelificano con gli ioni di potassio e calcio; la forma lambda addensa soltanto.",
+    "practicalUses.summary": "Si usa dallo 0,2 all'1,5 per cento del mix secco, distribuita nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "La carragenina addensa un po' l'impasto a freddo e gelifica mentre l'esca bollita si raffredda, in modo più sodo dove ci sono proteine del latte.",
+    "cookingEffects.summary": "Gelifica mentre l'esca si raffredda dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poca: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuita nel mix secco.",
+    "comparisons[0].summary": "L'{{ingredient:agar_agar}} dà un gel più sodo e più fragile; la carragenina gelifica più morbida ed elastica.",
+}
+
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Una gomma d'alghe rosse che addensa e gelifica raffreddandosi.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Gelifica mentre l'esca si raffredda",
+    "inTheDough": "Addensa un po' a crudo e gelifica mentre l'esca si raffredda.",
+    "duringCooking": "Gelifica mentre l'esca si raffredda.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppa diventa viscida\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "L'agar fa presa più soda; la carragenina più morbida ed elastica.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Caseina lattica: proteina del latte precipitata dal latte scremato per acidificazione, lavata ed essiccata; la classica proteina del latte rassodante dei mix per esche. Così come fornita, circa l'88 per cento di proteine e l'1,2 per cento di grassi.",
+    "primaryFunctions[0]": "Costruisce esche sode e durature come base densa di proteine del latte.",
+    "primaryFunctions[1]": "Aumenta il contenuto proteico (88 per cento) quasi senza grassi né lattosio.",
+    "primaryFunctions[2]": "Lega una volta idratata, tenendo un impasto povero di farine.",
+    "mechanisms[0].summary": "La caseina nella forma precipitata con acido non si scioglie al pH di un impasto per esche; le sue particelle assorbono l'acqua delle uova e si gonfiano lentamente.",
+    "mechanisms[1].summary": "Le particelle di caseina idratate si gonfiano e si compattano in una massa densa e gommosa; la caseina è stabile al calore e non fa presa in bollitura, ma l'uovo che coagula attorno dà una delle strutture più sode nella preparazione delle esche.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco nei mix di proteine del latte e per inneschi duri, di solito bilanciata con un caseinato solubile, siero o un idrolizzato che portano attrazione.",
+    "doughEffects.summary": "Assorbe il liquido lentamente: l'impasto sembra secco all'inizio e si irrigidisce col riposo, quindi lasciarlo riposare qualche minuto prima di correggere il liquido.",
+    "cookingEffects.summary": "La bollitura fa coagulare l'uovo attorno alla caseina gonfia e dà una pelle resistente e gommosa; le bolliture lunghe induriscono nettamente l'esca.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai pesci di disturbo e si disfano lentamente, con poco rilascio proprio.",
+    "limitations[0]": "Quote alte rendono le esche molto dure, gommose e lente a disfarsi.",
+    "limitations[1]": "Insapore da sola: porta poca attrazione e rilascia poco.",
+    "limitations[2]": "Le qualità differiscono per granulometria e proteine; le qualità fini si mescolano e si rollano più facilmente.",
+    "comparisons[0].summary": "Il {{ingredient:sodium_caseinate}} è la forma neutralizzata e idrosolubile: si scioglie, rilascia ed emulsiona, mentre la caseina resta insolubile e dà durezza.",
+}
+
+PLAIN["casein"] = {
+    "whatIsIt": "Caseina lattica, la classica proteina del latte rassodante. Circa l'88 per cento di proteine, quasi niente grassi.",
+    "whyUseIt": "• Rende le esche sode e durature\n• Tante proteine, quasi niente grassi\n• Lega una volta bagnata",
+    "inTheDough": "Assorbe il liquido lentamente. Lasciare riposare l'impasto prima di aggiungere altro liquido.",
+    "duringCooking": "L'uovo attorno coagula resistente e gommoso in bollitura. Più a lungo si bolle, più diventa dura.",
+    "finishedBait": "Esche dure e durature che danno filo da torcere ai pesci piccoli; poco gusto proprio.",
+    "watchOut": "• Troppa dà esche dure come sassi\n• Aggiungere attrattori: sa di poco\n• Le qualità fini si rollano più facilmente",
+    "comparedWith[0].text": "Il caseinato di sodio si scioglie e rilascia; la caseina resta granulosa e rende le esche dure.",
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Caseina idrolizzata per via enzimatica; peptidi solubili e amminoacidi liberi. Così come fornito, circa l'80 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta peptidi e amminoacidi solubili del latte, per attrarre in acqua fredda.",
+    "primaryFunctions[1]": "Ammorbidisce i mix sodi di proteine del latte e ne accelera la disgregazione.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina del latte in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; non legano né fanno più presa.",
+    "mechanisms[1].summary": "Gli amminoacidi liberi e i piccoli peptidi sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 al 10 per cento del mix secco, spesso per bilanciare i mix ricchi di caseina.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce l'impasto; non aggiunge legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano un rapido segnale lattico e sapido e si disfano prima.",
+    "limitations[0]": "Amaro a quote alte.",
+    "limitations[1]": "Troppo lascia le esche morbide e poco durature.",
+    "limitations[2]": "Richiama umidità: conservarlo ben chiuso.",
+    "comparisons[0].summary": "La {{ingredient:casein}} dà durezza e rilascia poco; l'idrolizzato fa l'opposto.",
+}
+
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Caseina scomposta dagli enzimi. Circa l'80 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio lattico, anche in acqua fredda\n• Ammorbidisce i mix duri di proteine del latte",
+    "inTheDough": "Si scioglie e ammorbidisce l'impasto; non lega.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio rapido e una disgregazione più veloce.",
+    "watchOut": "• Amaro se se ne usa molto\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La caseina rende le esche dure; l'idrolizzato le fa rilasciare.",
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Miscela di caseinati di sodio e di calcio, che bilancia solubilità e presa. Così come fornita, circa l'88 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Lega molto l'impasto e rassoda la pelle delle esche bollite.",
+    "primaryFunctions[1]": "Emulsiona oli e attrattori liquidi nell'impasto.",
+    "primaryFunctions[2]": "Aggiunge proteina del latte solubile che rilascia una nota cremosa.",
+    "mechanisms[0].summary": "Neutralizzare la caseina con sodio e calcio la rende idrosolubile; sciolta nelle uova forma una fase appiccicosa e viscosa che incolla le particelle e fa presa soda quando viene scaldata con l'uovo.",
+    "mechanisms[1].summary": "Le proteine del caseinato si dispongono alle interfacce olio-acqua e tengono separate le goccioline d'olio, quindi gli oli si distribuiscono in modo uniforme invece di trasudare.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco come legante ed emulsionante nei mix a base di proteine del latte e di farina di pesce.",
+    "doughEffects.summary": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico; ne basta poca, e troppa dà un impasto colloso difficile da rollare.",
+    "cookingEffects.summary": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBaitEffects.summary": "Esche sode dalla pelle liscia che rilasciano in modo costante una nota cremosa di latte.",
+    "limitations[0]": "Troppa rende l'impasto colloso e le esche gommose.",
+    "limitations[1]": "Fa grumi se viene aggiunta al liquido tutta in una volta; mescolarla prima nelle polveri secche.",
+    "comparisons[0].summary": "Il {{ingredient:sodium_caseinate}} da solo è più appiccicoso e più solubile; la miscela fa presa un po' più soda.",
+}
+
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Una miscela di caseinati di sodio e di calcio. Circa l'88 per cento di proteine.",
+    "whyUseIt": "• Lega molto l'impasto\n• Incorpora gli oli nell'impasto\n• Aggiunge un rilascio cremoso di latte",
+    "inTheDough": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico. Ne basta poca.",
+    "duringCooking": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBait": "Esche sode dalla pelle liscia con un rilascio cremoso costante.",
+    "watchOut": "• Troppa rende l'impasto colloso\n• Mescolarla prima con le polveri secche per evitare grumi",
+    "comparedWith[0].text": "Il caseinato di sodio da solo è più appiccicoso.",
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Cellulosa purificata in polvere: circa il 95 per cento di fibra insolubile, un agente di massa inerte.",
+    "primaryFunctions[0]": "Apre la consistenza di paste ed esche dense.",
+    "primaryFunctions[1]": "Aggiunge massa senza valore nutritivo.",
+    "mechanisms[0].summary": "Le fibre insolubili di cellulosa assorbono acqua nei loro pori e tengono separate le particelle, dando una struttura aperta e meno compatta.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe un po' di liquido e rende l'impasto più secco e più friabile.",
+    "cookingEffects.summary": "La bollitura non la altera.",
+    "finishedBaitEffects.summary": "Un'esca più aperta che assorbe acqua e si disfa un po' più in fretta.",
+    "limitations[0]": "Nessun valore nutritivo e nessuna legatura.",
+    "limitations[1]": "Troppa rende l'impasto friabile.",
+    "comparisons[0].summary": "Anche la crusca di frumento porta fibre ma aggiunge amido e proteine; la {{ingredient:cellulose_powder}} è fibra pura e inerte.",
+}
+
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Fibra vegetale pura in polvere, senza valore nutritivo.",
+    "whyUseIt": "• Apre le esche dense\n• Aggiunge massa\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto diventa più secco.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Un'esca più aperta che si disfa un po' più in fretta.",
+    "watchOut": "• Non aggiunge valore nutritivo\n• Troppa fa sbriciolare l'impasto",
+    "comparedWith[0].text": "Anche la crusca di frumento porta un po' di nutrimento; la cellulosa è solo fibra.",
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Aroma ciliegia: un aroma concentrato di ciliegia dolce con una punta di mandorla.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad aromi di mandorla e di panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'aroma mandorla è la sola nota di marzapane; l'{{ingredient:cherry_flavour}} aggiunge la frutta.",
+}
+
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Un aroma di ciliegia dolce con un accenno di mandorla, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "La mandorla è la sola nota di marzapane.",
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Farina di ceci macinata da ceci secchi; dolce, dal gusto di legume, e legante una volta cotta. Così come fornita, circa il 22 per cento di proteine, il 6 per cento di grassi e il 2,5 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge a un mix base proteine vegetali economiche (22 per cento) e corpo.",
+    "primaryFunctions[1]": "Aiuta a legare l'esca bollita grazie al suo amido e alle sue proteine.",
+    "primaryFunctions[2]": "Dà una nota dolce di frutta secca e di legume.",
+    "mechanisms[0].summary": "L'amido dei legumi si gonfia e gelatinizza in bollitura, e le globuline fanno presa con l'uovo; insieme danno una legatura moderata.",
+    "mechanisms[1].summary": "La proteina dei legumi è ricca di lisina ma povera di metionina, quindi completa le proteine dei cereali e animali invece di sostituirle.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come proteina e riempitivo più economici, abbinata a proteine animali per bilanciare gli amminoacidi.",
+    "doughEffects.summary": "Assorbe facilmente il liquido e dà un impasto liscio, un po' pesante.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; le note crude di legume spariscono con la cottura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "limitations[0]": "Povera di metionina: da sola non è una proteina completa.",
+    "limitations[1]": "Quote alte danno esche dense e pesanti.",
+    "limitations[2]": "La farina di legumi cruda contiene inibitori enzimatici; la cottura dell'esca li riduce.",
+    "comparisons[0].summary": "La {{ingredient:pea_flour}} è simile per proteine ma più magra e più ricca di amido; la farina di ceci porta più grassi e un gusto più dolce.",
+}
+
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Farina macinata dai ceci. Circa il 22 per cento di proteine.",
+    "whyUseIt": "• Proteina vegetale economica e corpo\n• Aiuta l'esca bollita a tenere\n• Dà una nota dolce di frutta secca e di legume",
+    "inTheDough": "Assorbe facilmente il liquido; l'impasto è liscio e un po' pesante.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca.",
+    "finishedBait": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "watchOut": "• Abbinarla a proteine animali\n• Troppa dà esche pesanti\n• Va cotta per essere digeribile",
+    "comparedWith[0].text": "La farina di piselli è più magra; quella di ceci è più dolce.",
+}
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce cilena di acciughe e sugarelli, di solito una qualità prime essiccata a vapore. Così come fornita, circa il 66 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (66 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 66 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:peruvian_fishmeal}} è fatta per lo più di sole acciughe; le due si comportano allo stesso modo, e freschezza e qualità contano più dell'origine.",
+}
+
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Farina di pesce di acciughe e sugarelli cileni. Circa il 66 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce peruviana si comporta allo stesso modo; scegliere per freschezza e qualità.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Peperoncino in polvere: peperoncino piccante macinato, circa il 13 per cento di proteine e il 14 per cento di grassi; piccante e colore rosso.",
+    "primaryFunctions[0]": "Aggiunge piccante e un colore rosso.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La capsaicina e i composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; il piccante resta.",
+    "finishedBaitEffects.summary": "Esche con piccante e un colore rosso che durano.",
+    "limitations[0]": "Il piccante varia da lotto a lotto.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'oleoresina di capsico è l'estratto concentrato; il {{ingredient:chili_powder}} aggiunge anche colore e massa.",
+}
+
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Peperoncino piccante macinato.",
+    "whyUseIt": "• Aggiunge piccante e un colore rosso\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con piccante e un colore rosso.",
+    "watchOut": "• Il piccante varia\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "L'oleoresina è molto più forte.",
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Aroma peperoncino: un aroma concentrato di peperoncino piccante.",
+    "primaryFunctions[0]": "Dà all'esca una nota speziata calda e persistente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note speziate vengono da composti degli oli essenziali come anetolo ed eugenolo e da estratti di tipo capsaicinoide o piperina, che sono liposolubili e persistenti.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a basi speziate e al pastoncino.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'oleoresina di capsico è più piccante e più rossa; l'{{ingredient:chilli_flavour}} è la versione aromatica.",
+}
+
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Un aroma di peperoncino piccante, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca una nota speziata calda e persistente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note speziate sono persistenti",
+    "comparedWith[0].text": "L'oleoresina è più piccante.",
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Clorella essiccata, una microalga verde; proteina ricca di vitamine. Così come fornita, circa il 58 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di un verde intenso.",
+    "primaryFunctions[1]": "Aggiunge proteine digeribili, pigmenti e vitamine in piccola quota.",
+    "primaryFunctions[2]": "Dà una fine nota marina e verde.",
+    "mechanisms[0].summary": "Le cellule contengono proteine, clorofilla e carotenoidi dentro una parete cellulare resistente che li libera lentamente.",
+    "practicalUses.summary": "Si usa dall'1 al 5 per cento del mix secco per il colore e una nota verde.",
+    "doughEffects.summary": "Colora molto l'impasto; a queste dosi cambia appena la consistenza.",
+    "cookingEffects.summary": "Il verde si scurisce un po' in bollitura.",
+    "finishedBaitEffects.summary": "Esche verde scuro con un leggero rilascio marino e verde.",
+    "limitations[0]": "Dosi più alte rendono l'esca amara.",
+    "limitations[1]": "Colore forte: ne basta poca.",
+    "comparisons[0].summary": "La {{ingredient:spirulina_powder}} non ha una parete cellulare resistente ed è più digeribile; la clorella è più verde e meno blu.",
+}
+
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Alga clorella essiccata. Circa il 58 per cento di proteine.",
+    "whyUseIt": "• Colore verde intenso\n• Proteine, pigmenti e vitamine\n• Una fine nota marina e verde",
+    "inTheDough": "Colora molto l'impasto; poco altro cambia.",
+    "duringCooking": "Il verde si scurisce un po'.",
+    "finishedBait": "Esche verde scuro con un leggero rilascio.",
+    "watchOut": "• Troppa rende l'esca amara\n• Ne basta poca",
+    "comparedWith[0].text": "La spirulina si digerisce più facilmente.",
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Aroma cioccolato: un aroma concentrato di cioccolato.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad aromi di frutta secca e di panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il caramello è più dolce; l'{{ingredient:chocolate_flavour}} è più profondo e leggermente amaro.",
+}
+
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Un aroma di cioccolato, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso può sapere di amaro",
+    "comparedWith[0].text": "Il caramello è più dolce.",
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Cannella in polvere: corteccia di cannella macinata; una spezia dolce e calda.",
+    "primaryFunctions[0]": "Aggiunge una nota speziata dolce e calda.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La cinnamaldeide e gli altri composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota speziata dolce e calda che dura.",
+    "limitations[0]": "La sua fibra assorbe un po' di liquido.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La noce moscata è più calda e più grassa; la {{ingredient:cinnamon_powder}} è più dolce.",
+}
+
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Cannella macinata.",
+    "whyUseIt": "• Aggiunge una nota speziata dolce e calda\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota speziata dolce e calda.",
+    "watchOut": "• Assorbe un po' di liquido\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La noce moscata è più calda.",
+}
