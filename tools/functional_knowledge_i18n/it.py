@@ -2280,3 +2280,830 @@ PLAIN["cinnamon_powder"] = {
     "watchOut": "• Assorbe un po' di liquido\n• Troppa può allontanare i pesci",
     "comparedWith[0].text": "La noce moscata è più calda.",
 }
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Acido citrico (E330): un acido della frutta cristallino che si scioglie facilmente e ha un gusto nettamente acido.",
+    "primaryFunctions[0]": "Abbassa il pH dell'esca così che i conservanti ad acido debole funzionino meglio.",
+    "primaryFunctions[1]": "Ravviva gli aromi fruttati.",
+    "mechanisms[0].summary": "Come acido triprotico (valori di pKa di circa 3,1, 4,8 e 6,4) abbassa il pH della fase liquida, il che sposta sorbato e benzoato verso la loro forma attiva non dissociata.",
+    "mechanisms[1].summary": "Lega gli ioni metallici come ferro e rame che accelerano l'irrancidimento dei grassi.",
+    "practicalUses.summary": "Dallo 0,1 allo 0,5 per cento del mix secco, sciolto nei liquidi; comune nelle esche fruttate e nei sistemi di conservazione.",
+    "doughEffects.summary": "Si scioglie del tutto; un impasto molto acido può risultare un po' più morbido perché a pH basso le proteine dell'uovo legano meno.",
+    "cookingEffects.summary": "Stabile al calore; resiste alla bollitura.",
+    "finishedBaitEffects.summary": "Un gusto più fresco e vivace nelle esche fruttate e conservanti che funzionano meglio.",
+    "limitations[0]": "Troppo rende l'esca aspra e acida.",
+    "limitations[1]": "Un pH basso indebolisce la presa delle esche legate con l'uovo.",
+    "comparisons[0].summary": "L'acido ascorbico è un acido più debole e soprattutto un antiossidante; l'{{ingredient:citric_acid}} è la scelta migliore per abbassare il pH.",
+}
+
+PLAIN["citric_acid"] = {
+    "whatIsIt": "L'acido dei limoni, in polvere.",
+    "whyUseIt": "• Fa funzionare meglio i conservanti\n• Ravviva gli aromi fruttati\n• Usare lo 0,1–0,5 % del mix secco",
+    "inTheDough": "Si scioglie del tutto. Un impasto molto acido può essere un po' più morbido.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Le esche fruttate hanno un gusto più fresco.",
+    "watchOut": "• Troppo ha un gusto aspro\n• Le esche molto acide fanno presa un po' meno soda",
+    "comparedWith[0].text": "La vitamina C è un acido più debole e protegge soprattutto i grassi; per rendere acida un'esca usare l'acido citrico.",
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Chiodi di garofano in polvere: chiodi di garofano macinati, ricchi di eugenolo; una spezia forte e calda.",
+    "primaryFunctions[0]": "Aggiunge una nota forte e calda di chiodi di garofano.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "L'eugenolo e gli altri composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota forte e calda di chiodi di garofano che dura.",
+    "limitations[0]": "L'eugenolo è un anestetico locale (l'olio di chiodi di garofano si usa per sedare i pesci): restare su dosi piccole.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La cannella è più dolce e più delicata; i {{ingredient:clove_powder}} sono molto più forti e un po' anestetizzanti.",
+}
+
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Chiodi di garofano macinati.",
+    "whyUseIt": "• Aggiunge una nota forte e calda di chiodi di garofano\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota forte e calda di chiodi di garofano.",
+    "watchOut": "• Molto forte: usarne poco\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "La cannella è più delicata.",
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Carbossimetilcellulosa (CMC): una gomma di cellulosa che addensa l'acqua e tiene insieme le paste morbide.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Resta viscosa in bollitura senza gelificare.",
+    "mechanisms[0].summary": "Le catene di cellulosa cariche si sciolgono in acqua fredda e danno una soluzione viscosa e appiccicosa che riveste e incolla le particelle; non gelifica.",
+    "practicalUses.summary": "Si usa dallo 0,2 al 2 per cento del mix secco, distribuita nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "La CMC si gonfia subito in acqua fredda e rende l'impasto liscio e pastoso; fa grumi se incontra le uova prima del mix secco.",
+    "cookingEffects.summary": "Resta viscosa in bollitura senza gelificare.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poca: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuita nel mix secco.",
+    "comparisons[0].summary": "La {{ingredient:guar_gum}} addensa in modo simile; la CMC dà una pellicola più trasparente e più scivolosa.",
+}
+
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Gomma di cellulosa (CMC) che addensa l'acqua.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Resta appiccicosa in bollitura",
+    "inTheDough": "Si gonfia subito in una pasta liscia; aggiungerla con il mix secco.",
+    "duringCooking": "Resta appiccicosa in bollitura.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppa diventa viscida\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "La gomma di guar addensa in modo molto simile.",
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Pastoncino morbido grosso per uccelli con pezzi di semi e di biscotto; la composizione varia da prodotto a prodotto. Così come fornito, circa il 15 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "La {{ingredient:birdfood_mixes}} è più fine e si rolla più facilmente.",
+}
+
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Un pastoncino morbido grosso per uccelli con pezzi di semi e di biscotto. Circa il 15 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La miscela generica è più fine.",
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Pangrattato grosso tostato; apre la consistenza. Così come fornito, circa l'11 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Alleggerisce il mix e aiuta l'esca a disfarsi in fretta.",
+    "primaryFunctions[1]": "Fa da veicolo economico e leggero.",
+    "primaryFunctions[2]": "Assorbe gli attrattori liquidi.",
+    "mechanisms[0].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi la mollica assorbe subito l'acqua e si gonfia senza bisogno della bollitura; la struttura cotta è aperta e si sgretola facilmente.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco in esche che si disfano in fretta, paste e mix di tipo pastura.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e rende l'impasto morbido e leggero; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa in bollitura; l'esca resta da morbida a media.",
+    "finishedBaitEffects.summary": "Esche leggere che assorbono acqua e si disfano in fretta.",
+    "limitations[0]": "Si disfa in fretta: non adatto a sessioni lunghe né ai pesci di disturbo.",
+    "limitations[1]": "Lega poco; quote alte fanno sbriciolare le esche.",
+    "comparisons[0].summary": "Il {{ingredient:fine_bread_meal}} è più fine e tiene meglio.",
+}
+
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Pangrattato grosso tostato.",
+    "whyUseIt": "• Aiuta le esche a disfarsi in fretta\n• Veicolo economico e leggero\n• Assorbe i liquidi",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e leggero.",
+    "duringCooking": "Fa poca presa in bollitura.",
+    "finishedBait": "Esche leggere che si disfano in fretta.",
+    "watchOut": "• Si disfa in fretta\n• Troppo fa sbriciolare le esche",
+    "comparedWith[0].text": "Il pangrattato fine tiene meglio.",
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Aroma cocco: un aroma concentrato di cocco cremoso.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad ananas e panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'olio di cocco aggiunge grasso e una delicata nota di cocco; l'{{ingredient:coconut_flavour}} un odore forte senza grasso.",
+}
+
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Un aroma di cocco cremoso, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può risultare stucchevole",
+    "comparedWith[0].text": "L'olio di cocco aggiunge grasso; questo aggiunge solo odore.",
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Cocco sgrassato macinato fine; circa il 18 per cento di proteine, il 12 per cento di grassi e il 14 per cento di fibre.",
+    "primaryFunctions[0]": "Assorbe molto liquido.",
+    "primaryFunctions[1]": "Aggiunge una delicata nota dolce di cocco e fibre.",
+    "mechanisms[0].summary": "La fibra di cocco assorbe più volte il suo peso in liquido, asciugando e rassodando l'impasto.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Molto assetata: l'impasto si irrigidisce in fretta; aggiungere il liquido poco alla volta.",
+    "cookingEffects.summary": "Resta assorbente; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un delicato rilascio di cocco.",
+    "limitations[0]": "Assorbe molto liquido; correggere le uova.",
+    "limitations[1]": "Lega poco.",
+    "comparisons[0].summary": "Il {{ingredient:grated_dry_coconut_flakes}} conserva il suo grasso e aggiunge consistenza da masticare; la farina è magra e assorbente.",
+}
+
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Cocco sgrassato macinato fine.",
+    "whyUseIt": "• Assorbe molto liquido\n• Delicata nota di cocco e fibre",
+    "inTheDough": "Molto assetata: aggiungere il liquido poco alla volta.",
+    "duringCooking": "Si rassoda moderatamente.",
+    "finishedBait": "Esche piuttosto sode con un delicato rilascio di cocco.",
+    "watchOut": "• Correggere il liquido\n• Lega poco",
+    "comparedWith[0].text": "Il cocco rapè conserva il suo grasso e aggiunge consistenza.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Olio di cocco: un grasso dall'odore dolce, ricco di acido laurico, che solidifica sotto i 24 gradi Celsius circa.",
+    "primaryFunctions[0]": "Aggiunge una nota dolce di cocco ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "I suoi grassi saturi fondono in acqua calda ma solidificano in acqua fredda, bloccando l'olio nell'esca.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova. Scioglierlo prima; solo per l'estate.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che rilasciano una leggera patina d'olio.",
+    "limitations[0]": "Solidifica in acqua fredda: solo per l'estate.",
+    "limitations[1]": "Scioglierlo prima di impastare, altrimenti fa grumi.",
+    "limitations[2]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione dell'esca.",
+    "comparisons[0].summary": "L'olio di girasole resta liquido in acqua fredda; l'{{ingredient:coconut_oil}} solidifica e rilascia solo al caldo.",
+}
+
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Grasso di cocco, solido al fresco.",
+    "whyUseIt": "• Aggiunge una nota dolce di cocco\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "watchOut": "• Solido sotto i 24 °C circa: solo d'estate\n• Scioglierlo prima di impastare",
+    "comparedWith[0].text": "L'olio di girasole resta liquido al freddo.",
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Olio di fegato di merluzzo: olio ricavato dal fegato di merluzzo, ricco di vitamine A e D e con una forte nota marina.",
+    "primaryFunctions[0]": "Aggiunge un forte aroma marino, vitamine A e D ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Ricco di vitamine A e D: restare sulle dosi normali.",
+    "comparisons[0].summary": "L'olio di merluzzo raffinato è deodorato e più delicato; l'{{ingredient:cod_liver_oil}} conserva l'odore forte.",
+}
+
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Olio ricavato dal fegato di merluzzo.",
+    "whyUseIt": "• Aggiunge un forte aroma marino e vitamine A e D\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Vitamine forti: restare nella dose",
+    "comparedWith[0].text": "L'olio di merluzzo raffinato ha un odore più delicato.",
+}
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Latte condensato zuccherato: latte concentrato con zucchero aggiunto; circa l'8 per cento di proteine e l'8 per cento di grassi, cremoso e molto dolce.",
+    "primaryFunctions[0]": "Aggiunge un gusto di latte cremoso e dolce.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità e umidità all'impasto.",
+    "mechanisms[0].summary": "Il suo zucchero lega l'acqua e mantiene l'esca elastica.",
+    "mechanisms[1].summary": "Proteine del latte e zuccheri imbruniscono col calore, dando una nota di caramello.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Denso e appiccicoso: rende l'impasto liscio e appiccicoso. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Imbrunisce un po'; l'esca fa presa un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci, cremose ed elastiche.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide.",
+    "limitations[1]": "Si guasta una volta aperto: usarlo fresco.",
+    "comparisons[0].summary": "Il {{ingredient:milk_powder}} aggiunge il latte in forma secca; il latte condensato porta insieme latte, zucchero e umidità.",
+}
+
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Latte condensato zuccherato: cremoso e molto dolce.",
+    "whyUseIt": "• Gusto di latte cremoso e dolce\n• Appiccicosità e umidità",
+    "inTheDough": "Denso e appiccicoso; rende l'impasto liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Imbrunisce un po'; l'esca fa presa più morbida.",
+    "finishedBait": "Esche dolci, cremose ed elastiche.",
+    "watchOut": "• Troppo dà esche appiccicose\n• Usarlo fresco una volta aperto",
+    "comparedWith[0].text": "Il latte in polvere è secco; il latte condensato porta anche zucchero e umidità.",
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Aroma latte condensato: un aroma concentrato di latte condensato dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi di proteine del latte.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il vero latte condensato porta zucchero e solidi del latte; l'{{ingredient:condensed_milk_flavour}} solo l'odore.",
+}
+
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Un aroma di latte condensato dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può risultare stucchevole",
+    "comparedWith[0].text": "Il vero latte condensato è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Palline di sughero da ricoprire: palline di sughero preformate (circa 0,25 g/ml) da avvolgere nella pasta per inneschi perfettamente bilanciati.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con un'anima di sughero.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Un'anima di sughero piena dà un galleggiamento fisso e prevedibile, che lo strato di pasta attorno bilancia.",
+    "practicalUses.summary": "Dal 5 al 30 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Non si mescolano: avvolgere la pasta attorno alla pallina.",
+    "cookingEffects.summary": "Resistono alla bollitura; lo strato di pasta fa presa attorno.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Lo strato di pasta deve essere uniforme, altrimenti l'esca sta storta.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "comparisons[0].summary": "La polvere di sughero distribuisce il galleggiamento in tutta la pasta; le {{ingredient:cork_balls_paste_wrap}} lo concentrano al centro, il che rende più facile il bilanciamento.",
+}
+
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Piccole palline di sughero da avvolgere nella pasta.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da un'anima di sughero\n• Usare il 5–30 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Avvolgere la pasta in modo uniforme\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "La polvere di sughero distribuisce il galleggiamento in tutta la pasta.",
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Polvere di sughero: sughero in polvere fine (circa 0,18 g/ml sfuso), un materiale naturale per il galleggiamento che si incorpora nella pasta degli inneschi.",
+    "primaryFunctions[0]": "Fa galleggiare gli inneschi o li fa affondare lentamente.",
+    "primaryFunctions[1]": "Dà galleggiamento con il sughero naturale.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Il sughero è una corteccia fatta di cellule chiuse piene d'aria con pareti cerose, quindi resta leggero e assorbe acqua solo lentamente.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "La polvere di sughero fine non assorbe quasi liquido e alleggerisce la pasta; l'impasto diventa più secco e friabile, quindi aggiungere il liquido poco alla volta e affidarsi all'albume d'uovo o al caseinato per tenerlo.",
+    "cookingEffects.summary": "Resiste alla bollitura; una bollitura breve conserva il massimo galleggiamento perché la pasta attorno assorbe meno acqua.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Assorbe lentamente acqua: i pop-up perdono galleggiamento nell'arco di giorni in acqua.",
+    "limitations[1]": "Inerte: niente valore nutritivo e niente attrazione; usarla solo negli inneschi.",
+    "comparisons[0].summary": "I granuli di sughero sono più grossi e danno una superficie più ruvida; la {{ingredient:cork_dust}} si rolla liscia.",
+}
+
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Sughero in polvere fine.",
+    "whyUseIt": "• Fa galleggiare gli inneschi\n• Galleggiamento dal sughero naturale\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Rende la pasta leggera e un po' friabile; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Perde lentamente galleggiamento in acqua\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "I granuli sono più grossi.",
+}
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Granuli di sughero: piccoli granuli di sughero (circa 0,22 g/ml sfusi); galleggiamento naturale con una consistenza grossa.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sughero grosso.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
+    "practicalUses.summary": "Dal 3 al 20 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "I granuli grossi restano nella pasta come briciole visibili; galleggiano bene ma aprono la superficie, quindi incorporarli in una pasta che lega bene.",
+    "cookingEffects.summary": "Resistono alla bollitura.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "I granuli grossi possono sporgere dalla pelle e far entrare l'acqua.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarli solo negli inneschi.",
+    "comparisons[0].summary": "La polvere di sughero si rolla più liscia; i {{ingredient:cork_granules}} lasciano una superficie grossa e butterata.",
+}
+
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Piccoli granuli di sughero.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sughero grosso\n• Usare il 3–20 % del mix secco",
+    "inTheDough": "Briciole grosse che galleggiano bene ma aprono la superficie.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Grossi: possono indebolire la pelle\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "La polvere di sughero si rolla più liscia.",
+}
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Microgranuli di sughero: granuli di sughero finissimi da 0,2 a 0,5 mm (circa 0,20 g/ml sfusi) per una pasta galleggiante liscia.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sughero fine.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Le cellule di sughero chiuse e piene d'aria mantengono leggeri i granuli.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Tra la polvere e i granuli: i microgranuli si mescolano in modo uniforme, galleggiano bene e lasciano una pelle più liscia dei granuli grossi.",
+    "cookingEffects.summary": "Resistono alla bollitura; una bollitura breve conserva il massimo galleggiamento.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Assorbono lentamente acqua nell'arco di giorni.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarli solo negli inneschi.",
+    "comparisons[0].summary": "La polvere di sughero è ancora più fine; i {{ingredient:cork_microgranules}} danno un po' più di consistenza.",
+}
+
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Granuli di sughero finissimi.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sughero fine\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Si mescolano in modo uniforme e lasciano una pelle liscia.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Perdono lentamente galleggiamento in acqua\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "La polvere di sughero è più fine.",
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Amido di mais (maizena): amido di mais raffinato, quasi privo di proteine e grassi.",
+    "primaryFunctions[0]": "Lega molto una volta gelatinizzato in bollitura.",
+    "primaryFunctions[1]": "Compatta la pelle e rassoda l'esca mentre si raffredda.",
+    "primaryFunctions[2]": "Addensa glug e pasta a piccole dosi.",
+    "mechanisms[0].summary": "I granuli di amido di mais si gonfiano e gelatinizzano a circa 62-72 gradi Celsius, e raffreddandosi l'amilosio forma un gel sodo che tiene insieme l'esca.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco come legante.",
+    "doughEffects.summary": "Nell'impasto crudo si comporta come una polvere fine e secca e lega poco finché non viene cotto.",
+    "cookingEffects.summary": "Gelatinizza in bollitura e fa presa soda mentre l'esca si raffredda.",
+    "finishedBaitEffects.summary": "Esche sode con una pelle compatta.",
+    "limitations[0]": "Non fa nulla finché non viene scaldato: non può salvare un impasto crudo che si sbriciola.",
+    "limitations[1]": "Troppo dà una pelle dura e vetrosa che rilascia lentamente.",
+    "comparisons[0].summary": "La {{ingredient:potato_starch}} si gonfia di più e dà una presa più liscia ed elastica; l'amido di mais fa presa più soda e più opaca.",
+}
+
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Amido di mais puro.",
+    "whyUseIt": "• Lega molto una volta bollito\n• Compatta la pelle\n• Addensa i glug",
+    "inTheDough": "Nell'impasto crudo sembra una polvere secca; lega solo una volta cotto.",
+    "duringCooking": "Si gonfia in bollitura e fa presa soda raffreddandosi.",
+    "finishedBait": "Esche sode con una pelle compatta.",
+    "watchOut": "• Non salva un impasto crudo che si sbriciola\n• Troppo dà una pelle dura",
+    "comparedWith[0].text": "La fecola di patate dà una presa più liscia ed elastica; l'amido di mais fa presa più soda.",
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Glutine di mais: la frazione proteica che resta dalla macinazione a umido del mais, circa il 60 per cento di proteine; giallo e ricco di xantofille.",
+    "primaryFunctions[0]": "Aggiunge proteine vegetali concentrate a basso costo.",
+    "primaryFunctions[1]": "Colora le esche di giallo.",
+    "primaryFunctions[2]": "Dà sodezza senza appiccicosità.",
+    "mechanisms[0].summary": "Soprattutto zeina, una proteina insolubile del mais molto povera di lisina e triptofano, con pigmenti gialli di xantofilla.",
+    "mechanisms[1].summary": "La zeina respinge l'acqua, quindi la farina assorbe poco liquido e lega poco.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come proteina economica e colore giallo.",
+    "doughEffects.summary": "Assorbe poco liquido; dà un impasto secco e friabile.",
+    "cookingEffects.summary": "Resta in particelle sode durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche gialle e sode con poco rilascio.",
+    "limitations[0]": "Molto povero di lisina: mai come proteina principale.",
+    "limitations[1]": "Lega poco; servono leganti.",
+    "limitations[2]": "Poca attrazione propria.",
+    "comparisons[0].summary": "L'{{ingredient:soya_isolate}} ha un equilibrio di amminoacidi molto migliore e lega bene; il glutine di mais costa meno, è povero di lisina e lega poco.",
+}
+
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Farina proteica di mais, circa il 60 per cento di proteine, giallo vivo.",
+    "whyUseIt": "• Proteina vegetale economica\n• Colore giallo\n• Sodezza senza appiccicosità",
+    "inTheDough": "Assorbe poco liquido; l'impasto risulta secco e friabile.",
+    "duringCooking": "Resta in pezzetti sodi durante la bollitura.",
+    "finishedBait": "Esche gialle e sode che rilasciano poco.",
+    "watchOut": "• Proteina poco equilibrata\n• Servono leganti\n• Poca attrazione",
+    "comparedWith[0].text": "L'isolato di soia è una proteina migliore e lega; il glutine di mais costa meno ed è giallo.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Liquido di macerazione del mais con circa il 50 per cento di solidi; acidulo, solubile e fermentato. Così come fornito, circa il 22 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto acidulo e fermentato, ricco di amminoacidi e peptidi solubili.",
+    "primaryFunctions[1]": "Rilascia molto, anche in acqua fredda.",
+    "primaryFunctions[2]": "Acidifica leggermente l'esca.",
+    "mechanisms[0].summary": "Macerare il mais in acqua tiepida solfitata lascia che i batteri lattici fermentino la sostanza solubile; il liquido è acido e ricco di amminoacidi liberi, peptidi, acido lattico e minerali.",
+    "mechanisms[1].summary": "I suoi amminoacidi liberi e l'acido lattico si sciolgono e vengono rilasciati subito.",
+    "practicalUses.summary": "Si aggiunge da 5 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; la nota acidula si attenua.",
+    "finishedBaitEffects.summary": "Esche con un rilascio forte e acidulo.",
+    "limitations[0]": "Acido e forte: troppo dà un'esca acida e aspra.",
+    "limitations[1]": "Denso e variabile: agitare bene e controllare i solidi.",
+    "comparisons[0].summary": "Il {{ingredient:csl}} è lo stesso prodotto con il nome breve.",
+}
+
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Liquido di macerazione del mais con circa il 50 per cento di solidi.",
+    "whyUseIt": "• Gusto acidulo fermentato con amminoacidi\n• Rilascio forte, anche in acqua fredda\n• Rende l'esca leggermente acida",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; la nota acidula si attenua.",
+    "finishedBait": "Esche con un rilascio forte e acidulo.",
+    "watchOut": "• Troppo rende le esche acide\n• Agitare bene: si deposita",
+    "comparedWith[0].text": "Il CSL è la stessa cosa.",
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Liquido di macerazione del mais in polvere: il liquido di macerazione del mais essiccato, l'acqua di ammollo fermentata della macinazione del mais; acidulo e ricco di azoto solubile, circa il 45 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un rilascio solubile, acidulo e fermentato.",
+    "primaryFunctions[1]": "Funziona bene in acqua fredda.",
+    "mechanisms[0].summary": "La fermentazione lattica durante la macerazione libera peptidi, amminoacidi e acidi organici che si sciolgono e vengono rilasciati in fretta.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto un po' appiccicoso e acido.",
+    "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Rilascio acidulo e rapido.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
+    "limitations[1]": "A dosi alte la sua acidità indebolisce un po' la presa dell'uovo.",
+    "comparisons[0].summary": "Il CSL liquido porta gli stessi solubili con acqua; il {{ingredient:corn_steep_liquor_powder}} mantiene secco il mix.",
+}
+
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Liquido di macerazione del mais essiccato: solubili di mais fermentati e aciduli.",
+    "whyUseIt": "• Rilascio acidulo e rapido\n• Buono in acqua fredda\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Rende l'impasto un po' appiccicoso e acido.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio acidulo e rapido.",
+    "watchOut": "• Conservarlo ben chiuso\n• Troppo ammorbidisce la presa",
+    "comparedWith[0].text": "Il CSL liquido è lo stesso con acqua.",
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Mais giallo macinato grosso; dà una consistenza aperta e friabile che si disfa. Così come fornita, circa l'8,5 per cento di proteine e il 3,6 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mais e un colore giallo vivo.",
+    "primaryFunctions[1]": "Apre la consistenza così che l'esca assorba acqua e si disfi.",
+    "primaryFunctions[2]": "Fa da veicolo economico e familiare per esche in stile particle.",
+    "mechanisms[0].summary": "In una normale bollitura l'amido di mais gelatinizza solo sulla superficie delle particelle grosse, quindi le particelle restano distinte e la legatura è da debole a moderata.",
+    "mechanisms[1].summary": "Il mais porta carotenoidi gialli e la sua proteina è povera di lisina e triptofano.",
+    "practicalUses.summary": "Si usa dal 3 al 40 per cento del mix secco in basi dolci e in stile particle.",
+    "doughEffects.summary": "Le particelle grosse assorbono il liquido lentamente e danno un impasto friabile; lasciarlo riposare prima di rollare.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in superficie e restano distinte; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche aperte e friabili che si disfano e rilasciano in fretta gli attrattori.",
+    "limitations[0]": "Lega poco: le granulometrie grosse hanno bisogno di uova e leganti per tenere.",
+    "limitations[1]": "Povera di lisina: un veicolo, non una fonte di proteine.",
+    "comparisons[0].summary": "Il {{ingredient:maize_meal}} è più fine e tiene meglio.",
+}
+
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Mais giallo macinato grosso.",
+    "whyUseIt": "• Gusto dolce di mais e colore giallo\n• Apre la consistenza\n• Veicolo economico e familiare",
+    "inTheDough": "Assorbe il liquido lentamente ed è friabile; lasciarlo riposare.",
+    "duringCooking": "Le particelle si ammorbidiscono fuori e restano distinte.",
+    "finishedBait": "Esche aperte che si disfano in fretta.",
+    "watchOut": "• Servono uova e leganti per tenere\n• Proteina scarsa",
+    "comparedWith[0].text": "Il mais macinato è più fine.",
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di uova di granchio, ricco di amminoacidi liberi e carotenoidi. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di granchio, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "L'estrazione porta i composti solubili delle uova: amminoacidi liberi, nucleotidi e colore carotenoide.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_crustacean_extract}} è l'estratto più ampio di gamberetti e granchi; l'estratto di uova è più specifico e meno documentato.",
+}
+
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Un estratto liquido di uova di granchio.",
+    "whyUseIt": "• Rapido gusto di granchio in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di crostacei è l'opzione più ampia e più conosciuta.",
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Aroma granchio: un aroma concentrato di granchio.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi ai crostacei.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il gamberetto è più salmastro; l'{{ingredient:crab_flavour}} più dolce.",
+}
+
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Un aroma di granchio, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore marino",
+    "comparedWith[0].text": "Il gamberetto è più salmastro.",
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Granchio essiccato e macinato con il guscio; ricco di chitina e calcio e di consistenza grossa. Così come fornita, circa il 32 per cento di proteine, il 3 per cento di grassi e il 14 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (32 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerla come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} porta più proteine e meno guscio; la farina di granchio è la più grossa e la più ricca di ceneri tra le farine di crostacei.",
+}
+
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Granchio essiccato e macinato con il guscio: grossolano e ricco di chitina e calcio. Circa il 32 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerla come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "La farina di gamberetto ha più proteine; quella di granchio ha più guscio di tutte.",
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di gambero di fiume; un attrattore di crostaceo per ammolli e pasta. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di gambero di fiume, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:shrimp_hydrolysate}} è la controparte marina; il gambero di fiume è un crostaceo d'acqua dolce.",
+}
+
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Un idrolizzato liquido di gambero di fiume.",
+    "whyUseIt": "• Rapido gusto di gambero di fiume in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di gamberetto è la controparte marina.",
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Gambero di fiume essiccato e macinato compreso il guscio; un attrattore di crostaceo con carotenoidi naturali. Così come fornita, circa il 40 per cento di proteine, il 6 per cento di grassi e il 12 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (40 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerla come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} ha un po' più di proteine e meno guscio; la farina di gambero di fiume è più grossa e più ricca di ceneri.",
+}
+
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Gambero di fiume essiccato e macinato compreso il guscio. Circa il 40 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerla come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "La farina di gamberetto ha un po' più di proteine e meno guscio.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    "identity.shortDefinition": "Aroma panna: un aroma concentrato di panna dolce con una morbida nota di latticini.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a quasi tutti i frutti.",
+    "doughEffects.summary": "I pochi millilitri vanno nelle uova e lasciano l'impasto com'era; la nota cremosa si sposa con le proteine del latte e il siero dello stesso mix.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La panna dolce è più dolce; l'{{ingredient:cream_flavour}} è più morbido.",
+}
+
+PLAIN["cream_flavour"] = {
+    "whatIsIt": "Un aroma di panna dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Pochi ml nelle uova; l'impasto si rolla come prima.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso può risultare stucchevole",
+    "comparedWith[0].text": "La panna dolce è più dolce.",
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Aroma panna in polvere (miscela in polvere): miscela di aromi di panna in polvere su un supporto di maltodestrina.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "Il supporto si scioglie nel liquido dell'impasto e libera l'aroma, che poi viene rilasciato con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolato con le polveri; l'aroma è portato su un supporto di maltodestrina.",
+    "doughEffects.summary": "Si mescola nelle polveri e si scioglie quando si aggiunge il liquido; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il concentrato liquido va nelle uova; l'{{ingredient:cream_flavours}} va nel mix secco.",
+}
+
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Aroma panna in polvere.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Mescolarlo con le polveri; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può risultare stucchevole",
+    "comparedWith[0].text": "Il liquido va nelle uova.",
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Estratto concentrato idrosolubile di gamberetti e granchi per dip e pasta. Così come fornito, circa il 20 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di crostaceo, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_crustacean_extract}} è la versione più debole, pronta all'uso.",
+}
+
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Un estratto solubile concentrato di gamberetti e granchi.",
+    "whyUseIt": "• Rapido gusto di crostaceo in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto liquido di crostacei è più debole.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Liquido di macerazione del mais (CSL): acqua acida e fermentata della macerazione del mais nella macinazione a umido, ricca di proteine e amminoacidi solubili. Così come fornito, circa il 22 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto acidulo e fermentato, ricco di amminoacidi e peptidi solubili.",
+    "primaryFunctions[1]": "Rilascia molto, anche in acqua fredda.",
+    "primaryFunctions[2]": "Acidifica leggermente l'esca.",
+    "mechanisms[0].summary": "Macerare il mais in acqua tiepida solfitata lascia che i batteri lattici fermentino la sostanza solubile; il liquido è acido e ricco di amminoacidi liberi, peptidi, acido lattico e minerali.",
+    "mechanisms[1].summary": "I suoi amminoacidi liberi e l'acido lattico si sciolgono e vengono rilasciati subito.",
+    "practicalUses.summary": "Si aggiunge da 5 a 80 ml per kg di mix secco a esche dolci, al pastoncino e particle come attrattore acido e fermentato, contato con gli ingredienti liquidi; si usa anche per l'ammollo dei particle.",
+    "doughEffects.summary": "Denso, acido e bruno: il liquido di macerazione del mais rende l'impasto appiccicoso e più scuro, e poiché è per circa metà acqua sostituisce parte dell'uovo o dell'acqua.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; la nota acidula si attenua.",
+    "finishedBaitEffects.summary": "Esche con un rilascio forte e acidulo.",
+    "limitations[0]": "Acido e forte: troppo dà un'esca acida e aspra.",
+    "limitations[1]": "Denso e variabile: agitare bene e controllare i solidi.",
+    "comparisons[0].summary": "Il {{ingredient:corn_steep_liquor_liquid}} è lo stesso prodotto con il nome completo, venduto con circa il 50 per cento di solidi.",
+}
+
+PLAIN["csl"] = {
+    "whatIsIt": "Liquido di macerazione del mais: acqua di macerazione del mais fermentata.",
+    "whyUseIt": "• Gusto acidulo fermentato con amminoacidi\n• Rilascio forte, anche in acqua fredda\n• Rende l'esca leggermente acida",
+    "inTheDough": "Denso e acido: l'impasto diventa appiccicoso e scuro; usare un po' meno uovo.",
+    "duringCooking": "Buona parte si dilava; la nota acidula si attenua.",
+    "finishedBait": "Esche con un rilascio forte e acidulo.",
+    "watchOut": "• Troppo rende le esche acide\n• Agitare bene: si deposita",
+    "comparedWith[0].text": "Il liquido di macerazione del mais è la stessa cosa.",
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Aroma crema pasticcera: un aroma concentrato di crema alla vaniglia.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi ricche di uova e di latte.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La vaniglia è una sola nota; l'{{ingredient:custard_flavour}} aggiunge un corpo cremoso che sa di uovo.",
+}
+
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Un aroma di crema alla vaniglia, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può risultare stucchevole",
+    "comparedWith[0].text": "La vaniglia è più semplice.",
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Miscela atomizzata di panna e sciroppo di glucosio; ricca di grassi e cremosa. Così come fornita, circa il 5 per cento di proteine e il 30 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.",
+    "primaryFunctions[1]": "Porta grasso del latte che ammorbidisce l'esca e veicola gli aromi di panna.",
+    "primaryFunctions[2]": "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    "mechanisms[0].summary": "Soprattutto lattosio con il 5 per cento di proteine del latte e il 30 per cento di grasso del latte; il lattosio e le proteine del siero si sciolgono e vengono rilasciati.",
+    "mechanisms[1].summary": "Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate.",
+    "doughEffects.summary": "Si scioglie in parte e rende l'impasto più morbido e liscio; lega al massimo moderatamente.",
+    "cookingEffects.summary": "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce e cremoso. Il grasso dà una consistenza liscia e ricca.",
+    "limitations[0]": "Il lattosio richiama umidità e il grasso invecchia col tempo: conservarla ben chiusa e usarla fresca.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    "comparisons[0].summary": "Il {{ingredient:milk_powder}} ha molte più proteine; la panna in polvere è soprattutto grasso e zucchero e veicola soprattutto gli aromi di panna.",
+}
+
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Panna e glucosio atomizzati; ricca di grassi e cremosa. Circa il 5 per cento di proteine e il 30 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso e dolce che viene rilasciato bene\n• Grasso del latte per una consistenza ricca\n• Una nota di latte cotto",
+    "inTheDough": "Rende l'impasto più morbido e liscio.",
+    "duringCooking": "Imbrunisce un po' e ammorbidisce la presa.",
+    "finishedBait": "Esche più morbide con un rilascio dolce e cremoso.",
+    "watchOut": "• Conservarla ben chiusa e fresca\n• Troppa dà esche morbide",
+    "comparedWith[0].text": "Il latte in polvere ha più proteine; la panna in polvere è soprattutto grasso e zucchero.",
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce danese essiccata a bassa temperatura, di cicerello e spratto; una qualità premium molto digeribile. Così come fornita, circa il 71 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (71 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 71 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "mechanisms[2].summary": "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:scandinavian_fishmeal}} è lo stesso tipo di farina del Mare del Nord essiccata a bassa temperatura, fatta con aringa e melù invece che con cicerello e spratto.",
+}
+
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Farina di pesce danese essiccata a bassa temperatura, di cicerello e spratto. Circa il 71 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce scandinava è lo stesso tipo di farina essiccata con delicatezza, da altre specie.",
+}
