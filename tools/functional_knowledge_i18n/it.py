@@ -3107,3 +3107,811 @@ PLAIN["danish_fishmeal"] = {
     "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
     "comparedWith[0].text": "La farina di pesce scandinava è lo stesso tipo di farina essiccata con delicatezza, da altre specie.",
 }
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "Farina di soia sgrassata per estrazione con solvente, circa il 50 per cento di proteine. Così come fornita, circa il 50 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine vegetali (50 per cento) con il miglior equilibrio di amminoacidi tra i legumi comuni.",
+    "primaryFunctions[1]": "Aggiunge una nota di fondo dolce, di legume, e corpo.",
+    "primaryFunctions[2]": "Lega moderatamente e assorbe bene l'acqua.",
+    "mechanisms[0].summary": "La proteina di soia è ricca di lisina ma limitata in metionina; la maggior parte dell'olio è stata tolta.",
+    "mechanisms[1].summary": "La soia cruda contiene inibitori della tripsina e un gusto verde di legume; la bollitura dell'esca riduce gli inibitori e il gusto di legume.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi alla farina di pesce, al pastoncino e alla frutta secca come proteina più economica.",
+    "doughEffects.summary": "Assorbe una buona quantità di liquido e dà un impasto liscio.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio dolce, di frutta secca e di legume.",
+    "limitations[0]": "Povera di metionina: abbinarla a proteine animali.",
+    "limitations[1]": "La farina non tostata sa di verde e di legume finché non viene cotta.",
+    "limitations[2]": "Quote alte danno esche dense e pesanti.",
+    "comparisons[0].summary": "La {{ingredient:soya_flour_full_fat}} conserva l'olio, quindi ha meno proteine e più energia; la farina sgrassata è più magra e si conserva più a lungo.",
+}
+
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Farina di soia a cui è stato tolto l'olio. Circa il 50 per cento di proteine e l'1,5 per cento di grassi.",
+    "whyUseIt": "• Proteina vegetale conveniente\n• Una nota dolce di legume\n• Lega moderatamente",
+    "inTheDough": "Assorbe una buona quantità di liquido; l'impasto è liscio.",
+    "duringCooking": "Si rassoda con l'uovo.",
+    "finishedBait": "Esche moderatamente sode con un rilascio dolce di frutta secca.",
+    "watchOut": "• Abbinarla a proteine animali\n• Cruda sa di legume finché non viene cotta\n• Quote alte danno esche dense",
+    "comparedWith[0].text": "La soia integrale conserva l'olio; quella sgrassata è più magra.",
+}
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Zavorrante per inneschi: una polvere minerale inerte e densa (circa 1,4 g/ml sfusa) che fa affondare gli inneschi e li tiene sul fondo.",
+    "primaryFunctions[0]": "Fa affondare gli inneschi e li tiene sul fondo.",
+    "primaryFunctions[1]": "Bilancia il galleggiamento degli ingredienti per pop-up.",
+    "mechanisms[0].summary": "Un minerale denso e insolubile porta la densità dell'esca sopra quella dell'acqua.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Aggiunge peso e asciuga leggermente l'impasto; non lega.",
+    "cookingEffects.summary": "La bollitura non lo altera.",
+    "finishedBaitEffects.summary": "Inneschi più pesanti che affondano più in fretta e restano ben fermi sul fondo.",
+    "limitations[0]": "La composizione dipende dal prodotto.",
+    "limitations[1]": "Nessun valore nutritivo; usarlo solo negli inneschi e a piccole dosi.",
+    "comparisons[0].summary": "Le conchiglie in polvere aggiungono anche calcio e granulosità; lo {{ingredient:dense_hookbait_weighting_agent}} è più denso.",
+}
+
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Una polvere minerale pesante per inneschi.",
+    "whyUseIt": "• Fa affondare gli inneschi\n• Bilancia le esche pop-up\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Rende l'impasto più pesante e un po' più secco.",
+    "duringCooking": "La bollitura non lo altera.",
+    "finishedBait": "Esche più pesanti che affondano e restano ferme.",
+    "watchOut": "• I prodotti variano\n• Nessun valore nutritivo",
+    "comparedWith[0].text": "Le conchiglie in polvere sono più leggere e granulose.",
+}
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Fosfato bicalcico: un fosfato per mangimi che fornisce calcio e fosforo.",
+    "primaryFunctions[0]": "Aggiunge calcio e fosforo.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Un fosfato di calcio poco solubile che fornisce entrambi i minerali.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "I mix ricchi di farina di pesce portano già molti di entrambi i minerali.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Il carbonato di calcio aggiunge solo calcio; il {{ingredient:dicalcium_phosphate}} aggiunge anche fosforo.",
+}
+
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Un minerale per mangimi con calcio e fosforo.",
+    "whyUseIt": "• Aggiunge calcio e fosforo.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non lo altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• I mix alla farina di pesce raramente ne hanno bisogno\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "Il carbonato di calcio dà solo calcio.",
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Guanilato disodico (E627): il sale sodico della guanosina monofosfato, un forte esaltatore di sapidità umami.",
+    "primaryFunctions[0]": "Rafforza il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funziona meglio con glutammato o amminoacidi; da solo ha poco effetto.",
+    "limitations[1]": "Costoso; bastano piccole dosi.",
+    "comparisons[0].summary": "L'inosinato è il nucleotide più delicato, tipico del pesce; il {{ingredient:disodium_guanylate_e627}} è più forte.",
+}
+
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Un forte esaltatore umami (E627).",
+    "whyUseIt": "• Rafforza il gusto sapido\n• Funziona con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poco",
+    "comparedWith[0].text": "L'inosinato è più delicato e tipico del pesce.",
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Inosinato disodico (E631): il sale sodico dell'inosina monofosfato, un esaltatore di sapidità umami.",
+    "primaryFunctions[0]": "Rafforza il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funziona meglio con glutammato o amminoacidi; da solo ha poco effetto.",
+    "limitations[1]": "Costoso; bastano piccole dosi.",
+    "comparisons[0].summary": "Il guanilato è più forte per grammo; i due si vendono di solito insieme come {{ingredient:nucleotides}}.",
+}
+
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Un esaltatore umami (E631).",
+    "whyUseIt": "• Rafforza il gusto sapido\n• Funziona con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poco",
+    "comparedWith[0].text": "Il guanilato è più forte; spesso si usano insieme.",
+}
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (dimetilpropiotetina): un composto solforato delle alghe marine, venduto come polvere molto solubile di stimolante alimentare.",
+    "primaryFunctions[0]": "Agisce come forte stimolante alimentare a basse dosi.",
+    "primaryFunctions[1]": "Aggiunge una nota marina e solforosa.",
+    "mechanisms[0].summary": "Come la betaina è un composto metilato molto solubile; le prove in acquacoltura riportano risposte alimentari più forti in diversi pesci, anche se le prove per le carpe nelle esche sono per lo più pratiche.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Un segnale di gusto dall'odore marino che viene rilasciato in fretta.",
+    "limitations[0]": "Le prove per le carpe vengono soprattutto dalla pratica; prendere le promesse con cautela.",
+    "limitations[1]": "In sovradosaggio ha un odore forte.",
+    "comparisons[0].summary": "La betaina è il classico ben studiato; il {{ingredient:dmpt}} si usa a dosi più basse e ha un odore più forte.",
+}
+
+PLAIN["dmpt"] = {
+    "whatIsIt": "Uno stimolante alimentare solforato dalle alghe marine.",
+    "whyUseIt": "• Un forte stimolante alimentare a piccole dosi\n• Aggiunge una nota marina\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto marino che viene rilasciato in fretta.",
+    "watchOut": "• Le prove per le carpe sono soprattutto l'esperienza dei pescatori\n• In sovradosaggio ha un odore forte",
+    "comparedWith[0].text": "La betaina è la scelta più studiata.",
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Pane secco macinato fine; un veicolo leggero che si disfa in fretta. Così come fornito, circa il 12 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Alleggerisce il mix e aiuta l'esca a disfarsi in fretta.",
+    "primaryFunctions[1]": "Fa da veicolo economico e leggero.",
+    "primaryFunctions[2]": "Assorbe gli attrattori liquidi.",
+    "mechanisms[0].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi la mollica assorbe subito l'acqua e si gonfia senza bisogno della bollitura; la struttura cotta è aperta e si sgretola facilmente.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco in esche che si disfano in fretta, paste e mix di tipo pastura.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e rende l'impasto morbido e leggero; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa in bollitura; l'esca resta da morbida a media.",
+    "finishedBaitEffects.summary": "Esche leggere che assorbono acqua e si disfano in fretta.",
+    "limitations[0]": "Si disfa in fretta: non adatto a sessioni lunghe né ai pesci di disturbo.",
+    "limitations[1]": "Lega poco; quote alte fanno sbriciolare le esche.",
+    "comparisons[0].summary": "Il {{ingredient:fine_bread_meal}} è tostato; il pane secco in polvere è più chiaro e più delicato.",
+}
+
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Pane secco macinato fine.",
+    "whyUseIt": "• Aiuta le esche a disfarsi in fretta\n• Veicolo economico e leggero\n• Assorbe i liquidi",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e leggero.",
+    "duringCooking": "Fa poca presa in bollitura.",
+    "finishedBait": "Esche leggere che si disfano in fretta.",
+    "watchOut": "• Si disfa in fretta\n• Troppo fa sbriciolare le esche",
+    "comparedWith[0].text": "Il pangrattato fine è tostato.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Albume d'uovo essiccato: proteina d'uovo quasi pura, soprattutto ovoalbumina, venduta come polvere fine.",
+    "primaryFunctions[0]": "Lega l'impasto e lo fa rassodare col calore.",
+    "primaryFunctions[1]": "Indurisce le esche e la loro pelle.",
+    "primaryFunctions[2]": "Aiuta a trattenere l'aria negli impasti leggeri per pop-up.",
+    "mechanisms[0].summary": "Le proteine dell'albume si dispiegano e si legano tra loro se scaldate a circa 60-80 gradi Celsius, formando un gel sodo che blocca insieme il mix.",
+    "practicalUses.summary": "Si usa circa dal 3 al 15 per cento del mix secco per indurire gli inneschi o rassodare una base che si sbriciola; ne basta poco.",
+    "doughEffects.summary": "Si scioglie nel liquido e rende l'impasto un po' appiccicoso e più compatto.",
+    "cookingEffects.summary": "Fa presa in fretta in bollitura e dà una pelle dura e gommosa; bolliture più lunghe induriscono ancora l'esca.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai gamberi di fiume e ai pesci piccoli, al prezzo di una disgregazione più lenta.",
+    "limitations[0]": "Troppo rende le esche gommose e lente a rilasciare l'attrazione.",
+    "comparisons[0].summary": "L'albume fa presa col calore e lega molto a piccole dosi, mentre la {{ingredient:acid_casein}} aggiunge sodezza come proteina di massa insolubile.",
+}
+
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Albume d'uovo essiccato: proteina d'uovo quasi pura.",
+    "whyUseIt": "• Lega l'impasto\n• Indurisce l'esca e la sua pelle\n• Aiuta gli impasti per pop-up a trattenere l'aria",
+    "inTheDough": "Si scioglie nel liquido e rende l'impasto un po' appiccicoso.",
+    "duringCooking": "Fa presa in fretta in bollitura, con una pelle dura e gommosa.",
+    "finishedBait": "Esche dure e durature che gamberi di fiume e pesci piccoli lasciano stare.",
+    "watchOut": "• Troppo rende le esche gommose e lente a rilasciare l'attrazione",
+    "comparedWith[0].text": "L'albume incolla e fa presa col calore a piccole dosi; la caseina acida aggiunge massa soda.",
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Biscotto all'uovo sbriciolato; un pastoncino dolce e giallo per uccelli. Così come fornito, circa il 14 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:birdfood_egg_biscuit}} è dello stesso tipo con un po' più di proteine.",
+}
+
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Biscotto dolce all'uovo sbriciolato. Circa il 14 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il biscotto all'uovo per uccelli è dello stesso tipo, un po' più ricco.",
+}
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Uovo intero essiccato arricchito di albume per una presa più forte; circa il 55 per cento di proteine e il 30 per cento di grassi.",
+    "primaryFunctions[0]": "Lega e fa rassodare l'esca più dell'uovo intero da solo.",
+    "primaryFunctions[1]": "Emulsiona gli oli e aggiunge grasso e proteine d'uovo.",
+    "mechanisms[0].summary": "L'albume aggiunto alza la quota di proteina che coagula col calore, quindi il gel che si forma in bollitura è più sodo che con il solo uovo intero.",
+    "mechanisms[1].summary": "La parte di tuorlo trattiene gli oli nell'impasto.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco, idratato nelle uova prima di rollare.",
+    "doughEffects.summary": "Rende l'impasto liscio e compatto.",
+    "cookingEffects.summary": "Fa presa soda in bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con una pelle liscia.",
+    "limitations[0]": "Idratarlo completamente prima di rollare.",
+    "limitations[1]": "Il grasso invecchia: conservarlo ben chiuso.",
+    "comparisons[0].summary": "L'{{ingredient:whole_egg_powder}} ha più grassi e fa presa meno soda; il composto fa presa più dura.",
+}
+
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Uovo intero essiccato con albume in più.",
+    "whyUseIt": "• Fa presa più soda dell'uovo intero\n• Incorpora gli oli, aggiunge proteine",
+    "inTheDough": "Mescolarlo prima nelle uova; l'impasto diventa liscio.",
+    "duringCooking": "Fa presa soda.",
+    "finishedBait": "Esche sode con una pelle liscia.",
+    "watchOut": "• Lasciarlo idratare del tutto\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'uovo intero in polvere è più grasso e fa presa meno soda.",
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato di proteine dell'uovo: albume idrolizzato per via enzimatica con circa l'80 per cento di proteine, venduto come peptidi solubili.",
+    "primaryFunctions[0]": "Aggiunge peptidi d'uovo solubili che vengono rilasciati in fretta.",
+    "primaryFunctions[1]": "Aumenta le proteine senza rassodare l'esca.",
+    "mechanisms[0].summary": "Gli enzimi tagliano le proteine dell'uovo in peptidi corti che si sciolgono e non coagulano più col calore, quindi rilascia ma non lega.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto un po' appiccicoso.",
+    "cookingEffects.summary": "Non fa presa: a differenza dell'albume non rassoda l'esca.",
+    "finishedBaitEffects.summary": "Rapido rilascio di peptidi; l'esca è più morbida che con l'albume.",
+    "limitations[0]": "Non lega: tenere nel mix abbastanza proteina che fa presa.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso.",
+    "comparisons[0].summary": "L'albume d'uovo fa presa dura in bollitura; l'{{ingredient:egg_protein_hydrolysate}} invece rilascia.",
+}
+
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Albume scomposto in frammenti solubili.",
+    "whyUseIt": "• Peptidi d'uovo che rilasciano in fretta\n• Proteine senza durezza in più\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Si scioglie e rende l'impasto un po' appiccicoso.",
+    "duringCooking": "Non fa presa in bollitura.",
+    "finishedBait": "Esche più morbide che rilasciano molto.",
+    "watchOut": "• Non lega\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'albume d'uovo fa presa dura; questo rilascia.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Albume di gallina atomizzato; circa l'80 per cento di proteine, si scioglie facilmente.",
+    "primaryFunctions[0]": "Lega moltissimo e fa diventare dura l'esca in bollitura.",
+    "primaryFunctions[1]": "Indurisce gli inneschi e la loro pelle.",
+    "primaryFunctions[2]": "Trattiene l'aria negli impasti leggeri per pop-up.",
+    "mechanisms[0].summary": "L'ovoalbumina e le altre proteine dell'albume si dispiegano e si legano in un gel sodo se scaldate a circa 62-80 gradi Celsius.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per indurire le esche o rassodare una base che si sbriciola.",
+    "doughEffects.summary": "Si scioglie in fretta e rende l'impasto appiccicoso e compatto.",
+    "cookingEffects.summary": "Fa presa in fretta e dura in bollitura.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai pesci di disturbo.",
+    "limitations[0]": "Troppo rende le esche gommose e lente a rilasciare.",
+    "limitations[1]": "Legante forte: correggere a piccoli passi.",
+    "comparisons[0].summary": "L'{{ingredient:egg_albumin}} è la stessa proteina dell'albume; la polvere atomizzata si scioglie più facilmente di alcune qualità di albumina granulare.",
+}
+
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Albume essiccato, circa l'80 per cento di proteine.",
+    "whyUseIt": "• Lega moltissimo\n• Indurisce esche e pelle\n• Aiuta gli impasti per pop-up a trattenere l'aria",
+    "inTheDough": "Si scioglie in fretta; l'impasto diventa appiccicoso e sta insieme.",
+    "duringCooking": "Fa presa in fretta e dura.",
+    "finishedBait": "Esche dure e durature.",
+    "watchOut": "• Troppo dà esche gommose\n• Correggere a piccoli passi",
+    "comparedWith[0].text": "L'albume d'uovo è la stessa proteina; la polvere si scioglie più facilmente.",
+}
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Tuorlo d'uovo atomizzato; circa il 33 per cento di proteine e il 58 per cento di grassi, naturalmente emulsionante.",
+    "primaryFunctions[0]": "Emulsiona gli oli nell'impasto.",
+    "primaryFunctions[1]": "Colora l'esca di giallo e la arricchisce di grasso.",
+    "primaryFunctions[2]": "Fa presa solo debolmente.",
+    "mechanisms[0].summary": "I fosfolipidi (lecitina) e le lipoproteine del tuorlo tengono disperse le goccioline d'olio nell'acqua dell'impasto.",
+    "mechanisms[1].summary": "Le proteine del tuorlo coagulano col calore, ma l'alta quota di grasso mantiene morbido il gel.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in esche oleose e cremose.",
+    "doughEffects.summary": "Rende l'impasto ricco, elastico e un po' unto.",
+    "cookingEffects.summary": "Fa presa morbida in bollitura.",
+    "finishedBaitEffects.summary": "Esche gialle, morbide e ricche.",
+    "limitations[0]": "Presa debole: abbinarlo a un legante.",
+    "limitations[1]": "Ricco di grassi: invecchia, conservarlo ben chiuso e al fresco.",
+    "comparisons[0].summary": "L'{{ingredient:whole_egg_powder}} lega molto meglio; il tuorlo in polvere si usa per emulsionare e dare ricchezza.",
+}
+
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Tuorlo d'uovo essiccato: circa il 58 per cento di grassi.",
+    "whyUseIt": "• Incorpora gli oli nell'impasto\n• Colore giallo e ricchezza\n• Solo una presa leggera",
+    "inTheDough": "Rende l'impasto ricco, elastico e un po' unto.",
+    "duringCooking": "Fa presa morbida.",
+    "finishedBait": "Esche gialle, morbide e ricche.",
+    "watchOut": "• Abbinarlo a un legante\n• Invecchia: conservarlo ben chiuso",
+    "comparedWith[0].text": "L'uovo intero in polvere lega molto meglio.",
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Pastoncino all'uovo grosso e friabile per uccelli da gabbia: miele, uovo e biscotto. Così come fornito, circa il 16 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:eggfood_birdfood_fine}} è più fine e si rolla più liscio.",
+}
+
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Pastoncino all'uovo grosso e friabile per uccelli da gabbia. Circa il 16 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La qualità fine si rolla più liscia.",
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Pastoncino all'uovo fine e umido per uccelli da gabbia: miele, uovo e biscotto. Così come fornito, circa il 17 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:eggfood_birdfood_coarse}} è la qualità friabile e più grossa e dà un'esca più aperta.",
+}
+
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Pastoncino all'uovo fine e umido per uccelli da gabbia. Circa il 17 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La qualità grossa è più aperta.",
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Miscela minerale di elettroliti: cloruri solubili di sodio, potassio e magnesio.",
+    "primaryFunctions[0]": "Aggiunge minerali solubili e un rilascio salato.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "I sali si sciolgono, vengono rilasciati in fretta e abbassano un po' l'attività dell'acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Conta nel sale totale dell'esca.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Il sale marino è soprattutto cloruro di sodio; la {{ingredient:electrolyte_mineral_blend}} aggiunge più potassio e magnesio.",
+}
+
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Sali minerali solubili.",
+    "whyUseIt": "• Aggiunge minerali solubili e un rilascio salato.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Aggiunge sale\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "Il sale marino è soprattutto sale comune.",
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Proteina marina in polvere predigerita con enzimi (PPD), di marca, per un rilascio rapido di amminoacidi. Così come fornita, circa il 75 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "La predigestione enzimatica lascia buona parte della proteina come peptidi solubili e amminoacidi liberi; quanto, lo dice la scheda tecnica del produttore.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto nettamente più morbido e appiccicoso della stessa quantità di farina di pesce; lega poco.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:predigested_marine_meal}} è una proteina di pesce predigerita di marca paragonabile, con un po' più di proteine; entrambe si usano allo stesso modo.",
+}
+
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Una proteina marina in polvere di marca, predigerita con enzimi (PPD). Circa il 75 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto più morbido e appiccicoso della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "Il CPSP 90 è un prodotto paragonabile.",
+}
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce trattata con proteasi per aprire la proteina; rilascia e si digerisce più in fretta. Così come fornita, circa il 70 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "Il trattamento con proteasi scompone parte della proteina in peptidi; la solubilità resta moderata, quindi la maggior parte della farina si comporta ancora come farina di pesce.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto un po' più morbido della stessa quantità di farina di pesce; lega solo moderatamente.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:hydrolysed_fishmeal}} è scomposta di più ed è più solubile; la farina trattata con enzimi resta più vicina alla farina di pesce comune.",
+}
+
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Farina di pesce trattata con enzimi per aprire la proteina. Circa il 70 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto un po' più morbido della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce idrolizzata è più solubile.",
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Fegato trattato con enzimi: fegato in polvere trattato con proteasi; circa il 65 per cento di proteine e il 10 per cento di grassi, più solubile del fegato semplice.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione sapida di fegato con un rilascio più rapido del fegato semplice.",
+    "primaryFunctions[1]": "Aumenta le proteine.",
+    "mechanisms[0].summary": "Un trattamento parziale con proteasi libera peptidi e amminoacidi, quindi se ne scioglie di più che dal fegato semplice mentre una parte fa ancora presa.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie in parte; l'impasto diventa un po' appiccicoso.",
+    "cookingEffects.summary": "Una parte fa presa; un po' si dilava.",
+    "finishedBaitEffects.summary": "Esche sapide che rilasciano più in fretta che con il fegato semplice.",
+    "limitations[0]": "Il grasso si ossida: conservarlo al fresco e ben chiuso.",
+    "limitations[1]": "L'intensità del trattamento varia da prodotto a prodotto.",
+    "comparisons[0].summary": "Il fegato in polvere semplice rilascia lentamente; il {{ingredient:enzyme_treated_liver}} sta a metà tra questo e un idrolizzato completo.",
+}
+
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Fegato in polvere in parte scomposto dagli enzimi.",
+    "whyUseIt": "• Attrazione sapida di fegato\n• Rilascia più in fretta del fegato semplice\n• Usare il 2–10 % del mix secco",
+    "inTheDough": "Un po' appiccicoso.",
+    "duringCooking": "In parte fa presa, in parte si dilava.",
+    "finishedBait": "Esche sapide con un rilascio più rapido.",
+    "watchOut": "• Conservarlo al fresco e ben chiuso\n• I prodotti variano",
+    "comparedWith[0].text": "Il fegato in polvere semplice rilascia più lentamente.",
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Etanolo di qualità alimentare o mangimistica, un solvente volatile (circa 0,79 g/ml) usato per sciogliere e veicolare gli aromi concentrati.",
+    "primaryFunctions[0]": "Scioglie i composti aromatici che non si mescolano con l'acqua.",
+    "primaryFunctions[1]": "Distribuisce un aroma in modo uniforme negli ingredienti liquidi prima di aggiungere le polveri.",
+    "mechanisms[0].summary": "L'etanolo scioglie sia le molecole aromatiche polari sia quelle apolari e si mescola con l'acqua, quindi porta gli aromi liposolubili nella parte acquosa dell'impasto.",
+    "mechanisms[1].summary": "Bolle a circa 78 gradi Celsius, quindi la maggior parte lascia l'esca durante la bollitura o l'asciugatura.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,2 all'1 per cento del mix secco (da 2 a 10 ml per kg), di solito come veicolo di un aroma più che da solo.",
+    "doughEffects.summary": "Rende il liquido leggermente più fluido e distribuisce gli aromi; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Evapora in gran parte in bollitura, portandosi via una parte dell'aroma più volatile.",
+    "finishedBaitEffects.summary": "In un'esca bollita e asciugata all'aria resta poco etanolo.",
+    "limitations[0]": "Infiammabile: tenerlo lontano da fiamme libere e piastre calde.",
+    "limitations[1]": "In sovradosaggio, nella pasta non bollita si sente un forte odore di alcol.",
+    "comparisons[0].summary": "Il glicole propilenico è un veicolo che resta nell'esca; l'{{ingredient:ethanol_feed_grade}} evapora e lascia l'aroma.",
+}
+
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Alcol puro di qualità alimentare, usato per sciogliere gli aromi.",
+    "whyUseIt": "• Scioglie gli aromi che non si mescolano con l'acqua\n• Distribuisce l'aroma in modo uniforme\n• Usare 2–10 ml per kg di mix secco",
+    "inTheDough": "Aiuta l'aroma a distribuirsi in modo uniforme; non cambia la legatura.",
+    "duringCooking": "Evapora quasi tutto in bollitura, lasciando l'aroma.",
+    "finishedBait": "In un'esca bollita non resta quasi alcol.",
+    "watchOut": "• Infiammabile\n• Troppo sa di alcol nelle esche in pasta",
+    "comparedWith[0].text": "Il glicole propilenico resta nell'esca; l'etanolo evapora.",
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Etil maltolo: un composto aromatico cristallino dal forte odore di zucchero filato e caramello, usato come esaltatore degli aromi dolci.",
+    "primaryFunctions[0]": "Aggiunge e arrotonda un aroma dolce di caramella al caramello.",
+    "primaryFunctions[1]": "Potenzia gli aromi di frutta e di panna a dosi molto basse.",
+    "mechanisms[0].summary": "È un composto aromatico potente che le persone percepiscono come dolce; esalta i sapori dolci senza aggiungere zucchero.",
+    "practicalUses.summary": "Dallo 0,02 allo 0,2 per cento del mix secco, sciolto nei liquidi.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Abbastanza stabile al calore; un po' di aroma si perde con il vapore.",
+    "finishedBaitEffects.summary": "Un aroma dolce che ricorda le caramelle.",
+    "limitations[0]": "Un sovradosaggio dà una nota stucchevole di zucchero bruciato.",
+    "limitations[1]": "In acqua fredda si scioglie solo moderatamente; scioglierlo in un liquido tiepido o nell'aroma.",
+    "comparisons[0].summary": "Il sucralosio aggiunge gusto dolce; l'{{ingredient:ethyl_maltol}} aggiunge odore dolce.",
+}
+
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Un esaltatore di aroma dolce che sa di zucchero filato.",
+    "whyUseIt": "• Aggiunge un odore dolce di caramello\n• Potenzia gli aromi di frutta e di panna\n• Usare lo 0,02–0,2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura.",
+    "finishedBait": "Un odore dolce che ricorda le caramelle.",
+    "watchOut": "• Troppo sa di bruciato ed è stucchevole\n• Scioglierlo in un liquido tiepido",
+    "comparedWith[0].text": "Il sucralosio addolcisce il gusto; l'etil maltolo addolcisce l'odore.",
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Farina di soia integrale estrusa; cotta sotto pressione, digeribile e ricca di grassi. Così come fornita, circa il 36 per cento di proteine e il 19 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine vegetali (36 per cento) con il miglior equilibrio di amminoacidi tra i legumi comuni.",
+    "primaryFunctions[1]": "Aggiunge olio di soia per energia e un gusto ricco, dolce e di frutta secca.",
+    "primaryFunctions[2]": "Lega moderatamente e assorbe bene l'acqua.",
+    "mechanisms[0].summary": "La proteina di soia è ricca di lisina ma limitata in metionina; l'olio resta nella farina.",
+    "mechanisms[1].summary": "La soia cruda contiene inibitori della tripsina e un gusto verde di legume; il trattamento termico per cottura-estrusione disattiva la maggior parte degli inibitori e addolcisce il gusto.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi alla farina di pesce, al pastoncino e alla frutta secca come proteina più economica.",
+    "doughEffects.summary": "Assorbe una buona quantità di liquido e dà un impasto liscio che risulta ricco e un po' oleoso.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio dolce, di frutta secca e di legume, e un po' d'olio.",
+    "limitations[0]": "Povera di metionina: abbinarla a proteine animali.",
+    "limitations[1]": "L'olio invecchia col tempo: conservarla al fresco.",
+    "limitations[2]": "Quote alte danno esche dense e pesanti.",
+    "comparisons[0].summary": "La {{ingredient:soya_flour_full_fat}} è una farina più fine della stessa composizione; la farina estrusa è più grossa e cotta più a fondo.",
+}
+
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Farina di soia integrale estrusa: cotta e digeribile. Circa il 36 per cento di proteine e il 19 per cento di grassi.",
+    "whyUseIt": "• Proteina vegetale conveniente\n• Olio di soia e un ricco gusto di frutta secca\n• Lega moderatamente",
+    "inTheDough": "Assorbe una buona quantità di liquido; l'impasto è liscio e un po' oleoso.",
+    "duringCooking": "Si rassoda con l'uovo.",
+    "finishedBait": "Esche moderatamente sode con un rilascio dolce di frutta secca.",
+    "watchOut": "• Abbinarla a proteine animali\n• Al fresco: l'olio invecchia\n• Quote alte danno esche dense",
+    "comparedWith[0].text": "La farina di soia integrale è più fine.",
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Semi interi di fieno greco con un aroma di sciroppo d'acero e curry. Così come forniti, circa il 23 per cento di proteine e il 10 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiungono un forte aroma di acero e curry che viene rilasciato bene.",
+    "primaryFunctions[1]": "Danno un carattere speziato e sapido alle esche al pastoncino e speziate.",
+    "mechanisms[0].summary": "Il suo aroma viene soprattutto dal sotolone, che sa di acero e curry a concentrazioni minime e si scioglie in acqua.",
+    "mechanisms[1].summary": "Il tegumento del seme contiene gomma di galattomannano, che si gonfia in acqua.",
+    "practicalUses.summary": "Si usano dall'1 al 10 per cento del mix secco; mettere prima in ammollo o bollire i semi interi.",
+    "doughEffects.summary": "I semi interi restano come particelle; si gonfiano e si ammorbidiscono in ammollo.",
+    "cookingEffects.summary": "L'aroma si rafforza in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio dolce e speziato.",
+    "limitations[0]": "Aroma forte: un sovradosaggio copre tutto il resto.",
+    "limitations[1]": "Leggermente amari a dosi alte.",
+    "comparisons[0].summary": "Il {{ingredient:fenugreek_powder}} libera l'aroma più in fretta e si mescola in modo uniforme; i semi interi rilasciano più lentamente e aggiungono particelle.",
+}
+
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Semi interi di fieno greco con un aroma di acero e curry.",
+    "whyUseIt": "• Forte odore di acero e curry che viene rilasciato bene\n• Carattere speziato e sapido",
+    "inTheDough": "Mettere prima in ammollo i semi interi; si ammorbidiscono e si gonfiano.",
+    "duringCooking": "L'odore si rafforza in bollitura.",
+    "finishedBait": "Esche con un forte rilascio dolce e speziato.",
+    "watchOut": "• Ne bastano pochi\n• Amari in grandi quantità",
+    "comparedWith[0].text": "La polvere rilascia più in fretta e si mescola in modo uniforme.",
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Semi di fieno greco macinati; forte aroma di acero e curry. Così come fornito, circa il 23 per cento di proteine e il 10 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un forte aroma di acero e curry che viene rilasciato bene.",
+    "primaryFunctions[1]": "Dà un carattere speziato e sapido alle esche al pastoncino e speziate.",
+    "mechanisms[0].summary": "Il suo aroma viene soprattutto dal sotolone, che sa di acero e curry a concentrazioni minime e si scioglie in acqua.",
+    "mechanisms[1].summary": "Il tegumento del seme contiene gomma di galattomannano, che si gonfia in acqua.",
+    "practicalUses.summary": "Si usa dall'1 al 5 per cento del mix secco; ne basta poco.",
+    "doughEffects.summary": "Assorbe un po' di liquido e addensa leggermente; a basse dosi effetto scarso.",
+    "cookingEffects.summary": "L'aroma si rafforza in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio dolce e speziato.",
+    "limitations[0]": "Aroma forte: un sovradosaggio copre tutto il resto.",
+    "limitations[1]": "Leggermente amaro a dosi alte.",
+    "comparisons[0].summary": "I {{ingredient:fenugreek}} interi rilasciano più lentamente e aggiungono particelle.",
+}
+
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Semi di fieno greco macinati con un forte aroma di acero e curry.",
+    "whyUseIt": "• Forte odore di acero e curry che viene rilasciato bene\n• Carattere speziato e sapido",
+    "inTheDough": "A piccole dosi effetto scarso sull'impasto.",
+    "duringCooking": "L'odore si rafforza in bollitura.",
+    "finishedBait": "Esche con un forte rilascio dolce e speziato.",
+    "watchOut": "• Ne basta poco\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "I semi interi rilasciano più lentamente.",
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di pesce fermentato; pungente, sapido e molto solubile. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto sapido e solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "La fermentazione scompone la proteina del pesce in amminoacidi liberi e forma ammine e acidi dall'odore forte, tutti disciolti.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "La {{ingredient:fish_sauce_powder}} è la controparte essiccata e salata per il mix secco.",
+}
+
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Un estratto liquido e pungente di pesce fermentato.",
+    "whyUseIt": "• Rapido gusto sapido di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "La salsa di pesce in polvere è la controparte secca.",
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Pesce fermentato essiccato con proteina in parte predigerita e un aroma molto forte. Così come fornito, circa il 60 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "La fermentazione scompone parte della proteina in amminoacidi liberi e dà ammine e acidi dall'odore forte.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto un po' più morbido della stessa quantità di farina di pesce; lega poco.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppo ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarlo ben chiuso, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:fermented_fishmeal}} è una farina fermentata più delicata; la polvere ha un odore più forte ed è più solubile.",
+}
+
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Pesce fermentato essiccato con un aroma molto forte. Circa il 60 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto un po' più morbido della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppo dà esche morbide\n• Conservarlo ben chiuso, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce fermentata è più delicata.",
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce fermentata con batteri lattici; acidula, con proteina in parte predigerita. Così come fornita, circa il 65 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "I batteri lattici abbassano il pH e i loro enzimi scompongono in parte la proteina, dando amminoacidi liberi e una nota acidula e acida.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto un po' più morbido della stessa quantità di farina di pesce; lega solo moderatamente.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} standard è neutra di gusto e rilascia lentamente; la farina fermentata è acidula e rilascia più in fretta.",
+}
+
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Farina di pesce fermentata con batteri lattici. Circa il 65 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto un po' più morbido della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce comune è più delicata e più lenta; questa è acidula e più rapida.",
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Liquido di cereali fermentati; acido, dal sapore di lievito e solubile.",
+    "primaryFunctions[0]": "Aggiunge un gusto fermentato acido e di lievito.",
+    "primaryFunctions[1]": "Viene rilasciato in fretta dall'esca.",
+    "mechanisms[0].summary": "Lieviti e batteri lattici fermentano gli zuccheri dei cereali in acidi, alcoli e composti aromatici e liberano alcuni amminoacidi.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio fermentato, acido e di lievito.",
+    "limitations[0]": "Spesso salato: troppo rende le esche aspre.",
+    "limitations[1]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "Il {{ingredient:csl}} è un liquido di macerazione del mais più ricco di proteine; il liquido di cereali è più leggero e sa più di lievito.",
+}
+
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Liquido di cereali fermentati; acido e dal sapore di lievito.",
+    "whyUseIt": "• Gusto fermentato acido e di lievito\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Esche con un rilascio fermentato, acido e di lievito.",
+    "watchOut": "• Spesso salato: usarne poco\n• I prodotti variano",
+    "comparedWith[0].text": "Il CSL è più ricco di proteine.",
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Gamberi macinati fermentati e salati in forma di pasta; molto pungenti. Così come fornita, circa il 25 per cento di proteine; salata.",
+    "primaryFunctions[0]": "Aggiunge una nota pungente e sapida di gamberi fermentati già in quota minima.",
+    "primaryFunctions[1]": "Rafforza i profili aromatici di crostaceo e speziati.",
+    "mechanisms[0].summary": "I gamberi salati fermentano per settimane; i loro enzimi e microbi scompongono le proteine in amminoacidi liberi, soprattutto glutammato, e producono ammine dall'odore forte.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dallo 0,5 al 3 per cento del mix secco; sbriciolarla e distribuirla nelle uova o nei liquidi prima di impastare, altrimenti lascia grumi.",
+    "doughEffects.summary": "Si distribuisce nel liquido e in quantità così piccole cambia appena l'impasto.",
+    "cookingEffects.summary": "L'odore si attenua un po' in bollitura ma resta forte.",
+    "finishedBaitEffects.summary": "Esche con un rilascio sapido e pungente.",
+    "limitations[0]": "Molto salata e pungente: un sovradosaggio rende l'esca aspra.",
+    "limitations[1]": "I grumi lasciano punti concentrati se non viene prima distribuita.",
+    "comparisons[0].summary": "Il {{ingredient:belachan_shrimp_paste}} è la forma essiccata in blocco, con più proteine e un odore più forte.",
+}
+
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Gamberi macinati fermentati in forma di pasta.",
+    "whyUseIt": "• Nota pungente e sapida di gamberi\n• Potenzia le esche ai crostacei e speziate",
+    "inTheDough": "Mescolarla prima nelle uova; in piccole quantità non cambia l'impasto.",
+    "duringCooking": "L'odore si attenua un po' ma resta forte.",
+    "finishedBait": "Un rilascio sapido e pungente.",
+    "watchOut": "• Molto salata e forte: usarne poca\n• Rompere i grumi prima di impastare",
+    "comparedWith[0].text": "Il belachan è la forma in blocco, più secca e più forte.",
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di soia fermentata; una profonda nota sapida umami.",
+    "primaryFunctions[0]": "Aggiunge un gusto fermentato sapido e umami.",
+    "primaryFunctions[1]": "Viene rilasciato in fretta dall'esca.",
+    "mechanisms[0].summary": "Muffe e batteri scompongono la proteina di soia in amminoacidi liberi, soprattutto glutammato, che danno il gusto umami.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio fermentato, sapido e umami.",
+    "limitations[0]": "Spesso salato: troppo rende le esche aspre.",
+    "limitations[1]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:koji_fermented_grain_extract}} aggiunge riso fermentato per una nota più dolce.",
+}
+
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Un estratto liquido di soia fermentata; umami profondo.",
+    "whyUseIt": "• Gusto fermentato sapido e umami\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Esche con un rilascio fermentato, sapido e umami.",
+    "watchOut": "• Spesso salato: usarne poco\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di koji è più dolce.",
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Farina di soia fermentata con batteri; in parte predigerita e acidula. Così come fornita, circa il 48 per cento di proteine.",
+    "primaryFunctions[0]": "Fornisce proteine vegetali più digeribili della farina di soia comune.",
+    "primaryFunctions[1]": "Aggiunge una nota fermentata acidula e sapida che viene rilasciata più in fretta.",
+    "mechanisms[0].summary": "La fermentazione batterica scompone parte della proteina in peptidi e amminoacidi liberi e degrada buona parte degli inibitori della tripsina e degli zuccheri indigeribili della soia cruda.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi sapide e alla farina di pesce.",
+    "doughEffects.summary": "Assorbe liquido e dà un impasto un po' più morbido della farina di soia comune.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la nota acidula si attenua in bollitura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio sapido e acidulo.",
+    "limitations[0]": "Povera di metionina come tutta la soia.",
+    "limitations[1]": "L'odore fermentato non piace a tutti nelle esche dolci.",
+    "comparisons[0].summary": "La {{ingredient:soya_flour}} è soia tostata semplice; la farina fermentata è più digeribile, più solubile e più sapida.",
+}
+
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Farina di soia fermentata: acidula e più digeribile. Circa il 48 per cento di proteine.",
+    "whyUseIt": "• Più digeribile della soia comune\n• Rilascio sapido e acidulo",
+    "inTheDough": "Dà un impasto un po' più morbido della farina di soia.",
+    "duringCooking": "Si rassoda con l'uovo; la nota acidula si attenua.",
+    "finishedBait": "Esche sode con un rilascio sapido e acidulo.",
+    "watchOut": "• Abbinarla a proteine animali\n• Adatta più alle esche sapide che a quelle dolci",
+    "comparedWith[0].text": "La farina di soia è semplice; questa è più digeribile e sapida.",
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Pangrattato fine tostato; un veicolo che si disfa in fretta per mix di tipo pastura. Così come fornito, circa l'11 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Alleggerisce il mix e aiuta l'esca a disfarsi in fretta.",
+    "primaryFunctions[1]": "Fa da veicolo economico e leggero.",
+    "primaryFunctions[2]": "Assorbe gli attrattori liquidi.",
+    "mechanisms[0].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi la mollica assorbe subito l'acqua e si gonfia senza bisogno della bollitura; la struttura cotta è aperta e si sgretola facilmente.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco in esche che si disfano in fretta, paste e mix di tipo pastura.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e rende l'impasto morbido e leggero; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa in bollitura; l'esca resta da morbida a media.",
+    "finishedBaitEffects.summary": "Esche leggere che assorbono acqua e si disfano in fretta.",
+    "limitations[0]": "Si disfa in fretta: non adatto a sessioni lunghe né ai pesci di disturbo.",
+    "limitations[1]": "Lega poco; quote alte fanno sbriciolare le esche.",
+    "comparisons[0].summary": "Il {{ingredient:coarse_bread_crumb}} apre di più la consistenza e lega meno.",
+}
+
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Pangrattato fine tostato.",
+    "whyUseIt": "• Aiuta le esche a disfarsi in fretta\n• Veicolo economico e leggero\n• Assorbe i liquidi",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e leggero.",
+    "duringCooking": "Fa poca presa in bollitura.",
+    "finishedBait": "Esche leggere che si disfano in fretta.",
+    "watchOut": "• Si disfa in fretta\n• Troppo fa sbriciolare le esche",
+    "comparedWith[0].text": "Il pangrattato grosso è più aperto.",
+}
