@@ -3915,3 +3915,833 @@ PLAIN["fine_bread_meal"] = {
     "watchOut": "• Si disfa in fretta\n• Troppo fa sbriciolare le esche",
     "comparedWith[0].text": "Il pangrattato grosso è più aperto.",
 }
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Carbonato di calcio fine: carbonato di calcio micronizzato; un riempitivo minerale bianco e denso.",
+    "primaryFunctions[0]": "Fa affondare gli inneschi e li tiene sul fondo.",
+    "primaryFunctions[1]": "Bilancia il galleggiamento degli ingredienti per pop-up.",
+    "mechanisms[0].summary": "Il carbonato di calcio micronizzato è denso e insolubile al pH dell'esca; in un'esca acida neutralizza l'acido.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Aggiunge peso e asciuga leggermente l'impasto; non lega.",
+    "cookingEffects.summary": "La bollitura non lo altera.",
+    "finishedBaitEffects.summary": "Inneschi più pesanti che affondano più in fretta e restano ben fermi sul fondo.",
+    "limitations[0]": "Neutralizza gli acidi, il che indebolisce i conservanti acidi.",
+    "limitations[1]": "Nessun valore nutritivo; usarlo solo negli inneschi e a piccole dosi.",
+    "comparisons[0].summary": "Le conchiglie in polvere sono più grossolane; il {{ingredient:fine_calcium_carbonate}} è liscio e sbianca la pasta.",
+}
+
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Una polvere minerale bianca e fine.",
+    "whyUseIt": "• Fa affondare gli inneschi\n• Bilancia le esche pop-up\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Rende l'impasto più pesante e un po' più secco.",
+    "duringCooking": "La bollitura non lo altera.",
+    "finishedBait": "Esche più pesanti che affondano e restano ferme.",
+    "watchOut": "• Annulla i conservanti acidi\n• Nessun valore nutritivo",
+    "comparedWith[0].text": "Le conchiglie in polvere sono granulose.",
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Amminoacidi liberi di origine ittica in forma liquida.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto di pesce.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate}} porta peptidi oltre agli amminoacidi e si dosa più alto; il complesso è più concentrato in amminoacidi liberi.",
+}
+
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Amminoacidi liberi di origine ittica in forma liquida.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo di pesce",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "L'idrolizzato di pesce porta anche peptidi.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di pesce intero stabilizzato con acido, un classico additivo per ammolli e pasta. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate_powder}} è la forma essiccata, dosata con il mix secco e molto più forte per grammo.",
+}
+
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Un classico idrolizzato liquido di pesce intero, conservato con acido.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "La polvere va nel mix secco ed è più forte per grammo.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico di proteine di pesce atomizzato; peptidi molto solubili. Così come fornito, circa l'80 per cento di proteine e il 4 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di pesce rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate}} è la forma liquida e conta come parte degli ingredienti liquidi; la polvere è più concentrata e si dosa con il mix secco.",
+}
+
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Proteina di pesce atomizzata scomposta dagli enzimi. Circa l'80 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di pesce rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "L'idrolizzato liquido va con gli ingredienti liquidi; la polvere è più forte per grammo.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Olio di pesce: olio raffinato di acciughe e sardine, ricco degli acidi grassi omega-3 EPA e DHA.",
+    "primaryFunctions[0]": "Aggiunge un aroma di pesce generico ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Si aggiunge da 5 a 50 ml per kg di mix secco, sbattuto nelle uova, come olio energetico e veicolo delle esche marine; restare sulla dose bassa in acqua fredda, quando i pesci mangiano meno e un'esca oleosa rilascia più lentamente.",
+    "doughEffects.summary": "A circa un punto percentuale del mix riveste le particelle, rende l'impasto più liscio e un po' scivoloso e gli fa richiedere un po' meno uovo; molto di più e la pasta si spalma e si crepa mentre la si rolla.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "La raffinazione toglie parte dell'odore.",
+    "comparisons[0].summary": "L'olio di salmone ha un odore più dolce; l'{{ingredient:fish_oil}} è l'olio marino generico ed economico.",
+}
+
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Olio raffinato di pesci piccoli come acciughe e sardine.",
+    "whyUseIt": "• Aggiunge un aroma di pesce generico\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Liscio e un po' scivoloso; molto di più e l'impasto si spalma.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Raffinato: odore più delicato",
+    "comparedWith[0].text": "L'olio di salmone ha un odore più dolce.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico liquido di proteine di pesce; peptidi solubili che vengono rilasciati in fretta. Così come fornito, circa il 16 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco con le uova nelle esche marine, contato come ingrediente liquido, oppure si usa puro come ammollo che dà all'innesco un rapido rilascio di pesce.",
+    "doughEffects.summary": "Un liquido fluido e salato che va con le uova; alla dose abituale allenta nettamente l'impasto, quindi tenere da parte un po' d'uovo, e i suoi peptidi lasciano la pasta un po' appiccicosa.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate}} si fa con pesce intero e ha un po' meno proteine; i due si usano allo stesso modo.",
+}
+
+PLAIN["fish_protein_hydrolysate"] = {
+    "whatIsIt": "Una proteina di pesce liquida scomposta dagli enzimi.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Fluido e salato: aggiungerlo alle uova e tenere da parte un po' d'uovo.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di pesce è la versione da pesce intero, un po' più debole.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Salsa di pesce fermentata essiccata; intensamente sapida e molto condita. Così come fornita, circa il 25 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto sapido di pesce immediato che esce dall'esca sciogliendosi.",
+    "primaryFunctions[1]": "Rafforza le basi ai crostacei e al pesce già in piccola quota.",
+    "mechanisms[0].summary": "La cottura estrae i piccoli composti solubili della carne (amminoacidi liberi, nucleotidi, betaina e sali) senza molta proteina intatta, quindi si scioglie quasi tutta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dallo 0,5 al 2 per cento del mix secco, oppure sciolta nei liquidi per ammolli e pasta.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto un po' più morbido e appiccicoso; non lega quasi per nulla.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio di gusto rapido e forte che cala man mano che l'estratto si dilava.",
+    "limitations[0]": "Richiama umidità: conservarla ben chiusa e all'asciutto.",
+    "limitations[1]": "Molto salata e molto condita; troppa rende le esche aspre.",
+    "comparisons[0].summary": "L'{{ingredient:fermented_fish_extract}} è la controparte liquida e conta come parte degli ingredienti liquidi.",
+}
+
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Salsa di pesce fermentata essiccata: intensamente sapida e salata.",
+    "whyUseIt": "• Gusto sapido di pesce immediato\n• Potenzia le esche ai crostacei e al pesce",
+    "inTheDough": "Si scioglie e rende l'impasto un po' più morbido.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio di gusto rapido e forte che cala.",
+    "watchOut": "• Conservarla ben chiusa e all'asciutto\n• Molto salata: usarne poca",
+    "comparedWith[0].text": "L'estratto liquido di pesce è la controparte liquida.",
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Solubili di pesce concentrati con circa il 50 per cento di solidi; densi, pungenti e molto solubili. Così come forniti, circa il 30 per cento di proteine.",
+    "primaryFunctions[0]": "Portano nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Servono per l'ammollo degli inneschi e potenziano paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituiscono parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "La fase acquosa spremuta dal pesce cotto nella produzione della farina, concentrata; contiene peptidi, amminoacidi liberi, ammine e nucleotidi.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiungono da 10 a 50 ml per kg di mix secco, contati come parte degli ingredienti liquidi, oppure si usano puri o diluiti come ammollo per gli inneschi.",
+    "doughEffects.summary": "Contano come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppi ammorbidiscono l'impasto e possono impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperti possono guastarsi: conservarli al fresco e chiusi e agitarli prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "I {{ingredient:fish_solubles_powder}} sono lo stesso materiale essiccato, dosato con il mix secco.",
+}
+
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Solubili di pesce concentrati: densi, pungenti e molto solubili.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiungono attrazione come parte del liquido",
+    "inTheDough": "Contano come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppi impediscono all'esca di fare presa\n• Conservarli al fresco e chiusi; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "I solubili di pesce in polvere sono la stessa cosa essiccata.",
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Solubili di pesce concentrati ed essiccati: peptidi solubili, ammine e amminoacidi liberi. Così come forniti, circa il 65 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Rilasciano un gusto di pesce rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Forniscono proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumentano l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "I solubili sono la fase acquosa spremuta dal pesce cotto nella produzione della farina, concentrata ed essiccata: peptidi, amminoacidi liberi, ammine e nucleotidi che si sciolgono subito e lasciano l'esca in fretta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usano dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolti nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si sciolgono nelle uova e nel liquido e rendono l'impasto più morbido e appiccicoso; legano pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiamano umidità dall'aria: conservarli ben chiusi e all'asciutto, altrimenti fanno grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "I {{ingredient:fish_solubles_liquid}} sono lo stesso materiale prima dell'essiccazione e contano come parte degli ingredienti liquidi.",
+}
+
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Solubili di pesce concentrati ed essiccati. Circa il 65 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di pesce rapido e forte in acqua\n• Facili da digerire\n• Funzionano in acqua fredda",
+    "inTheDough": "Si sciolgono e rendono l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fanno presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppi danno esche morbide e poco durature\n• Conservarli ben chiusi: richiamano umidità\n• In grandi quantità possono essere amari",
+    "comparedWith[0].text": "I solubili di pesce liquidi sono la stessa cosa non essiccata.",
+}
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish Stim: uno stimolante del gusto in polvere di origine ittica.",
+    "primaryFunctions[0]": "Aggiunge un segnale di gusto sapido di pesce.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; peptidi e amminoacidi di origine ittica portano un segnale marino.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "Lo Squid Stim dà una nota di calamaro più dolce; il {{ingredient:fish_stim}} una nota di pesce generica.",
+}
+
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Una polvere che potenzia il gusto di pesce.",
+    "whyUseIt": "• Aggiunge un segnale di gusto sapido di pesce.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Lo Squid Stim è più dolce.",
+}
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce di qualità generica: pesce intero e scarti di pesce di specie miste, cotti, pressati, essiccati e macinati. Così come fornita, circa il 64 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (64 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 64 per cento di proteine e il 9 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:lt94_fishmeal}} è essiccata a bassa temperatura e venduta con una classe di digeribilità; la farina di pesce generica è la qualità quotidiana più economica e varia di più da lotto a lotto.",
+}
+
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Farina di pesce generica di specie miste, la base marina di tutti i giorni. Circa il 64 per cento di proteine e il 9 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La LT94 è una qualità premium essiccata con delicatezza, più digeribile; questa è la farina quotidiana più economica.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Miscela di coloranti fluo: una miscela di coloranti fluorescenti vivaci di qualità alimentare.",
+    "primaryFunctions[0]": "Dà colori vivaci e molto visibili.",
+    "primaryFunctions[1]": "Rende le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "I coloranti fluorescenti assorbono la luce e la riemettono più brillante, quindi le esche risaltano in acqua.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colora l'impasto; mescolarla prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "La maggior parte dei coloranti fluorescenti resiste a una bollitura breve; le bolliture lunghe li spengono.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Le tonalità sbiadiscono con bolliture lunghe e luce del sole.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "I coloranti fluo per inneschi sono la versione a tonalità singola; la {{ingredient:fluoro_dye_blend}} è una miscela pronta.",
+}
+
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Coloranti fluorescenti vivaci.",
+    "whyUseIt": "• Dà colori vivaci e molto visibili.\n• Distingue le esche\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "Colora l'impasto; mescolarla prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conserva quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Sbiadisce al sole e con bolliture lunghe\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "I coloranti fluo sono tonalità singole.",
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Coloranti fluo: coloranti fluorescenti vivaci per inneschi molto visibili.",
+    "primaryFunctions[0]": "Danno agli inneschi un colore fluorescente vivace.",
+    "primaryFunctions[1]": "Fanno risaltare gli inneschi rispetto alla pasturazione.",
+    "mechanisms[0].summary": "I coloranti fluorescenti assorbono la luce e la riemettono a una lunghezza d'onda maggiore, quindi brillano alla luce del giorno.",
+    "practicalUses.summary": "Dallo 0,05 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Mescolarli con le polveri per una distribuzione uniforme; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Le bolliture lunghe spengono alcuni coloranti.",
+    "finishedBaitEffects.summary": "Inneschi con un colore fluorescente vivace.",
+    "limitations[0]": "Sbiadiscono alla luce del sole.",
+    "limitations[1]": "Solo visivi: nessun valore nutritivo e nessun gusto.",
+    "comparisons[0].summary": "La miscela arriva in una tonalità pronta; i {{ingredient:fluoro_dyes}} sono tonalità singole da mescolare da sé.",
+}
+
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Coloranti fluorescenti vivaci.",
+    "whyUseIt": "• Colore fluorescente vivace\n• Gli inneschi risaltano\n• Usare lo 0,05–1 % del mix secco",
+    "inTheDough": "Mescolarli con le polveri.",
+    "duringCooking": "Le bolliture lunghe spengono il colore.",
+    "finishedBait": "Inneschi con un colore fluorescente vivace.",
+    "watchOut": "• Sbiadiscono al sole\n• Solo aspetto: nessun valore nutritivo",
+    "comparedWith[0].text": "La miscela è già pronta.",
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Microsfere alimentari: microsfere cave di qualità alimentare (circa 0,14 g/ml) per inneschi galleggianti.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sfere cave di qualità alimentare.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Gusci sottili intrappolano gas e abbassano la densità dell'esca.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Leggere e polverose; la pasta diventa più leggera.",
+    "cookingEffects.summary": "Una normale bollitura non le altera.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Troppe rendono la pasta debole.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "comparisons[0].summary": "Le microsfere fenoliche sono più scure e non sono di qualità alimentare; le {{ingredient:food_grade_microballoons}} sono fatte per il contatto con gli alimenti.",
+}
+
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Minuscole sfere cave di qualità alimentare.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sfere cave di qualità alimentare\n• Usare il 2–8 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Troppe indeboliscono la pasta\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Le microsfere fenoliche non sono di qualità alimentare.",
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: uno sciroppo dolce di amminoacidi di marca, arricchito di fosforo.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto amminoacidico dolce.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Lo {{ingredient:minamino_syrup}} è uno sciroppo dolce di amminoacidi di marca paragonabile, senza l'accento sul fosforo.",
+}
+
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Uno sciroppo dolce di amminoacidi di marca, arricchito di fosforo.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo amminoacidico dolce",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il Minamino è uno sciroppo di marca paragonabile.",
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fruttosio (zucchero della frutta): uno zucchero semplice, più dolce del saccarosio e molto solubile.",
+    "primaryFunctions[0]": "Addolcisce molto per grammo.",
+    "primaryFunctions[1]": "Aggiunge rilascio solubile e morbidezza.",
+    "mechanisms[0].summary": "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
+    "mechanisms[1].summary": "È uno zucchero riducente e imbrunisce facilmente con le proteine durante il riscaldamento.",
+    "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; per la stessa dolcezza ne serve meno del saccarosio.",
+    "doughEffects.summary": "Si scioglie subito e ammorbidisce l'impasto; molto igroscopico.",
+    "cookingEffects.summary": "In parte passa nell'acqua e scurisce la pelle.",
+    "finishedBaitEffects.summary": "Esche dolci e morbide con un rilascio rapido.",
+    "limitations[0]": "Molto igroscopico: le esche possono diventare appiccicose.",
+    "limitations[1]": "Nutre i microbi nelle esche umide.",
+    "comparisons[0].summary": "Il saccarosio è meno dolce e meno igroscopico; il {{ingredient:fructose}} dà più dolcezza ma richiama più umidità.",
+}
+
+PLAIN["fructose"] = {
+    "whatIsIt": "Zucchero della frutta, più dolce dello zucchero comune.",
+    "whyUseIt": "• Dolcezza forte\n• Rilascio solubile\n• Usare l'1–8 % del mix secco",
+    "inTheDough": "Si scioglie subito; l'impasto diventa più morbido.",
+    "duringCooking": "Una parte si dilava; la pelle si scurisce.",
+    "finishedBait": "Esche dolci e morbide.",
+    "watchOut": "• Richiama umidità: le esche possono diventare appiccicose\n• Nutre la muffa nelle esche umide",
+    "comparedWith[0].text": "Lo zucchero comune è meno dolce e richiama meno umidità.",
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Gammarus (gamberetto d'acqua dolce) essiccato e macinato, un cibo naturale delle carpe. Così come fornito, circa il 45 per cento di proteine, il 6 per cento di grassi e l'8 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (45 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "mechanisms[2].summary": "I gamberetti d'acqua dolce sono un cibo naturale di carpe e abramidi, quindi il loro gusto è un segnale di cibo familiare.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerlo come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} viene da gamberetti marini; il gammarus è un cibo d'acqua dolce che i pesci trovano nelle loro acque.",
+}
+
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Gamberetto d'acqua dolce (gammarus) essiccato e macinato, un cibo naturale delle carpe. Circa il 45 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerlo come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "La farina di gamberetto è marina; il gammarus è un cibo che i pesci trovano nelle loro acque.",
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Aroma aglio: un aroma concentrato di aglio.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Una nota forte per le esche invernali e da fiume.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'aglio in polvere è la vera spezia, con corpo; l'{{ingredient:garlic_flavour}} è un odore più forte e più pulito.",
+}
+
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Un aroma di aglio, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• L'odore resta addosso",
+    "comparedWith[0].text": "L'aglio in polvere è la vera spezia.",
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Aglio in polvere: aglio essiccato, circa il 17 per cento di proteine; pungente e sapido.",
+    "primaryFunctions[0]": "Aggiunge una nota d'aglio pungente e sapida.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I composti solforati che si formano dall'alliina sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota d'aglio pungente e sapida che dura.",
+    "limitations[0]": "L'odore resta su mani e attrezzatura.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'aroma aglio è un concentrato liquido; l'{{ingredient:garlic_powder}} aggiunge anche corpo.",
+}
+
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Aglio essiccato in polvere.",
+    "whyUseIt": "• Aggiunge una nota d'aglio pungente e sapida\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota d'aglio pungente e sapida.",
+    "watchOut": "• L'odore resta addosso\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "L'aroma aglio è un liquido.",
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Gelatina: proteina essiccata ricavata dal collagene, circa l'87 per cento di proteine; gelifica raffreddandosi.",
+    "primaryFunctions[0]": "Lega le paste morbide gelificando mentre si raffreddano.",
+    "primaryFunctions[1]": "Trattiene gli attrattori liquidi nell'esca.",
+    "mechanisms[0].summary": "La gelatina si scioglie in acqua tiepida e gelifica raffreddandosi verso la temperatura ambiente; il gel torna a sciogliersi a circa 30-35 gradi Celsius, quindi non fa presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, prima messa a bagno in acqua fredda.",
+    "doughEffects.summary": "Ammollata e sciolta, addensa la pasta mentre si raffredda.",
+    "cookingEffects.summary": "Non fa presa in bollitura; gelifica solo mentre l'esca si raffredda.",
+    "finishedBaitEffects.summary": "Esche e paste a presa morbida; il gel si indebolisce in acqua calda.",
+    "limitations[0]": "Fa presa raffreddandosi, non bollendo.",
+    "limitations[1]": "Il gel si ammorbidisce in acqua calda.",
+    "limitations[2]": "Fa grumi se non viene prima ammollata.",
+    "comparisons[0].summary": "Anche l'{{ingredient:agar_agar}} gelifica raffreddandosi, ma resta soda in acqua calda.",
+}
+
+PLAIN["gelatin"] = {
+    "whatIsIt": "Gelatina in polvere, circa l'87 per cento di proteine.",
+    "whyUseIt": "• Lega le paste morbide mentre si raffreddano\n• Trattiene gli attrattori liquidi",
+    "inTheDough": "Metterla prima a bagno in acqua fredda; addensa la pasta mentre si raffredda.",
+    "duringCooking": "Non fa presa in bollitura, solo mentre l'esca si raffredda.",
+    "finishedBait": "Esche a presa morbida; più morbide in acqua calda.",
+    "watchOut": "• Fa presa raffreddandosi, non bollendo\n• Si ammorbidisce in acqua calda\n• Ammollarla prima, altrimenti fa grumi",
+    "comparedWith[0].text": "L'agar resta sodo in acqua calda.",
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Microsfere di vetro: microsfere di vetro cave (circa 0,15 g/ml); leggerissime e resistenti alla pressione.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sfere di vetro cave.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Sottili gusci di vetro intrappolano gas e resistono allo schiacciamento durante l'impasto e la rollatura.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Scorrevoli; la pasta diventa più leggera senza diventare spugnosa.",
+    "cookingEffects.summary": "La bollitura non le altera.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "La polvere inalata è irritante: evitare di respirarla.",
+    "limitations[1]": "Non è un materiale alimentare.",
+    "limitations[2]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "comparisons[0].summary": "Le microsfere di plastica danno più galleggiamento per grammo; le {{ingredient:glass_bubbles_microspheres}} resistono meglio a pressione e calore.",
+}
+
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Minuscole sfere di vetro cave.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sfere di vetro cave\n• Usare il 2–10 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Non respirare la polvere\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Le sfere di plastica galleggiano di più per grammo.",
+}
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Cozza verde neozelandese (Perna canaliculus) liofilizzata in polvere; un potente attrattore di molluschi. Così come fornita, circa il 55 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione di molluschi già in piccola quota.",
+    "primaryFunctions[1]": "Fornisce proteine marine digeribili (55 per cento).",
+    "primaryFunctions[2]": "Completa farine di pesce e krill nelle basi in stile frutti di mare.",
+    "mechanisms[0].summary": "La polpa dei molluschi è ricca di amminoacidi liberi, soprattutto glicina, alanina, taurina e acido glutammico, e di betaina; questi escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 55 per cento di proteine e il 10 per cento di lipidi, tra cui gli acidi grassi omega-3 per cui la cozza è nota.",
+    "practicalUses.summary": "Si usa dallo 0,5 al 5 per cento del mix secco; pochi punti percentuali bastano a dare a una base una netta nota di molluschi.",
+    "doughEffects.summary": "La polvere liofilizzata si pesa a grammi e sparisce nell'impasto senza cambiare come si rolla.",
+    "cookingEffects.summary": "Odore e gusto resistono bene alla bollitura; parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un netto rilascio di molluschi che completa le basi alla farina di pesce e alle proteine del latte.",
+    "limitations[0]": "Costosa: il suo valore è come attrattore in piccola quota, non come proteina di massa.",
+    "limitations[1]": "Il grasso si ossida una volta aperta; conservarla ben chiusa e al fresco.",
+    "limitations[2]": "La forza varia con la materia prima e l'essiccazione; giudicare dall'odore e dai dati del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:green_lipped_mussel_meal}} è la polpa essiccata con frammenti di guscio, un po' meno proteica; la polvere liofilizzata conserva più composti aromatici delicati.",
+}
+
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Cozza verde neozelandese liofilizzata. Circa il 55 per cento di proteine.",
+    "whyUseIt": "• Forte attrazione di molluschi a piccole dosi\n• Proteine marine digeribili\n• Si sposa con farine di pesce e di krill",
+    "inTheDough": "Una dose da pizzico; l'impasto si rolla come prima.",
+    "duringCooking": "Odore e gusto resistono alla bollitura; un po' passa nell'acqua.",
+    "finishedBait": "Esche con un netto gusto di molluschi in acqua.",
+    "watchOut": "• Costosa: usarla come attrattore, non come massa\n• Conservarla ben chiusa e al fresco\n• La forza varia da lotto a lotto",
+    "comparedWith[0].text": "La farina di cozza verde è la versione essiccata più economica; la polvere conserva più gusto.",
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Pigmento fosforescente: un pigmento fotoluminescente che brilla dopo l'esposizione alla luce.",
+    "primaryFunctions[0]": "Dà agli inneschi una luminescenza residua in poca luce.",
+    "primaryFunctions[1]": "Fa risaltare gli inneschi rispetto alla pasturazione.",
+    "mechanisms[0].summary": "Accumula energia dalla luce e la rilascia lentamente come bagliore; è denso (circa 1,3 g/ml).",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco.",
+    "doughEffects.summary": "Mescolarlo con le polveri per una distribuzione uniforme; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una normale bollitura non lo altera.",
+    "finishedBaitEffects.summary": "Inneschi con una luminescenza residua in poca luce.",
+    "limitations[0]": "Denso: riduce il galleggiamento dei pop-up.",
+    "limitations[1]": "Solo visivo: nessun valore nutritivo e nessun gusto.",
+    "comparisons[0].summary": "La polvere UV riflette la luce che la colpisce; il {{ingredient:glow_pigment}} continua a brillare quando la luce non c'è più.",
+}
+
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Un pigmento che brilla al buio.",
+    "whyUseIt": "• Una luminescenza residua in poca luce\n• Gli inneschi risaltano\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Mescolarlo con le polveri.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Inneschi con una luminescenza residua in poca luce.",
+    "watchOut": "• Pesante: riduce il galleggiamento dei pop-up\n• Solo aspetto: nessun valore nutritivo",
+    "comparedWith[0].text": "La polvere UV riflette solo la luce.",
+}
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Sciroppo di glucosio: uno sciroppo limpido e viscoso di glucosio, maltosio e zuccheri più lunghi ricavati dall'amido.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Mantiene le esche elastiche trattenendo l'umidità.",
+    "mechanisms[0].summary": "Glucosio e maltosio si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure si usa in ammolli e glug.",
+    "doughEffects.summary": "Viscoso e appiccicoso: rende l'impasto più appiccicoso e liscio. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Lo {{ingredient:invert_sugar}} è più dolce e più fluido; lo sciroppo di glucosio è più appiccicoso e meno dolce.",
+}
+
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Sciroppo di glucosio limpido; dolce e appiccicoso.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Mantiene le esche elastiche",
+    "inTheDough": "Rende l'impasto più appiccicoso e liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Lo zucchero invertito è più dolce e più fluido.",
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "Acido L-glutammico: un singolo amminoacido libero come polvere cristallina pura; nella forma acida poco solubile, circa 9 g/l; l'amminoacido dell'umami.",
+    "primaryFunctions[0]": "Aggiunge gusto sapido (umami) dove si scioglie.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie poco, quindi l'esca ne rilascia poco; agisce soprattutto come nutrimento.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; usare invece il {{ingredient:msg}} quando l'umami deve essere rilasciato in fretta.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portato come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberato solo man mano che l'esca si disfa.",
+    "limitations[0]": "La forma acida rilascia poco; acidifica leggermente l'esca.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "L'MSG è il sale sodico e si scioglie quasi del tutto; l'{{ingredient:glutamic_acid}} resta in gran parte non disciolto.",
+}
+
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "Acido L-glutammico: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge gusto sapido (umami) dove si scioglie\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Resta nell'esca; ne viene rilasciato pochissimo.",
+    "watchOut": "• Rilascia poco: l'MSG è la forma che rilascia\n• Non conta come proteina",
+    "comparedWith[0].text": "L'MSG si scioglie facilmente; la forma acida non rilascia quasi.",
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Glicerina vegetale (glicerolo, E422): un liquido limpido, dolce e sciropposo di circa 1,26 g/ml che trattiene molto l'acqua e si mescola con essa in qualsiasi proporzione.",
+    "primaryFunctions[0]": "Mantiene elastici inneschi ed esche a lunga conservazione trattenendo l'acqua nell'esca.",
+    "primaryFunctions[1]": "Abbassa l'attività dell'acqua di un'esca, il che rallenta muffe e lieviti come parte di un sistema di conservazione.",
+    "primaryFunctions[2]": "Aggiunge una leggera dolcezza e veicola gli aromi idrosolubili.",
+    "mechanisms[0].summary": "I suoi tre gruppi ossidrile legano l'acqua con legami a idrogeno, quindi meno acqua dell'esca resta libera per i microbi e ne evapora meno; l'esca resta morbida invece di seccarsi dura.",
+    "mechanisms[1].summary": "Inserendosi tra le catene di proteine e amido agisce da plastificante, mantenendo flessibile dopo la cottura la rete di uovo coagulato e amido.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dal 2 all'8 per cento del mix secco (da 20 a 80 ml per kg); le esche a lunga conservazione stanno verso l'alto, di solito accanto a un antimuffa come il {{ingredient:potassium_sorbate}}. Mescolarla nelle uova prima di aggiungere le polveri.",
+    "doughEffects.summary": "Rende l'impasto più morbido e un po' scivoloso, quindi serve un po' più di mix secco per arrivare alla consistenza da rollare; da sola non lega.",
+    "cookingEffects.summary": "Non evapora né si degrada alla temperatura di ebollizione, quindi quasi tutta resta nell'esca; nelle bolliture lunghe un po' passa nell'acqua.",
+    "finishedBaitEffects.summary": "Le esche restano flessibili e resistono all'essiccamento e alle crepe; da sola non ferma la muffa in un'esca umida.",
+    "limitations[0]": "Da sola non è un conservante: un'esca a lunga conservazione ha comunque bisogno di un antimuffa e di una conservazione chiusa e all'asciutto.",
+    "limitations[1]": "Troppa rende l'impasto appiccicoso e l'esca finita gommosa e dolciastra.",
+    "limitations[2]": "Densa (circa 1,26 g/ml): grandi quantità rendono più difficile far galleggiare un pop-up.",
+    "comparisons[0].summary": "Entrambi abbassano l'attività dell'acqua in misura simile; la {{ingredient:glycerin}} è più dolce e più pesante e mantiene l'esca più morbida, mentre propylene_glycol è più fluido, un solvente migliore per gli aromi oleosi e di per sé leggermente antimicrobico.",
+    "comparisons[0].note": "Molte ricette a lunga conservazione usano i due insieme.",
+    "comparisons[1].summary": "La soluzione di sorbitolo è un umettante più blando alla stessa dose perché contiene circa il 30 per cento d'acqua; la glicerina è principio attivo puro.",
+}
+
+PLAIN["glycerin"] = {
+    "whatIsIt": "Un liquido dolce e denso (glicerina) che trattiene l'acqua.",
+    "whyUseIt": "• Mantiene le esche morbide ed elastiche\n• Aiuta le esche a lunga conservazione a resistere alla muffa legando l'acqua\n• Aggiunge una leggera dolcezza\n• Usare 20–80 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e un po' scivoloso. Aggiungere un filo di mix secco se diventa troppo morbido.",
+    "duringCooking": "Resta nell'esca durante la bollitura; non se ne perde quasi niente.",
+    "finishedBait": "Le esche restano morbide e non si crepano né si seccano così in fretta.",
+    "watchOut": "• Da sola non ferma la muffa: per le esche a lunga conservazione aggiungere un conservante\n• Troppa rende le esche appiccicose e gommose\n• È pesante, quindi andarci piano nei pop-up",
+    "comparedWith[0].text": "Il glicole propilenico è più fluido e scioglie meglio gli aromi oleosi; la glicerina è più dolce e mantiene le esche più morbide.",
+    "comparedWith[1].text": "La soluzione di sorbitolo funziona allo stesso modo ma è più debole, perché in parte è acqua.",
+}
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Monostearato di glicerolo (GMS, tipo E471): un emulsionante ceroso in polvere di glicerolo e acido stearico, circa il 95 per cento di sostanza grassa.",
+    "primaryFunctions[0]": "Stabilizza il grasso nella pasta così che non trasudi.",
+    "primaryFunctions[1]": "Dà una mollica più fine e morbida nelle esche ricche di amido.",
+    "mechanisms[0].summary": "Le sue molecole di monogliceride si dispongono alle interfacce grasso-acqua e tengono disperse le goccioline di grasso.",
+    "mechanisms[1].summary": "I monogliceridi formano complessi con l'amilosio, il che rallenta la retrogradazione dell'amido e mantiene la mollica morbida più a lungo.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco; funziona meglio se prima viene sciolto nell'olio caldo.",
+    "doughEffects.summary": "Il grasso resta nell'impasto, che si rolla meno unto.",
+    "cookingEffects.summary": "Fonde a circa 60 gradi Celsius e resta nell'esca.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che raffermano meno in fretta.",
+    "limitations[0]": "Conta come grasso (circa il 95 per cento).",
+    "limitations[1]": "Non si disperde nei liquidi freddi; scioglierlo con l'olio.",
+    "comparisons[0].summary": "Entrambi sono emulsionanti E471; l'{{ingredient:glycerol_monostearate_gms}} è la forma di monogliceride più pura.",
+    "comparisons[1].summary": "La lecitina è un emulsionante fosfolipidico naturale; il GMS agisce di più sulla morbidezza dell'amido.",
+}
+
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Un emulsionante ceroso in polvere, usato anche nel pane e nei gelati.",
+    "whyUseIt": "• Trattiene il grasso nella pasta\n• Mantiene più morbide le esche ricche di amido\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "Trattiene il grasso e l'impasto risulta meno unto.",
+    "duringCooking": "Resta nell'esca.",
+    "finishedBait": "Esche più morbide che raffermano più lentamente.",
+    "watchOut": "• Conta come grasso\n• Scioglierlo prima nell'olio caldo",
+    "comparedWith[0].text": "L'E471 mono- e digliceridi è la forma mista dello stesso emulsionante.",
+    "comparedWith[1].text": "La lecitina distribuisce l'olio; il GMS mantiene morbide le esche ricche di amido.",
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glicina: un singolo amminoacido libero come polvere cristallina pura; molto solubile, circa 250 g/l; dolce.",
+    "primaryFunctions[0]": "Agisce come stimolante alimentare dolce, forte ed economico.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; una base comune delle miscele di amminoacidi.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Un sovradosaggio non dà effetti in più.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-alanina è spesso considerata più forte; la {{ingredient:glycine}} costa meno e si scioglie altrettanto facilmente.",
+}
+
+PLAIN["glycine"] = {
+    "whatIsIt": "Glicina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Agisce come stimolante alimentare dolce, forte ed economico\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Di più non è meglio\n• Non conta come proteina",
+    "comparedWith[0].text": "L'alanina è spesso più forte; la glicina costa meno.",
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Latte di capra intero atomizzato con una caratteristica nota lattica acidula. Così come fornito, circa il 25 per cento di proteine e il 26 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.",
+    "primaryFunctions[1]": "Porta grasso del latte che ammorbidisce l'esca e veicola gli aromi di panna.",
+    "primaryFunctions[2]": "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    "mechanisms[0].summary": "Soprattutto lattosio con il 25 per cento di proteine del latte e il 26 per cento di grasso del latte; il lattosio e le proteine del siero si sciolgono e vengono rilasciati.",
+    "mechanisms[1].summary": "Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate.",
+    "doughEffects.summary": "Si scioglie in parte e rende l'impasto più morbido e liscio; lega al massimo moderatamente.",
+    "cookingEffects.summary": "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce e cremoso. Il grasso dà una consistenza liscia e ricca.",
+    "limitations[0]": "Il lattosio richiama umidità e il grasso invecchia col tempo: conservarlo ben chiuso e usarlo fresco.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    "comparisons[0].summary": "Il {{ingredient:milk_powder}} di latte vaccino è più delicato; il latte di capra aggiunge una nota più acidula con lo stesso livello di grassi.",
+}
+
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Latte di capra intero atomizzato con una nota acidula. Circa il 25 per cento di proteine e il 26 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso e dolce che viene rilasciato bene\n• Grasso del latte per una consistenza ricca\n• Una nota di latte cotto",
+    "inTheDough": "Rende l'impasto più morbido e liscio.",
+    "duringCooking": "Imbrunisce un po' e ammorbidisce la presa.",
+    "finishedBait": "Esche più morbide con un rilascio dolce e cremoso.",
+    "watchOut": "• Conservarlo ben chiuso e fresco\n• Troppo dà esche morbide",
+    "comparedWith[0].text": "Il latte vaccino in polvere è più delicato.",
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Aroma uva: un aroma concentrato di uva nera dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle esche dolci.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La prugna è più scura; l'{{ingredient:grape_flavour}} è più vivace e più dolce.",
+}
+
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Un aroma di uva dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "La prugna è più scura.",
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Cocco rapè: polpa di cocco grattugiata ed essiccata; dolce, grassa e da masticare. Così come fornito, circa il 7 per cento di proteine e il 62 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di cocco e olio di frutta secca che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Porta energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatto alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 62 per cento di olio di frutta secca trattenuto nella polpa macinata; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rende l'impasto ricco, morbido e un po' unto; lega poco e le particelle grosse aprono la consistenza.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce di cocco.",
+    "limitations[0]": "Irrancidisce col tempo: comprarlo fresco, conservarlo al fresco e ben chiuso.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Caro rispetto alle farine di semi.",
+    "comparisons[0].summary": "La {{ingredient:coconut_flour}} è sgrassata e assorbente; il cocco rapè conserva il suo grasso e aggiunge consistenza da masticare.",
+}
+
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Polpa di cocco grattugiata ed essiccata. Circa il 62 per cento di grassi.",
+    "whyUseIt": "• Gusto dolce di cocco e olio di frutta secca\n• Energia e una consistenza ricca\n• Adatto alle esche alla frutta secca e dolci",
+    "inTheDough": "Rende l'impasto ricco e un po' unto; lega poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio dolce di cocco.",
+    "watchOut": "• Irrancidisce: conservarlo al fresco e ben chiuso\n• Troppo dà esche unte\n• Costoso",
+    "comparedWith[0].text": "La farina di cocco è sgrassata; le scaglie conservano il loro grasso.",
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Estratto acquoso di cozza verde per ammolli, dip e pasta. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di cozza verde, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "Il {{ingredient:glm_powder}} è la cozza intera liofilizzata, più lenta e più nutriente; l'estratto dà subito il gusto.",
+}
+
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Un estratto liquido di cozza verde.",
+    "whyUseIt": "• Rapido gusto di cozza verde in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "Il GLM in polvere è la cozza intera; più lento.",
+}
