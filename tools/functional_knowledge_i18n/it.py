@@ -4745,3 +4745,746 @@ PLAIN["green_lipped_mussel_extract_liquid"] = {
     "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
     "comparedWith[0].text": "Il GLM in polvere è la cozza intera; più lento.",
 }
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Polpa di cozza verde essiccata e macinata con frammenti di guscio. Così come fornita, circa il 50 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione di molluschi già in piccola quota.",
+    "primaryFunctions[1]": "Fornisce proteine marine digeribili (50 per cento).",
+    "primaryFunctions[2]": "Completa farine di pesce e krill nelle basi in stile frutti di mare.",
+    "mechanisms[0].summary": "La polpa dei molluschi è ricca di amminoacidi liberi, soprattutto glicina, alanina, taurina e acido glutammico, e di betaina; questi escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 50 per cento di proteine e il 9 per cento di lipidi, tra cui gli acidi grassi omega-3 per cui la cozza è nota.",
+    "practicalUses.summary": "Si usa dallo 0,5 all'8 per cento del mix secco; pochi punti percentuali bastano a dare a una base una netta nota di molluschi.",
+    "doughEffects.summary": "La farina e i suoi frammenti di guscio assorbono un po' di liquido e aggiungono un po' di granulosità; a un punto o due percentuali del mix l'impasto si rolla come prima.",
+    "cookingEffects.summary": "Odore e gusto resistono bene alla bollitura; parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un netto rilascio di molluschi che completa le basi alla farina di pesce e alle proteine del latte.",
+    "limitations[0]": "Costosa: il suo valore è come attrattore in piccola quota, non come proteina di massa.",
+    "limitations[1]": "Il grasso si ossida una volta aperta; conservarla ben chiusa e al fresco.",
+    "limitations[2]": "La forza varia con la materia prima e l'essiccazione; giudicare dall'odore e dai dati del fornitore.",
+    "comparisons[0].summary": "Il {{ingredient:glm_powder}} è liofilizzato e più puro, con più proteine e un gusto più forte; la farina costa meno e permette una quota un po' più alta.",
+}
+
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Polpa di cozza verde essiccata e macinata con frammenti di guscio. Circa il 50 per cento di proteine.",
+    "whyUseIt": "• Forte attrazione di molluschi a piccole dosi\n• Proteine marine digeribili\n• Si sposa con farine di pesce e di krill",
+    "inTheDough": "Aggiunge un po' di granulosità; in piccola quota l'impasto si rolla come prima.",
+    "duringCooking": "Odore e gusto resistono alla bollitura; un po' passa nell'acqua.",
+    "finishedBait": "Esche con un netto gusto di molluschi in acqua.",
+    "watchOut": "• Costosa: usarla come attrattore, non come massa\n• Conservarla ben chiusa e al fresco\n• La forza varia da lotto a lotto",
+    "comparedWith[0].text": "Il GLM in polvere è più puro e più forte; la farina costa meno.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Tiger nut interi macinati grossi; dolci, croccanti e fibrosi. Così come forniti, circa il 24 per cento di grassi e l'8 per cento di fibre; naturalmente dolci.",
+    "primaryFunctions[0]": "Aggiungono un gusto dolce di frutta secca che le carpe prendono volentieri.",
+    "primaryFunctions[1]": "Assorbono liquidi e aromi.",
+    "primaryFunctions[2]": "Aggiungono consistenza ed energia.",
+    "mechanisms[0].summary": "I tiger nut sono tuberi ricchi di zuccheri, amido, fibre e un olio molto simile a quello d'oliva; gli zuccheri si sciolgono e vengono rilasciati mentre le particelle assorbono acqua.",
+    "practicalUses.summary": "Si usano dal 5 al 20 per cento del mix secco, direttamente nel mix: le particelle si ammorbidiscono nell'impasto e in bollitura.",
+    "doughEffects.summary": "Grossolani e aperti; le particelle assorbono il liquido lentamente, quindi lasciare riposare l'impasto prima di aggiungerne altro.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in bollitura; il gusto dolce si sente.",
+    "finishedBaitEffects.summary": "Esche dolci, un po' croccanti, con un rilascio zuccherino.",
+    "limitations[0]": "Le particelle continuano ad assorbire liquido dopo l'impasto: giudicare l'impasto solo dopo il riposo.",
+    "limitations[1]": "Legano poco: servono uova o leganti.",
+    "limitations[2]": "L'olio invecchia col tempo.",
+    "comparisons[0].summary": "La {{ingredient:tiger_nut_flour}} è fine e si mescola in modo uniforme; i tiger nut macinati aggiungono croccantezza.",
+}
+
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Tiger nut interi macinati grossi.",
+    "whyUseIt": "• Gusto dolce di frutta secca che le carpe amano\n• Assorbono liquidi e aromi\n• Consistenza ed energia",
+    "inTheDough": "Grossolani e aperti; lasciare riposare prima di aggiungere liquido.",
+    "duringCooking": "Si ammorbidiscono in bollitura; la dolcezza si sente.",
+    "finishedBait": "Esche dolci con un rilascio zuccherino.",
+    "watchOut": "• Lasciare riposare l'impasto prima di aggiungere liquido\n• Servono uova o leganti\n• Usarli freschi",
+    "comparedWith[0].text": "La farina è fine; i tiger nut macinati aggiungono croccantezza.",
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Guanosina monofosfato (GMP): un forte nucleotide umami, tipico di funghi e lievito.",
+    "primaryFunctions[0]": "Rafforza il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funziona meglio con glutammato o amminoacidi; da solo ha poco effetto.",
+    "limitations[1]": "Costosa; bastano piccole dosi.",
+    "comparisons[0].summary": "L'IMP è il nucleotide tipico del pesce; la {{ingredient:guanosine_monophosphate_gmp}} è più forte.",
+}
+
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Un forte nucleotide sapido.",
+    "whyUseIt": "• Rafforza il gusto sapido\n• Funziona con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poca",
+    "comparedWith[0].text": "L'IMP è più delicato e tipico del pesce.",
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Gomma di guar: un galattomannano dal seme di guar che addensa e lega a quote molto basse.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Resta viscosa in bollitura senza gelificare.",
+    "mechanisms[0].summary": "Le lunghe catene di galattomannano si sciolgono in acqua fredda e ne alzano molto la viscosità; il guar da solo non gelifica ma addensa di più con la xantana.",
+    "practicalUses.summary": "Si usa dallo 0,2 al 2 per cento del mix secco, distribuita nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "Il guar addensa il liquido freddo in pochi minuti e rende l'impasto scivoloso ed elastico; mescolarlo prima nelle polveri secche, altrimenti fa grumi.",
+    "cookingEffects.summary": "Resta viscosa in bollitura senza gelificare.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poca: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuita nel mix secco.",
+    "comparisons[0].summary": "La {{ingredient:xanthan_gum}} è più stabile al calore e agli acidi; le due insieme addensano più di ciascuna da sola.",
+}
+
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Una gomma di semi che addensa a dosi molto basse.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Resta densa in bollitura",
+    "inTheDough": "Addensa in fretta il liquido freddo e rende l'impasto scivoloso; aggiungerla a secco.",
+    "duringCooking": "Resta densa in bollitura.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppa diventa viscida\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "La xantana è più stabile; insieme addensano di più.",
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Emoglobina in polvere: globuli rossi atomizzati, una proteina rosso intenso e ricca di ferro, circa il 90 per cento di proteine.",
+    "primaryFunctions[0]": "Aumenta le proteine e colora l'esca di rosso.",
+    "primaryFunctions[1]": "Aggiunge un rilascio sapido rosso sangue.",
+    "mechanisms[0].summary": "L'emoglobina atomizzata con delicatezza conserva parte della sua solubilità, quindi colora l'acqua attorno all'esca e rilascia un segnale sapido.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie in parte e tinge l'impasto di rosso intenso.",
+    "cookingEffects.summary": "La parte solubile fa presa in bollitura e rassoda un po' l'esca.",
+    "finishedBaitEffects.summary": "Esche rosse con un rilascio sapido.",
+    "limitations[0]": "Amminoacidi squilibrati: combinarla con altre proteine.",
+    "limitations[1]": "Assorbe umidità; conservarla ben chiusa.",
+    "comparisons[0].summary": "La farina di sangue è più scura e meno solubile; l'{{ingredient:haemoglobin_powder}} è più rossa e rilascia di più.",
+}
+
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Globuli rossi essiccati: molto ricchi di proteine e rosso vivo.",
+    "whyUseIt": "• Tante proteine\n• Colora le esche di rosso\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Tinge l'impasto di rosso intenso.",
+    "duringCooking": "Rassoda un po' l'esca.",
+    "finishedBait": "Esche rosse con un rilascio sapido.",
+    "watchOut": "• Mescolarla con altre proteine\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "La farina di sangue è più scura e si scioglie meno.",
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Spezia GTP Haiths: una miscela di spezie macinate calda e pepata, fatta per le esche.",
+    "primaryFunctions[0]": "Aggiunge un gusto caldo e pepato.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto caldo e pepato che dura.",
+    "limitations[0]": "La ricetta è del produttore.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'oleoresina di pepe nero è un singolo estratto concentrato; la {{ingredient:haiths_gtp_spice}} è una miscela macinata.",
+}
+
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Una miscela di spezie pepata per esche.",
+    "whyUseIt": "• Aggiunge un gusto caldo e pepato\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto caldo e pepato.",
+    "watchOut": "• Una miscela di marca\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "L'oleoresina è una sola spezia concentrata.",
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: una miscela di marca di pastoncino morbido per uccelli con biscotto, farine di semi e spezie. Così come fornita, circa il 18 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarla ben chiusa.",
+    "comparisons[0].summary": "La {{ingredient:birdfood_mixes}} è il tipo generico; questa è la ricetta fissa di un produttore.",
+}
+
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Una miscela pronta di marca di pastoncino morbido per uccelli. Circa il 18 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppa dà esche morbide\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "La miscela generica di pastoncino è dello stesso tipo.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: un pastoncino colorante di marca rosso intenso con capsico; speziato e rosso scuro. Così come fornito, circa il 14 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di rosso intenso e rilascia una nuvola rossa e speziata.",
+    "primaryFunctions[1]": "Aggiunge un gusto caldo e speziato.",
+    "primaryFunctions[2]": "Fa da quota aromatizzante nelle esche al pastoncino e alla farina di pesce.",
+    "mechanisms[0].summary": "Capsico (paprica) e spezie su una base di biscotto; i carotenoidi rossi e i composti piccanti danno colore e piccante.",
+    "mechanisms[1].summary": "Le fini particelle rosse e il colore solubile passano nell'acqua e danno una nuvola visibile, più forte in acqua calda.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e colora molto l'impasto; lega poco.",
+    "cookingEffects.summary": "Colore e spezie resistono alla bollitura.",
+    "finishedBaitEffects.summary": "Esche rosse con un rilascio speziato adatto all'acqua calda.",
+    "limitations[0]": "La ricetta è del produttore e può cambiare.",
+    "limitations[1]": "Lega poco; quote alte ammorbidiscono l'esca.",
+    "limitations[2]": "Macchia mani e attrezzatura.",
+    "comparisons[0].summary": "Il {{ingredient:robin_red}} è il classico pastoncino colorante, più piccante; il Super Red punta soprattutto sul colore.",
+}
+
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Un pastoncino colorante di marca rosso intenso con capsico.",
+    "whyUseIt": "• Colore rosso intenso e una nuvola speziata\n• Gusto caldo e speziato\n• Una quota aromatizzante del mix",
+    "inTheDough": "Colora molto l'impasto; lega poco.",
+    "duringCooking": "Colore e spezie resistono alla bollitura.",
+    "finishedBait": "Esche rosse e speziate adatte all'acqua calda.",
+    "watchOut": "• La ricetta la decide il produttore\n• Troppo ammorbidisce l'esca\n• Macchia le mani",
+    "comparedWith[0].text": "Il Robin Red è il classico; il Super Red punta di più sul colore.",
+}
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Olio di ippoglosso: olio di fegato di ippoglosso, molto ricco di vitamine A e D.",
+    "primaryFunctions[0]": "Aggiunge un aroma marino, vitamine A e D ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Ricchissimo di vitamine A e D: non esagerare con la dose.",
+    "comparisons[0].summary": "L'olio di fegato di merluzzo è l'olio di fegato più comune; l'{{ingredient:halibut_oil}} è ancora più ricco di vitamine.",
+}
+
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Olio ricavato dal fegato di ippoglosso.",
+    "whyUseIt": "• Aggiunge un aroma marino e vitamine A e D\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Vitamine molto forti: restare nella dose",
+    "comparedWith[0].text": "L'olio di fegato di merluzzo ha meno vitamine.",
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Aroma nocciola: un aroma concentrato di nocciola tostata.",
+    "primaryFunctions[0]": "Dà all'esca un odore caldo e duraturo di frutta secca.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di frutta secca e di tostato vengono in gran parte da pirazine e composti simili che si formano nella tostatura; sono abbastanza stabili al calore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a cioccolato e panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'arachide è più tostata e sapida; l'{{ingredient:hazelnut_flavour}} è più dolce.",
+}
+
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Un aroma di nocciola tostata, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore caldo e duraturo di frutta secca\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso può sapere di bruciato",
+    "comparedWith[0].text": "L'arachide è più sapida.",
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Nocciole tostate macinate; una farina di frutta secca dolce e tostata. Così come fornita, circa il 15 per cento di proteine e il 60 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto di nocciola tostata e olio di frutta secca che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Porta energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatta alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 60 per cento di olio di frutta secca trattenuto nei semi macinati; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rende l'impasto ricco, morbido e un po' unto; lega poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio di nocciola tostata.",
+    "limitations[0]": "Irrancidisce col tempo: comprarla fresca, conservarla al fresco e ben chiusa.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Cara rispetto alle farine di semi.",
+    "comparisons[0].summary": "La {{ingredient:walnut_meal}} è più oleosa e leggermente amara; la nocciola è più dolce.",
+}
+
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Nocciole tostate macinate. Circa il 60 per cento di grassi.",
+    "whyUseIt": "• Gusto di nocciola tostata e olio di frutta secca\n• Energia e una consistenza ricca\n• Adatta alle esche alla frutta secca e dolci",
+    "inTheDough": "Rende l'impasto ricco e un po' unto; lega poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio di nocciola tostata.",
+    "watchOut": "• Irrancidisce: conservarla al fresco e ben chiusa\n• Troppa dà esche unte\n• Costosa",
+    "comparedWith[0].text": "La noce è più oleosa e un po' amara.",
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Aroma canapa: un aroma concentrato di seme di canapa, dal gusto di frutta secca.",
+    "primaryFunctions[0]": "Dà all'esca un odore caldo e duraturo di frutta secca.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di frutta secca e di tostato vengono in gran parte da pirazine e composti simili che si formano nella tostatura; sono abbastanza stabili al calore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle esche a base di semi.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'olio di canapa aggiunge grasso e una nota più delicata; l'{{ingredient:hemp_flavour}} un odore più forte senza grasso.",
+}
+
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Un aroma di seme di canapa dal gusto di frutta secca, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore caldo e duraturo di frutta secca\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso sa d'erba",
+    "comparedWith[0].text": "L'olio di canapa aggiunge grasso.",
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Farina di semi di canapa parzialmente sgrassata; più proteine e meno grassi del seme intero. Così come fornita, circa il 33 per cento di proteine, il 9 per cento di grassi e il 26 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo verde, di frutta secca, e proteine vegetali (33 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio verde e di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarla al fresco e all'asciutto.",
+    "comparisons[0].summary": "La {{ingredient:hemp_protein}} è setacciata fino ad avere molte più proteine e meno fibra.",
+}
+
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Farina di semi di canapa parzialmente sgrassata. Circa il 33 per cento di proteine.",
+    "whyUseIt": "• Un fondo verde, di frutta secca, e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperta.",
+    "finishedBait": "Esche aperte con un rilascio verde e di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarla al fresco e all'asciutto",
+    "comparedWith[0].text": "La proteina di canapa è molto più ricca di proteine.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Olio di canapa: olio di semi di canapa spremuto a freddo; verde, dal gusto di frutta secca e ricco di omega-3 (acido alfa-linolenico).",
+    "primaryFunctions[0]": "Aggiunge una nota verde e di frutta secca ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "I suoi grassi polinsaturi restano liquidi in acqua fredda e portano fuori dall'esca il suo aroma di frutta secca.",
+    "practicalUses.summary": "Si aggiunge da 5 a 50 ml per kg di mix secco a esche ai semi, particle e al pastoncino, dove la sua nota di frutta secca si addice; conservarlo chiuso e al fresco, perché i suoi oli omega-3 irrancidiscono in fretta.",
+    "doughEffects.summary": "Un olio verde chiaro che si mescola facilmente nelle uova; a pochi millilitri per chilo liscia l'impasto senza ungerlo e gli dà una leggera tinta verde.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che rilasciano una leggera patina d'olio.",
+    "limitations[0]": "Si ossida in fretta: conservarlo chiuso e al fresco.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione dell'esca.",
+    "comparisons[0].summary": "L'aroma canapa dà un odore più forte senza grasso; l'{{ingredient:hemp_oil}} aggiunge olio vero.",
+}
+
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Olio di semi di canapa spremuto a freddo.",
+    "whyUseIt": "• Aggiunge una nota verde e di frutta secca\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Liscia l'impasto e lo tinge leggermente di verde.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "watchOut": "• Irrancidisce in fretta: conservarlo al fresco\n• Usarne meno d'inverno",
+    "comparedWith[0].text": "L'aroma canapa ha un odore più forte ma non aggiunge grasso.",
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Proteina di canapa in polvere da semi di canapa pressati; verde e terrosa. Così come fornita, circa il 50 per cento di proteine, il 10 per cento di grassi e il 18 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge proteine vegetali ricche di arginina.",
+    "primaryFunctions[1]": "Dà una nota terrosa e di frutta secca e un colore verde bruno.",
+    "primaryFunctions[2]": "Apre la consistenza con la sua fibra.",
+    "mechanisms[0].summary": "Proteina di seme ricca di edestina con un alto contenuto di arginina, più fibra della buccia e olio di canapa residuo ricco di acidi grassi polinsaturi.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi ai semi e alla frutta secca.",
+    "doughEffects.summary": "La fibra assorbe liquido; l'impasto è un po' grossolano e friabile.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio di frutta secca.",
+    "limitations[0]": "L'olio residuo invecchia; conservarla al fresco.",
+    "limitations[1]": "Lega poco; servono leganti.",
+    "comparisons[0].summary": "Il {{ingredient:hemp_seed_meal}} è il panello di pressatura con meno proteine e più fibra; la proteina in polvere è più concentrata.",
+}
+
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Proteina di semi di canapa in polvere, circa il 50 per cento di proteine.",
+    "whyUseIt": "• Proteine vegetali ricche di arginina\n• Nota terrosa e di frutta secca\n• Apre la consistenza",
+    "inTheDough": "Assorbe liquido; l'impasto risulta un po' grossolano.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperta.",
+    "finishedBait": "Esche aperte con un rilascio di frutta secca.",
+    "watchOut": "• Conservarla al fresco\n• Servono leganti",
+    "comparedWith[0].text": "Il panello di canapa ha meno proteine e più fibra.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Panello di semi di canapa spremuti; dal gusto verde e di frutta secca, ricco di arginina. Così come fornito, circa il 31 per cento di proteine, il 10 per cento di grassi e il 27 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo verde, di frutta secca, e proteine vegetali (31 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "mechanisms[1].summary": "La proteina di canapa è ricca di arginina e l'olio residuo è ricco di acidi grassi polinsaturi.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio verde e di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "comparisons[0].summary": "La {{ingredient:hemp_meal_partially_defatted}} è in sostanza lo stesso panello; le qualità differiscono un po' per olio e proteine.",
+}
+
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Panello di semi di canapa pressati; verde e di frutta secca. Circa il 31 per cento di proteine.",
+    "whyUseIt": "• Un fondo verde, di frutta secca, e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un rilascio verde e di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto",
+    "comparedWith[0].text": "La farina parzialmente sgrassata è in sostanza la stessa cosa.",
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di aringa del Nord Atlantico, un pesce pelagico grasso, che dà una farina ricca di proteine dall'odore intenso. Così come fornita, circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (70 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 70 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:white_fishmeal}} viene da pesce bianco magro: più delicata, con meno olio e più ceneri d'ossa, mentre la farina di aringa è più ricca e ha un odore più forte.",
+}
+
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con aringa del Nord Atlantico. Circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce bianco è più delicata e più magra; la farina di aringa ha un odore più forte e porta più olio.",
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Olio di aringa: olio ricavato dall'aringa; un ricco aroma marino con omega-3 moderati.",
+    "primaryFunctions[0]": "Aggiunge un ricco aroma marino ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Omega-3 moderati per un olio di pesce.",
+    "comparisons[0].summary": "L'olio di sardina è più forte e più ricco di omega-3; l'{{ingredient:herring_oil}} è più delicato.",
+}
+
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Olio ricavato dall'aringa.",
+    "whyUseIt": "• Aggiunge un ricco aroma marino\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Più delicato di quello di sardina",
+    "comparedWith[0].text": "L'olio di sardina è più forte.",
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Base pop-up ad alto galleggiamento: una base leggera completa per inneschi molto galleggianti.",
+    "primaryFunctions[0]": "Fornisce una base completa per inneschi pop-up molto galleggianti.",
+    "primaryFunctions[1]": "Fa presa soda con l'uovo in una bollitura breve.",
+    "mechanisms[0].summary": "Riempitivi leggeri e la presa dell'uovo trattengono l'aria in una mollica a bassa densità che galleggia dopo la bollitura.",
+    "mechanisms[1].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "practicalUses.summary": "Dal 30 al 100 per cento del mix secco; aggiungere uova e aroma, bollire poco per conservare il galleggiamento.",
+    "doughEffects.summary": "Pasta molto leggera; aggiungere le uova poco alla volta.",
+    "cookingEffects.summary": "Bollire solo brevemente: bolliture più lunghe fanno entrare acqua e costano galleggiamento.",
+    "finishedBaitEffects.summary": "Inneschi molto galleggianti; reggono piccoli piombi.",
+    "limitations[0]": "Le bolliture lunghe costano galleggiamento.",
+    "limitations[1]": "Così come fornita, circa il 35 per cento di proteine e il 6 per cento di grassi; la composizione è del produttore.",
+    "comparisons[0].summary": "Il mix pop-up semplice galleggia meno; la {{ingredient:high_buoyancy_pop_up_base}} è più leggera.",
+}
+
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Una base pronta per inneschi molto galleggianti.",
+    "whyUseIt": "• Una base pronta per inneschi pop-up molto galleggianti\n• Fa presa soda in una bollitura breve\n• Usare il 30–100 % del mix secco",
+    "inTheDough": "Aggiungere il liquido poco alla volta; la pasta si rassoda col riposo.",
+    "duringCooking": "Bollire poco per conservare il galleggiamento.",
+    "finishedBait": "Inneschi molto galleggianti.",
+    "watchOut": "• Bollire poco\n• Ricetta del produttore: controllare l'etichetta",
+    "comparedWith[0].text": "Il mix semplice galleggia meno.",
+}
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Microsfere plastiche cave: microsfere termoplastiche cave espanse (circa da 0,03 a 0,08 g/ml); galleggiamento estremo a bassa dose.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sfere termoplastiche cave.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Ogni sfera è un sottile guscio di plastica attorno a un gas; pochi punti percentuali abbassano molto la densità dell'esca.",
+    "practicalUses.summary": "Dall'1 al 6 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Leggerissime e polverose; mescolare con delicatezza. La pasta diventa leggera e spugnosa.",
+    "cookingEffects.summary": "Il calore può ammorbidire i gusci termoplastici: fare bolliture brevi e controllare il limite di temperatura del produttore.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Troppe rendono la pasta spugnosa e debole.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "comparisons[0].summary": "Le microsfere di vetro sono più pesanti ma resistono alla pressione; le {{ingredient:hollow_plastic_microspheres}} danno più galleggiamento per grammo.",
+}
+
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Minuscole sfere di plastica cave.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sfere termoplastiche cave\n• Usare l'1–6 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Troppe indeboliscono la pasta\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Le microsfere di vetro sono più pesanti ma più resistenti.",
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Miele: soprattutto fruttosio e glucosio con composti aromatici; dolce, aromatico e molto solubile.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Aggiunge un aroma floreale di miele.",
+    "mechanisms[0].summary": "Fruttosio e glucosio si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure si usa in ammolli e glug.",
+    "doughEffects.summary": "Viscoso e appiccicoso: rende l'impasto più appiccicoso e liscio. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Lo {{ingredient:maple_syrup}} è più fluido con una nota di caramello; il miele è più denso e floreale.",
+}
+
+PLAIN["honey"] = {
+    "whatIsIt": "Miele d'api naturale; dolce e aromatico.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Aggiunge un aroma floreale di miele",
+    "inTheDough": "Rende l'impasto più appiccicoso e liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Lo sciroppo d'acero è più fluido e sa di caramello.",
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Un liquido conservante venduto per gli inneschi conservati in barattolo, di solito a base di glicole con un antimuffa; la composizione dipende dal prodotto.",
+    "primaryFunctions[0]": "Mantiene morbidi e senza muffa gli inneschi in barattolo.",
+    "primaryFunctions[1]": "Si può usare come ammollo che porta anche aroma.",
+    "mechanisms[0].summary": "Le esche messe in ammollo o conservate in esso assorbono glicole, che ne abbassa l'attività dell'acqua, mentre l'acido e il conservante che contiene frenano muffe e lieviti.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,5 al 3 per cento del mix secco (da 5 a 30 ml per kg), oppure si usa per coprire gli inneschi finiti in un barattolo.",
+    "doughEffects.summary": "Ammorbidisce leggermente la pasta.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Gli inneschi in barattolo restano morbidi e senza muffa a lungo.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto; seguire l'etichetta.",
+    "limitations[1]": "Le esche tenute a lungo nel liquido diventano più morbide e più dolci di gusto.",
+    "comparisons[0].summary": "Il {{ingredient:liquid_bait_preservative}} è fatto per interi lotti di boilies; il {{ingredient:hookbait_preservative_liquids}} è pensato per pochi inneschi tenuti in barattolo.",
+}
+
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Un liquido conservante per inneschi tenuti in barattolo.",
+    "whyUseIt": "• Mantiene morbidi e senza muffa gli inneschi in barattolo\n• Fa anche da ammollo\n• Usare 5–30 ml per kg di mix secco",
+    "inTheDough": "Rende la pasta un po' più morbida.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gli inneschi si conservano a lungo nel barattolo.",
+    "watchOut": "• I prodotti variano: seguire l'etichetta\n• La conservazione lunga rende le esche morbide",
+    "comparedWith[0].text": "Il conservante liquido per esche è per interi lotti; questo è per pochi inneschi.",
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Resina per inneschi: un indurente bicomponente sicuro per gli alimenti che rinforza gli inneschi contro i pesci di disturbo.",
+    "primaryFunctions[0]": "Indurisce molto gli inneschi.",
+    "primaryFunctions[1]": "Mantiene gli inneschi integri a lungo in acqua.",
+    "mechanisms[0].summary": "I due componenti reagiscono dopo la miscelazione e induriscono formando una rete rigida in tutta la pasta, indipendente dalla presa dell'uovo.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; mescolare i due componenti appena prima di rollare e lasciare indurire le esche come indica l'etichetta.",
+    "doughEffects.summary": "Lavorabile solo per un tempo limitato dopo la miscelazione; la pasta si irrigidisce man mano che indurisce.",
+    "cookingEffects.summary": "Seguire le istruzioni del produttore; l'indurimento può non richiedere la bollitura.",
+    "finishedBaitEffects.summary": "Inneschi durissimi e molto durevoli.",
+    "limitations[0]": "Nessun valore nutritivo; solo per inneschi.",
+    "limitations[1]": "Il tempo di lavorazione è breve; seguire l'etichetta alla lettera.",
+    "comparisons[0].summary": "Le fibre di PVA rendono l'esca resistente senza indurirla; la {{ingredient:hookbait_resin_system}} rende l'esca dura.",
+}
+
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Un indurente bicomponente per inneschi.",
+    "whyUseIt": "• Inneschi molto duri\n• Durano a lungo in acqua\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Mescolare i due componenti appena prima di rollare: la pasta si irrigidisce presto.",
+    "duringCooking": "Seguire le istruzioni del produttore.",
+    "finishedBait": "Inneschi durissimi e molto durevoli.",
+    "watchOut": "• Nessun valore nutritivo\n• Tempo di lavorazione breve",
+    "comparedWith[0].text": "Le fibre rendono le esche resistenti, non dure.",
+}
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce parzialmente idrolizzata con enzimi per un rilascio più rapido e una digestione più facile. Così come fornita, circa il 72 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "Gli enzimi hanno scomposto parte della proteina in peptidi e amminoacidi liberi, che si sciolgono e vengono rilasciati mentre il resto resta come normali particelle di farina di pesce.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto un po' più morbido della stessa quantità di farina di pesce; lega poco.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} standard rilascia lentamente e dà più corpo; la farina idrolizzata rilascia più in fretta e ammorbidisce l'impasto.",
+}
+
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Farina di pesce in parte scomposta dagli enzimi. Circa il 72 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto un po' più morbido della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce comune rilascia lentamente; questa rilascia più in fretta.",
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Fegato idrolizzato per via enzimatica in forma liquida; peptidi sapidi che vengono rilasciati in fretta. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina del fegato in peptidi solubili e amminoacidi liberi.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_liver_extract}} è un estratto in acqua con meno peptidi.",
+}
+
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Fegato scomposto dagli enzimi, in forma liquida.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di fegato ha meno peptidi.",
+}
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Fegato idrolizzato in polvere: fegato scomposto con enzimi in peptidi solubili; circa il 68 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un segnale sapido di fegato che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Funziona bene in acqua fredda.",
+    "mechanisms[0].summary": "L'idrolisi enzimatica trasforma le proteine del fegato in peptidi solubili e amminoacidi liberi, che vengono rilasciati in fretta.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Aggiunge poca presa; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Forte rilascio sapido, soprattutto subito dopo il lancio.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
+    "limitations[1]": "Non lega; può ammorbidire l'esca.",
+    "comparisons[0].summary": "Il fegato in polvere semplice rilascia lentamente; il {{ingredient:hydrolysed_liver_powder}} rilascia in fretta.",
+}
+
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "Fegato scomposto in frammenti solubili.",
+    "whyUseIt": "• Gusto di fegato che rilascia in fretta\n• Buono in acqua fredda\n• Usare il 2–10 % del mix secco",
+    "inTheDough": "Si scioglie e rende l'impasto appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Forte rilascio sapido.",
+    "watchOut": "• Conservarlo ben chiuso\n• Può ammorbidire l'esca",
+    "comparedWith[0].text": "Il fegato in polvere semplice rilascia lentamente.",
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Proteina del latte idrolizzata per via enzimatica; peptidi che si sciolgono in fretta. Così come fornita, circa il 78 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta peptidi e amminoacidi solubili del latte, per attrarre in acqua fredda.",
+    "primaryFunctions[1]": "Ammorbidisce i mix sodi di proteine del latte e ne accelera la disgregazione.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina del latte in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; non legano né fanno più presa.",
+    "mechanisms[1].summary": "Gli amminoacidi liberi e i piccoli peptidi sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 al 10 per cento del mix secco, spesso per bilanciare i mix ricchi di caseina.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce l'impasto; non aggiunge legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano un rapido segnale lattico e sapido e si disfano prima.",
+    "limitations[0]": "Amara a quote alte.",
+    "limitations[1]": "Troppa lascia le esche morbide e poco durature.",
+    "limitations[2]": "Richiama umidità: conservarla ben chiusa.",
+    "comparisons[0].summary": "L'{{ingredient:casein_hydrolysate}} viene dalla sola caseina ed è un po' più sapido; i due si usano allo stesso modo.",
+}
+
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Proteina del latte scomposta dagli enzimi. Circa il 78 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio lattico, anche in acqua fredda\n• Ammorbidisce i mix duri di proteine del latte",
+    "inTheDough": "Si scioglie e ammorbidisce l'impasto; non lega.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio rapido e una disgregazione più veloce.",
+    "watchOut": "• Amara se se ne usa molta\n• Troppa dà esche morbide\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "L'idrolizzato di caseina è molto simile.",
+}
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    "identity.shortDefinition": "Idrolizzato solubile di proteine di pesce atomizzato, circa l'85 per cento di proteine. Così come fornito, circa l'85 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di pesce rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come rinforzo solubile secco accanto alla farina di pesce intera, che non sostituisce: porta rilascio e gusto, la farina porta corpo.",
+    "doughEffects.summary": "La polvere si scioglie appena incontra le uova e lascia l'impasto appiccicoso e morbido; non aggiunge legatura, quindi pochi punti percentuali richiedono accanto una base soda di semola e farine.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarla ben chiusa e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "Il {{ingredient:marine_protein_concentrate}} è raffinato ma non idrolizzato: lega meglio e rilascia più lentamente; la proteina idrolizzata si scioglie e rilascia subito.",
+}
+
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Proteina di pesce solubile atomizzata. Circa l'85 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di pesce rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie nelle uova e rende l'impasto appiccicoso; non lega.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppa dà esche morbide e poco durature\n• Conservarla ben chiusa: richiama umidità\n• In grandi quantità può essere amara",
+    "comparedWith[0].text": "Il concentrato lega e rilascia lentamente; questa si scioglie e rilascia subito.",
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Inosina monofosfato (IMP): il nucleotide umami che si forma nella carne del pesce dopo la morte.",
+    "primaryFunctions[0]": "Rafforza il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funziona meglio con glutammato o amminoacidi; da sola ha poco effetto.",
+    "limitations[1]": "Costosa; bastano piccole dosi.",
+    "comparisons[0].summary": "Il GMP è più forte per grammo; l'{{ingredient:inosine_monophosphate_imp}} è quello presente in natura nel pesce.",
+}
+
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "Il nucleotide sapido della carne di pesce.",
+    "whyUseIt": "• Rafforza il gusto sapido\n• Funziona con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poca",
+    "comparedWith[0].text": "Il GMP è più forte; l'IMP è quello del pesce.",
+}
