@@ -5488,3 +5488,833 @@ PLAIN["inosine_monophosphate_imp"] = {
     "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poca",
     "comparedWith[0].text": "Il GMP è più forte; l'IMP è quello del pesce.",
 }
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Pastoncino per insettivori a base di insetti essiccati invece che di biscotto; circa il 25 per cento di proteine e il 12 per cento di grassi, sapido. La composizione varia da prodotto a prodotto.",
+    "primaryFunctions[0]": "Aggiunge proteine e grassi sapidi di insetti.",
+    "primaryFunctions[1]": "Dà un segnale di cibo naturale diverso dai pastoncini dolci a base di biscotto.",
+    "mechanisms[0].summary": "Insetti essiccati come tarme della farina o larve di mosca con una base di biscotto o di semi; proteine e grassi di insetto con chitina dell'esoscheletro.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino e sapide.",
+    "doughEffects.summary": "Assorbe liquido; l'impasto è un po' grossolano e lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; l'odore sapido si sente.",
+    "finishedBaitEffects.summary": "Esche medie con un rilascio sapido.",
+    "limitations[0]": "I prodotti variano molto; decide l'etichetta.",
+    "limitations[1]": "Il grasso degli insetti invecchia: conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:birdfood_egg_biscuit}} è biscotto dolce; il pastoncino agli insetti è sapido e più ricco di proteine.",
+}
+
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Pastoncino per uccelli fatto con insetti essiccati, circa il 25 per cento di proteine.",
+    "whyUseIt": "• Proteine e grassi sapidi di insetti\n• Un segnale di cibo naturale",
+    "inTheDough": "Assorbe liquido; l'impasto è un po' grossolano.",
+    "duringCooking": "Si rassoda con l'uovo.",
+    "finishedBait": "Esche medie con un rilascio sapido.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il biscotto all'uovo è dolce; questo è sapido e più ricco di proteine.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Farina di insetti: farina di larve di insetti sgrassata, circa il 55 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto sapida con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornita, circa il 55 per cento di proteine e il 12 per cento di grassi.",
+    "doughEffects.summary": "Assorbe liquido moderatamente.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide di sodezza media.",
+    "limitations[0]": "Specie e lavorazione variano da prodotto a prodotto.",
+    "limitations[1]": "Conservarla al fresco e ben chiusa: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina di tarme della farina è molto più grassa; la {{ingredient:insect_meal}} è più magra.",
+}
+
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Larve di insetti macinate e sgrassate.",
+    "whyUseIt": "• Proteina di insetto sapida\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbe liquido; poco altro cambia.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• I prodotti variano\n• Conservarla al fresco e ben chiusa",
+    "comparedWith[0].text": "La farina di tarme della farina è più grassa.",
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Farine di insetti miste: una miscela di farine di larve di mosca, tarme della farina e grilli essiccati, circa il 52 per cento di proteine e il 18 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiungono proteine di insetti miste con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offrono un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornite, circa il 52 per cento di proteine e il 18 per cento di grassi.",
+    "doughEffects.summary": "Assorbono liquido moderatamente; un po' unte.",
+    "cookingEffects.summary": "Cambiano poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide di sodezza media.",
+    "limitations[0]": "Le proporzioni della miscela variano.",
+    "limitations[1]": "Conservarle al fresco e ben chiuse: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "Una farina di insetti di una sola origine è più costante; le {{ingredient:insect_meals}} variano con la miscela.",
+}
+
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Una miscela di diverse farine di insetti.",
+    "whyUseIt": "• Proteine di insetti miste\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbono liquido; poco altro cambia.",
+    "duringCooking": "Cambiano poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Le miscele variano\n• Conservarle al fresco e ben chiuse",
+    "comparedWith[0].text": "Una sola farina di insetti è più costante.",
+}
+
+TECHNICAL["insect_oil"] = {
+    "identity.shortDefinition": "Olio di insetti: olio spremuto da larve di mosca soldato nera; un grasso animale ricco di acido laurico che è solido al freddo.",
+    "primaryFunctions[0]": "Aggiunge una nota terrosa di insetto ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Ricco di acido laurico, è solido in acqua fredda e rilascia solo al caldo.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova. Scaldarlo prima; solo per acqua calda.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che rilasciano una leggera patina d'olio.",
+    "limitations[0]": "Solido in acqua fredda: solo per acqua calda.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione dell'esca.",
+    "comparisons[0].summary": "Entrambi sono ricchi di acido laurico e solidi al freddo; l'{{ingredient:insect_oil}} porta una nota di insetto invece che di cocco.",
+}
+
+PLAIN["insect_oil"] = {
+    "whatIsIt": "Olio di larve di mosca soldato nera.",
+    "whyUseIt": "• Aggiunge una nota terrosa di insetto\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "watchOut": "• Solido al freddo: solo per acqua calda\n• Scioglierlo prima di impastare",
+    "comparedWith[0].text": "L'olio di cocco è simile ma sa di cocco.",
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrato proteico di insetti: proteina di insetto sgrassata, circa il 65 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto concentrata con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornito, circa il 65 per cento di proteine e l'8 per cento di grassi.",
+    "doughEffects.summary": "Assorbe bene il liquido; l'impasto si rassoda col riposo.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sode e sapide.",
+    "limitations[0]": "Più costoso della farina di insetti semplice.",
+    "limitations[1]": "Conservarlo al fresco e ben chiuso: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina di insetti porta più grasso e chitina; il {{ingredient:insect_protein_concentrate}} più proteine.",
+}
+
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Proteina di insetto concentrata e sgrassata.",
+    "whyUseIt": "• Proteina di insetto concentrata\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbe liquido; poco altro cambia.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Costa di più\n• Conservarlo al fresco e ben chiuso",
+    "comparedWith[0].text": "La farina di insetti ha più grasso.",
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato proteico di insetti: proteina di insetto idrolizzata per via enzimatica in polvere, circa il 65 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto solubile con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "L'idrolisi taglia la proteina dell'insetto in peptidi solubili e amminoacidi liberi che si sciolgono e vengono rilasciati in fretta.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornito, circa il 65 per cento di proteine e il 5 per cento di grassi.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche sapide che rilasciano in fretta.",
+    "limitations[0]": "Non aggiunge legatura.",
+    "limitations[1]": "Conservarlo al fresco e ben chiuso: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "Il concentrato resta nell'esca; l'{{ingredient:insect_protein_hydrolysate}} viene rilasciato.",
+}
+
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Proteina di insetto solubile.",
+    "whyUseIt": "• Proteina di insetto solubile\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Si scioglie e rende l'impasto appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Non lega\n• Conservarlo al fresco e ben chiuso",
+    "comparedWith[0].text": "Il concentrato resta nell'esca.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Sciroppo di zucchero invertito: saccarosio scisso in glucosio e fruttosio; molto dolce e resta liquido.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Mantiene le esche elastiche trattenendo l'umidità.",
+    "mechanisms[0].summary": "Glucosio e fruttosio si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco alle esche dolci per una dolcezza pulita e forte che resta liquida; contarlo come ingrediente liquido.",
+    "doughEffects.summary": "Fluido e molto dolce, allenta l'impasto e lo rende appiccicoso; contarlo con i liquidi e aspettarsi una presa un po' più morbida.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Lo {{ingredient:glucose_syrup}} è più appiccicoso e meno dolce.",
+}
+
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Sciroppo di saccarosio invertito; molto dolce e resta liquido.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Mantiene le esche elastiche",
+    "inTheDough": "Fluido e dolce: allenta l'impasto; contarlo come liquido.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Lo sciroppo di glucosio è più appiccicoso.",
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Estratto liquido concentrato di kelp.",
+    "primaryFunctions[0]": "Aggiunge minerali, betaine e una leggera nota marina.",
+    "primaryFunctions[1]": "Completa le esche marine e sapide.",
+    "mechanisms[0].summary": "L'estratto di kelp porta minerali marini e iodio, zuccheri solubili come il mannitolo e betaine, che si sciolgono e vengono rilasciati.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un leggero rilascio marino e minerale.",
+    "limitations[0]": "Salato e minerale: troppo rende le esche aspre.",
+    "limitations[1]": "La sua attrazione è delicata; usarlo come nota di supporto.",
+    "comparisons[0].summary": "Il {{ingredient:liquid_kelp}} è la forma più fluida, pronta all'uso.",
+}
+
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Estratto liquido concentrato di kelp.",
+    "whyUseIt": "• Minerali, betaine e una leggera nota di mare\n• Si sposa con esche marine e sapide",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Un leggero rilascio marino e minerale.",
+    "watchOut": "• Salato: usarne poco\n• Delicato: una nota di supporto",
+    "comparedWith[0].text": "Il kelp liquido è più fluido.",
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Kelp in granuli: kelp essiccato granulato che libera lentamente i suoi minerali.",
+    "primaryFunctions[0]": "Aggiunge oligoelementi e una nota verde marina.",
+    "primaryFunctions[1]": "Dà una consistenza granulosa e un po' di corpo.",
+    "mechanisms[0].summary": "Il kelp contiene alginati e oligoelementi come lo iodio; l'alginato si gonfia con l'acqua e dà un po' di corpo, mentre i minerali e le note marine salate vengono rilasciati lentamente.",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e si gonfia; l'impasto si rassoda un po'.",
+    "cookingEffects.summary": "L'alginato trattiene l'acqua; poco altro cambia.",
+    "finishedBaitEffects.summary": "Una nota marina e minerale che viene rilasciata lentamente.",
+    "limitations[0]": "Molto ricco di iodio: restare nella dose.",
+    "limitations[1]": "Salato; contarlo con gli altri sali.",
+    "comparisons[0].summary": "Il kelp in polvere libera in fretta; il {{ingredient:kelp_granules}} libera lentamente.",
+}
+
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Kelp essiccato in granuli.",
+    "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza granulosa\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Un lento rilascio marino e minerale.",
+    "watchOut": "• Molto ricco di iodio\n• Salato",
+    "comparedWith[0].text": "Il kelp in polvere libera più in fretta.",
+}
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Farina di kelp: kelp essiccato e macinato (Ascophyllum), ricco di iodio e oligoelementi.",
+    "primaryFunctions[0]": "Aggiunge oligoelementi e una nota verde marina.",
+    "primaryFunctions[1]": "Dà una consistenza media e un po' di corpo.",
+    "mechanisms[0].summary": "Il kelp contiene alginati e oligoelementi come lo iodio; l'alginato si gonfia con l'acqua e dà un po' di corpo, mentre i minerali e le note marine salate vengono rilasciati lentamente.",
+    "practicalUses.summary": "Dallo 0,5 al 5 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e si gonfia; l'impasto si rassoda un po'.",
+    "cookingEffects.summary": "L'alginato trattiene l'acqua; poco altro cambia.",
+    "finishedBaitEffects.summary": "Una nota marina e minerale che viene rilasciata lentamente.",
+    "limitations[0]": "Molto ricca di iodio: restare nella dose.",
+    "limitations[1]": "Salata; contarla con gli altri sali.",
+    "comparisons[0].summary": "Il kelp in polvere è più fine e si distribuisce in modo più uniforme; la {{ingredient:kelp_meal}} è più grossa.",
+}
+
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Alga kelp essiccata e macinata.",
+    "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza media\n• Usare lo 0,5–5 % del mix secco",
+    "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Un lento rilascio marino e minerale.",
+    "watchOut": "• Molto ricca di iodio\n• Salata",
+    "comparedWith[0].text": "Il kelp in polvere è più fine.",
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelp in polvere: kelp macinato fine; una polvere verde marina ricca di minerali.",
+    "primaryFunctions[0]": "Aggiunge oligoelementi e una nota verde marina.",
+    "primaryFunctions[1]": "Dà una consistenza fine e un po' di corpo.",
+    "mechanisms[0].summary": "Il kelp contiene alginati e oligoelementi come lo iodio; l'alginato si gonfia con l'acqua e dà un po' di corpo, mentre i minerali e le note marine salate vengono rilasciati lentamente.",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e si gonfia; l'impasto si rassoda un po'.",
+    "cookingEffects.summary": "L'alginato trattiene l'acqua; poco altro cambia.",
+    "finishedBaitEffects.summary": "Una nota marina e minerale che viene rilasciata lentamente.",
+    "limitations[0]": "Molto ricco di iodio: restare nella dose.",
+    "limitations[1]": "Salato; contarlo con gli altri sali.",
+    "comparisons[0].summary": "La farina di kelp è più grossa; il {{ingredient:kelp_powder}} si mescola in modo uniforme e rilascia più in fretta.",
+}
+
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Kelp macinato fine.",
+    "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza fine\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Un lento rilascio marino e minerale.",
+    "watchOut": "• Molto ricco di iodio\n• Salato",
+    "comparedWith[0].text": "La farina di kelp è più grossa.",
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Farina d'alga kelp (grossa): alga kelp essiccata macinata grossa.",
+    "primaryFunctions[0]": "Aggiunge oligoelementi e una nota verde marina.",
+    "primaryFunctions[1]": "Dà una consistenza grossa e un po' di corpo.",
+    "mechanisms[0].summary": "Il kelp contiene alginati e oligoelementi come lo iodio; l'alginato si gonfia con l'acqua e dà un po' di corpo, mentre i minerali e le note marine salate vengono rilasciati lentamente.",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e si gonfia; l'impasto si rassoda un po'.",
+    "cookingEffects.summary": "L'alginato trattiene l'acqua; poco altro cambia.",
+    "finishedBaitEffects.summary": "Una nota marina e minerale che viene rilasciata lentamente.",
+    "limitations[0]": "Molto ricca di iodio: restare nella dose.",
+    "limitations[1]": "Salata; contarla con gli altri sali.",
+    "comparisons[0].summary": "Il kelp in polvere è fine; la {{ingredient:kelp_seaweed_meal}} dà puntini grossi visibili.",
+}
+
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Kelp essiccato macinato grosso.",
+    "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza grossa\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Un lento rilascio marino e minerale.",
+    "watchOut": "• Molto ricca di iodio\n• Salata",
+    "comparedWith[0].text": "Il kelp in polvere è fine.",
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: una polvere attrattiva a ricetta proprietaria ad alta densità di amminoacidi e peptidi, con circa il 20 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge amminoacidi e peptidi concentrati.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; peptidi e amminoacidi liberi danno un segnale sapido.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "Entrambi sono polveri amminoacidiche proprietarie; il {{ingredient:keramine_hd}} è quello più ricco di peptidi e più sapido.",
+}
+
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Una polvere di marca sapida di amminoacidi e peptidi.",
+    "whyUseIt": "• Aggiunge amminoacidi e peptidi concentrati.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'Aminol è un'altra polvere amminoacidica di marca.",
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Estratto di riso e soia fermentati con koji; sapido e ricco di umami.",
+    "primaryFunctions[0]": "Aggiunge un gusto fermentato sapido e umami.",
+    "primaryFunctions[1]": "Viene rilasciato in fretta dall'esca.",
+    "mechanisms[0].summary": "Gli enzimi della muffa koji scompongono l'amido in zuccheri e la proteina in amminoacidi liberi, dando note dolci e umami.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio fermentato, sapido e umami.",
+    "limitations[0]": "Spesso salato: troppo rende le esche aspre.",
+    "limitations[1]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:fermented_soy_extract}} è di sola soia e più sapido.",
+}
+
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Un estratto di riso e soia fermentati con koji; sapido.",
+    "whyUseIt": "• Gusto fermentato sapido e umami\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Esche con un rilascio fermentato, sapido e umami.",
+    "watchOut": "• Spesso salato: usarne poco\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di soia è più sapido.",
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Noce di cola in polvere: noce di cola macinata; amara e ricca di caffeina.",
+    "primaryFunctions[0]": "Aggiunge una nota amara.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "Caffeina, teobromina e i composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota amara che dura.",
+    "limitations[0]": "Le affermazioni su un effetto stimolante sui pesci non sono provate.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La cannella è dolce e aromatica; la {{ingredient:kola_nut_powder}} è amara.",
+}
+
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Noce di cola macinata.",
+    "whyUseIt": "• Aggiunge una nota amara\n• Forte in piccole quantità\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota amara.",
+    "watchOut": "• Effetto sui pesci non provato\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La cannella è dolce.",
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Aroma krill: un aroma concentrato di krill.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi alla farina di pesce e al krill.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La farina di krill porta vere proteine e attrattori; l'{{ingredient:krill_flavour}} solo l'odore.",
+}
+
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Un aroma di krill, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore marino",
+    "comparedWith[0].text": "La farina di krill è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico liquido di krill antartico; un attrattore solubile per ammolli e pasta. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di krill, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco come parte del liquido d'impasto delle esche al krill e marine, dove aggiunge il gusto solubile di krill che la farina rilascia solo lentamente; anche come ammollo per inneschi.",
+    "doughEffects.summary": "Un liquido rosa e salato che conta come parte dell'acqua d'impasto; ammorbidisce un po' la pasta, quindi una volta aggiunto versare lentamente l'ultima acqua.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:krill_hydrolysate_powder}} è la forma essiccata per il mix secco.",
+}
+
+PLAIN["krill_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di krill.",
+    "whyUseIt": "• Rapido gusto di krill in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come parte dell'acqua: aggiungere lentamente l'ultima acqua.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "La versione in polvere va nel mix secco.",
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-arginina: un singolo amminoacido libero come polvere cristallina pura; ben solubile, circa 150 g/l; leggermente amara e alcalina.",
+    "primaryFunctions[0]": "È uno dei migliori stimolanti del gusto per le carpe.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; spesso abbinata ad amminoacidi dolci.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "La sua reazione basica alza leggermente il pH, il che indebolisce i conservanti acidi.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-lisina si usa soprattutto per colmare una lacuna nutrizionale; la {{ingredient:l_arginine}} si sceglie più per il gusto.",
+}
+
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-arginina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• È uno dei migliori stimolanti del gusto per le carpe\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Può indebolire i conservanti acidi\n• Non conta come proteina",
+    "comparedWith[0].text": "La lisina serve soprattutto per il nutrimento; l'arginina più per il gusto.",
+}
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-asparagina: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 25 g/l; dal gusto delicato.",
+    "primaryFunctions[0]": "Aggiunge un nutriente delicato con un debole effetto sul gusto.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "È solo poco solubile, quindi viene rilasciata lentamente: la parte che si scioglie raggiunge l'acqua attorno all'esca, dove le carpe la gustano con le labbra e i barbigli, e il resto rimane nell'esca.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; soprattutto per il nutrimento.",
+    "doughEffects.summary": "Resta per lo più non disciolta come polvere fine nell'impasto; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata lentamente nel primo giorno in acqua; una parte resta finché l'esca non si disfa.",
+    "limitations[0]": "Effetto sul gusto debole: non è un attrattore.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "L'acido aspartico è il suo parente acido; la {{ingredient:l_asparagine}} è più delicata e un po' più solubile.",
+}
+
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-asparagina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un nutriente delicato con un debole effetto sul gusto\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata lentamente nel primo giorno.",
+    "watchOut": "• Attrattore debole\n• Non conta come proteina",
+    "comparedWith[0].text": "L'acido aspartico è acido; l'asparagina è più delicata.",
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-cisteina (come cloridrato): un singolo amminoacido libero come polvere cristallina pura; si scioglie facilmente; ha un odore solforoso.",
+    "primaryFunctions[0]": "Aggiunge un gusto solforoso, di carne, a cui le carpe rispondono.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; dosare basso per via dell'odore.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Il suo cloridrato è acido e all'aria si ossida in cistina.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-cistina è la forma ossidata e insolubile che non rilascia nulla; la {{ingredient:l_cysteine}} si scioglie e ha odore.",
+}
+
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-cisteina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un gusto solforoso, di carne, a cui le carpe rispondono\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Forte odore di zolfo in sovradosaggio\n• Non conta come proteina",
+    "comparedWith[0].text": "La cistina è la forma insolubile; la cisteina rilascia.",
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-cistina: un singolo amminoacido libero come polvere cristallina pura; praticamente insolubile, circa 0,1 g/l; quasi insapore.",
+    "primaryFunctions[0]": "Aggiunge un amminoacido solforato per il nutrimento, senza gusto.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie poco, quindi l'esca ne rilascia poco; agisce soprattutto come nutrimento.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; non rilascia nulla.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberata solo man mano che l'esca si disfa.",
+    "limitations[0]": "Nessun rilascio e nessuna attrazione.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-cisteina si scioglie e dà la nota solforosa; la {{ingredient:l_cystine}} resta nell'esca.",
+}
+
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-cistina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un amminoacido solforato per il nutrimento, senza gusto\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Resta nell'esca; ne viene rilasciato pochissimo.",
+    "watchOut": "• Nessun effetto attrattivo\n• Non conta come proteina",
+    "comparedWith[0].text": "La cisteina si scioglie e ha odore; la cistina né l'uno né l'altro.",
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-glutammina: un singolo amminoacido libero come polvere cristallina pura; moderatamente solubile, circa 40 g/l; leggermente sapida.",
+    "primaryFunctions[0]": "Aggiunge un leggero gusto sapido e nutrimento.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; tenere presente che in un'esca bollita e conservata si trasforma lentamente in glutammato.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Non è stabile nelle esche umide conservate.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "L'acido glutammico è la forma acida; la {{ingredient:l_glutamine}} è più solubile e con il calore e il tempo si trasforma in parte in glutammato.",
+}
+
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-glutammina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un leggero gusto sapido e nutrimento\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Cambia nelle esche conservate\n• Non conta come proteina",
+    "comparedWith[0].text": "La glutammina col tempo si trasforma in parte in glutammato.",
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-istidina: un singolo amminoacido libero come polvere cristallina pura; moderatamente solubile, circa 45 g/l; dà la nota sapida del tonno e degli altri pesci a carne scura.",
+    "primaryFunctions[0]": "Aggiunge la nota sapida e di pesce dei pesci a carne scura.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; adatta alle esche al pesce e al tonno.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Da sola è uno stimolante moderato.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La taurina è un acido solfonico che molti pesci avvertono con forza; la {{ingredient:l_histidine}} dà la nota di pesce a carne scura.",
+}
+
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-istidina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge la nota sapida e di pesce dei pesci a carne scura\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Da sola è un attrattore moderato\n• Non conta come proteina",
+    "comparedWith[0].text": "La taurina è un altro stimolante; l'istidina sa di pesce a carne scura.",
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-isoleucina: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 40 g/l; amara.",
+    "primaryFunctions[0]": "Colma una lacuna di amminoacidi a catena ramificata; uno stimolante debole.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "È solo poco solubile, quindi viene rilasciata lentamente: la parte che si scioglie raggiunge l'acqua attorno all'esca, dove le carpe la gustano con le labbra e i barbigli, e il resto rimane nell'esca.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; dosare basso per via dell'amaro.",
+    "doughEffects.summary": "Resta per lo più non disciolta come polvere fine nell'impasto; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata lentamente nel primo giorno in acqua; una parte resta finché l'esca non si disfa.",
+    "limitations[0]": "Amara: uno stimolante debole.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-valina è più solubile e agrodolce; la {{ingredient:l_isoleucine}} è più amara.",
+}
+
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-isoleucina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Colma una lacuna di amminoacidi a catena ramificata; uno stimolante debole\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata lentamente nel primo giorno.",
+    "watchOut": "• Amara: dosare basso\n• Non conta come proteina",
+    "comparedWith[0].text": "La valina è meno amara.",
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-leucina: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 24 g/l; amara.",
+    "primaryFunctions[0]": "Colma una lacuna di amminoacidi a catena ramificata; uno stimolante debole per le carpe.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "È solo poco solubile, quindi viene rilasciata lentamente: la parte che si scioglie raggiunge l'acqua attorno all'esca, dove le carpe la gustano con le labbra e i barbigli, e il resto rimane nell'esca.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; soprattutto per il nutrimento.",
+    "doughEffects.summary": "Resta per lo più non disciolta come polvere fine nell'impasto; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata lentamente nel primo giorno in acqua; una parte resta finché l'esca non si disfa.",
+    "limitations[0]": "Amara e debole come attrattore.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "Entrambe sono amminoacidi amari a catena ramificata; la {{ingredient:l_leucine}} è la meno solubile.",
+}
+
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-leucina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Colma una lacuna di amminoacidi a catena ramificata; uno stimolante debole per le carpe\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata lentamente nel primo giorno.",
+    "watchOut": "• Amara: soprattutto per il nutrimento\n• Non conta come proteina",
+    "comparedWith[0].text": "Entrambe sono amare; la leucina si scioglie meno.",
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-lisina (come cloridrato): un singolo amminoacido libero come polvere cristallina pura; molto solubile; leggermente amara.",
+    "primaryFunctions[0]": "Corregge la carenza di lisina dei mix a base di frumento e mais.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; si usa dove dominano le farine di cereali.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Aggiunge poca attrazione.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-metionina corregge la carenza di amminoacidi solforati delle farine vegetali; la {{ingredient:l_lysine}} corregge la carenza di lisina dei cereali.",
+}
+
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-lisina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Corregge la carenza di lisina dei mix a base di frumento e mais\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Soprattutto per il nutrimento\n• Non conta come proteina",
+    "comparedWith[0].text": "La metionina colma un'altra lacuna.",
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-metionina: un singolo amminoacido libero come polvere cristallina pura; moderatamente solubile, circa 55 g/l; ha una nota solforosa.",
+    "primaryFunctions[0]": "Corregge la carenza di metionina dei mix costruiti su farine vegetali.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; utile con le proteine di soia e di pisello.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Odore di zolfo a dosi più alte.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-lisina colma la lacuna dei cereali; la {{ingredient:l_methionine}} colma quella delle farine di legumi.",
+}
+
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-metionina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Corregge la carenza di metionina dei mix costruiti su farine vegetali\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Odore di zolfo in sovradosaggio\n• Non conta come proteina",
+    "comparedWith[0].text": "La lisina colma un'altra lacuna.",
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-ornitina (come cloridrato): un singolo amminoacido libero come polvere cristallina pura; molto solubile; dal gusto delicato.",
+    "primaryFunctions[0]": "Aggiunge un amminoacido solubile con un effetto sulle carpe poco conosciuto.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; sperimentale più che collaudata.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Poche prove di un effetto attrattivo.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-arginina è lo stimolante più conosciuto; la {{ingredient:l_ornithine}} le è affine ma poco studiata nelle carpe.",
+}
+
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-ornitina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un amminoacido solubile con un effetto sulle carpe poco conosciuto\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Poche prove che attiri\n• Non conta come proteina",
+    "comparedWith[0].text": "L'arginina è la scelta più conosciuta.",
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-fenilalanina: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 28 g/l; amara.",
+    "primaryFunctions[0]": "Colma una lacuna di amminoacidi aromatici; uno stimolante debole.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "È solo poco solubile, quindi viene rilasciata lentamente: la parte che si scioglie raggiunge l'acqua attorno all'esca, dove le carpe la gustano con le labbra e i barbigli, e il resto rimane nell'esca.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; soprattutto per il nutrimento.",
+    "doughEffects.summary": "Resta per lo più non disciolta come polvere fine nell'impasto; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata lentamente nel primo giorno in acqua; una parte resta finché l'esca non si disfa.",
+    "limitations[0]": "Amara; debole come attrattore.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-tirosina è praticamente insolubile; la {{ingredient:l_phenylalanine}} si scioglie un po' ed è il suo precursore.",
+}
+
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-fenilalanina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Colma una lacuna di amminoacidi aromatici; uno stimolante debole\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata lentamente nel primo giorno.",
+    "watchOut": "• Amara: soprattutto per il nutrimento\n• Non conta come proteina",
+    "comparedWith[0].text": "La tirosina non si scioglie quasi.",
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-prolina: un singolo amminoacido libero come polvere cristallina pura; estremamente solubile; dolce.",
+    "primaryFunctions[0]": "È uno degli stimolanti amminoacidici più forti per le carpe.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; una delle preferite nelle miscele di amminoacidi dolci e di pesce.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Costosa: usarla dove il rilascio conta di più.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "Entrambe sono stimolanti forti e dolci; la {{ingredient:l_proline}} si scioglie ancora più facilmente.",
+}
+
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-prolina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• È uno degli stimolanti amminoacidici più forti per le carpe\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Costosa al kg\n• Non conta come proteina",
+    "comparedWith[0].text": "Entrambe sono forti e dolci.",
+}
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-serina: un singolo amminoacido libero come polvere cristallina pura; molto solubile, circa 250 g/l; dolce.",
+    "primaryFunctions[0]": "Aggiunge uno stimolo gustativo dolce moderato.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; abbinata a glicina e alanina.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Solo uno stimolante moderato.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La glicina costa meno e ha un effetto simile; la {{ingredient:l_serine}} aggiunge varietà a una miscela.",
+}
+
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-serina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge uno stimolo gustativo dolce moderato\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Un attrattore moderato\n• Non conta come proteina",
+    "comparedWith[0].text": "La glicina costa meno ed è simile.",
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-treonina: un singolo amminoacido libero come polvere cristallina pura; solubile, circa 90 g/l; leggermente dolce.",
+    "primaryFunctions[0]": "Aggiunge uno stimolo gustativo moderato e colma una lacuna nutrizionale.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; utile nei mix ricchi di cereali.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Uno stimolante moderato.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-serina è più dolce; la {{ingredient:l_threonine}} si sceglie tanto per il nutrimento quanto per il gusto.",
+}
+
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-treonina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge uno stimolo gustativo moderato e colma una lacuna nutrizionale\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Un attrattore moderato\n• Non conta come proteina",
+    "comparedWith[0].text": "La serina è più dolce.",
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico di krill antartico atomizzato; un attrattore rosa solubile. Così come fornito, circa il 70 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di krill rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:krill_meal}} è la farina intera: più lenta, più oleosa e parte del corpo dell'esca; l'idrolizzato rilascia subito il gusto di krill.",
+}
+
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Krill atomizzato scomposto dagli enzimi; un attrattore rosa solubile. Circa il 70 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di krill rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "La farina di krill costruisce l'esca e rilascia lentamente; l'idrolizzato rilascia subito.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Olio di krill: olio estratto dal krill antartico; omega-3 legati ai fosfolipidi, colorato di rosso dall'astaxantina.",
+    "primaryFunctions[0]": "Aggiunge un aroma di crostaceo, colore rosso ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Si aggiunge da 5 a 50 ml per kg di mix secco, di solito alla dose bassa e accanto a un olio di pesce più economico, per la nota di krill e di astaxantina che porta.",
+    "doughEffects.summary": "Usato a pochi millilitri, tinge l'impasto di rosso arancio e cambia appena come si rolla; è troppo costoso per fare da olio di massa.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Costoso per un olio da esche.",
+    "comparisons[0].summary": "L'olio di pesce porta i suoi omega-3 come trigliceridi; l'{{ingredient:krill_oil}} come fosfolipidi, che si disperdono più facilmente in acqua, più l'astaxantina.",
+}
+
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Olio di krill antartico.",
+    "whyUseIt": "• Aggiunge un aroma di crostaceo e colore rosso\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Pochi ml tingono l'impasto di rosso; si rolla come prima.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Costa molto",
+    "comparedWith[0].text": "L'olio di pesce costa meno; l'olio di krill si distribuisce più facilmente in acqua.",
+}
