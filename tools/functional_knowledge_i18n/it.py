@@ -6318,3 +6318,879 @@ PLAIN["krill_oil"] = {
     "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Costa molto",
     "comparedWith[0].text": "L'olio di pesce costa meno; l'olio di krill si distribuisce più facilmente in acqua.",
 }
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-triptofano: un singolo amminoacido libero come polvere cristallina pura; poco solubile, circa 11 g/l; amaro.",
+    "primaryFunctions[0]": "Colma una carenza di triptofano per il nutrimento.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie poco, quindi l'esca ne rilascia poco; agisce soprattutto come nutrimento.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; usarlo per il nutrimento, non per l'attrazione.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portato come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberato solo man mano che l'esca si disfa.",
+    "limitations[0]": "Amaro e debole come attrattore.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-lisina è di solito la prima carenza dei mix di cereali; il {{ingredient:l_tryptophan}} conta nei mix a base di mais.",
+}
+
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-triptofano: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Colma una carenza di triptofano per il nutrimento\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Resta nell'esca; ne viene rilasciato pochissimo.",
+    "watchOut": "• Amaro: solo per il nutrimento\n• Non conta come proteina",
+    "comparedWith[0].text": "La lisina è di solito la prima carenza.",
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-tirosina: un singolo amminoacido libero come polvere cristallina pura; praticamente insolubile, circa 0,5 g/l; quasi insapore.",
+    "primaryFunctions[0]": "Aggiunge un amminoacido aromatico solo per il nutrimento.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie poco, quindi l'esca ne rilascia poco; agisce soprattutto come nutrimento.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; non rilascia nulla.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Resta per lo più dentro l'esca e viene liberata solo man mano che l'esca si disfa.",
+    "limitations[0]": "Nessun rilascio e nessuna attrazione.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-fenilalanina si scioglie un po'; la {{ingredient:l_tyrosine}} praticamente per nulla.",
+}
+
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-tirosina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge un amminoacido aromatico solo per il nutrimento\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Resta nell'esca; ne viene rilasciato pochissimo.",
+    "watchOut": "• Nessun effetto attrattivo\n• Non conta come proteina",
+    "comparedWith[0].text": "La fenilalanina si scioglie un po'; la tirosina per nulla.",
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-valina: un singolo amminoacido libero come polvere cristallina pura; solubile, circa 88 g/l; agrodolce.",
+    "primaryFunctions[0]": "Aggiunge uno stimolo agrodolce moderato.",
+    "primaryFunctions[1]": "Completa il profilo amminoacidico dell'esca.",
+    "mechanisms[0].summary": "Si scioglie facilmente, quindi viene rilasciata dall'esca nell'acqua circostante, dove le carpe la gustano con le labbra e i barbigli.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco; il più solubile degli amminoacidi a catena ramificata.",
+    "doughEffects.summary": "Si scioglie nell'uovo o viene portata come polvere fine; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Stabile in una normale bollitura; una piccola parte può imbrunire con gli zuccheri (reazione di Maillard).",
+    "finishedBaitEffects.summary": "Viene rilasciata con la frazione solubile nelle prime ore in acqua.",
+    "limitations[0]": "Nota amara a dosi più alte.",
+    "limitations[1]": "Nel catalogo non conta come proteina: gli amminoacidi liberi si inseriscono a parte rispetto alla proteina di massa.",
+    "comparisons[0].summary": "La L-leucina si scioglie molto meno ed è più amara; la {{ingredient:l_valine}} rilascia meglio.",
+}
+
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-valina: un solo amminoacido puro in polvere.",
+    "whyUseIt": "• Aggiunge uno stimolo agrodolce moderato\n• Completa gli amminoacidi del mix\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Viene rilasciata dall'esca nelle prime ore.",
+    "watchOut": "• Amara in sovradosaggio\n• Non conta come proteina",
+    "comparedWith[0].text": "La leucina si scioglie meno ed è più amara.",
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Lattoalbumina: proteina del siero precipitata col calore, insolubile e che fa presa soda. Così come fornita, circa l'80 per cento di proteine e il 2 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina del latte molto nutriente con una consistenza soda e aperta.",
+    "primaryFunctions[1]": "Dà corpo senza rendere l'esca gommosa come la caseina.",
+    "primaryFunctions[2]": "Assorbe liquido e rassoda l'esca bollita.",
+    "mechanisms[0].summary": "La proteina del siero coagulata col calore non è più solubile: resta nell'impasto come particelle morbide e assorbenti con un eccellente equilibrio di amminoacidi.",
+    "mechanisms[1].summary": "Le particelle assorbono liquido e sono tenute dall'uovo e dall'eventuale caseinato, dando una struttura soda ma aperta.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco nelle basi di proteine del latte, spesso con caseinati o siero per la legatura e il rilascio.",
+    "doughEffects.summary": "La lattoalbumina insolubile assorbe liquido senza sciogliersi e dà un impasto aperto, asciutto al tatto, che si rolla pulito; essendo già coagulata, aggiunge massa soda più che legatura.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura senza diventare dura come la caseina.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza aperta che rilasciano poco di proprio ma lasciano uscire gli altri attrattori.",
+    "limitations[0]": "Rilascia poca attrazione propria.",
+    "limitations[1]": "Più cara della caseina.",
+    "comparisons[0].summary": "Le {{ingredient:whey_protein}} sono la stessa proteina lasciata solubile: rilasciano e fanno presa col calore; la lattoalbumina è già coagulata, quindi resta insolubile e rilascia poco.",
+}
+
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "Proteina del siero coagulata col calore: insolubile, fa presa soda ed è molto nutriente. Circa l'80 per cento di proteine.",
+    "whyUseIt": "• Proteina del latte molto nutriente\n• Corpo senza gommosità\n• Rassoda l'esca bollita",
+    "inTheDough": "Aperta e asciutta al tatto; si rolla pulita.",
+    "duringCooking": "Si rassoda con l'uovo ma resta meno dura della caseina.",
+    "finishedBait": "Esche sode e aperte che lasciano uscire gli altri aromi.",
+    "watchOut": "• Poco gusto proprio\n• Costa più della caseina",
+    "comparedWith[0].text": "Le proteine del siero si sciolgono e rilasciano; la lattoalbumina è già coagulata e resta nell'esca.",
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: una miscela di marca di proteine del latte, 85 parti di lattoalbumina e 15 di caseinato. Così come fornita, circa l'84 per cento di proteine e il 2 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina del latte molto nutriente con una consistenza soda e aperta.",
+    "primaryFunctions[1]": "Dà corpo senza rendere l'esca gommosa come la caseina.",
+    "primaryFunctions[2]": "Lega bene nell'esca bollita.",
+    "mechanisms[0].summary": "La proteina del siero coagulata col calore non è più solubile: resta nell'impasto come particelle morbide e assorbenti con un eccellente equilibrio di amminoacidi.",
+    "mechanisms[1].summary": "La quota di caseinato si scioglie e lega le particelle insolubili di lattoalbumina, che poi fanno presa con l'uovo.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco nelle basi di proteine del latte, spesso con caseinati o siero per la legatura e il rilascio.",
+    "doughEffects.summary": "Assorbe facilmente il liquido e dà un impasto morbido e lavorabile che si rolla pulito.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura senza diventare dura come la caseina.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza aperta che rilasciano poco di proprio ma lasciano uscire gli altri attrattori.",
+    "limitations[0]": "Rilascia poca attrazione propria.",
+    "limitations[1]": "Più cara della caseina.",
+    "comparisons[0].summary": "La {{ingredient:lactalbumin}} semplice non ha la quota di caseinato, quindi lega meno; la miscela sta insieme meglio da sola.",
+}
+
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Una miscela di proteine del latte di lattoalbumina e caseinato, 85 a 15. Circa l'84 per cento di proteine.",
+    "whyUseIt": "• Proteina del latte molto nutriente\n• Corpo senza gommosità\n• Rassoda l'esca bollita",
+    "inTheDough": "Assorbe facilmente il liquido e si rolla pulita.",
+    "duringCooking": "Si rassoda con l'uovo ma resta meno dura della caseina.",
+    "finishedBait": "Esche sode e aperte che lasciano uscire gli altri aromi.",
+    "watchOut": "• Poco gusto proprio\n• Costa più della caseina",
+    "comparedWith[0].text": "La lattoalbumina semplice lega meno.",
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Lattosio (zucchero del latte): uno zucchero poco dolce che si scioglie lentamente.",
+    "primaryFunctions[0]": "Aggiunge una dolcezza delicata e un carattere lattico.",
+    "primaryFunctions[1]": "Fa da riempitivo fine che si scioglie lentamente.",
+    "mechanisms[0].summary": "In acqua fredda il lattosio è molto meno solubile del saccarosio, quindi si scioglie lentamente e viene rilasciato gradualmente.",
+    "mechanisms[1].summary": "Come zucchero riducente imbrunisce con le proteine durante il riscaldamento.",
+    "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; comune nei mix di proteine del latte.",
+    "doughEffects.summary": "Polveroso al tatto; assorbe il liquido lentamente.",
+    "cookingEffects.summary": "Scurisce leggermente la pelle.",
+    "finishedBaitEffects.summary": "Un delicato rilascio dolce e lattico.",
+    "limitations[0]": "Solo leggermente dolce.",
+    "limitations[1]": "Nutre i microbi nelle esche umide.",
+    "comparisons[0].summary": "Il saccarosio è molto più dolce e più solubile; il {{ingredient:lactose}} è uno zucchero delicato e lento.",
+    "comparisons[1].summary": "Il Lactose Stim è uno stimolante aromatizzato a base di lattosio.",
+}
+
+PLAIN["lactose"] = {
+    "whatIsIt": "Zucchero del latte: poco dolce e lento a sciogliersi.",
+    "whyUseIt": "• Una delicata dolcezza lattica\n• Un riempitivo fine\n• Usare l'1–8 % del mix secco",
+    "inTheDough": "Polveroso; assorbe il liquido lentamente.",
+    "duringCooking": "Scurisce un po' la pelle.",
+    "finishedBait": "Un rilascio dolce, delicato e lento.",
+    "watchOut": "• Solo leggermente dolce\n• Nutre la muffa nelle esche umide",
+    "comparedWith[0].text": "Lo zucchero comune è molto più dolce.",
+    "comparedWith[1].text": "Il Lactose Stim è una versione aromatizzata.",
+}
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose Stim: uno stimolante del gusto dolce a base di lattosio.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce e lattico.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; il lattosio e i composti dolci aggiunti portano un segnale lattico.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "Il lattosio semplice è solo leggermente dolce; il {{ingredient:lactose_stim}} è aromatizzato e dolcificato.",
+}
+
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Una polvere dal gusto dolce e lattico.",
+    "whyUseIt": "• Aggiunge un gusto dolce e lattico.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il lattosio semplice è più delicato.",
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Lecitina in polvere disoleata: circa il 95 per cento di fosfolipidi e sostanze grasse affini, un emulsionante naturale.",
+    "primaryFunctions[0]": "Distribuisce in modo uniforme oli e aromi oleosi nell'impasto.",
+    "primaryFunctions[1]": "Aiuta gli oli a uscire dall'esca in goccioline fini invece che in chiazze.",
+    "mechanisms[0].summary": "I fosfolipidi hanno una testa che ama l'acqua e code che amano il grasso; si dispongono all'interfaccia olio-acqua e tengono disperse le goccioline d'olio invece di lasciarle raccogliere.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco, mescolata nelle polveri o prima dispersa nell'olio.",
+    "doughEffects.summary": "Gli oli vengono assorbiti in modo più uniforme e l'impasto risulta meno unto.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Olio e aromi oleosi vengono rilasciati in modo più uniforme in acqua.",
+    "limitations[0]": "Nell'analisi conta come grasso (circa il 95 per cento).",
+    "limitations[1]": "Oltre l'1 per cento circa può ammorbidire l'esca e avere un gusto amaro.",
+    "comparisons[0].summary": "La lecitina liquida contiene ancora il suo olio di soia; la {{ingredient:lecithin_powder}} disoleata è più facile da dosare in un mix secco.",
+}
+
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Un emulsionante secco ricavato dalla lecitina, la parte grassa della soia.",
+    "whyUseIt": "• Distribuisce gli oli in modo uniforme nell'impasto\n• Aiuta gli oli a uscire in goccioline fini\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "L'impasto assorbe l'olio in modo più uniforme e risulta meno unto.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Oli e aromi escono dall'esca in modo più uniforme.",
+    "watchOut": "• Conta come grasso\n• Troppa ammorbidisce l'esca e ha un gusto amaro",
+    "comparedWith[0].text": "La lecitina liquida contiene ancora il suo olio; la polvere è più facile da mescolare con gli ingredienti secchi.",
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Aroma limone: un aroma concentrato di limone pungente.",
+    "primaryFunctions[0]": "Dà all'esca un odore di agrumi fresco e pungente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di agrumi vengono soprattutto da terpeni come limonene e citrale, che sono volatili e liposolubili e si ossidano col tempo.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. L'{{ingredient:citric_acid}} lo rende ancora più pungente.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il lime è più vivace e più verde; l'{{ingredient:lemon_flavour}} è più pungente.",
+}
+
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Un aroma di limone pungente, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di agrumi fresco e pungente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Gli oli di agrumi invecchiano una volta aperti",
+    "comparedWith[0].text": "Il lime è più vivace.",
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Aroma lime: un aroma concentrato di lime vivace.",
+    "primaryFunctions[0]": "Dà all'esca un odore di agrumi fresco e pungente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di agrumi vengono soprattutto da terpeni come limonene e citrale, che sono volatili e liposolubili e si ossidano col tempo.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Fresco e pungente.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il limone è più pungente; l'{{ingredient:lime_flavour}} è più verde.",
+}
+
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Un aroma di lime vivace, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di agrumi fresco e pungente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Gli oli di agrumi invecchiano una volta aperti",
+    "comparedWith[0].text": "Il limone è più pungente.",
+}
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Panello di semi di lino spremuti; la sua mucillagine lega l'acqua e rende l'impasto scivoloso. Così come fornito, circa il 33 per cento di proteine, il 9 per cento di grassi e il 9 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un delicato fondo di frutta secca e proteine vegetali (33 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "mechanisms[1].summary": "La mucillagine del tegumento si gonfia in acqua e dà all'impasto scorrevolezza e un po' di coesione.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un delicato rilascio di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "limitations[2]": "Il lino crudo contiene composti cianogenici: la bollitura e il trattamento termico li riducono.",
+    "comparisons[0].summary": "Il {{ingredient:hemp_seed_meal}} ha più fibra e niente mucillagine; il panello di lino rende l'impasto scivoloso e trattiene l'acqua.",
+}
+
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Panello di semi di lino pressati. Circa il 33 per cento di proteine.",
+    "whyUseIt": "• Un delicato fondo di frutta secca e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un delicato rilascio di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto\n• Il lino crudo va cotto",
+    "comparedWith[0].text": "Il panello di canapa non ha la mucillagine scivolosa.",
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Una miscela conservante liquida pronta per esche a lunga conservazione, di solito glicoli umettanti con sorbato e un acido; la composizione esatta dipende dal prodotto.",
+    "primaryFunctions[0]": "Fornisce umettante, antimuffa e acidificante in un unico liquido dosato.",
+    "primaryFunctions[1]": "Semplifica la preparazione di esche a lunga conservazione.",
+    "mechanisms[0].summary": "Combina più barriere: i glicoli abbassano l'attività dell'acqua, l'acido abbassa il pH e così attiva il conservante ad acido debole che contiene.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,5 al 2 per cento del mix secco (da 5 a 20 ml per kg), oppure come indica l'etichetta; non aggiungere un altro conservante senza controllare l'etichetta.",
+    "doughEffects.summary": "Ammorbidisce leggermente l'impasto per il suo contenuto di glicoli.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Le esche chiuse si conservano per mesi se dose e conservazione sono giuste.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto; decide la dose in etichetta.",
+    "limitations[1]": "Non rimedia a esche bollite troppo poco o conservate bagnate.",
+    "comparisons[0].summary": "Il sorbato di potassio è un singolo principio attivo; il {{ingredient:liquid_bait_preservative}} porta più barriere in una, ma la sua composizione la decide il produttore.",
+}
+
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Un conservante liquido già miscelato per esche a lunga conservazione.",
+    "whyUseIt": "• Conservazione tutto in uno\n• Facile da dosare\n• Usare 5–20 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto un po' più morbido.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Le esche chiuse si conservano per mesi.",
+    "watchOut": "• Seguire l'etichetta: i prodotti variano\n• Conservare comunque le esche all'asciutto e chiuse",
+    "comparedWith[0].text": "Il sorbato di potassio è un solo ingrediente; questo liquido ne combina diversi.",
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Betaina liquida: betaina sciolta in acqua, per ammolli, glug e paste.",
+    "primaryFunctions[0]": "Aggiunge betaina ad ammolli e paste senza polvere secca.",
+    "primaryFunctions[1]": "Potenzia inneschi e particle come glug.",
+    "mechanisms[0].summary": "La betaina (trimetilglicina) è molto solubile ed è uno stimolante alimentare ben documentato per molti pesci; viene rilasciata in fretta dall'esca e continua ad agire in acqua fredda.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,5 al 3 per cento del mix secco (da 5 a 30 ml per kg), oppure si usa come ammollo.",
+    "doughEffects.summary": "Aggiunge acqua; ridurre di conseguenza gli altri liquidi.",
+    "cookingEffects.summary": "Stabile; come ammollo dopo la bollitura resta vicino alla superficie dell'esca.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto forte e rapido, soprattutto dagli inneschi in ammollo.",
+    "limitations[0]": "La sua acqua conta nel liquido dell'impasto.",
+    "limitations[1]": "La forza dipende dalla concentrazione del prodotto.",
+    "comparisons[0].summary": "La polvere è più concentrata; la {{ingredient:liquid_betaine}} è più pratica per gli ammolli.",
+}
+
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "Betaina sciolta in acqua.",
+    "whyUseIt": "• Betaina facile per ammolli e paste\n• Potenzia gli inneschi\n• Usare 5–30 ml per kg di mix secco",
+    "inTheDough": "Aggiunge acqua: usare un po' meno degli altri liquidi.",
+    "duringCooking": "Resiste alla bollitura; come ammollo resta in superficie.",
+    "finishedBait": "Rilascio di gusto rapido e forte.",
+    "watchOut": "• Aggiunge acqua all'impasto\n• I prodotti differiscono per forza",
+    "comparedWith[0].text": "La polvere è più forte per grammo.",
+}
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di larve di chironomo (bloodworm).",
+    "primaryFunctions[0]": "Aggiunge il gusto delle larve di chironomo, un cibo naturale delle carpe e di altre specie.",
+    "primaryFunctions[1]": "Rilascia in fretta negli ammolli e nella pasta.",
+    "mechanisms[0].summary": "L'estrazione porta i composti sapidi solubili: amminoacidi liberi, nucleotidi e sali.",
+    "mechanisms[1].summary": "Il gusto delle larve di chironomo è uno che i pesci incontrano nelle loro acque.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio di cibo naturale.",
+    "limitations[0]": "Pochi prodotti dichiarano la composizione; la forza è incerta.",
+    "limitations[1]": "Conservarlo al fresco e chiuso una volta aperto.",
+    "comparisons[0].summary": "L'{{ingredient:bloodworm_hydrolysate_liquid}} porta più proteina digerita.",
+}
+
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Un estratto liquido di larve di chironomo (bloodworm).",
+    "whyUseIt": "• Gusto di larve di chironomo, un cibo naturale\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava.",
+    "finishedBait": "Un rapido rilascio di cibo naturale.",
+    "watchOut": "• Forza incerta: seguire l'etichetta\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "L'idrolizzato porta più proteine.",
+}
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di gamberetti e granchi. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di crostaceo, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:crustacean_extract_concentrate}} è il concentrato più forte.",
+}
+
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Un estratto liquido di gamberetti e granchi.",
+    "whyUseIt": "• Rapido gusto di crostaceo in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "Il concentrato è più forte.",
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido concentrato di proteine di pesce, circa il 20 per cento di proteine. Così come fornito, circa il 20 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate}} è meno concentrato, quindi ne serve di più per lo stesso effetto.",
+}
+
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Un idrolizzato liquido concentrato di proteine di pesce.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di pesce è più debole, quindi ne serve di più.",
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Kelp liquido: estratto di kelp con minerali, betaine e una nota marina.",
+    "primaryFunctions[0]": "Aggiunge minerali, betaine e una leggera nota marina.",
+    "primaryFunctions[1]": "Completa le esche marine e sapide.",
+    "mechanisms[0].summary": "L'estratto di kelp porta minerali marini e iodio, zuccheri solubili come il mannitolo e betaine, che si sciolgono e vengono rilasciati.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un leggero rilascio marino e minerale.",
+    "limitations[0]": "Salato e minerale: troppo rende le esche aspre.",
+    "limitations[1]": "La sua attrazione è delicata; usarlo come nota di supporto.",
+    "comparisons[0].summary": "L'{{ingredient:kelp_extract_liquid}} è più concentrato.",
+}
+
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Estratto liquido di alga (kelp).",
+    "whyUseIt": "• Minerali, betaine e una leggera nota di mare\n• Si sposa con esche marine e sapide",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Un leggero rilascio marino e minerale.",
+    "watchOut": "• Salato: usarne poco\n• Delicato: una nota di supporto",
+    "comparedWith[0].text": "L'estratto di kelp è più forte.",
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Lecitina di soia fluida: fosfolipidi ancora sciolti nell'olio di soia, circa il 98 per cento di sostanza grassa e densa come il miele.",
+    "primaryFunctions[0]": "Emulsiona gli oli nell'impasto e nel rilascio della boilie.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "I fosfolipidi hanno una testa che ama l'acqua e code che amano il grasso; si dispongono all'interfaccia olio-acqua e tengono disperse le goccioline d'olio invece di lasciarle raccogliere.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,5 al 2 per cento del mix secco (da 5 a 20 ml per kg); sbatterla nelle uova o mescolarla nell'olio dell'esca.",
+    "doughEffects.summary": "Rende l'impasto più liscio e più malleabile e distribuisce l'olio in modo uniforme.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Un rilascio d'olio fine e costante; si usa anche nei glug per tenere gli oli in sospensione.",
+    "limitations[0]": "Aggiunge grasso: contarla con gli oli.",
+    "limitations[1]": "Molto viscosa e appiccicosa da dosare a freddo; scaldarla delicatamente.",
+    "comparisons[0].summary": "La polvere è disoleata e si dosa in un mix secco; la {{ingredient:liquid_lecithin}} aggiunge il suo olio di supporto al grasso dell'esca.",
+}
+
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Lecitina di soia fluida, un emulsionante ancora nel suo olio.",
+    "whyUseIt": "• Distribuisce gli oli in modo uniforme in esche e glug\n• Veicola gli aromi oleosi\n• Usare 5–20 ml per kg di mix secco",
+    "inTheDough": "Impasto più liscio e malleabile, con l'olio distribuito in modo uniforme.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Un rilascio d'olio fine e costante.",
+    "watchOut": "• Aggiunge grasso\n• Densa a freddo: scaldarla un po'",
+    "comparedWith[0].text": "La polvere non ha olio e si mescola con gli ingredienti secchi.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Attrattore liquido al fegato; sapido, rosso sangue e molto solubile. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "L'estrazione in acqua porta i composti solubili del fegato: amminoacidi liberi, nucleotidi, peptidi e pigmenti dell'eme.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco alle esche alla farina di pesce e di carne come parte degli ingredienti liquidi, oppure puro come glug; già una piccola quota dà un rilascio sapido rosso sangue.",
+    "doughEffects.summary": "Fluido e rosso sangue: tinge l'impasto di bruno scuro e conta per intero come liquido, quindi prende il posto di un po' d'uovo o d'acqua invece di aggiungersi.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_liver_extract}} è un estratto in acqua concentrato con un contenuto proteico dichiarato.",
+}
+
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Un attrattore liquido al fegato; sapido e rosso sangue.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Fluido e rosso: colora l'impasto e sostituisce un po' d'uovo.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di fegato liquido è più concentrato.",
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Estratto in acqua concentrato di fegato. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "L'estrazione in acqua porta i composti solubili del fegato: amminoacidi liberi, nucleotidi, peptidi e pigmenti dell'eme.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "Il {{ingredient:liver_extract_liquid}} è più denso e più concentrato.",
+}
+
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Un estratto in acqua concentrato di fegato.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "Il concentrato di estratto di fegato è più denso.",
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di cottura di cozze; gusto naturale di molluschi. Così come fornito, circa il 6 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di cozza, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:mussel_hydrolysate}} porta più proteina digerita; l'estratto è più leggero.",
+}
+
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Un estratto liquido di cottura di cozze.",
+    "whyUseIt": "• Rapido gusto di cozza in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di cozza porta più proteine.",
+}
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Estratto di cottura di ostriche; una nota dolce di molluschi. Così come fornito, circa il 6 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile e dolce di molluschi, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:oyster_hydrolysate}} porta più proteina digerita.",
+}
+
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Un estratto liquido di cottura di ostriche con una nota dolce di molluschi.",
+    "whyUseIt": "• Rapido gusto dolce di molluschi in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di ostrica porta più proteine.",
+}
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Pesce intero predigerito in forma liquida; peptidi che vengono rilasciati in fretta. Così come fornito, circa il 14 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "Il {{ingredient:predigested_fish_liquid}} è un prodotto molto simile; la forza la decide l'etichetta.",
+}
+
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Pesce intero predigerito in un liquido.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "Il liquido di pesce predigerito è quasi lo stesso.",
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di calamaro; un attrattore solubile dolce e sapido. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di calamaro, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:squid_hydrolysate}} porta più proteina digerita.",
+}
+
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Un estratto liquido di calamaro, dolce e sapido.",
+    "whyUseIt": "• Rapido gusto di calamaro in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di calamaro porta più proteine.",
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Superstim liquido: una miscela liquida di marca di stimolanti del gusto e dolcificanti per ammolli e pasta.",
+    "primaryFunctions[0]": "Rilascia in fretta stimolanti del gusto e dolcezza.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi e pasta.",
+    "mechanisms[0].summary": "Stimolanti del gusto e dolcificanti disciolti si diffondono subito fuori dall'esca; i composti esatti sono del produttore.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio dolce.",
+    "limitations[0]": "La ricetta è del produttore e non è dichiarata.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro.",
+    "comparisons[0].summary": "Lo {{ingredient:minamino_syrup}} si basa sugli amminoacidi; il Superstim su stimolanti e dolcificanti.",
+}
+
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Una miscela liquida di marca di stimolanti del gusto e dolcificanti.",
+    "whyUseIt": "• Rapido rilascio dolce e stimolante\n• Per ammolli e pasta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rapido rilascio dolce.",
+    "watchOut": "• Ricetta non dichiarata: dosare secondo l'etichetta\n• Troppo ha un gusto aspro",
+    "comparedWith[0].text": "Il Minamino si basa sugli amminoacidi.",
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Complesso dolce e fruttato di amminoacidi liberi.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto dolce e fruttato.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Il {{ingredient:summer_amino_compound}} non è aromatizzato ed è bilanciato per l'acqua calda.",
+}
+
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Un complesso dolce e fruttato di amminoacidi liberi.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo dolce e fruttato",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il complesso estivo non è aromatizzato.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Sospensione liquida di lievito; un attrattore sapido ricco di vitamine del gruppo B. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto di lievito sapido e umami, ricco di nucleotidi.",
+    "primaryFunctions[1]": "Fornisce vitamine del gruppo B.",
+    "primaryFunctions[2]": "Rilascia con forza.",
+    "mechanisms[0].summary": "Il lievito è ricco di nucleotidi come l'inosina e la guanosina monofosfato e di glutammato, che danno il gusto sapido e stimolano l'alimentazione. Nella sospensione buona parte resta dentro le cellule e viene liberata più lentamente.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte della parte solubile si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio sapido di lievito.",
+    "limitations[0]": "Può fermentare una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Gusto sapido forte: un sovradosaggio domina.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_yeast_extract}} ha le cellule aperte ed è più solubile; la sospensione rilascia più lentamente.",
+}
+
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Una sospensione liquida di lievito; sapida.",
+    "whyUseIt": "• Gusto sapido di lievito\n• Vitamine del gruppo B\n• Rilascio forte",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Esche con un rilascio sapido di lievito.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Non esagerare",
+    "comparedWith[0].text": "L'estratto di lievito è più solubile.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    "identity.shortDefinition": "Estratto di lievito liquido: il contenuto disciolto di cellule di lievito rotte; sapido, solubile e ricco di nucleotidi. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto di lievito sapido e umami, ricco di nucleotidi.",
+    "primaryFunctions[1]": "Fornisce vitamine del gruppo B.",
+    "primaryFunctions[2]": "Rilascia con forza.",
+    "mechanisms[0].summary": "Il lievito è ricco di nucleotidi come l'inosina e la guanosina monofosfato e di glutammato, che danno il gusto sapido e stimolano l'alimentazione. Nell'estratto il contenuto delle cellule è già liberato e disciolto.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte della parte solubile si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio sapido di lievito.",
+    "limitations[0]": "Può fermentare una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Gusto sapido forte: un sovradosaggio domina.",
+    "comparisons[0].summary": "Il {{ingredient:liquid_yeast}} è la sospensione di cellule intere, più lenta a rilasciare.",
+}
+
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Un estratto di lievito liquido; sapido e solubile.",
+    "whyUseIt": "• Gusto sapido di lievito\n• Vitamine del gruppo B\n• Rilascio forte",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura.",
+    "finishedBait": "Esche con un rilascio sapido di lievito.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Non esagerare",
+    "comparedWith[0].text": "Il lievito liquido rilascia più lentamente.",
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Concentrato denso di estratto di fegato per pasta e ammolli. Così come fornito, circa il 15 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "L'estrazione in acqua porta i composti solubili del fegato: amminoacidi liberi, nucleotidi, peptidi e pigmenti dell'eme.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_liver_extract}} è più fluido e un po' più debole.",
+}
+
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Un concentrato denso di estratto di fegato.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di fegato liquido è più fluido.",
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Aroma fegato: un aroma concentrato di fegato, sapido e di carne.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina al {{ingredient:liver_powder}}.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il fegato in polvere porta vere proteine e attrattori; l'{{ingredient:liver_flavour}} solo l'odore.",
+}
+
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Un aroma di fegato che sa di carne, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore di carne",
+    "comparedWith[0].text": "Il fegato in polvere è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato di fegato atomizzato: un idrolizzato di fegato essiccato a spruzzo e molto solubile, circa il 70 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un rilascio sapido intenso e rapido.",
+    "primaryFunctions[1]": "Potenzia le esche per acqua fredda.",
+    "mechanisms[0].summary": "Le proteine idrolizzate del fegato si sciolgono quasi del tutto e vengono rilasciate in fretta.",
+    "practicalUses.summary": "Dal 2 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "In parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Rilascio sapido intenso.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso.",
+    "limitations[1]": "Non aggiunge legatura.",
+    "comparisons[0].summary": "Un prodotto molto simile; l'{{ingredient:liver_hydrolysate_powder}} risulta un po' più alto in proteine e più basso in grassi.",
+}
+
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Idrolizzato di fegato solubile atomizzato.",
+    "whyUseIt": "• Rilascio sapido intenso\n• Buono in acqua fredda\n• Usare il 2–10 % del mix secco",
+    "inTheDough": "Rende l'impasto appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio sapido intenso.",
+    "watchOut": "• Conservarlo ben chiuso\n• Non lega",
+    "comparedWith[0].text": "Il fegato idrolizzato in polvere è molto simile.",
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce essiccata a bassa temperatura perché la proteina resti molto digeribile. Così come fornita, circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (70 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 70 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "mechanisms[2].summary": "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:lt94_fishmeal}} è una qualità a bassa temperatura con un nome e una digeribilità dichiarata; questa è lo stesso tipo di farina senza quella classificazione specifica.",
+}
+
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Farina di pesce essiccata a bassa temperatura per mantenere digeribile la proteina. Circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La LT94 è una qualità con un nome dello stesso tipo di farina essiccata con delicatezza.",
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Farina di lupino dolce; ricca di proteine e di fibre e povera di amido. Così come fornita, circa il 38 per cento di proteine, il 6 per cento di grassi e il 13 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge a un mix base proteine vegetali economiche (38 per cento) e corpo.",
+    "primaryFunctions[1]": "Aiuta a legare l'esca bollita grazie al suo amido e alle sue proteine.",
+    "primaryFunctions[2]": "Aggiunge proteine e fibre con poco amido.",
+    "mechanisms[0].summary": "L'amido dei legumi si gonfia e gelatinizza in bollitura, e le globuline fanno presa con l'uovo; insieme danno una legatura moderata.",
+    "mechanisms[1].summary": "La proteina dei legumi è ricca di lisina ma povera di metionina, quindi completa le proteine dei cereali e animali invece di sostituirle.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come proteina e riempitivo più economici, abbinata a proteine animali per bilanciare gli amminoacidi.",
+    "doughEffects.summary": "Assorbe facilmente il liquido e dà un impasto liscio, un po' pesante.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; le note crude di legume spariscono con la cottura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "limitations[0]": "Povera di metionina: da sola non è una proteina completa.",
+    "limitations[1]": "Quote alte danno esche dense e pesanti.",
+    "limitations[2]": "La farina di legumi cruda contiene inibitori enzimatici; la cottura dell'esca li riduce.",
+    "comparisons[0].summary": "La {{ingredient:soya_flour}} ha più proteine; la farina di lupino ha più fibre, quasi niente amido e un gusto più delicato.",
+}
+
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Farina di semi di lupino dolce: ricca di proteine e povera di amido. Circa il 38 per cento di proteine.",
+    "whyUseIt": "• Proteina vegetale economica e corpo\n• Aiuta l'esca bollita a tenere\n• Aggiunge proteine e fibre con poco amido",
+    "inTheDough": "Assorbe facilmente il liquido; l'impasto è liscio e un po' pesante.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca.",
+    "finishedBait": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "watchOut": "• Abbinarla a proteine animali\n• Troppa dà esche pesanti\n• Va cotta per essere digeribile",
+    "comparedWith[0].text": "La farina di soia ha più proteine; il lupino è più delicato e più fibroso.",
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di sgombro, un pesce pelagico grasso; ricca di grassi e pungente. Così come fornita, circa il 65 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Porta olio di pesce (12 per cento) che aggiunge energia e una scia oleosa che si allarga lentamente.",
+    "mechanisms[0].summary": "Circa il 65 per cento di proteine e il 12 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso. L'olio di pesce rende la pasta morbida e un po' unta.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. L'olio dà una patina in acqua calda ma rallenta il rilascio in acqua fredda.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "limitations[3]": "Le farine oleose rilasciano più lentamente in acqua fredda; usarne meno d'inverno.",
+    "comparisons[0].summary": "La {{ingredient:salmon_meal}} ha un livello d'olio simile ma un odore più delicato e più dolce; la farina di sgombro è la più pungente delle due.",
+}
+
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con lo sgombro. Circa il 65 per cento di proteine e il 12 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Olio di pesce per energia e una scia oleosa",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme. Risulta morbida e un po' unta.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce. In acqua calda lascia una patina oleosa.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere\n• Usarne meno in acqua fredda",
+    "comparedWith[0].text": "La farina di salmone è altrettanto oleosa ma più delicata; quella di sgombro è più pungente.",
+}
