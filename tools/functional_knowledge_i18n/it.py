@@ -7194,3 +7194,521 @@ PLAIN["mackerel_meal"] = {
     "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere\n• Usarne meno in acqua fredda",
     "comparedWith[0].text": "La farina di salmone è altrettanto oleosa ma più delicata; quella di sgombro è più pungente.",
 }
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Granella di mais degerminato grossa; croccante e lenta ad ammorbidirsi. Così come fornita, circa l'8 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mais e un colore giallo vivo.",
+    "primaryFunctions[1]": "Apre la consistenza così che l'esca assorba acqua e si disfi.",
+    "primaryFunctions[2]": "Dà una consistenza croccante.",
+    "mechanisms[0].summary": "In una normale bollitura l'amido di mais gelatinizza solo sulla superficie delle particelle grosse, quindi le particelle restano distinte e la legatura è da debole a moderata.",
+    "mechanisms[1].summary": "Il mais porta carotenoidi gialli e la sua proteina è povera di lisina e triptofano.",
+    "practicalUses.summary": "Si usa dal 3 al 40 per cento del mix secco in basi dolci e in stile particle.",
+    "doughEffects.summary": "Le particelle grosse assorbono il liquido lentamente e danno un impasto friabile; lasciarlo riposare prima di rollare.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in superficie e restano distinte; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche aperte e friabili che si disfano e rilasciano in fretta gli attrattori.",
+    "limitations[0]": "Lega poco: le granulometrie grosse hanno bisogno di uova e leganti per tenere.",
+    "limitations[1]": "Povera di lisina: un veicolo, non una fonte di proteine.",
+    "comparisons[0].summary": "La {{ingredient:cornmeal_coarse}} è integrale e un po' più fine; la granella è degerminata, più dura e più croccante.",
+}
+
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Particelle di mais degerminato grosse; croccanti.",
+    "whyUseIt": "• Gusto dolce di mais e colore giallo\n• Apre la consistenza\n• Dà una consistenza croccante",
+    "inTheDough": "Assorbe il liquido lentamente ed è friabile; lasciarlo riposare.",
+    "duringCooking": "Le particelle si ammorbidiscono fuori e restano distinte.",
+    "finishedBait": "Esche aperte che si disfano in fretta.",
+    "watchOut": "• Servono uova e leganti per tenere\n• Proteina scarsa",
+    "comparedWith[0].text": "La farina di mais grossa è più morbida.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Mais intero macinato; un veicolo dolce e giallo vivo dalla consistenza un po' aperta. Così come fornito, circa l'8,5 per cento di proteine e il 3,8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mais e un colore giallo vivo.",
+    "primaryFunctions[1]": "Apre la consistenza così che l'esca assorba acqua e si disfi.",
+    "primaryFunctions[2]": "Fa da veicolo economico e familiare per esche in stile particle.",
+    "mechanisms[0].summary": "In una normale bollitura l'amido di mais gelatinizza solo sulla superficie delle particelle grosse, quindi le particelle restano distinte e la legatura è da debole a moderata.",
+    "mechanisms[1].summary": "Il mais porta carotenoidi gialli e la sua proteina è povera di lisina e triptofano.",
+    "practicalUses.summary": "Si usa dal 3 al 40 per cento del mix secco: una piccola quota ravviva e addolcisce un mix alla farina di pesce o al pastoncino, una grande fa la base aperta e friabile di un'esca in stile particle.",
+    "doughEffects.summary": "La farina grossa assorbe l'uovo lentamente e mantiene l'impasto aperto e un po' granuloso, così l'esca cuoce in modo uniforme; non ha glutine e dà corpo, non elasticità.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in superficie e restano distinte; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche aperte e friabili che si disfano e rilasciano in fretta gli attrattori.",
+    "limitations[0]": "Lega poco: le granulometrie grosse hanno bisogno di uova e leganti per tenere.",
+    "limitations[1]": "Povero di lisina: un veicolo, non una fonte di proteine.",
+    "comparisons[0].summary": "La {{ingredient:maize_flour}} è macinata più fine e si rolla più liscia.",
+}
+
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Mais intero macinato: giallo e dolce.",
+    "whyUseIt": "• Gusto dolce di mais e colore giallo\n• Apre la consistenza\n• Veicolo economico e familiare",
+    "inTheDough": "Mantiene l'impasto aperto e un po' granuloso; dà corpo, non elasticità.",
+    "duringCooking": "Le particelle si ammorbidiscono fuori e restano distinte.",
+    "finishedBait": "Esche aperte che si disfano in fretta.",
+    "watchOut": "• Servono uova e leganti per tenere\n• Proteina scarsa",
+    "comparedWith[0].text": "La farina di mais fine è più fine e più liscia.",
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Estratto di malto: estratto concentrato di orzo maltato, ricco di maltosio; maltato e dolce.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Aggiunge un aroma di malto e un po' di proteina solubile.",
+    "mechanisms[0].summary": "Maltosio e glucosio si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure si usa in ammolli e glug.",
+    "doughEffects.summary": "Viscoso e appiccicoso: rende l'impasto più appiccicoso e liscio. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Lo {{ingredient:barley_malt_syrup}} è in sostanza lo stesso prodotto; l'etichetta decide forza e colore.",
+}
+
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Estratto di malto liquido; maltato e dolce.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Aggiunge un aroma di malto e un po' di proteina solubile",
+    "inTheDough": "Rende l'impasto più appiccicoso e liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Lo sciroppo di malto d'orzo è in sostanza lo stesso.",
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodestrina: un amido atomizzato, in parte scomposto; appena dolce e rapido a sciogliersi.",
+    "primaryFunctions[0]": "Veicola aromi in polvere e liquidi.",
+    "primaryFunctions[1]": "Aggiunge massa solubile che esce dall'esca sciogliendosi.",
+    "mechanisms[0].summary": "Le sue corte catene di glucosio si sciolgono in fretta, quindi lascia l'esca presto e la apre.",
+    "practicalUses.summary": "Dall'1 all'8 per cento del mix secco; è anche il supporto abituale degli aromi in polvere.",
+    "doughEffects.summary": "Si scioglie nel liquido e rende l'impasto un po' appiccicoso.",
+    "cookingEffects.summary": "Una parte si scioglie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Disgregazione e rilascio un po' più rapidi.",
+    "limitations[0]": "Poco gusto e poco valore nutritivo oltre all'energia.",
+    "limitations[1]": "Dosi alte rendono l'impasto appiccicoso.",
+    "comparisons[0].summary": "Il destrosio è dolce ed è uno zucchero semplice; la {{ingredient:maltodextrin}} è appena dolce e serve soprattutto da supporto.",
+}
+
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Un amido in polvere appena dolce che si scioglie in fretta.",
+    "whyUseIt": "• Veicola gli aromi in polvere\n• Aiuta le esche a disfarsi\n• Usare l'1–8 % del mix secco",
+    "inTheDough": "Si scioglie e rende l'impasto un po' appiccicoso.",
+    "duringCooking": "Una parte si scioglie nell'acqua di bollitura.",
+    "finishedBait": "Le esche si disfano e rilasciano un po' più in fretta.",
+    "watchOut": "• Poco gusto proprio\n• Troppa rende l'impasto appiccicoso",
+    "comparedWith[0].text": "Il destrosio è dolce; la maltodestrina non lo è quasi.",
+}
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Aroma mango: un aroma concentrato di mango tropicale.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad ananas e panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'ananas è più asprigno; l'{{ingredient:mango_flavour}} è più rotondo e più dolce.",
+}
+
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Un aroma di mango tropicale, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "L'ananas è più asprigno.",
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Sciroppo d'acero: linfa d'acero concentrata, soprattutto saccarosio; dolce di caramello e aromatico.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Aggiunge un aroma di caramello e d'acero.",
+    "mechanisms[0].summary": "Il saccarosio si scioglie e lega l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco come parte degli ingredienti liquidi, oppure si usa in ammolli e glug.",
+    "doughEffects.summary": "Viscoso e appiccicoso: rende l'impasto più appiccicoso e liscio. Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppo dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Il {{ingredient:honey}} è più denso e floreale; lo sciroppo d'acero è più fluido, con una nota di caramello e d'acero.",
+}
+
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Sciroppo d'acero; dolce di caramello e aromatico.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Aggiunge un aroma di caramello e d'acero",
+    "inTheDough": "Rende l'impasto più appiccicoso e liscio. Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppo dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Il miele è più denso e floreale.",
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Miscela di amminoacidi liberi marini e betaina.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto marino.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Al {{ingredient:marine_amino_compound}} manca la betaina aggiunta.",
+}
+
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Miscela di amminoacidi liberi marini con betaina.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo marino",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppa ha un gusto aspro\n• Conservarla al fresco una volta aperta",
+    "comparedWith[0].text": "Il complesso marino non ha betaina aggiunta.",
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Amminoacidi liberi da idrolizzati marini in forma liquida.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto marino.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "La {{ingredient:marine_amino_blend}} aggiunge betaina allo stesso tipo di base.",
+}
+
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Amminoacidi liberi da idrolizzati marini in forma liquida.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo marino",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "La miscela marina aggiunge betaina.",
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Miscela di oli marini: una miscela di oli di pesce e di krill per un profilo marino completo.",
+    "primaryFunctions[0]": "Aggiunge un aroma marino completo ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarla chiusa, al fresco e al buio, e usarla entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Le proporzioni della miscela dipendono dal prodotto.",
+    "comparisons[0].summary": "L'olio di pesce è una sola fonte; la {{ingredient:marine_blend_oil}} aggiunge il krill.",
+}
+
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Una miscela di oli di pesce e di krill.",
+    "whyUseIt": "• Aggiunge un aroma marino completo\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarla chiusa, al fresco e al buio\n• Usarne meno in acqua fredda\n• Le miscele variano",
+    "comparedWith[0].text": "L'olio di pesce è una sola fonte.",
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Polvere di peptidi di pesce a basso peso molecolare, da idrolisi enzimatica. Così come fornita, circa l'85 per cento di proteine e il 2 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di pesce rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarla ben chiusa e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:hydrolyzed_fish_protein}} è scomposta di meno; la polvere di peptidi ha peptidi più piccoli, si scioglie più in fretta e può essere più amara.",
+}
+
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Piccoli peptidi di pesce da scomposizione enzimatica. Circa l'85 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di pesce rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppa dà esche morbide e poco durature\n• Conservarla ben chiusa: richiama umidità\n• In grandi quantità può essere amara",
+    "comparedWith[0].text": "La proteina di pesce idrolizzata è meno scomposta; i peptidi rilasciano più in fretta ma possono essere amari.",
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di microalghe marine; una nota verde marina.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile verde e marino, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "L'estrazione porta i composti solubili delle alghe (amminoacidi, zuccheri e sali) e il colore.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "Il {{ingredient:phytoplankton_powder}} è l'alga intera essiccata, soprattutto per il colore; l'estratto si usa per il suo gusto solubile.",
+}
+
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Un estratto liquido di alghe marine con una nota verde marina.",
+    "whyUseIt": "• Rapido gusto verde e marino in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "Il fitoplancton in polvere è l'alga intera essiccata.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrato raffinato di proteine di pesce, circa l'82 per cento di proteine con pochi grassi e ceneri; non idrolizzato.",
+    "primaryFunctions[0]": "Aumenta le proteine marine di un mix con poco olio e poche ceneri.",
+    "primaryFunctions[1]": "Lega meglio della farina di pesce o degli idrolizzati.",
+    "primaryFunctions[2]": "Rilascia un gusto di pesce moderato.",
+    "mechanisms[0].summary": "Ossa e gran parte dell'olio vengono tolti, lasciando la proteina di pesce intatta; una parte è solubile, la maggior parte no.",
+    "mechanisms[1].summary": "La proteina intatta assorbe acqua e fa presa con l'uovo, quindi contribuisce alla legatura invece di indebolirla.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco per rinforzare un mix marino senza renderlo più morbido.",
+    "doughEffects.summary": "Assorbe liquido e dà un impasto liscio e compatto.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dall'odore pulito con un rilascio marino moderato e costante.",
+    "limitations[0]": "Costoso per la sua attrazione, che è moderata.",
+    "limitations[1]": "Non è un attrattore a rilascio rapido; aggiungerne uno solubile se serve.",
+    "comparisons[0].summary": "La {{ingredient:hydrolyzed_fish_protein}} si scioglie e rilascia subito ma ammorbidisce l'esca; il concentrato lega e rilascia lentamente.",
+}
+
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Proteina di pesce raffinata, circa l'82 per cento di proteine, non scomposta.",
+    "whyUseIt": "• Proteine marine con poco olio e poche ossa\n• Lega meglio della farina di pesce\n• Gusto di pesce moderato",
+    "inTheDough": "Assorbe liquido e dà un impasto liscio che sta insieme.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode con un rilascio di pesce costante e moderato.",
+    "watchOut": "• Costoso per la sua attrazione\n• Aggiungere un attrattore a rilascio rapido se lo si vuole",
+    "comparedWith[0].text": "La proteina di pesce idrolizzata rilascia subito ma ammorbidisce l'esca; questo lega e rilascia lentamente.",
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico liquido di larve di tarma della farina.",
+    "primaryFunctions[0]": "Aggiunge il gusto delle larve di insetto, un cibo naturale delle carpe e di altre specie.",
+    "primaryFunctions[1]": "Rilascia in fretta negli ammolli e nella pasta.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi solubili e amminoacidi liberi.",
+    "mechanisms[1].summary": "Il gusto delle larve di insetto è uno che i pesci incontrano nelle loro acque.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio di cibo naturale.",
+    "limitations[0]": "Pochi prodotti dichiarano la composizione; la forza è incerta.",
+    "limitations[1]": "Conservarlo al fresco e chiuso una volta aperto.",
+    "comparisons[0].summary": "L'{{ingredient:worm_hydrolysate}} porta il gusto del lombrico, un cibo più comune per le carpe.",
+}
+
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di larve di tarma della farina.",
+    "whyUseIt": "• Gusto di larve di insetto, un cibo naturale\n• Rilascia in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava.",
+    "finishedBait": "Un rapido rilascio di cibo naturale.",
+    "watchOut": "• Forza incerta: seguire l'etichetta\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "L'idrolizzato di lombrico sa di lombrico.",
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Farina di tarme della farina: larve di tarma gialla della farina essiccate e macinate, circa il 52 per cento di proteine e il 28 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto ricca di grassi con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornita, circa il 52 per cento di proteine e il 28 per cento di grassi.",
+    "doughEffects.summary": "Unta; assorbe meno liquido delle farine più magre.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche e dalla consistenza morbida.",
+    "limitations[0]": "Molti grassi: tenere d'occhio l'olio totale dell'esca.",
+    "limitations[1]": "Conservarla al fresco e ben chiusa: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina di insetti sgrassata è più magra; la {{ingredient:mealworm_meal}} porta molto più grasso.",
+}
+
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Tarme della farina essiccate e macinate.",
+    "whyUseIt": "• Proteina di insetto ricca di grassi\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbe liquido; poco altro cambia.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• È molto grassa\n• Conservarla al fresco e ben chiusa",
+    "comparedWith[0].text": "La farina di insetti è più magra.",
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Farina di carne e ossa: carne e ossa lavorate, circa il 50 per cento di proteine e il 10 per cento di grassi, ricca di ceneri e di calcio.",
+    "primaryFunctions[0]": "Aggiunge proteine sapide e minerali.",
+    "primaryFunctions[1]": "Aggiunge densità.",
+    "mechanisms[0].summary": "Buona parte è minerale delle ossa, che aggiunge peso e calcio ma nessuna legatura.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
+    "doughEffects.summary": "Granulosa; assorbe il liquido lentamente.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche dense e sapide.",
+    "limitations[0]": "Le ceneri alte abbassano la proteina digeribile.",
+    "limitations[1]": "In alcuni paesi l'uso e il commercio sono limitati; controllare le norme locali.",
+    "comparisons[0].summary": "La farina di pollame è più ricca di proteine e più povera di ceneri; la {{ingredient:meat_and_bone_meal}} porta più minerali.",
+}
+
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Farina di carne e ossa lavorate.",
+    "whyUseIt": "• Proteine sapide con minerali\n• Aggiunge peso\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "Granulosa al tatto.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche dense e sapide.",
+    "watchOut": "• Molte ossa, meno proteine vere\n• Limitata in alcuni paesi",
+    "comparedWith[0].text": "La farina di pollame ha più proteine e meno ossa.",
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Aroma carne: un aroma concentrato di carne.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi di carne e di lievito.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il fegato è più ricco e sa più di sangue; l'{{ingredient:meat_flavour}} è una nota di carne generica.",
+}
+
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Un aroma di carne, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore di carne",
+    "comparedWith[0].text": "Il fegato è più ricco.",
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Aroma melone: un aroma concentrato di melone bianco fresco.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Leggero e fresco.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'anguria è più verde e più acquosa; l'{{ingredient:melon_flavour}} è più dolce.",
+}
+
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Un aroma di melone fresco, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "L'anguria è più fresca.",
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Farina di pesce americana di menhaden, un pesce grasso simile all'aringa; ricca di grassi e dall'odore forte. Così come fornita, circa il 62 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (62 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 62 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:herring_meal}} ha più proteine e un odore più pulito; la farina di menhaden costa meno, sa di più di olio ed è più pungente.",
+}
+
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Farina di pesce americana fatta con il menhaden. Circa il 62 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di aringa ha più proteine; quella di menhaden costa meno e ha un odore più forte.",
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Caseina micellare: micelle di caseina native separate dal latte scremato per filtrazione, non con acido o caglio. Così come fornita, circa l'85 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Costruisce esche sode e durature come base densa di proteine del latte.",
+    "primaryFunctions[1]": "Aumenta il contenuto proteico (85 per cento) quasi senza grassi né lattosio.",
+    "primaryFunctions[2]": "Lega una volta idratata, tenendo un impasto povero di farine.",
+    "mechanisms[0].summary": "Le micelle native si disperdono lentamente in acqua invece di restare granuli duri, quindi la proteina si idrata gradualmente e addensa l'impasto.",
+    "mechanisms[1].summary": "Le particelle di caseina idratate si gonfiano e si compattano in una massa densa e gommosa; la caseina è stabile al calore e non fa presa in bollitura, ma l'uovo che coagula attorno dà una delle strutture più sode nella preparazione delle esche.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco nei mix di proteine del latte e per inneschi duri, di solito bilanciata con un caseinato solubile, siero o un idrolizzato che portano attrazione.",
+    "doughEffects.summary": "Assorbe il liquido lentamente: l'impasto sembra secco all'inizio e si irrigidisce col riposo, quindi lasciarlo riposare qualche minuto prima di correggere il liquido.",
+    "cookingEffects.summary": "La bollitura fa coagulare l'uovo attorno alla caseina gonfia e dà una pelle resistente e gommosa; le bolliture lunghe induriscono nettamente l'esca.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai pesci di disturbo e si disfano lentamente, con poco rilascio proprio.",
+    "limitations[0]": "Quote alte rendono le esche molto dure, gommose e lente a disfarsi.",
+    "limitations[1]": "Insapore da sola: porta poca attrazione e rilascia poco.",
+    "limitations[2]": "Le qualità differiscono per granulometria e proteine; le qualità fini si mescolano e si rollano più facilmente.",
+    "comparisons[0].summary": "La {{ingredient:casein}} precipitata con acido resta granulosa e fa presa più dura; la caseina micellare si disperde di più e dà una presa più liscia e un po' più morbida.",
+}
+
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Caseina micellare nativa filtrata dal latte; delicata e lentamente solubile. Circa l'85 per cento di proteine, quasi niente grassi.",
+    "whyUseIt": "• Rende le esche sode e durature\n• Tante proteine, quasi niente grassi\n• Lega una volta bagnata",
+    "inTheDough": "Assorbe il liquido lentamente. Lasciare riposare l'impasto prima di aggiungere altro liquido.",
+    "duringCooking": "L'uovo attorno coagula resistente e gommoso in bollitura. Più a lungo si bolle, più diventa dura.",
+    "finishedBait": "Esche dure e durature che danno filo da torcere ai pesci piccoli; poco gusto proprio.",
+    "watchOut": "• Troppa dà esche dure come sassi\n• Aggiungere attrattori: sa di poco\n• Le qualità fini si rollano più facilmente",
+    "comparedWith[0].text": "La caseina comune è più granulosa e fa presa più dura.",
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Microglitter: fini scaglie di glitter commestibili per lo scintillio.",
+    "primaryFunctions[0]": "Dà scintillio agli inneschi.",
+    "primaryFunctions[1]": "Fa risaltare gli inneschi rispetto alla pasturazione.",
+    "mechanisms[0].summary": "Le scaglie piatte riflettono la luce come piccoli specchi mentre l'esca gira.",
+    "practicalUses.summary": "Dallo 0,05 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Mescolarlo con le polveri per una distribuzione uniforme; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una normale bollitura non lo altera.",
+    "finishedBaitEffects.summary": "Inneschi scintillanti.",
+    "limitations[0]": "Usare solo glitter commestibile.",
+    "limitations[1]": "Solo visivo: nessun valore nutritivo e nessun gusto.",
+    "comparisons[0].summary": "La mica perlescente dà una lucentezza uniforme; il {{ingredient:micro_glitter}} singoli punti scintillanti.",
+}
+
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Glitter fine commestibile.",
+    "whyUseIt": "• Scintillio\n• Gli inneschi risaltano\n• Usare lo 0,05–1 % del mix secco",
+    "inTheDough": "Mescolarlo con le polveri.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Inneschi scintillanti.",
+    "watchOut": "• Solo glitter commestibile\n• Solo aspetto: nessun valore nutritivo",
+    "comparedWith[0].text": "La mica dà una lucentezza uniforme.",
+}
