@@ -7712,3 +7712,565 @@ PLAIN["micro_glitter"] = {
     "watchOut": "• Solo glitter commestibile\n• Solo aspetto: nessun valore nutritivo",
     "comparedWith[0].text": "La mica dà una lucentezza uniforme.",
 }
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Mais micronizzato: fiocchi di mais cotti a infrarossi il cui amido è già gelatinizzato, per una digestione più rapida. Così come fornito, circa l'8,5 per cento di proteine e il 3,8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mais e un colore giallo vivo.",
+    "primaryFunctions[1]": "Apre la consistenza così che l'esca assorba acqua e si disfi.",
+    "primaryFunctions[2]": "L'amido precotto si digerisce più in fretta e lega un po' di più.",
+    "mechanisms[0].summary": "In una normale bollitura l'amido di mais gelatinizza solo sulla superficie delle particelle grosse, quindi le particelle restano distinte e la legatura è da debole a moderata.",
+    "mechanisms[1].summary": "Il mais porta carotenoidi gialli e la sua proteina è povera di lisina e triptofano.",
+    "practicalUses.summary": "Si usa dal 3 al 40 per cento del mix secco in basi dolci e in stile particle.",
+    "doughEffects.summary": "Le particelle grosse assorbono il liquido lentamente e danno un impasto friabile; lasciarlo riposare prima di rollare.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in superficie e restano distinte; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche aperte e friabili che si disfano e rilasciano in fretta gli attrattori.",
+    "limitations[0]": "Lega poco: le granulometrie grosse hanno bisogno di uova e leganti per tenere.",
+    "limitations[1]": "Povero di lisina: un veicolo, non una fonte di proteine.",
+    "comparisons[0].summary": "Il {{ingredient:maize_meal}} è crudo; il mais micronizzato è precotto, lega un po' di più ed è più facile da digerire.",
+}
+
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Mais in fiocchi cotto con il calore a infrarossi.",
+    "whyUseIt": "• Gusto dolce di mais e colore giallo\n• Apre la consistenza\n• L'amido precotto si digerisce più in fretta e lega un po' di più",
+    "inTheDough": "Assorbe il liquido lentamente ed è friabile; lasciarlo riposare.",
+    "duringCooking": "Le particelle si ammorbidiscono fuori e restano distinte.",
+    "finishedBait": "Esche aperte che si disfano in fretta.",
+    "watchOut": "• Servono uova e leganti per tenere\n• Proteina scarsa",
+    "comparedWith[0].text": "Il mais macinato crudo lega meno e si digerisce più lentamente.",
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: una polvere attrattiva di marca al latte dolce per esche cremose e fruttate. Così come fornita, circa il 20 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.",
+    "primaryFunctions[1]": "Porta grasso del latte che ammorbidisce l'esca e veicola gli aromi di panna.",
+    "primaryFunctions[2]": "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    "mechanisms[0].summary": "Soprattutto lattosio con il 20 per cento di proteine del latte e il 10 per cento di grasso del latte; il lattosio e le proteine del siero si sciolgono e vengono rilasciati.",
+    "mechanisms[1].summary": "Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate.",
+    "doughEffects.summary": "Si scioglie in parte e rende l'impasto più morbido e liscio; lega al massimo moderatamente.",
+    "cookingEffects.summary": "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce e cremoso. Il grasso dà una consistenza liscia e ricca.",
+    "limitations[0]": "Il lattosio richiama umidità e il grasso invecchia col tempo: conservarlo ben chiuso e usarlo fresco.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    "comparisons[0].summary": "Il {{ingredient:milk_powder}} è latte essiccato semplice; questa è una miscela attrattiva dolcificata e aromatizzata la cui ricetta la decide il produttore.",
+}
+
+PLAIN["milk_b"] = {
+    "whatIsIt": "Una polvere attrattiva di marca al latte dolce. Circa il 20 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso e dolce che viene rilasciato bene\n• Grasso del latte per una consistenza ricca\n• Una nota di latte cotto",
+    "inTheDough": "Rende l'impasto più morbido e liscio.",
+    "duringCooking": "Imbrunisce un po' e ammorbidisce la presa.",
+    "finishedBait": "Esche più morbide con un rilascio dolce e cremoso.",
+    "watchOut": "• Conservarlo ben chiuso e fresco\n• Troppo dà esche morbide",
+    "comparedWith[0].text": "Il latte in polvere è semplice; questa è una miscela dolcificata.",
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Aroma latte: un aroma concentrato di latte fresco.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi di proteine del latte.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'aroma panna è più ricco; l'{{ingredient:milk_flavour}} è più leggero.",
+}
+
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Un aroma di latte fresco, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Nota leggera: si copre facilmente",
+    "comparedWith[0].text": "La panna è più ricca.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrato di proteine del latte (MPC85): proteina del latte scremato ultrafiltrata, caseina e siero nelle proporzioni del latte. Così come fornito, circa l'85 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Lega bene e dà corpo come caseina e siero insieme.",
+    "primaryFunctions[1]": "Aggiunge proteina del latte di alta qualità (85 per cento) con una nota cremosa.",
+    "mechanisms[0].summary": "Le micelle di caseina assorbono acqua e addensano l'impasto, e le proteine del siero coagulano col calore; insieme legano bene.",
+    "mechanisms[1].summary": "Caseina e siero stanno nel loro rapporto naturale del latte, circa quattro a uno.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come base di proteine del latte: aggiunge proteine e una nota cremosa e rassoda l'esca più del siero.",
+    "doughEffects.summary": "Il concentrato assorbe l'uovo lentamente e rassoda l'impasto col riposo; giudicare il liquido dopo qualche minuto.",
+    "cookingEffects.summary": "Fa presa soda con l'uovo senza l'estrema durezza della caseina presamica.",
+    "finishedBaitEffects.summary": "Esche sode con un delicato rilascio cremoso.",
+    "limitations[0]": "Attrazione delicata.",
+    "limitations[1]": "Assorbe molto liquido; lasciare riposare l'impasto prima di correggerlo.",
+    "comparisons[0].summary": "La {{ingredient:casein}} da sola fa presa più dura e rilascia meno; il concentrato aggiunge la parte solubile del siero.",
+}
+
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Proteina del latte filtrata dal latte scremato (MPC85). Circa l'85 per cento di proteine.",
+    "whyUseIt": "• Lega bene\n• Proteina del latte di qualità con una nota cremosa",
+    "inTheDough": "Si rassoda col riposo; giudicare il liquido dopo qualche minuto.",
+    "duringCooking": "Fa presa soda con l'uovo, senza diventare dura come un sasso.",
+    "finishedBait": "Esche sode con un delicato rilascio cremoso.",
+    "watchOut": "• Gusto delicato\n• Assetato: lasciare riposare l'impasto prima di aggiungere liquido",
+    "comparedWith[0].text": "La caseina da sola è più dura; il concentrato contiene anche siero.",
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Isolato di proteine del latte con circa l'89 per cento di proteine, caseina e siero insieme. Così come fornito, circa l'89 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Lega bene e dà corpo come caseina e siero insieme.",
+    "primaryFunctions[1]": "Aggiunge proteina del latte di alta qualità (89 per cento) con una nota cremosa.",
+    "mechanisms[0].summary": "Le micelle di caseina assorbono acqua e addensano l'impasto, e le proteine del siero coagulano col calore; insieme legano bene.",
+    "mechanisms[1].summary": "Caseina e siero stanno nel loro rapporto naturale del latte, circa quattro a uno.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come proteina del latte versatile.",
+    "doughEffects.summary": "Si idrata in modo costante e dà un impasto liscio e compatto.",
+    "cookingEffects.summary": "Fa presa soda con l'uovo senza l'estrema durezza della caseina presamica.",
+    "finishedBaitEffects.summary": "Esche sode con un delicato rilascio cremoso.",
+    "limitations[0]": "Attrazione delicata.",
+    "limitations[1]": "Assorbe molto liquido; lasciare riposare l'impasto prima di correggerlo.",
+    "comparisons[0].summary": "Il {{ingredient:milk_protein_concentrate}} è un po' meno puro e costa meno; nell'impasto si comportano allo stesso modo.",
+}
+
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Isolato di proteine del latte: caseina e siero insieme. Circa l'89 per cento di proteine.",
+    "whyUseIt": "• Lega bene\n• Proteina del latte di qualità con una nota cremosa",
+    "inTheDough": "Assorbe il liquido in modo costante e dà un impasto liscio.",
+    "duringCooking": "Fa presa soda con l'uovo, senza diventare dura come un sasso.",
+    "finishedBait": "Esche sode con un delicato rilascio cremoso.",
+    "watchOut": "• Gusto delicato\n• Assetato: lasciare riposare l'impasto prima di aggiungere liquido",
+    "comparedWith[0].text": "Il concentrato si comporta allo stesso modo e costa meno.",
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: uno sciroppo dolce di amminoacidi di marca con vitamine; un classico additivo per ammolli e pasta.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto amminoacidico dolce.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "I {{ingredient:amino_liquid_compounds}} sono il tipo generico.",
+}
+
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Uno sciroppo dolce di amminoacidi di marca con vitamine.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo amminoacidico dolce",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "I composti amminici generici sono dello stesso tipo.",
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premiscela minerale (acquacoltura): una premiscela di oligoelementi formulata per i mangimi per pesci.",
+    "primaryFunctions[0]": "Fornisce i minerali per cui sono bilanciati i mangimi per pesci.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Formulata sui fabbisogni minerali dei pesci d'allevamento.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Restare sulla dose in etichetta.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "La premiscela combinata porta anche vitamine; la {{ingredient:mineral_premix_aquaculture}} porta solo minerali.",
+}
+
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Una premiscela minerale fatta per i mangimi per pesci.",
+    "whyUseIt": "• Fornisce i minerali per cui sono bilanciati i mangimi per pesci.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Restare sulla dose in etichetta\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La premiscela combinata ha anche vitamine.",
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Tocoferoli misti (vitamina E naturale, E306): un concentrato antiossidante oleoso con circa il 70 per cento di tocoferoli in olio vegetale.",
+    "primaryFunctions[0]": "Rallentano l'irrancidimento degli oli di pesce e delle farine oleose nell'esca.",
+    "primaryFunctions[1]": "Allungano la conservazione di esche e oli ricchi di grassi.",
+    "mechanisms[0].summary": "I tocoferoli cedono un atomo di idrogeno ai radicali dei grassi e fermano la reazione a catena di ossidazione che fa irrancidire gli oli insaturi.",
+    "practicalUses.summary": "Si contano con gli ingredienti liquidi, dallo 0,02 allo 0,2 per cento del mix secco (da 0,2 a 2 ml per kg), meglio se mescolati nell'olio prima che questo incontri gli altri ingredienti.",
+    "doughEffects.summary": "A queste dosi non hanno effetti sulla lavorazione.",
+    "cookingEffects.summary": "Abbastanza stabili alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Le esche oleose conservano più a lungo l'odore fresco in conservazione.",
+    "limitations[0]": "Rallentano l'irrancidimento ma non lo invertono; partire da olio fresco.",
+    "limitations[1]": "Dosi alte possono agire da pro-ossidanti in alcuni oli.",
+    "comparisons[0].summary": "L'estratto di rosmarino agisce con un'azione affine di cattura dei radicali e i due si combinano spesso; i {{ingredient:mixed_tocopherols}} non aggiungono note d'erbe.",
+}
+
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Vitamina E naturale in olio; protegge i grassi dall'irrancidimento.",
+    "whyUseIt": "• Mantengono freschi più a lungo gli oli di pesce\n• Allungano la conservazione delle esche oleose\n• Usare 0,2–2 ml per kg di mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resistono alla bollitura.",
+    "finishedBait": "Le esche oleose hanno un odore fresco più a lungo.",
+    "watchOut": "• Non salvano un olio già rancido\n• Di più non è sempre meglio",
+    "comparedWith[0].text": "L'estratto di rosmarino fa un lavoro simile e i due funzionano bene insieme.",
+}
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Melassa di canna: lo sciroppo scuro che resta dopo la cristallizzazione dello zucchero; dolce, con una punta amara e ricca di minerali, soprattutto potassio.",
+    "primaryFunctions[0]": "Addolcisce l'esca e rilascia un segnale zuccherino.",
+    "primaryFunctions[1]": "Aggiunge appiccicosità che aiuta l'impasto a stare insieme.",
+    "primaryFunctions[2]": "Aggiunge colore scuro e minerali.",
+    "mechanisms[0].summary": "Saccarosio e zuccheri invertiti si sciolgono e legano l'acqua, quindi lo sciroppo mantiene umida l'esca e richiama umidità dall'aria.",
+    "mechanisms[1].summary": "Gli zuccheri disciolti alzano la temperatura a cui l'amido gelatinizza, quindi gli impasti zuccherini fanno presa un po' più tardi e più morbidi in bollitura.",
+    "practicalUses.summary": "Si aggiunge da 10 a 80 ml per kg di mix secco a esche dolci, al pastoncino e particle, contata come liquido; fa anche da rivestimento appiccicoso per pastura e pellet.",
+    "doughEffects.summary": "Densa e scura: la melassa colora l'impasto di bruno, lo rende appiccicoso e conta come liquido, quindi tenere da parte un po' d'uovo; troppa lascia una pasta che non si rolla pulita.",
+    "cookingEffects.summary": "Parte dello zucchero passa nell'acqua; la superficie imbrunisce un po' e la presa è un po' più morbida.",
+    "finishedBaitEffects.summary": "Esche dolci che restano elastiche e rilasciano zuccheri in modo costante.",
+    "limitations[0]": "Troppa dà esche appiccicose e morbide che fanno poca presa.",
+    "limitations[1]": "Richiama umidità: le esche zuccherine possono ammuffire se non vengono asciugate o conservate.",
+    "comparisons[0].summary": "Lo {{ingredient:glucose_syrup}} è pulito e neutro; la melassa aggiunge colore, minerali e un gusto più forte e terroso.",
+}
+
+PLAIN["molasses"] = {
+    "whatIsIt": "Melassa di canna scura; dolce e ricca di minerali.",
+    "whyUseIt": "• Dolcezza e un rilascio zuccherino\n• Appiccicosità che aiuta l'impasto a tenere\n• Aggiunge colore scuro e minerali",
+    "inTheDough": "Densa e scura: un impasto appiccicoso e bruno; tenere da parte un po' d'uovo.",
+    "duringCooking": "Un po' di zucchero si dilava; l'esca imbrunisce un po' e fa presa più morbida.",
+    "finishedBait": "Esche dolci ed elastiche con un rilascio zuccherino costante.",
+    "watchOut": "• Troppa dà esche appiccicose e morbide\n• Le esche zuccherine possono ammuffire",
+    "comparedWith[0].text": "Lo sciroppo di glucosio è neutro; la melassa è più scura e più forte.",
+}
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melassa in polvere: melassa di canna essiccata su un supporto; dolce, scura, solubile e ricca di minerali, circa il 4 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un rilascio scuro, dolce e sapido.",
+    "primaryFunctions[1]": "Porta minerali e colore.",
+    "mechanisms[0].summary": "I suoi zuccheri, minerali e composti colorati si sciolgono in fretta e vengono rilasciati dall'esca.",
+    "practicalUses.summary": "Dall'1 all'8 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie e scurisce l'impasto; richiama umidità.",
+    "cookingEffects.summary": "In parte passa nell'acqua; scurisce la pelle.",
+    "finishedBaitEffects.summary": "Un rilascio scuro e dolce.",
+    "limitations[0]": "Molto igroscopica: conservarla ben chiusa, altrimenti fa grumi.",
+    "limitations[1]": "Nutre i microbi nelle esche umide.",
+    "comparisons[0].summary": "La melassa liquida porta lo stesso gusto con acqua; la {{ingredient:molasses_powder}} mantiene secco il mix.",
+}
+
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Melassa essiccata: scura, dolce e ricca di minerali.",
+    "whyUseIt": "• Rilascio scuro e dolce\n• Aggiunge minerali e colore\n• Usare l'1–8 % del mix secco",
+    "inTheDough": "Scurisce l'impasto e richiama umidità.",
+    "duringCooking": "Una parte si dilava; la pelle si scurisce.",
+    "finishedBait": "Un rilascio scuro e dolce.",
+    "watchOut": "• Conservarla ben chiusa, altrimenti fa grumi\n• Nutre la muffa nelle esche umide",
+    "comparedWith[0].text": "La melassa liquida ha lo stesso gusto ma aggiunge acqua.",
+}
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Estratto di cottura concentrato di cozze e vongole. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di molluschi, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_mussel_extract}} è più debole ed è di sola cozza.",
+}
+
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Un estratto di cottura concentrato di cozze e vongole.",
+    "whyUseIt": "• Rapido gusto di molluschi in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di cozza è più debole e di sola cozza.",
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- e digliceridi degli acidi grassi (E471): un emulsionante in polvere a base di grassi, circa il 95 per cento di sostanza grassa.",
+    "primaryFunctions[0]": "Distribuisce grassi e aromi oleosi nella pasta.",
+    "primaryFunctions[1]": "Ammorbidisce la mollica e rallenta il raffermamento nelle esche ricche di amido.",
+    "mechanisms[0].summary": "I gliceridi parziali si orientano alle interfacce grasso-acqua e tengono il grasso finemente disperso.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco, sciolto nella fase oleosa.",
+    "doughEffects.summary": "Il grasso viene trattenuto in modo più uniforme; l'impasto si rolla meno unto.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Rilascio d'olio più uniforme e una consistenza un po' più morbida.",
+    "limitations[0]": "Conta come grasso (circa il 95 per cento).",
+    "limitations[1]": "Poco effetto nelle esche povere di grassi.",
+    "comparisons[0].summary": "Il GMS è il monogliceride più puro; l'{{ingredient:mono_diglycerides_emulsifier}} misto è un po' più debole per grammo.",
+}
+
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Un comune emulsionante alimentare (E471) ricavato dai grassi.",
+    "whyUseIt": "• Distribuisce il grasso in modo uniforme nella pasta\n• Mantiene più morbide le esche ricche di amido\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "Trattiene il grasso in modo uniforme.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio d'olio più uniforme.",
+    "watchOut": "• Conta come grasso\n• Poco utile nelle esche povere di grassi",
+    "comparedWith[0].text": "Il GMS è la forma più pura e un po' più forte.",
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "MSG (glutammato monosodico): il sale sodico dell'acido glutammico, un esaltatore di sapidità umami molto solubile.",
+    "primaryFunctions[0]": "Aggiunge gusto sapido (umami) che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Esalta gli altri amminoacidi e i nucleotidi.",
+    "mechanisms[0].summary": "Il glutammato libero dà il gusto umami; il suo effetto viene moltiplicato da nucleotidi come IMP e GMP.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie subito; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Stabile in bollitura.",
+    "finishedBaitEffects.summary": "Rapido rilascio sapido.",
+    "limitations[0]": "Aggiunge sodio; tenere sotto controllo il sale totale.",
+    "limitations[1]": "Da solo è uno stimolante moderato per le carpe.",
+    "comparisons[0].summary": "L'acido glutammico è la forma acida poco solubile; il {{ingredient:msg}} si scioglie e viene rilasciato del tutto.",
+    "comparisons[1].summary": "I nucleotidi amplificano l'MSG; conviene usarli insieme.",
+}
+
+PLAIN["msg"] = {
+    "whatIsIt": "Il classico esaltatore di sapidità.",
+    "whyUseIt": "• Gusto sapido che viene rilasciato in fretta\n• Potenzia gli amminoacidi\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "Si scioglie subito.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rapido rilascio sapido.",
+    "watchOut": "• Aggiunge sale\n• Meglio con nucleotidi o amminoacidi",
+    "comparedWith[0].text": "L'acido glutammico non si scioglie quasi; l'MSG viene rilasciato del tutto.",
+    "comparedWith[1].text": "I nucleotidi moltiplicano l'effetto dell'MSG.",
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Complesso multivitaminico: un concentrato multivitaminico liquido per esche.",
+    "primaryFunctions[0]": "Fornisce vitamine in forma liquida.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Le vitamine disciolte si distribuiscono in modo uniforme negli ingredienti liquidi.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,2 all'1 per cento del mix secco (da 2 a 10 ml per kg).",
+    "doughEffects.summary": "Si mescola nelle uova; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Le vitamine sensibili al calore perdono parte della loro attività in bollitura; le altre non vengono alterate.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Le vitamine in forma liquida si degradano più in fretta una volta aperto.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "La premiscela secca si conserva più a lungo; il {{ingredient:multi_vitamin_compound}} si mescola nelle uova.",
+}
+
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Un concentrato di vitamine liquido.",
+    "whyUseIt": "• Fornisce vitamine in forma liquida.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare 2–10 ml per kg di mix secco",
+    "inTheDough": "Si mescola con le uova.",
+    "duringCooking": "Un po' di vitamine si perde in bollitura.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Finirlo una volta aperto\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La premiscela secca si conserva più a lungo.",
+}
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Estratto di cottura di cozza atomizzato; un estratto di cottura, non un idrolizzato. Così come fornito, circa il 45 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto di cozza immediato che esce dall'esca sciogliendosi.",
+    "primaryFunctions[1]": "Rafforza le basi ai crostacei e al pesce già in piccola quota.",
+    "mechanisms[0].summary": "La cottura estrae i piccoli composti solubili della carne (amminoacidi liberi, nucleotidi, betaina e sali) senza molta proteina intatta, quindi si scioglie quasi tutta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, oppure sciolto nei liquidi per ammolli e pasta.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto un po' più morbido e appiccicoso; non lega quasi per nulla.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio di gusto rapido e forte che cala man mano che l'estratto si dilava.",
+    "limitations[0]": "Richiama umidità: conservarlo ben chiuso e all'asciutto.",
+    "limitations[1]": "Troppo ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "comparisons[0].summary": "L'{{ingredient:mussel_hydrolysate_powder}} è polpa digerita con enzimi con più proteine; l'estratto è il liquido di cottura, essiccato.",
+}
+
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Un estratto di cottura di cozza atomizzato.",
+    "whyUseIt": "• Gusto di cozza immediato\n• Potenzia le esche ai crostacei e al pesce",
+    "inTheDough": "Si scioglie e rende l'impasto un po' più morbido.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio di gusto rapido e forte che cala.",
+    "watchOut": "• Conservarlo ben chiuso e all'asciutto\n• Troppo ammorbidisce l'esca",
+    "comparedWith[0].text": "L'idrolizzato ha più proteine.",
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico liquido di cozza; un attrattore solubile di molluschi. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di cozza, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_mussel_extract}} è un estratto di cottura con meno peptidi; l'idrolizzato porta più proteina digerita.",
+}
+
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di cozza.",
+    "whyUseIt": "• Rapido gusto di cozza in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di cozza è un liquido di cottura con meno peptidi.",
+}
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato enzimatico di cozza atomizzato; un attrattore solubile di molluschi. Così come fornito, circa il 60 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di cozza rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:mussel_meal}} libera il suo gusto lentamente da particelle di polpa insolubili; l'idrolizzato si scioglie subito.",
+}
+
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Cozza atomizzata scomposta dagli enzimi. Circa il 60 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di cozza rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "La farina di cozza rilascia lentamente; l'idrolizzato subito.",
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Polpa di cozza comune essiccata e macinata; una proteina naturale di molluschi. Così come fornita, circa il 55 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione di molluschi già in piccola quota.",
+    "primaryFunctions[1]": "Fornisce proteine marine digeribili (55 per cento).",
+    "primaryFunctions[2]": "Completa farine di pesce e krill nelle basi in stile frutti di mare.",
+    "mechanisms[0].summary": "La polpa dei molluschi è ricca di amminoacidi liberi, soprattutto glicina, alanina, taurina e acido glutammico, e di betaina; questi escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 55 per cento di proteine e il 9 per cento di lipidi, con un po' di frammenti di guscio che aggiungono minerali.",
+    "practicalUses.summary": "Si usa dal 2 al 12 per cento del mix secco; pochi punti percentuali bastano a dare a una base una netta nota di molluschi.",
+    "doughEffects.summary": "A queste quote cambia poco l'impasto: assorbe un po' di liquido e lega poco.",
+    "cookingEffects.summary": "Odore e gusto resistono bene alla bollitura; parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un netto rilascio di molluschi che completa le basi alla farina di pesce e alle proteine del latte.",
+    "limitations[0]": "Costosa: il suo valore è come attrattore in piccola quota, non come proteina di massa.",
+    "limitations[1]": "Il grasso si ossida una volta aperta; conservarla ben chiusa e al fresco.",
+    "limitations[2]": "La forza varia con la materia prima e l'essiccazione; giudicare dall'odore e dai dati del fornitore.",
+    "comparisons[0].summary": "Il {{ingredient:glm_powder}} di cozza verde è più forte e più caro; la farina di cozza comune è la farina di molluschi di tutti i giorni, dal gusto più delicato.",
+}
+
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Polpa di cozza comune essiccata e macinata. Circa il 55 per cento di proteine.",
+    "whyUseIt": "• Forte attrazione di molluschi a piccole dosi\n• Proteine marine digeribili\n• Si sposa con farine di pesce e di krill",
+    "inTheDough": "Nella solita piccola quota cambia appena l'impasto.",
+    "duringCooking": "Odore e gusto resistono alla bollitura; un po' passa nell'acqua.",
+    "finishedBait": "Esche con un netto gusto di molluschi in acqua.",
+    "watchOut": "• Costosa: usarla come attrattore, non come massa\n• Conservarla ben chiusa e al fresco\n• La forza varia da lotto a lotto",
+    "comparedWith[0].text": "Il GLM in polvere è più forte e più caro; la farina di cozza è l'opzione di tutti i giorni.",
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Polpa di cozza comune danese essiccata in polvere di un produttore (Vilsund); una proteina naturale di molluschi. Così come fornita, circa il 58 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione di molluschi già in piccola quota.",
+    "primaryFunctions[1]": "Fornisce proteine marine digeribili (58 per cento).",
+    "primaryFunctions[2]": "Completa farine di pesce e krill nelle basi in stile frutti di mare.",
+    "mechanisms[0].summary": "La polpa dei molluschi è ricca di amminoacidi liberi, soprattutto glicina, alanina, taurina e acido glutammico, e di betaina; questi escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 58 per cento di proteine e il 10 per cento di lipidi, con un po' di frammenti di guscio che aggiungono minerali.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco; pochi punti percentuali bastano a dare a una base una netta nota di molluschi.",
+    "doughEffects.summary": "A queste quote cambia poco l'impasto: assorbe un po' di liquido e lega poco.",
+    "cookingEffects.summary": "Odore e gusto resistono bene alla bollitura; parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un netto rilascio di molluschi che completa le basi alla farina di pesce e alle proteine del latte.",
+    "limitations[0]": "Costosa: il suo valore è come attrattore in piccola quota, non come proteina di massa.",
+    "limitations[1]": "Il grasso si ossida una volta aperta; conservarla ben chiusa e al fresco.",
+    "limitations[2]": "La forza varia con la materia prima e l'essiccazione; giudicare dall'odore e dai dati del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:mussel_meal}} è il prodotto generico; questa polvere è la qualità specificata di un produttore, fine e costante, e vale la scheda tecnica del produttore.",
+}
+
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Polpa di cozza comune danese essiccata in polvere, di un produttore. Circa il 58 per cento di proteine.",
+    "whyUseIt": "• Forte attrazione di molluschi a piccole dosi\n• Proteine marine digeribili\n• Si sposa con farine di pesce e di krill",
+    "inTheDough": "Nella solita piccola quota cambia appena l'impasto.",
+    "duringCooking": "Odore e gusto resistono alla bollitura; un po' passa nell'acqua.",
+    "finishedBait": "Esche con un netto gusto di molluschi in acqua.",
+    "watchOut": "• Costosa: usarla come attrattore, non come massa\n• Conservarla ben chiusa e al fresco\n• La forza varia da lotto a lotto",
+    "comparedWith[0].text": "La farina di cozza è il prodotto generico; questa è la qualità costante di un produttore.",
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Miscela di coloranti naturali: una miscela di coloranti alimentari naturali per tonalità su misura.",
+    "primaryFunctions[0]": "Dà una tonalità su misura già pronta.",
+    "primaryFunctions[1]": "Rende le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "I pigmenti vegetali colorano l'impasto; la miscela stabilisce la tonalità.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colora l'impasto; mescolarla prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "La stabilità al calore dipende dai pigmenti della miscela.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Tonalità e stabilità al calore dipendono dalla miscela.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "I singoli coloranti naturali permettono di creare una tonalità; la {{ingredient:natural_dye_blend}} arriva già miscelata.",
+}
+
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Una miscela di coloranti alimentari naturali.",
+    "whyUseIt": "• Dà una tonalità su misura già pronta.\n• Distingue le esche\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "Colora l'impasto; mescolarla prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conserva quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Le miscele variano\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "I singoli coloranti permettono di creare la propria tonalità.",
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Coloranti naturali: coloranti alimentari vegetali come il rosso di barbabietola, il giallo di curcumina e il blu di spirulina.",
+    "primaryFunctions[0]": "Colorano le esche con coloranti alimentari naturali.",
+    "primaryFunctions[1]": "Rendono le esche più facili da distinguere e da vedere.",
+    "mechanisms[0].summary": "Pigmenti vegetali idrosolubili o liposolubili colorano la fase corrispondente dell'impasto.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco; dosare fino a ottenere la tonalità.",
+    "doughEffects.summary": "Colorano l'impasto; mescolarli prima con i liquidi per una tonalità uniforme.",
+    "cookingEffects.summary": "Alcuni coloranti vegetali, come il rosso di barbabietola, perdono parte del colore col calore.",
+    "finishedBaitEffects.summary": "Esche colorate; a queste dosi nessun valore nutritivo e nessun gusto.",
+    "limitations[0]": "Alcuni colori naturali, come il rosso di barbabietola, sbiadiscono in bollitura.",
+    "limitations[1]": "Solo colore: non aggiunge attrazione attraverso il gusto.",
+    "comparisons[0].summary": "I coloranti fluo sono molto più vivaci; i {{ingredient:natural_dyes}} danno tonalità più morbide e naturali.",
+}
+
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Coloranti alimentari di origine vegetale.",
+    "whyUseIt": "• Colorano le esche con coloranti alimentari naturali.\n• Distinguono le esche\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "Colorano l'impasto; mescolarli prima nelle uova per una tonalità uniforme.",
+    "duringCooking": "Conservano quasi tutto il colore in bollitura.",
+    "finishedBait": "Esche colorate.",
+    "watchOut": "• Alcune tonalità sbiadiscono in bollitura\n• Solo colore, nessun gusto",
+    "comparedWith[0].text": "I coloranti fluo sono molto più vivaci.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: un pastoncino morbido di marca con miele e zucchero per uccelli nettarivori; molto dolce e molto solubile. Così come fornito, circa il 9 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarlo ben chiuso.",
+    "comparisons[0].summary": "Il {{ingredient:birdfood_egg_biscuit}} è meno dolce e più simile a un biscotto; il Nectarblend si scioglie in fretta e rilascia zucchero.",
+}
+
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Un pastoncino morbido di marca dolce di miele per uccelli nettarivori. Circa il 9 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il biscotto all'uovo è meno dolce.",
+}
