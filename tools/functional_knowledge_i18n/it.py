@@ -8274,3 +8274,619 @@ PLAIN["nectarblend"] = {
     "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
     "comparedWith[0].text": "Il biscotto all'uovo è meno dolce.",
 }
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Base a galleggiamento neutro: una base completa per inneschi bilanciati ad affondamento lento (wafter).",
+    "primaryFunctions[0]": "Fornisce una base completa per inneschi bilanciati ad affondamento lento.",
+    "primaryFunctions[1]": "Fa presa soda con l'uovo in una bollitura breve.",
+    "mechanisms[0].summary": "La mollica proteica legata dall'uovo è calibrata su una densità vicina a quella dell'acqua, quindi le esche affondano lentamente.",
+    "practicalUses.summary": "Dal 30 al 100 per cento del mix secco; aggiungere solo uova e aroma.",
+    "doughEffects.summary": "Si rolla in una pasta liscia; lasciarla riposare prima di correggere il liquido.",
+    "cookingEffects.summary": "Una normale bollitura la fa rassodare; il bilanciamento si controlla dopo la bollitura.",
+    "finishedBaitEffects.summary": "Inneschi ad affondamento lento che si posano delicatamente sul terminale.",
+    "limitations[0]": "Il bilanciamento cambia con l'amo e con la bollitura; provare ogni lotto.",
+    "limitations[1]": "Così come fornita, circa il 45 per cento di proteine e il 6 per cento di grassi; la composizione è del produttore.",
+    "comparisons[0].summary": "La base ad alto galleggiamento galleggia; la {{ingredient:neutral_buoyancy_base}} affonda lentamente.",
+}
+
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Una base pronta per inneschi bilanciati ad affondamento lento.",
+    "whyUseIt": "• Una base pronta per inneschi bilanciati ad affondamento lento\n• Fa presa soda in una bollitura breve\n• Usare il 30–100 % del mix secco",
+    "inTheDough": "Aggiungere il liquido poco alla volta; la pasta si rassoda col riposo.",
+    "duringCooking": "Bollire poco per conservare il galleggiamento.",
+    "finishedBait": "Inneschi ad affondamento lento che si posano delicatamente sul terminale.",
+    "watchOut": "• Provare il bilanciamento sul proprio amo\n• Ricetta del produttore: controllare l'etichetta",
+    "comparedWith[0].text": "La base ad alto galleggiamento galleggia.",
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (neoesperidina diidrocalcone): un dolcificante intenso ricavato dagli agrumi che maschera anche l'amaro.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (circa 1000 volte lo zucchero o più) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,01 allo 0,05 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Dolcezza che arriva lentamente e persiste, con una nota di liquirizia e menta.",
+    "comparisons[0].summary": "Anche la taumatina esalta gli aromi; il {{ingredient:nhdc_sweetener}} è apprezzato perché maschera l'amaro, per esempio di spezie o amminoacidi.",
+}
+
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (neoesperidina diidrocalcone): un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce molto (circa 1000 volte lo zucchero o più)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,01–0,05 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• Retrogusto persistente",
+    "comparedWith[0].text": "L'NHDC è il migliore nel coprire i gusti amari.",
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nucleotidi: una miscela dei 5'-ribonucleotidi IMP e GMP, un esaltatore umami.",
+    "primaryFunctions[0]": "Rafforza il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funzionano meglio con glutammato o amminoacidi; da soli hanno poco effetto.",
+    "limitations[1]": "Costosi; bastano piccole dosi.",
+    "comparisons[0].summary": "L'MSG fornisce il glutammato; i {{ingredient:nucleotides}} ne moltiplicano l'effetto.",
+}
+
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Una miscela dei due nucleotidi sapidi.",
+    "whyUseIt": "• Rafforza il gusto sapido\n• Funziona con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resistono alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poco",
+    "comparedWith[0].text": "L'MSG dà il gusto sapido; i nucleotidi lo amplificano.",
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Noce moscata in polvere: noce moscata macinata; una spezia calda e dolce con circa il 36 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una nota speziata calda e dolce.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota speziata calda e dolce che dura.",
+    "limitations[0]": "Contiene miristicina: restare su dosi da spezia.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La cannella è più dolce e più magra; la {{ingredient:nutmeg_powder}} è più ricca e più aromatica.",
+}
+
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Noce moscata macinata.",
+    "whyUseIt": "• Aggiunge una nota speziata calda e dolce\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota speziata calda e dolce.",
+    "watchOut": "• Restare su dosi piccole\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La cannella è più dolce.",
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Avena macinata fine; un veicolo morbido e leggermente dolce con un po' di grassi. Così come fornita, circa il 13 per cento di proteine e il 7 per cento di grassi.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Aggiunge grasso d'avena e una nota morbida e dolce.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.",
+    "doughEffects.summary": "La farina d'avena assorbe liquido e rende l'impasto morbido e un po' appiccicoso; le sue gomme danno un po' di coesione ma nessuna elasticità.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "comparisons[0].summary": "L'{{ingredient:oatmeal}} è più grossa e apre la consistenza; la farina d'avena è liscia.",
+}
+
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Avena macinata fine; morbida e leggermente dolce.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Aggiunge grasso d'avena e una nota morbida e dolce",
+    "inTheDough": "Morbida e un po' appiccicosa; un po' di coesione, nessuna elasticità.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti",
+    "comparedWith[0].text": "L'avena macinata grossa è più grossolana; la farina d'avena è liscia.",
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Avena in fiocchi macinata grossa; così come fornita, circa il 13 per cento di proteine e il 7 per cento di grassi.",
+    "primaryFunctions[0]": "Apre la consistenza e assorbe umidità.",
+    "primaryFunctions[1]": "Aggiunge grasso d'avena, fibra solubile e una nota dolce di cereale.",
+    "primaryFunctions[2]": "Veicola gli attrattori liquidi.",
+    "mechanisms[0].summary": "Il beta-glucano dell'avena assorbe acqua e diventa viscido, mentre i fiocchi grossi mantengono aperta la struttura.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo dalla consistenza aperta.",
+    "doughEffects.summary": "Assorbe liquido e dà un impasto grossolano e un po' appiccicoso.",
+    "cookingEffects.summary": "Si ammorbidisce in bollitura; l'esca resta aperta.",
+    "finishedBaitEffects.summary": "Esche aperte che si disfano in modo costante e rilasciano gli attrattori.",
+    "limitations[0]": "Lega poco.",
+    "limitations[1]": "Il grasso d'avena invecchia: usarla fresca.",
+    "comparisons[0].summary": "La {{ingredient:oat_flour}} è fine e liscia; l'avena macinata grossa è grossolana e apre l'esca.",
+}
+
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Avena macinata grossa.",
+    "whyUseIt": "• Apre la consistenza\n• Grasso d'avena e una nota dolce di cereale\n• Veicola gli attrattori liquidi",
+    "inTheDough": "Assorbe liquido; l'impasto è grossolano e un po' appiccicoso.",
+    "duringCooking": "Si ammorbidisce in bollitura; l'esca resta aperta.",
+    "finishedBait": "Esche aperte che rilasciano l'aroma in modo costante.",
+    "watchOut": "• Lega poco\n• Invecchia: usarla fresca",
+    "comparedWith[0].text": "La farina d'avena è fine e liscia; l'avena macinata grossa è grossolana.",
+}
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Polpo essiccato e macinato; una proteina di cefalopode molto simile al calamaro. Così come fornita, circa il 70 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine marine molto abbondanti e molto digeribili (70 per cento) con poco olio.",
+    "primaryFunctions[1]": "Dà un gusto marino dolce e sapido che si sposa bene con le farine di crostacei e di pesce.",
+    "primaryFunctions[2]": "Fa da base marina pulita e povera di ceneri accanto o al posto della farina di pesce.",
+    "mechanisms[0].summary": "Il muscolo di calamaro e polpo non ha quasi ossa, quindi la farina ha circa il 70 per cento di proteine con solo il 5 per cento di grassi e poche ceneri.",
+    "mechanisms[1].summary": "Il muscolo è ricco di glicina, taurina, prolina libere e di betaina, che danno la nota dolce e stimolano l'alimentazione sciogliendosi.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi alla farina di pesce e ai crostacei e negli impasti per inneschi.",
+    "doughEffects.summary": "Assorbe bene il liquido e lega moderatamente, dando un impasto più liscio e compatto della farina di pesce.",
+    "cookingEffects.summary": "Fa presa con l'uovo e si rassoda bene; l'odore marino dolce si sente anche dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con un rilascio marino dolce e sapido, pulito e povero d'olio, quindi si conservano bene e funzionano in acqua fredda.",
+    "limitations[0]": "Costa più della farina di pesce.",
+    "limitations[1]": "Povera d'olio, quindi porta poca dell'energia o della scia oleosa delle farine di pesce grasse.",
+    "limitations[2]": "La qualità varia con la materia prima; alcune qualità contengono visceri e hanno un odore molto più forte.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} è la parente più stretta; la farina di polpo è simile per proteine e gusto, un po' meno dolce.",
+}
+
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Polpo essiccato e macinato. Circa il 70 per cento di proteine, pochi grassi.",
+    "whyUseIt": "• Proteine molto abbondanti e facili da digerire\n• Gusto marino dolce e sapido\n• Base marina pulita con poche ossa",
+    "inTheDough": "Assorbe bene il liquido e sta insieme meglio della farina di pesce.",
+    "duringCooking": "Fa presa soda con l'uovo; l'odore marino si sente.",
+    "finishedBait": "Esche marine sode dall'odore pulito che si conservano bene e sono adatte all'acqua fredda.",
+    "watchOut": "• Più cara della farina di pesce\n• Poco olio, quindi poca scia oleosa\n• Le qualità variano in forza",
+    "comparedWith[0].text": "La farina di calamaro è molto simile e un po' più dolce.",
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Polpa di polpo macinata fine per paste lisce e inneschi. Così come fornito, circa il 72 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine marine molto abbondanti e molto digeribili (72 per cento) con poco olio.",
+    "primaryFunctions[1]": "Dà un gusto marino dolce e sapido che si sposa bene con le farine di crostacei e di pesce.",
+    "primaryFunctions[2]": "Aggiunge legatura e scorrevolezza alle paste meglio delle farine di pesce ricche di ossa.",
+    "mechanisms[0].summary": "Il muscolo di calamaro e polpo non ha quasi ossa, quindi la farina ha circa il 72 per cento di proteine con solo il 5 per cento di grassi e poche ceneri.",
+    "mechanisms[1].summary": "Il muscolo è ricco di glicina, taurina, prolina libere e di betaina, che danno la nota dolce e stimolano l'alimentazione sciogliendosi.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi alla farina di pesce e ai crostacei e negli impasti per inneschi.",
+    "doughEffects.summary": "Assorbe bene il liquido e lega moderatamente, dando un impasto più liscio e compatto della farina di pesce, soprattutto nella forma macinata fine.",
+    "cookingEffects.summary": "Fa presa con l'uovo e si rassoda bene; l'odore marino dolce si sente anche dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con un rilascio marino dolce e sapido, pulito e povero d'olio, quindi si conservano bene e funzionano in acqua fredda.",
+    "limitations[0]": "Costa più della farina di pesce.",
+    "limitations[1]": "Povero d'olio, quindi porta poca dell'energia o della scia oleosa delle farine di pesce grasse.",
+    "limitations[2]": "La qualità varia con la materia prima; alcune qualità contengono visceri e hanno un odore molto più forte.",
+    "comparisons[0].summary": "La {{ingredient:octopus_meal}} è la farina più grossa; la polvere si mescola in modo più liscio nelle paste.",
+}
+
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Polpa di polpo macinata fine. Circa il 72 per cento di proteine, pochi grassi.",
+    "whyUseIt": "• Proteine molto abbondanti e facili da digerire\n• Gusto marino dolce e sapido\n• Impasto più liscio della farina di pesce",
+    "inTheDough": "Assorbe bene il liquido e sta insieme meglio della farina di pesce.",
+    "duringCooking": "Fa presa soda con l'uovo; l'odore marino si sente.",
+    "finishedBait": "Esche marine sode dall'odore pulito che si conservano bene e sono adatte all'acqua fredda.",
+    "watchOut": "• Più caro della farina di pesce\n• Poco olio, quindi poca scia oleosa\n• Le qualità variano in forza",
+    "comparedWith[0].text": "La farina di polpo è più grossa; la polvere è più liscia.",
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Olio d'oliva: un grasso veicolante fruttato, soprattutto acido oleico.",
+    "primaryFunctions[0]": "Aggiunge una nota fruttata ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Essendo soprattutto monoinsaturo, resiste all'irrancidimento meglio degli oli di semi e resta liquido in acqua fresca.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che rilasciano una leggera patina d'olio.",
+    "limitations[0]": "Si intorbidisce e si addensa vicino al congelamento.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione dell'esca.",
+    "comparisons[0].summary": "L'olio di girasole è neutro; l'{{ingredient:olive_oil}} ha una nota fruttata e si conserva meglio.",
+}
+
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Olio d'oliva.",
+    "whyUseIt": "• Aggiunge una nota fruttata\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "watchOut": "• Si addensa in acqua molto fredda\n• Poca attrazione propria",
+    "comparedWith[0].text": "L'olio di girasole è neutro.",
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Aroma arancia: un aroma concentrato di arancia dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore di agrumi fresco e pungente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di agrumi vengono soprattutto da terpeni come limonene e citrale, che sono volatili e liposolubili e si ossidano col tempo.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina a panna e a un dolcificante.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il limone è più pungente; l'{{ingredient:orange_flavour}} è più dolce.",
+}
+
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Un aroma di arancia dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di agrumi fresco e pungente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Gli oli di agrumi invecchiano una volta aperti",
+    "comparedWith[0].text": "Il limone è più pungente.",
+}
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di ostrica; un attrattore dolce di molluschi. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile e dolce di molluschi, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_oyster_extract}} è il liquido di cottura, più povero di peptidi.",
+}
+
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di ostrica con una nota dolce di molluschi.",
+    "whyUseIt": "• Rapido gusto dolce di molluschi in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di ostrica è il liquido di cottura, più leggero.",
+}
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato di ostrica atomizzato; un attrattore di molluschi solubile e dolce. Così come fornito, circa il 55 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di molluschi dolce, rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "L'{{ingredient:mussel_hydrolysate_powder}} è più deciso e un po' più ricco di proteine; l'idrolizzato di ostrica è più dolce.",
+}
+
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Ostrica atomizzata scomposta dagli enzimi; dolce e solubile. Circa il 55 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto dolce di molluschi rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "L'idrolizzato di cozza ha un gusto più deciso; quello di ostrica è più dolce.",
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Polpa di ostrica essiccata e macinata; una proteina di molluschi ricca di zinco con una nota dolce. Così come fornita, circa il 45 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una forte attrazione di molluschi già in piccola quota.",
+    "primaryFunctions[1]": "Fornisce proteine marine digeribili (45 per cento).",
+    "primaryFunctions[2]": "Completa farine di pesce e krill nelle basi in stile frutti di mare.",
+    "mechanisms[0].summary": "La polpa dei molluschi è ricca di amminoacidi liberi, soprattutto glicina, alanina, taurina e acido glutammico, e di betaina; questi escono dall'esca e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 45 per cento di proteine e l'8 per cento di lipidi, con un po' di frammenti di guscio che aggiungono minerali.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco; pochi punti percentuali bastano a dare a una base una netta nota di molluschi.",
+    "doughEffects.summary": "A queste quote cambia poco l'impasto: assorbe un po' di liquido e lega poco.",
+    "cookingEffects.summary": "Odore e gusto resistono bene alla bollitura; parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un netto rilascio di molluschi che completa le basi alla farina di pesce e alle proteine del latte.",
+    "limitations[0]": "Costosa: il suo valore è come attrattore in piccola quota, non come proteina di massa.",
+    "limitations[1]": "Il grasso si ossida una volta aperta; conservarla ben chiusa e al fresco.",
+    "limitations[2]": "La forza varia con la materia prima e l'essiccazione; giudicare dall'odore e dai dati del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:mussel_meal}} ha più proteine e un gusto di molluschi più deciso; la farina di ostrica è più dolce e più delicata.",
+}
+
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Polpa di ostrica essiccata e macinata. Circa il 45 per cento di proteine.",
+    "whyUseIt": "• Forte attrazione di molluschi a piccole dosi\n• Proteine marine digeribili\n• Si sposa con farine di pesce e di krill",
+    "inTheDough": "Nella solita piccola quota cambia appena l'impasto.",
+    "duringCooking": "Odore e gusto resistono alla bollitura; un po' passa nell'acqua.",
+    "finishedBait": "Esche con un netto gusto di molluschi in acqua.",
+    "watchOut": "• Costosa: usarla come attrattore, non come massa\n• Conservarla ben chiusa e al fresco\n• La forza varia da lotto a lotto",
+    "comparedWith[0].text": "La farina di cozza ha più proteine e un gusto più deciso; l'ostrica è più dolce.",
+}
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Paprika in scaglie: scaglie di peperone dolce essiccato, circa il 14 per cento di proteine e il 13 per cento di grassi; delicata e rossa.",
+    "primaryFunctions[0]": "Aggiunge un gusto delicato e dolce di peperone e puntini rossi.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto delicato e dolce di peperone e puntini rossi che durano.",
+    "limitations[0]": "Le scaglie possono indebolire una pelle sottile.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La paprika in polvere colora tutta l'esca; la {{ingredient:paprika}} dà puntini rossi visibili.",
+}
+
+PLAIN["paprika"] = {
+    "whatIsIt": "Scaglie di peperone dolce essiccato.",
+    "whyUseIt": "• Aggiunge un gusto delicato e dolce di peperone e puntini rossi\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto delicato e dolce di peperone e puntini rossi.",
+    "watchOut": "• Le scaglie grandi indeboliscono le pelli sottili\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La polvere colora tutta l'esca.",
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Oleoresina di paprika: un estratto concentrato di paprika con un colore rosso intenso, circa il 90 per cento di sostanza oleosa.",
+    "primaryFunctions[0]": "Aggiunge un colore rosso intenso e un gusto delicato di peperone.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I carotenoidi rossi e i composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,05 allo 0,3 per cento del mix secco (da 0,5 a 3 ml per kg).",
+    "doughEffects.summary": "Mescolarla nelle uova o nell'olio; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un colore rosso intenso e un gusto delicato di peperone che durano.",
+    "limitations[0]": "Conta come grasso (circa il 90 per cento).",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La paprika in polvere aggiunge massa; l'{{ingredient:paprika_oleoresin}} colora molto a dosi minime.",
+}
+
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Estratto concentrato di paprika.",
+    "whyUseIt": "• Aggiunge un colore rosso intenso e un gusto delicato di peperone\n• Forte in piccole quantità\n• Usare 0,5–3 ml per kg di mix secco",
+    "inTheDough": "Mescolarla nelle uova o nell'olio.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un colore rosso intenso e un gusto delicato di peperone.",
+    "watchOut": "• Macchia molto\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La polvere è più debole.",
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Paprika in polvere: paprika dolce macinata, circa il 14 per cento di proteine e il 13 per cento di grassi; colore rosso e gusto caldo.",
+    "primaryFunctions[0]": "Aggiunge un gusto caldo e un colore rosso.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto caldo e un colore rosso che durano.",
+    "limitations[0]": "Il colore sbiadisce alla luce.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "Il peperoncino in polvere è piccante; la {{ingredient:paprika_powder}} è delicata e dolce.",
+}
+
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Paprika dolce macinata.",
+    "whyUseIt": "• Aggiunge un gusto caldo e un colore rosso\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto caldo e un colore rosso.",
+    "watchOut": "• Il colore sbiadisce alla luce\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "Il peperoncino è piccante; la paprika è delicata.",
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Proteina di farina di pesce predigerita di marca (PDFM 100); proteina marina solubile che viene rilasciata in fretta. Così come fornita, circa l'80 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "La predigestione enzimatica lascia buona parte della proteina come peptidi solubili e amminoacidi liberi; quanto, lo dice la scheda tecnica del produttore.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto nettamente più morbido e appiccicoso della stessa quantità di farina di pesce; lega poco.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:pre_digested_fishmeal}} è il prodotto generico dello stesso tipo.",
+}
+
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Una proteina di farina di pesce predigerita di marca (PDFM 100). Circa l'80 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto più morbido e appiccicoso della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce predigerita generica funziona allo stesso modo.",
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Farina di piselli gialli interi; una proteina vegetale ricca di amido. Così come fornita, circa il 22 per cento di proteine, l'1,5 per cento di grassi e il 6 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge a un mix base proteine vegetali economiche (22 per cento) e corpo.",
+    "primaryFunctions[1]": "Aiuta a legare l'esca bollita grazie al suo amido e alle sue proteine.",
+    "primaryFunctions[2]": "Aggiunge amido per una presa più soda.",
+    "mechanisms[0].summary": "L'amido dei legumi si gonfia e gelatinizza in bollitura, e le globuline fanno presa con l'uovo; insieme danno una legatura moderata.",
+    "mechanisms[1].summary": "La proteina dei legumi è ricca di lisina ma povera di metionina, quindi completa le proteine dei cereali e animali invece di sostituirle.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco come proteina e riempitivo più economici, abbinata a proteine animali per bilanciare gli amminoacidi.",
+    "doughEffects.summary": "Assorbe facilmente il liquido e dà un impasto liscio, un po' pesante.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; le note crude di legume spariscono con la cottura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "limitations[0]": "Povera di metionina: da sola non è una proteina completa.",
+    "limitations[1]": "Quote alte danno esche dense e pesanti.",
+    "limitations[2]": "La farina di legumi cruda contiene inibitori enzimatici; la cottura dell'esca li riduce.",
+    "comparisons[0].summary": "La {{ingredient:pea_protein}} è la proteina estratta dai piselli, quasi quattro volte più concentrata; la farina di piselli è soprattutto amido.",
+}
+
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Piselli gialli interi macinati. Circa il 22 per cento di proteine.",
+    "whyUseIt": "• Proteina vegetale economica e corpo\n• Aiuta l'esca bollita a tenere\n• Aggiunge amido per una presa più soda",
+    "inTheDough": "Assorbe facilmente il liquido; l'impasto è liscio e un po' pesante.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca.",
+    "finishedBait": "Esche moderatamente sode con un gusto delicato, dolce e di legume.",
+    "watchOut": "• Abbinarla a proteine animali\n• Troppa dà esche pesanti\n• Va cotta per essere digeribile",
+    "comparedWith[0].text": "La proteina di pisello è molto più concentrata.",
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Concentrato di proteina di pisello con circa l'80 per cento di proteine. Così come fornito, circa l'80 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta le proteine (80 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e aggiunge una legatura moderata.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di pisello raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline del pisello si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetata: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "limitations[2]": "Povera di metionina; abbinarla a proteine animali.",
+    "comparisons[0].summary": "L'{{ingredient:pea_protein_isolate}} è più puro e un po' più solubile; il concentrato costa meno.",
+}
+
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Concentrato di proteina di pisello. Circa l'80 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetata: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido\n• Povera di metionina",
+    "comparedWith[0].text": "L'isolato è più puro; il concentrato costa meno.",
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina di pisello idrolizzata; peptidi vegetali solubili. Così come fornito, circa il 78 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili di pisello e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "L'{{ingredient:soy_protein_hydrolysate}} è simile e più sapido.",
+}
+
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Proteina di pisello scomposta dagli enzimi. Circa il 78 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido di pisello\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "L'idrolizzato di proteina di soia è simile e più sapido.",
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Isolato di proteina di pisello con circa l'85 per cento di proteine. Così come fornito, circa l'85 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta le proteine (85 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e aggiunge una legatura moderata.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di pisello raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline del pisello si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetato: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "limitations[2]": "Povero di metionina; abbinarlo a proteine animali.",
+    "comparisons[0].summary": "L'{{ingredient:yellow_pea_protein_isolate}} è lo stesso tipo di prodotto; i due si comportano allo stesso modo.",
+}
+
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Isolato di proteina di pisello. Circa l'85 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetato: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido\n• Povero di metionina",
+    "comparedWith[0].text": "L'isolato di proteina di pisello giallo si comporta allo stesso modo.",
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Aroma pesca: un aroma concentrato di pesca succosa.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina agli aromi di panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il mango è più tropicale; l'{{ingredient:peach_flavour}} è più morbido e più cremoso.",
+}
+
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Un aroma di pesca succosa, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il mango è più tropicale.",
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Aroma arachide: un aroma concentrato di arachide tostata.",
+    "primaryFunctions[0]": "Dà all'esca un odore caldo e duraturo di frutta secca.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di frutta secca e di tostato vengono in gran parte da pirazine e composti simili che si formano nella tostatura; sono abbastanza stabili al calore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi alla frutta secca e ai semi.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La farina di arachidi porta vere proteine e grassi di frutta secca; l'{{ingredient:peanut_flavour}} solo l'odore.",
+}
+
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Un aroma di arachide tostata, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore caldo e duraturo di frutta secca\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può sapere di bruciato",
+    "comparedWith[0].text": "La farina di arachidi è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina di arachide idrolizzata; peptidi solubili dal gusto dolce di frutta secca. Così come fornito, circa il 70 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili dal gusto di frutta secca e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "La {{ingredient:peanut_flour}} dà corpo e rilascia lentamente; l'idrolizzato rilascia subito il gusto di frutta secca.",
+}
+
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Proteina di arachide scomposta dagli enzimi; dolce e di frutta secca. Circa il 70 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido di frutta secca\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "La farina di arachidi rilascia lentamente; questo subito.",
+}
