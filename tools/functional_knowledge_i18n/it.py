@@ -8890,3 +8890,609 @@ PLAIN["peanut_hydrolysate"] = {
     "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
     "comparedWith[0].text": "La farina di arachidi rilascia lentamente; questo subito.",
 }
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Aroma pera: un aroma concentrato di pear drop; dolce e ricco di esteri.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Una nota forte, ricca di esteri; dosare con attenzione.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La mela è più verde; l'{{ingredient:pear_flavour}} è più dolce, con una punta di pear drop che ricorda il solvente.",
+}
+
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Un aroma dolce di pear drop, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso forte odore di esteri",
+    "comparedWith[0].text": "La mela è più fresca.",
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Mica perlescente in polvere: un pigmento di mica perlescente per una finitura brillante.",
+    "primaryFunctions[0]": "Dà agli inneschi una lucentezza perlata.",
+    "primaryFunctions[1]": "Fa risaltare gli inneschi rispetto alla pasturazione.",
+    "mechanisms[0].summary": "Sottili lamelle di mica rivestite di ossidi metallici riflettono la luce a strati e danno una lucentezza perlata.",
+    "practicalUses.summary": "Dallo 0,05 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Mescolarla con le polveri per una distribuzione uniforme; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una normale bollitura non la altera.",
+    "finishedBaitEffects.summary": "Inneschi con una lucentezza perlata.",
+    "limitations[0]": "Un po' densa: un po' meno galleggiamento nei pop-up.",
+    "limitations[1]": "Solo visiva: nessun valore nutritivo e nessun gusto.",
+    "comparisons[0].summary": "Il glitter dà singoli punti scintillanti; la {{ingredient:pearl_mica_powder}} una lucentezza uniforme.",
+}
+
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Una polvere di mica brillante.",
+    "whyUseIt": "• Una lucentezza perlata\n• Gli inneschi risaltano\n• Usare lo 0,05–1 % del mix secco",
+    "inTheDough": "Mescolarla con le polveri.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Inneschi con una lucentezza perlata.",
+    "watchOut": "• Un po' pesante\n• Solo aspetto: nessun valore nutritivo",
+    "comparedWith[0].text": "Il glitter scintilla a punti.",
+}
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pectina: pectina della frutta che gelifica con zucchero e acido.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Addensa; gelifica solo nei mix zuccherini e acidi.",
+    "mechanisms[0].summary": "La pectina ad alto metossile gelifica solo con molto zucchero a pH basso; quella a basso metossile gelifica con il calcio. In un impasto neutro per esche soprattutto addensa.",
+    "practicalUses.summary": "Si usa dallo 0,3 al 2 per cento del mix secco, distribuito nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "In un impasto semplice la pectina addensa soltanto; gelifica dove ci sono zucchero e acido o calcio, come nelle paste dolci alla frutta.",
+    "cookingEffects.summary": "Addensa; gelifica solo nei mix zuccherini e acidi.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poca: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuita nel mix secco.",
+    "comparisons[0].summary": "L'{{ingredient:sodium_alginate}} gelifica in modo affidabile con il calcio a qualsiasi pH; la pectina ha bisogno di zucchero e acido o di calcio.",
+}
+
+PLAIN["pectin"] = {
+    "whatIsIt": "Pectina della frutta che gelifica con zucchero e acido.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Addensa; gelifica solo nei mix dolci e acidi",
+    "inTheDough": "In un impasto semplice addensa soltanto; gelifica con zucchero e acido.",
+    "duringCooking": "Addensa; gelifica solo nei mix dolci e acidi.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppa diventa viscida\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "L'alginato gelifica in modo più affidabile.",
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce essiccata a vapore di acciughe peruviane, la qualità mangimistica standard al 65 per cento commerciata in tutto il mondo. Così come fornita, circa il 65 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 65 per cento di proteine e il 9 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:chilean_fishmeal}} è fatta di acciughe e sugarelli e di solito si vende come qualità prime; entrambe sono farine standard essiccate a vapore di forza simile.",
+}
+
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Farina di pesce standard essiccata a vapore da acciughe peruviane. Circa il 65 per cento di proteine e il 9 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce cilena è molto simile; entrambe sono farine standard essiccate a vapore.",
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Microsfere fenoliche: microsfere cave di resina fenolica (circa 0,12 g/ml); un riempitivo leggero e scuro per il galleggiamento.",
+    "primaryFunctions[0]": "Fanno galleggiare gli inneschi o li fanno affondare lentamente.",
+    "primaryFunctions[1]": "Danno galleggiamento con sfere fenoliche cave.",
+    "mechanisms[0].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "mechanisms[1].summary": "Sottili gusci di resina intrappolano gas; il colore scuro tinge le paste chiare.",
+    "practicalUses.summary": "Dal 2 all'8 per cento del mix secco. La densità del catalogo è un limite inferiore: il materiale reale è più leggero, quindi giudicare il galleggiamento con un'esca di prova in un bicchiere d'acqua.",
+    "doughEffects.summary": "Leggere e polverose; tingono la pasta di bruno.",
+    "cookingEffects.summary": "La bollitura non le altera.",
+    "finishedBaitEffects.summary": "Inneschi galleggianti o ad affondamento lento; il materiale non aggiunge valore nutritivo né attrazione.",
+    "limitations[0]": "Un riempitivo industriale, non un materiale alimentare.",
+    "limitations[1]": "Inerti: niente valore nutritivo e niente attrazione; usarle solo negli inneschi.",
+    "comparisons[0].summary": "Le microsfere alimentari sono fatte per il contatto con gli alimenti; le {{ingredient:phenolic_microballoons}} sono un riempitivo industriale.",
+}
+
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Minuscole sfere cave di resina.",
+    "whyUseIt": "• Fanno galleggiare gli inneschi\n• Galleggiamento da sfere fenoliche cave\n• Usare il 2–8 % del mix secco",
+    "inTheDough": "La pasta diventa più leggera e un po' più secca; aggiungere il liquido poco alla volta.",
+    "duringCooking": "Bollire poco per conservare il massimo galleggiamento.",
+    "finishedBait": "Inneschi galleggianti o ad affondamento lento. Provarne uno in un bicchiere d'acqua.",
+    "watchOut": "• Materiale industriale, non di qualità alimentare\n• Nessun valore nutritivo: solo per inneschi",
+    "comparedWith[0].text": "Le microsfere alimentari sono fatte per gli alimenti.",
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Miscela fosforo-calcio: una miscela di fosfati di calcio per l'equilibrio minerale.",
+    "primaryFunctions[0]": "Bilancia calcio e fosforo.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "I fosfati di calcio forniscono entrambi i minerali in una forma poco solubile.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Il fosfato bicalcico è il sale singolo e definito; la {{ingredient:phosphorus_calcium_blend}} è una miscela il cui rapporto dipende dal prodotto.",
+}
+
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Una miscela minerale di calcio e fosforo.",
+    "whyUseIt": "• Bilancia calcio e fosforo.\n• Completa il valore nutritivo delle esche da pasturazione prolungata\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• I prodotti variano\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "Il fosfato bicalcico è il sale singolo definito.",
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Microalghe marine essiccate del tipo Nannochloropsis; così come fornito, circa il 42 per cento di proteine e il 16 per cento di grassi, verde intenso.",
+    "primaryFunctions[0]": "Colora le esche di un verde intenso.",
+    "primaryFunctions[1]": "Aggiunge una fine nota marina e olio d'alga ricco di omega-3 a dosi molto basse.",
+    "mechanisms[0].summary": "Le cellule contengono proteine, clorofilla, carotenoidi e olio ricco dell'acido grasso omega-3 EPA; le loro pareti resistenti liberano il contenuto lentamente.",
+    "practicalUses.summary": "Si usa dallo 0,2 al 2 per cento del mix secco; meno del 2 per cento basta per il colore e una nota marina.",
+    "doughEffects.summary": "A queste dosi l'impasto cambia solo colore.",
+    "cookingEffects.summary": "Il verde si scurisce un po' in bollitura.",
+    "finishedBaitEffects.summary": "Esche verde scuro con una leggera nota marina.",
+    "limitations[0]": "Dosi più alte rendono l'esca amara.",
+    "limitations[1]": "Costoso; il suo effetto sull'attrazione oltre al colore è poco documentato.",
+    "limitations[2]": "L'olio d'alga si ossida; conservarlo ben chiuso e al fresco.",
+    "comparisons[0].summary": "La {{ingredient:spirulina_powder}} è un cianobatterio d'acqua dolce con più proteine e meno olio e si usa per lo stesso effetto di colore; il fitoplancton porta più olio marino.",
+}
+
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Alghe marine essiccate: una polvere verde intenso con proteine e olio omega-3.",
+    "whyUseIt": "• Colore verde intenso\n• Una fine nota marina",
+    "inTheDough": "A piccole dosi colora soltanto l'impasto.",
+    "duringCooking": "Il verde si scurisce un po'.",
+    "finishedBait": "Esche verde scuro con un leggero odore di mare.",
+    "watchOut": "• Oltre il 2 per cento rende l'esca amara\n• La sua attrazione oltre al colore non è ben provata\n• Conservarlo ben chiuso e al fresco",
+    "comparedWith[0].text": "La spirulina dà lo stesso colore con più proteine; il fitoplancton ha più olio marino.",
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Aroma ananas: un aroma concentrato di ananas asprigno.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Un classico con un po' di {{ingredient:citric_acid}} e un dolcificante.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il mango è più rotondo; l'{{ingredient:pineapple_flavour}} è più asprigno.",
+}
+
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Un aroma di ananas asprigno, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il mango è più rotondo.",
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Idrolizzato liquido del copepode Calanus finmarchicus, un attrattore naturale di zooplancton. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di zooplancton, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:krill_hydrolysate}} è l'idrolizzato di crostacei meglio documentato; il Calanus dà un gusto simile di zooplancton con più olio.",
+}
+
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Un idrolizzato liquido di Calanus, un minuscolo copepode marino.",
+    "whyUseIt": "• Rapido gusto di zooplancton in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di krill è simile e più conosciuto.",
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Aroma prugna: un aroma concentrato di prugna scura.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle esche scure e dolci.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'uva è più vivace e più dolce; l'{{ingredient:plum_flavour}} è più scuro e più rotondo.",
+}
+
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Un aroma di prugna scura, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "L'uva è più vivace.",
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbato 20 (E432): un emulsionante liquido idrosolubile che disperde gli aromi concentrati in acqua.",
+    "primaryFunctions[0]": "Disperde aromi oleosi e oli essenziali in liquidi e ammolli a base d'acqua.",
+    "primaryFunctions[1]": "Aiuta un aroma a diffondersi come una nuvola dall'esca nell'acqua.",
+    "mechanisms[0].summary": "La sua grande testa che ama l'acqua e una corta coda laurica lo rendono un emulsionante fortemente idrofilo che avvolge piccole goccioline d'olio e le tiene in acqua.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,05 allo 0,5 per cento del mix secco (da 0,5 a 5 ml per kg); mescolarlo con l'aroma prima di aggiungere acqua.",
+    "doughEffects.summary": "Nessun effetto sulla legatura; l'aroma si distribuisce in modo uniforme.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Un rilascio dell'aroma in acqua più torbido e più rapido.",
+    "limitations[0]": "Un sovradosaggio dà un gusto di sapone e schiuma.",
+    "limitations[1]": "Fa rilasciare gli aromi più in fretta, quindi l'esca li perde prima.",
+    "comparisons[0].summary": "Il polisorbato 80 è adatto agli oli più pesanti; il {{ingredient:polysorbate_20_emulsifier}} agli oli aromatici leggeri e agli oli essenziali.",
+}
+
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Un emulsionante liquido che fa mescolare gli aromi oleosi con l'acqua.",
+    "whyUseIt": "• Scioglie gli oli aromatici in acqua e negli ammolli\n• Fa uscire l'aroma dall'esca come una nuvola\n• Usare 0,5–5 ml per kg di mix secco",
+    "inTheDough": "Nessun effetto sull'impasto; l'aroma si distribuisce in modo uniforme.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "L'aroma esce dall'esca come una nuvola, più in fretta.",
+    "watchOut": "• Troppo sa di sapone\n• L'aroma si esaurisce prima",
+    "comparedWith[0].text": "Il polisorbato 80 è adatto agli oli più pesanti; il 20 agli oli aromatici leggeri.",
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbato 80 (E433): un emulsionante liquido idrosolubile che disperde grassi e aromi in acqua.",
+    "primaryFunctions[0]": "Disperde oli di pesce e aromi nei glug e nei liquidi a base d'acqua.",
+    "primaryFunctions[1]": "Trasforma le chiazze d'olio in una nuvola fine attorno all'esca.",
+    "mechanisms[0].summary": "La sua coda di acido oleico si ancora nelle goccioline d'olio mentre la testa di poliossietilene le tiene in acqua, dando un'emulsione olio in acqua stabile.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,05 allo 0,5 per cento del mix secco (da 0,5 a 5 ml per kg); mescolarlo nell'olio prima che l'olio incontri l'acqua.",
+    "doughEffects.summary": "Nessun effetto sulla legatura; gli oli si disperdono in modo uniforme.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Gli oli vengono rilasciati come una nuvola lattiginosa invece che come una patina in superficie.",
+    "limitations[0]": "Un sovradosaggio dà un gusto di sapone.",
+    "limitations[1]": "Accelera la perdita d'olio dall'esca.",
+    "comparisons[0].summary": "La lecitina liquida è un emulsionante naturale e più delicato; il {{ingredient:polysorbate_80_emulsifier}} disperde l'olio in acqua con molta più forza.",
+}
+
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Un emulsionante liquido che mescola gli oli nell'acqua.",
+    "whyUseIt": "• Mescola gli oli di pesce nei glug a base d'acqua\n• L'olio esce come una nuvola invece di galleggiare\n• Usare 0,5–5 ml per kg di mix secco",
+    "inTheDough": "Nessun effetto sull'impasto.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "L'olio lascia l'esca come una nuvola lattiginosa.",
+    "watchOut": "• Troppo sa di sapone\n• L'olio lascia l'esca prima",
+    "comparedWith[0].text": "La lecitina è più delicata; il polisorbato 80 mescola l'olio nell'acqua con molta più forza.",
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Semi di papavero interi macinati; ricchi di grassi, dal delicato gusto di frutta secca. Così come forniti, circa il 18 per cento di proteine e il 42 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiungono olio di semi, energia e un gusto dolce di frutta secca.",
+    "primaryFunctions[1]": "Ammorbidiscono l'esca e veicolano gli aromi liposolubili.",
+    "mechanisms[0].summary": "Seme intero macinato, non un panello: circa il 42 per cento di olio resta dentro e viene liberato man mano che le cellule del seme si rompono.",
+    "practicalUses.summary": "Si usano dal 5 al 20 per cento del mix secco in basi alla frutta secca e ai semi.",
+    "doughEffects.summary": "Rendono l'impasto ricco, morbido e un po' oleoso; legano poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio oleoso di frutta secca.",
+    "limitations[0]": "L'olio irrancidisce col tempo: comprarli freschi, conservarli al fresco.",
+    "limitations[1]": "Troppi danno esche morbide e unte.",
+    "comparisons[0].summary": "Il {{ingredient:sesame_seed_meal}} è un panello con molto meno olio e più proteine.",
+}
+
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Semi di papavero macinati; ricchi di grassi e delicati. Circa il 42 per cento di grassi.",
+    "whyUseIt": "• Olio di semi e un gusto di frutta secca\n• Esca più morbida, veicola gli aromi",
+    "inTheDough": "Rendono l'impasto ricco e un po' oleoso.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio di frutta secca.",
+    "watchOut": "• Irrancidiscono: conservarli al fresco\n• Troppi danno esche unte",
+    "comparedWith[0].text": "Il panello di sesamo ha meno olio e più proteine.",
+}
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Mix base pop-up neutro: una base completa per inneschi di caseine, albume d'uovo e farine fini, senza uovo.",
+    "primaryFunctions[0]": "Fornisce una base completa per inneschi pop-up.",
+    "primaryFunctions[1]": "Fa presa soda con l'uovo in una bollitura breve.",
+    "mechanisms[0].summary": "L'albume e le uova aggiunte fanno presa col calore attorno alle caseine e alle farine fini, intrappolando l'aria in una mollica leggera e soda.",
+    "mechanisms[1].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "practicalUses.summary": "Dal 30 al 100 per cento del mix secco: tutto in un pop-up, circa un terzo in un wafter tagliato con il mix per esche da fondo; aggiungere solo uova e aroma.",
+    "doughEffects.summary": "Con le uova si rolla in una pasta liscia e leggera; lasciarla riposare qualche minuto prima di giudicare il liquido.",
+    "cookingEffects.summary": "Una bollitura breve o la cottura a vapore fissano la pelle mantenendo leggero l'interno.",
+    "finishedBaitEffects.summary": "Inneschi leggeri e sodi che stanno su; il galleggiamento dipende dalla bollitura.",
+    "limitations[0]": "Le bolliture lunghe riducono il galleggiamento.",
+    "limitations[1]": "Così come fornito, circa il 40 per cento di proteine e il 5 per cento di grassi; la composizione è del produttore.",
+    "comparisons[0].summary": "La versione con uovo contiene già il 20 per cento di uovo in polvere e richiede solo acqua; il {{ingredient:popup_plain_base_mix}} richiede uova fresche.",
+}
+
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Un mix base pronto per pop-up; le uova le aggiungete voi.",
+    "whyUseIt": "• Una base pronta per inneschi pop-up\n• Fa presa soda in una bollitura breve\n• Usare il 30–100 % del mix secco",
+    "inTheDough": "Aggiungere il liquido poco alla volta; la pasta si rassoda col riposo.",
+    "duringCooking": "Bollire poco per conservare il galleggiamento.",
+    "finishedBait": "Inneschi leggeri e sodi che stanno su.",
+    "watchOut": "• Le bolliture lunghe riducono il galleggiamento\n• Ricetta del produttore: controllare l'etichetta",
+    "comparedWith[0].text": "La versione con uovo richiede solo acqua.",
+}
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Mix base pop-up neutro con uovo intero in polvere: una base pop-up completa con il 20 per cento di uovo intero in polvere già incluso.",
+    "primaryFunctions[0]": "Fornisce una base completa per inneschi pop-up.",
+    "primaryFunctions[1]": "Fa presa soda con l'uovo in una bollitura breve.",
+    "mechanisms[0].summary": "L'uovo intero in polvere incluso e l'albume fanno presa col calore e intrappolano l'aria in una mollica leggera e soda.",
+    "mechanisms[1].summary": "Un innesco galleggia quando la sua densità complessiva scende sotto quella dell'acqua (1 g/ml); ogni grammo di un materiale molto leggero sostituisce pasta più pesante con aria intrappolata e abbassa la densità di tutta l'esca.",
+    "practicalUses.summary": "Dal 30 al 100 per cento del mix secco: tutto in un pop-up, circa un terzo in un wafter tagliato con il mix per esche da fondo; aggiungere solo acqua e aroma.",
+    "doughEffects.summary": "Mescolare con acqua; l'uovo in polvere si idrata e la pasta si rassoda col riposo.",
+    "cookingEffects.summary": "Una bollitura breve fissa la pelle; il grasso dell'uovo mantiene più morbido l'interno.",
+    "finishedBaitEffects.summary": "Inneschi leggeri e sodi; un po' più ricchi del mix neutro.",
+    "limitations[0]": "Il grasso dell'uovo lo rende un po' meno galleggiante.",
+    "limitations[1]": "Così come fornito, circa il 42 per cento di proteine e il 12 per cento di grassi; la composizione è del produttore.",
+    "comparisons[0].summary": "Il mix neutro richiede uova fresche; il {{ingredient:popup_plain_base_mix_whole_egg_powder}} solo acqua.",
+}
+
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Una base pronta per pop-up con l'uovo già dentro.",
+    "whyUseIt": "• Una base pronta per inneschi pop-up\n• Fa presa soda in una bollitura breve\n• Usare il 30–100 % del mix secco",
+    "inTheDough": "Aggiungere il liquido poco alla volta; la pasta si rassoda col riposo.",
+    "duringCooking": "Bollire poco per conservare il galleggiamento.",
+    "finishedBait": "Inneschi leggeri e sodi.",
+    "watchOut": "• Un po' meno galleggiamento del mix neutro\n• Ricetta del produttore: controllare l'etichetta",
+    "comparedWith[0].text": "Il mix neutro richiede uova fresche.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Farina di patate: patata cotta, essiccata e macinata; quasi tutta amido, già gelatinizzato.",
+    "primaryFunctions[0]": "Lega molto l'acqua e dà una pasta morbida e liscia.",
+    "primaryFunctions[1]": "Veicola il mix come base di massa.",
+    "mechanisms[0].summary": "L'amido è stato gelatinizzato quando la patata è stata cotta, quindi la farina assorbe l'acqua a freddo e addensa subito.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo liscio e legante.",
+    "doughEffects.summary": "Assorbe molto liquido in fretta e dà un impasto morbido e liscio.",
+    "cookingEffects.summary": "Fa presa ancora di più in bollitura e dà una pelle liscia.",
+    "finishedBaitEffects.summary": "Esche lisce, moderatamente sode.",
+    "limitations[0]": "Molto assetata: correggere il liquido.",
+    "limitations[1]": "Povera di proteine: un veicolo e legante, non un cibo.",
+    "comparisons[0].summary": "La {{ingredient:potato_starch}} è amido crudo e raffinato che lega solo una volta bollito; la farina di patate è precotta e lega nell'impasto crudo.",
+}
+
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Patata cotta essiccata e macinata: quasi tutta amido.",
+    "whyUseIt": "• Lega l'acqua e dà una pasta liscia\n• Veicolo di massa",
+    "inTheDough": "Assorbe molto liquido in fretta; l'impasto è morbido e liscio.",
+    "duringCooking": "Fa presa ancora di più e dà una pelle liscia.",
+    "finishedBait": "Esche lisce, piuttosto sode.",
+    "watchOut": "• Molto assetata: correggere il liquido\n• Poche proteine",
+    "comparedWith[0].text": "La fecola di patate lega solo una volta bollita; la farina di patate lega subito.",
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Concentrato di proteina di patata, ben equilibrato negli amminoacidi essenziali. Così come fornita, circa il 78 per cento di proteine e il 2 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta le proteine (78 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e lega bene l'impasto.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di patata raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline della patata si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetata: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "comparisons[0].summary": "La {{ingredient:pea_protein}} costa meno ma è limitata in metionina; la proteina di patata ha un equilibrio di amminoacidi migliore e lega più saldamente.",
+}
+
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Concentrato di proteina di patata con un profilo amminoacidico ben equilibrato. Circa il 78 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetata: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido",
+    "comparedWith[0].text": "La proteina di pisello costa meno; quella di patata è più equilibrata e lega di più.",
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina di patata idrolizzata; peptidi solubili con uno spettro amminoacidico equilibrato. Così come fornito, circa il 75 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili di patata e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "L'{{ingredient:pea_protein_hydrolysate}} è simile; i peptidi di patata hanno un equilibrio di amminoacidi migliore.",
+}
+
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Proteina di patata scomposta dagli enzimi. Circa il 75 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido di patata\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "L'idrolizzato di pisello è simile, meno equilibrato.",
+}
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Fecola di patate nativa; si gonfia molto in bollitura per una pelle liscia e compatta.",
+    "primaryFunctions[0]": "Lega l'esca una volta gelatinizzata in bollitura.",
+    "primaryFunctions[1]": "Dà una pelle liscia e compatta.",
+    "mechanisms[0].summary": "La fecola ha granuli grandi che si gonfiano molto e gelatinizzano a circa 60-65 gradi Celsius, dando una pasta viscosa ed elastica.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco come legante.",
+    "doughEffects.summary": "Nell'impasto crudo è setosa e secca al tatto; lega solo una volta cotta.",
+    "cookingEffects.summary": "Si gonfia e gelatinizza in bollitura, poi fa presa mentre l'esca si raffredda.",
+    "finishedBaitEffects.summary": "Esche dalla pelle liscia che stanno bene insieme.",
+    "limitations[0]": "Lega solo una volta cotta: non aiuta un impasto crudo che si sbriciola.",
+    "limitations[1]": "Troppa dà una pelle vetrosa che rilascia lentamente.",
+    "comparisons[0].summary": "L'{{ingredient:tapioca_starch}} dà una presa simile, trasparente ed elastica; la fecola si gonfia di più e lega di più.",
+}
+
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Fecola di patate nativa.",
+    "whyUseIt": "• Lega una volta bollita\n• Pelle liscia e compatta",
+    "inTheDough": "Nell'impasto crudo è setosa e secca al tatto; lega solo una volta cotta.",
+    "duringCooking": "Si gonfia in bollitura e fa presa raffreddandosi.",
+    "finishedBait": "Esche dalla pelle liscia che stanno insieme.",
+    "watchOut": "• Lega solo una volta cotta\n• Troppa dà una pelle dura",
+    "comparedWith[0].text": "L'amido di tapioca è simile, un po' più debole.",
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Farina di pollame: farina di sottoprodotti di pollame lavorati, circa il 65 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge proteina animale sapida a costo contenuto.",
+    "primaryFunctions[1]": "Sostituisce parte della farina di pesce nelle esche non marine.",
+    "mechanisms[0].summary": "La lavorazione cuoce ed essicca la proteina, quindi è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 2 al 15 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido moderatamente; il suo grasso rende l'impasto un po' unto.",
+    "cookingEffects.summary": "Cambia poco; la sua proteina è già cotta.",
+    "finishedBaitEffects.summary": "Esche sapide di durezza media.",
+    "limitations[0]": "La qualità varia con la materia prima e la lavorazione.",
+    "limitations[1]": "Il suo grasso può irrancidire; conservarla al fresco e ben chiusa.",
+    "comparisons[0].summary": "La farina di carne e ossa ha meno proteine e molte più ceneri; la {{ingredient:poultry_meal}} è la proteina più ricca.",
+}
+
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Farina di pollame essiccata e lavorata.",
+    "whyUseIt": "• Proteina animale sapida\n• Un'opzione proteica non di pesce\n• Usare il 2–15 % del mix secco",
+    "inTheDough": "L'impasto diventa un po' unto.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide di sodezza media.",
+    "watchOut": "• La qualità varia\n• Conservarla al fresco e ben chiusa",
+    "comparedWith[0].text": "La farina di carne e ossa ha meno proteine e più ossa.",
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Mazzancolle essiccate e macinate compreso il guscio; dolce gusto di crostaceo. Così come fornita, circa il 48 per cento di proteine, il 6 per cento di grassi e l'8 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (48 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerla come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "Il {{ingredient:shrimp_powder}} è macinato più fine, con meno guscio e più proteine; la farina di mazzancolle è più grossa e costa meno.",
+}
+
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Mazzancolle essiccate e macinate compreso il guscio. Circa il 48 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerla come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "Il gamberetto in polvere è più fine e ha più proteine; la farina di mazzancolle è più grossa.",
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Semola di grano duro cotta a vapore ed essiccata; circa il 12 per cento di proteine. Il suo amido è già in parte gelatinizzato.",
+    "primaryFunctions[0]": "Lega l'impasto crudo prima della semola normale.",
+    "primaryFunctions[1]": "Dà corpo e una pelle soda.",
+    "mechanisms[0].summary": "La cottura a vapore ha gelatinizzato parte dell'amido, quindi le particelle assorbono acqua e legano nell'impasto crudo; la bollitura completa la presa.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo strutturale.",
+    "doughEffects.summary": "Assorbe il liquido più in fretta della semola cruda e tiene insieme l'impasto prima.",
+    "cookingEffects.summary": "Fa presa in fretta; bastano bolliture più brevi.",
+    "finishedBaitEffects.summary": "Esche sode con una pelle liscia.",
+    "limitations[0]": "Contiene glutine.",
+    "limitations[1]": "Un veicolo strutturale, non un attrattore.",
+    "comparisons[0].summary": "La {{ingredient:semolina}} è cruda e grossa, lega più tardi e fa più presa in bollitura; la qualità precotta lega prima e di più.",
+}
+
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Semola cotta a vapore ed essiccata.",
+    "whyUseIt": "• Lega prima l'impasto crudo\n• Corpo e una pelle soda",
+    "inTheDough": "Assorbe il liquido più in fretta della semola cruda e tiene insieme prima.",
+    "duringCooking": "Fa presa in fretta; basta una bollitura più breve.",
+    "finishedBait": "Esche sode con una pelle liscia.",
+    "watchOut": "• Contiene glutine\n• Non è un attrattore",
+    "comparedWith[0].text": "La semola cruda lega più tardi e fa più presa in bollitura.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Concentrato di proteine di pesce predigerito per via enzimatica, di peptidi solubili e amminoacidi liberi. Così come fornita, circa l'82 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "La predigestione enzimatica lascia la maggior parte della proteina come peptidi solubili e amminoacidi liberi, che escono in fretta dall'esca.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto nettamente più morbido e appiccicoso della stessa quantità di farina di pesce; lega poco.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:predigested_marine_meal}} è il prodotto di marca più noto di questo tipo, con una solubilità dichiarata; le due si usano allo stesso modo.",
+}
+
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Proteina di pesce predigerita dagli enzimi. Circa l'82 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto più morbido e appiccicoso della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "Il CPSP 90 è un prodotto di marca dello stesso tipo, usato allo stesso modo.",
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Proteina di pesce liquida predigerita dagli enzimi; peptidi solubili che vengono rilasciati in fretta. Così come fornito, circa il 14 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di pesce, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "Il {{ingredient:liquid_predigested_fish}} è un prodotto molto simile fatto con pesce intero.",
+}
+
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Proteina di pesce liquida predigerita dagli enzimi.",
+    "whyUseIt": "• Rapido gusto di pesce in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "Il pesce predigerito liquido è quasi lo stesso.",
+}
