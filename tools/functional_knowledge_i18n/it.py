@@ -9496,3 +9496,661 @@ PLAIN["predigested_fish_liquid"] = {
     "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
     "comparedWith[0].text": "Il pesce predigerito liquido è quasi lo stesso.",
 }
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Concentrato solubile di proteine di pesce di marca (CPSP 90), predigerito con enzimi così che la maggior parte della sua proteina sia solubile. Così come fornita, circa l'82 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "La predigestione enzimatica lascia la maggior parte della proteina come peptidi solubili e amminoacidi liberi; il produttore specifica la quota solubile.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte della farina di pesce dove l'esca deve rilasciare proteine in fretta; oltre circa un decimo del mix l'impasto si ammorbidisce e l'esca si disfa in fretta.",
+    "doughEffects.summary": "Parte della polvere si scioglie nelle uova, quindi l'impasto diventa morbido e appiccicoso subito dopo l'impasto e continua ad ammorbidirsi col riposo; rollarlo subito e tenerne bassa la quota in un mix morbido.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:pre_digested_fishmeal}} è la forma generica della stessa idea; questo prodotto ha una solubilità specificata, quindi si comporta in modo più prevedibile.",
+}
+
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Un concentrato di proteine di pesce di marca predigerito con enzimi (CPSP 90). Circa l'82 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Si ammorbidisce e diventa appiccicosa sciogliendosi: rollare subito dopo l'impasto.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "La farina di pesce predigerita generica è la stessa idea, specificata in modo meno preciso.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Glicole propilenico (propan-1,2-diolo, E1520): un liquido limpido, quasi inodore, di circa 1,04 g/ml, usato come umettante e come solvente e veicolo per gli aromi.",
+    "primaryFunctions[0]": "Mantiene morbide le esche a lunga conservazione trattenendo l'acqua.",
+    "primaryFunctions[1]": "Scioglie e veicola gli aromi concentrati, anche quelli oleosi.",
+    "primaryFunctions[2]": "Aggiunge un leggero effetto antimicrobico a un sistema di conservazione.",
+    "mechanisms[0].summary": "Come piccolo diolo lega l'acqua e abbassa l'attività dell'acqua dell'esca, il che rallenta i microbi e l'essiccamento.",
+    "mechanisms[1].summary": "Si mescola con l'acqua e scioglie molte molecole aromatiche apolari, quindi un aroma veicolato in esso si distribuisce in modo uniforme nella fase liquida dell'impasto.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dal 2 al 10 per cento del mix secco (da 20 a 100 ml per kg) nelle esche a lunga conservazione, di solito insieme al {{ingredient:potassium_sorbate}}; la maggior parte degli aromi commerciali per esche lo usa già come veicolo.",
+    "doughEffects.summary": "Rende l'impasto più fluido e morbido e aiuta gli aromi liquidi a distribuirsi in modo uniforme; non porta legatura.",
+    "cookingEffects.summary": "Il suo punto di ebollizione è molto più alto di quello dell'acqua, quindi in una normale bollitura resta in gran parte nell'esca; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche morbide, un po' umide, che si seccano lentamente; a dosi alte ha un leggero gusto dolceamaro.",
+    "limitations[0]": "Da solo non basta a conservare un'esca umida; combinarlo con un antimuffa e una conservazione chiusa.",
+    "limitations[1]": "Dosi alte danno una nota amara e una sensazione bagnata e unta.",
+    "limitations[2]": "Usi consentiti e limiti differiscono tra le norme per alimenti e per mangimi; seguire l'etichetta del prodotto.",
+    "comparisons[0].summary": "Il {{ingredient:propylene_glycol}} è più fluido, un solvente migliore per gli aromi e un po' antimicrobico; la glicerina è più dolce e mantiene l'esca più morbida.",
+}
+
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Un liquido fluido e limpido che mantiene umide le esche e veicola gli aromi.",
+    "whyUseIt": "• Mantiene morbide le esche a lunga conservazione\n• Distribuisce in modo uniforme gli aromi liquidi\n• Aiuta un po' contro la muffa\n• Usare 20–100 ml per kg di mix secco",
+    "inTheDough": "Ammorbidisce l'impasto e aiuta gli aromi a distribuirsi. Non lega.",
+    "duringCooking": "Resta in gran parte nell'esca durante la bollitura.",
+    "finishedBait": "Esche morbide che si seccano lentamente.",
+    "watchOut": "• Da solo non è un conservante\n• Troppo sa di amaro e risulta unto\n• Seguire la dose in etichetta",
+    "comparedWith[0].text": "La glicerina è più dolce e più morbida; il glicole propilenico è più fluido e veicola meglio gli aromi.",
+}
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Buccia di psillio macinata: una fibra mucillaginosa che si gonfia e lega l'acqua.",
+    "primaryFunctions[0]": "Lega l'acqua in un gel viscido che tiene insieme l'impasto.",
+    "primaryFunctions[1]": "Aggiunge fibra solubile.",
+    "mechanisms[0].summary": "La mucillagine della buccia, un arabinoxilano, assorbe molte volte il suo peso d'acqua e si gonfia in un gel appiccicoso.",
+    "practicalUses.summary": "Si usa dallo 0,5 al 3 per cento del mix secco, con acqua in più e un riposo prima di rollare.",
+    "doughEffects.summary": "Si gonfia nel giro di diversi minuti e rende l'impasto appiccicoso e compatto.",
+    "cookingEffects.summary": "Il gel tiene durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche compatte che trattengono l'acqua.",
+    "limitations[0]": "Ha bisogno di acqua in più e di tempo per gonfiarsi.",
+    "limitations[1]": "Troppo rende l'impasto viscido.",
+    "comparisons[0].summary": "La {{ingredient:guar_gum}} agisce a dosi più piccole e più in fretta; lo psillio si gonfia lentamente e richiede più acqua.",
+}
+
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Buccia di semi di psillio macinata, una fibra che si gonfia.",
+    "whyUseIt": "• Lega l'acqua in un gel appiccicoso\n• Fibra solubile",
+    "inTheDough": "Si gonfia in pochi minuti e rende l'impasto appiccicoso. Aggiungere acqua in più e lasciarlo riposare.",
+    "duringCooking": "Il gel tiene durante la bollitura.",
+    "finishedBait": "Esche che stanno insieme e trattengono l'umidità.",
+    "watchOut": "• Servono acqua in più e un riposo\n• Troppo diventa viscido",
+    "comparedWith[0].text": "La gomma di guar agisce più in fretta a dosi più piccole.",
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: un pastoncino tonico speziato di marca per uccelli, con una calda nota aromatica; così come fornito, circa il 14 per cento di proteine e il 7 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge una nota calda, speziata e aromatica.",
+    "primaryFunctions[1]": "Fa da quota aromatizzante nelle esche al pastoncino e alla farina di pesce.",
+    "mechanisms[0].summary": "Le spezie su una base di biscotto e semi liberano in acqua composti aromatici e leggermente pungenti; la miscela di spezie è del produttore.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco, di solito alla dose bassa come quota aromatizzante.",
+    "doughEffects.summary": "Assorbe liquido e lega poco; a quote basse cambia poco l'impasto.",
+    "cookingEffects.summary": "L'aroma resiste alla bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio caldo e speziato.",
+    "limitations[0]": "La ricetta è del produttore e può cambiare.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e coprono gli altri aromi.",
+    "comparisons[0].summary": "Il {{ingredient:robin_red}} si basa sul capsico e dà colore rosso e piccante; il PTX è più aromatico che piccante e si usa per la sua nota speziata.",
+}
+
+PLAIN["ptx"] = {
+    "whatIsIt": "Un pastoncino tonico speziato di marca per uccelli.",
+    "whyUseIt": "• Nota calda, speziata e aromatica\n• Una quota aromatizzante del mix",
+    "inTheDough": "Lega poco; a quote basse cambia poco l'impasto.",
+    "duringCooking": "L'aroma resiste alla bollitura.",
+    "finishedBait": "Esche con un rilascio caldo e speziato.",
+    "watchOut": "• La ricetta la decide il produttore\n• Troppo copre gli altri aromi",
+    "comparedWith[0].text": "Il Robin Red è rosso e piccante; il PTX è più aromatico.",
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Farina proteica di semi di zucca sgrassati macinata fine. Così come fornita, circa il 60 per cento di proteine, l'8 per cento di grassi e il 5 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo verde, di frutta secca, e proteine vegetali (60 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio verde e di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarla al fresco e all'asciutto.",
+    "comparisons[0].summary": "Il {{ingredient:pumpkin_seed_meal}} è il panello più grossolano, con più olio.",
+}
+
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Farina proteica di semi di zucca sgrassati macinata fine. Circa il 60 per cento di proteine.",
+    "whyUseIt": "• Un fondo verde, di frutta secca, e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperta.",
+    "finishedBait": "Esche aperte con un rilascio verde e di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarla al fresco e all'asciutto",
+    "comparedWith[0].text": "Il panello di semi di zucca è più grossolano e più oleoso.",
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Panello di semi di zucca pressati; verde, dal gusto di frutta secca e ricco di proteine. Così come fornito, circa il 55 per cento di proteine, il 10 per cento di grassi e il 5 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo verde, di frutta secca, e proteine vegetali (55 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio verde e di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "comparisons[0].summary": "La {{ingredient:pumpkin_seed_flour}} è macinata più fine, con più proteine.",
+}
+
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Panello di semi di zucca pressati; verde e di frutta secca. Circa il 55 per cento di proteine.",
+    "whyUseIt": "• Un fondo verde, di frutta secca, e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un rilascio verde e di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto",
+    "comparedWith[0].text": "La farina di semi di zucca è più fine e ha più proteine.",
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Piperina pura (95 per cento): il composto pungente isolato del pepe nero.",
+    "primaryFunctions[0]": "Aggiunge il piccante del pepe.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La piperina e le eventuali tracce di composti aromatici del pepe sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,005 allo 0,05 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un piccante di pepe che dura.",
+    "limitations[0]": "Estremamente forte: pesare quantità minime.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'oleoresina di pepe nero porta anche l'aroma del pepe; la {{ingredient:pure_piperine}} è solo piccante.",
+}
+
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "La parte piccante del pepe nero, purificata.",
+    "whyUseIt": "• Aggiunge il piccante del pepe\n• Forte in piccole quantità\n• Usare lo 0,005–0,05 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con il piccante del pepe.",
+    "watchOut": "• Pesare quantità minime\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "L'oleoresina sa anche di pepe.",
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "Fibre di PVA: fibre corte di alcol polivinilico ad alta tenacità che rinforzano la pasta degli inneschi.",
+    "primaryFunctions[0]": "Rendono più resistenti la pelle e il corpo degli inneschi.",
+    "primaryFunctions[1]": "Aiutano la pasta a stare insieme attorno all'amo.",
+    "mechanisms[0].summary": "Le fibre distribuite nella pasta fanno da ponte sulle crepe e ne reggono il carico, quindi l'esca resiste alle beccate e al lancio; le qualità ad alta tenacità non si sciolgono quasi in acqua fredda.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco; distribuirne un pizzico in modo uniforme nella pasta.",
+    "doughEffects.summary": "Rendono la pasta più compatta e un po' filamentosa; fanno grumi se aggiunte tutte in una volta.",
+    "cookingEffects.summary": "Le fibre restano intatte; l'esca mantiene meglio la forma in bollitura.",
+    "finishedBaitEffects.summary": "Inneschi più resistenti che durano di più contro i pesci di disturbo.",
+    "limitations[0]": "Nessun valore nutritivo.",
+    "limitations[1]": "Fanno grumi se non vengono distribuite bene.",
+    "comparisons[0].summary": "La resina indurisce tutta l'esca; le {{ingredient:pva_fibers}} la rinforzano senza renderla dura.",
+}
+
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Fibre corte simili alla plastica che rinforzano gli inneschi.",
+    "whyUseIt": "• Pelle dell'innesco più resistente\n• Tiene la pasta sull'amo\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "La pasta sta insieme meglio. Aggiungerne un pizzico alla volta.",
+    "duringCooking": "Le fibre restano intatte.",
+    "finishedBait": "Inneschi più resistenti che durano contro i pesci piccoli.",
+    "watchOut": "• Nessun valore nutritivo\n• Distribuirle bene, altrimenti fanno grumi",
+    "comparedWith[0].text": "La resina rende le esche dure; le fibre le rendono resistenti.",
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Panello di colza spremuto; ricco di proteine con una leggera nota amara. Così come fornito, circa il 35 per cento di proteine, il 3 per cento di grassi e il 12 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo terroso, leggermente amaro, e proteine vegetali (35 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio terroso e leggermente amaro.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "limitations[2]": "Leggermente amaro per i suoi glucosinolati: tenerlo come quota minore.",
+    "comparisons[0].summary": "Il {{ingredient:sunflower_meal}} è più delicato e più fibroso; il panello di colza ha più proteine ma una nota amara.",
+}
+
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Panello di colza pressato; leggermente amaro. Circa il 35 per cento di proteine.",
+    "whyUseIt": "• Un fondo terroso, leggermente amaro, e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un rilascio terroso e leggermente amaro.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto\n• Leggermente amaro: usarne poco",
+    "comparedWith[0].text": "Il panello di girasole è più delicato.",
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Aroma lampone: un aroma concentrato di lampone dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Funziona con basi cremose e dolci.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La fragola sa più di marmellata; l'{{ingredient:raspberry_flavour}} è più asprigno e più profumato.",
+}
+
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Un aroma di lampone dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "La fragola sa più di marmellata.",
+}
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Biscotto dolce sbriciolato colorato di rosso con paprica. Così come fornita, circa il 12 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di rosso e aggiunge una nota speziata e dolce.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati. La paprica o il capsico danno il colore rosso e il piccante.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce, speziato, che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarla ben chiusa.",
+    "comparisons[0].summary": "La {{ingredient:yellow_biscuit_meal}} è la versione gialla semplice.",
+}
+
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Biscotto dolce rosso sbriciolato con paprica. Circa il 12 per cento di proteine.",
+    "whyUseIt": "• Colore rosso e dolcezza speziata\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente, con un rilascio rosso e speziato.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppa dà esche morbide\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "La farina di biscotto giallo è la versione semplice.",
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Olio di merluzzo raffinato: olio di fegato di merluzzo deodorato, con un odore più delicato dell'olio grezzo.",
+    "primaryFunctions[0]": "Aggiunge un delicato aroma marino ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "La deodorazione toglie buona parte dell'odore.",
+    "comparisons[0].summary": "L'olio di fegato di merluzzo grezzo ha un odore molto più forte; l'{{ingredient:refined_cod_oil}} è più delicato.",
+}
+
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Olio di fegato di merluzzo purificato.",
+    "whyUseIt": "• Aggiunge un delicato aroma marino\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Odore più delicato",
+    "comparedWith[0].text": "L'olio di fegato di merluzzo grezzo è più forte.",
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Olio di krill raffinato: olio di krill raffinato con un odore più delicato e un colore rosso intenso.",
+    "primaryFunctions[0]": "Aggiunge un delicato aroma di crostaceo, colore rosso ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "La raffinazione toglie parte dell'odore.",
+    "comparisons[0].summary": "L'olio di krill grezzo ha un odore più forte; l'{{ingredient:refined_krill_oil}} è più delicato.",
+}
+
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Olio di krill purificato.",
+    "whyUseIt": "• Aggiunge un delicato aroma di crostaceo e colore rosso\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Odore più delicato",
+    "comparedWith[0].text": "L'olio di krill grezzo è più forte.",
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Caseina presamica: proteina del latte coagulata con caglio, lavata ed essiccata; ricca di calcio, la caseina più resistente. Così come fornita, circa l'86 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Costruisce esche sode e durature come base densa di proteine del latte.",
+    "primaryFunctions[1]": "Aumenta il contenuto proteico (86 per cento) quasi senza grassi né lattosio.",
+    "primaryFunctions[2]": "Lega una volta idratata, tenendo un impasto povero di farine.",
+    "mechanisms[0].summary": "La coagulazione con caglio mantiene il calcio nella caseina, quindi le particelle restano insolubili e assorbono l'acqua lentamente.",
+    "mechanisms[1].summary": "Le particelle di caseina idratate si gonfiano e si compattano in una massa densa e gommosa; la caseina è stabile al calore e non fa presa in bollitura, ma l'uovo che coagula attorno dà una delle strutture più sode nella preparazione delle esche.",
+    "practicalUses.summary": "Si usa dal 5 al 30 per cento del mix secco nei mix di proteine del latte e per inneschi duri, di solito bilanciata con un caseinato solubile, siero o un idrolizzato che portano attrazione.",
+    "doughEffects.summary": "Assorbe il liquido lentamente: l'impasto sembra secco all'inizio e si irrigidisce col riposo, quindi lasciarlo riposare qualche minuto prima di correggere il liquido.",
+    "cookingEffects.summary": "La bollitura fa coagulare l'uovo attorno alla caseina gonfia e dà una pelle resistente e gommosa; le bolliture lunghe induriscono nettamente l'esca.",
+    "finishedBaitEffects.summary": "Esche dure e durature che resistono ai pesci di disturbo e si disfano lentamente, con poco rilascio proprio.",
+    "limitations[0]": "Quote alte rendono le esche molto dure, gommose e lente a disfarsi.",
+    "limitations[1]": "Insapore da sola: porta poca attrazione e rilascia poco.",
+    "limitations[2]": "Le qualità differiscono per granulometria e proteine; le qualità fini si mescolano e si rollano più facilmente.",
+    "comparisons[0].summary": "Anche la {{ingredient:casein}} acida o lattica rassoda le esche; la caseina presamica trattiene più calcio e dà le esche più resistenti e gommose delle due.",
+}
+
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Caseina cagliata con caglio; la caseina più resistente. Circa l'86 per cento di proteine, quasi niente grassi.",
+    "whyUseIt": "• Rende le esche sode e durature\n• Tante proteine, quasi niente grassi\n• Lega una volta bagnata",
+    "inTheDough": "Assorbe il liquido lentamente. Lasciare riposare l'impasto prima di aggiungere altro liquido.",
+    "duringCooking": "L'uovo attorno coagula resistente e gommoso in bollitura. Più a lungo si bolle, più diventa dura.",
+    "finishedBait": "Esche dure e durature che danno filo da torcere ai pesci piccoli; poco gusto proprio.",
+    "watchOut": "• Troppa dà esche dure come sassi\n• Aggiungere attrattori: sa di poco\n• Le qualità fini si rollano più facilmente",
+    "comparedWith[0].text": "La caseina comune è un po' meno resistente.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Farina di riso bianca fine; un veicolo liscio e senza glutine che si rolla pulito. Così come fornita, circa il 7 per cento di proteine e l'1,4 per cento di grassi.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Lega moderatamente quando l'amido fa presa in bollitura.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.",
+    "doughEffects.summary": "La farina di riso fine assorbe facilmente il liquido e si rolla pulita; non ha glutine, quindi dà una pasta liscia e friabile che l'albume tiene insieme.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "comparisons[0].summary": "La {{ingredient:wheat_flour}} aggiunge l'elasticità del glutine; la farina di riso è senza glutine, più liscia e dà una presa un po' più dura.",
+}
+
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Farina di riso bianca fine; senza glutine.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Lega moderatamente una volta bollita",
+    "inTheDough": "Liscia e friabile; l'uovo la tiene insieme.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti",
+    "comparedWith[0].text": "La farina di frumento è più elastica; quella di riso è senza glutine.",
+}
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina di riso idrolizzata; peptidi solubili delicati. Così come fornito, circa il 75 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili e delicati di riso e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "L'{{ingredient:soy_protein_hydrolysate}} è più sapido; i peptidi di riso sono più delicati.",
+}
+
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Proteina di riso scomposta dagli enzimi; delicata. Circa il 75 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido e delicato di riso\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "L'idrolizzato di soia è più sapido.",
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Farina di granchio d'acqua dolce con il suo guscio; proteine di crostaceo e minerali del guscio. Così come fornita, circa il 35 per cento di proteine, il 4 per cento di grassi e il 12 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (35 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerla come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "La {{ingredient:crab_meal}} di granchio marino è molto simile e un po' più ricca di guscio; entrambe sono farine per consistenza e gusto da usare in quota minore.",
+}
+
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Farina di granchio d'acqua dolce, con il guscio. Circa il 35 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerla come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "La farina di granchio marino è molto simile e ha un po' più guscio.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "Estratto di lievito RNA: estratto di lievito arricchito di acido ribonucleico e nucleotidi, circa il 55 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione di lievito sapida e ricca di umami che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "L'estratto di lievito è l'interno solubile delle cellule di lievito: peptidi, amminoacidi liberi (soprattutto glutammato) e nucleotidi, che si sciolgono quasi del tutto e danno un rilascio sapido e forte.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 55 per cento di proteine e lo 0,5 per cento di grassi.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "I nucleotidi di lievito sono la parte concentrata dei nucleotidi; l'{{ingredient:rna_yeast_extract}} porta anche peptidi e amminoacidi.",
+}
+
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Estratto di lievito con nucleotidi in più.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio sapido e forte.",
+    "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "I nucleotidi di lievito sono più concentrati.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: un pastoncino colorante rosso speziato di marca per uccelli, a base di capsico; un classico attrattore per acqua calda. Così come fornito, circa il 12 per cento di proteine e l'8 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di rosso intenso e rilascia una nuvola rossa e speziata.",
+    "primaryFunctions[1]": "Aggiunge un gusto caldo e speziato.",
+    "primaryFunctions[2]": "Fa da quota aromatizzante nelle esche al pastoncino e alla farina di pesce.",
+    "mechanisms[0].summary": "Capsico (paprica) e spezie su una base di biscotto; i carotenoidi rossi e i composti piccanti danno colore e piccante.",
+    "mechanisms[1].summary": "Le fini particelle rosse e il colore solubile passano nell'acqua e danno una nuvola visibile, più forte in acqua calda.",
+    "practicalUses.summary": "Si usa dall'1 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Una piccola quota della fine polvere rossa colora tutto l'impasto; assorbe un po' d'uovo e si rolla facilmente.",
+    "cookingEffects.summary": "Colore e spezie resistono alla bollitura.",
+    "finishedBaitEffects.summary": "Esche rosse con un rilascio speziato adatto all'acqua calda.",
+    "limitations[0]": "La ricetta è del produttore e può cambiare.",
+    "limitations[1]": "Lega poco; quote alte ammorbidiscono l'esca.",
+    "limitations[2]": "Macchia mani e attrezzatura.",
+    "comparisons[0].summary": "L'{{ingredient:haiths_super_red}} è un pastoncino colorante rosso più intenso dello stesso tipo dello stesso produttore.",
+}
+
+PLAIN["robin_red"] = {
+    "whatIsIt": "Un pastoncino rosso speziato di marca per uccelli, a base di capsico.",
+    "whyUseIt": "• Colore rosso intenso e una nuvola speziata\n• Gusto caldo e speziato\n• Una quota aromatizzante del mix",
+    "inTheDough": "Ne basta poco per colorare di rosso tutto l'impasto; si rolla facilmente.",
+    "duringCooking": "Colore e spezie resistono alla bollitura.",
+    "finishedBait": "Esche rosse e speziate adatte all'acqua calda.",
+    "watchOut": "• La ricetta la decide il produttore\n• Troppo ammorbidisce l'esca\n• Macchia le mani",
+    "comparedWith[0].text": "Il Super Red è un rosso più intenso.",
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Attrattore liquido rosso e speziato nello stile del pastoncino rosso per uccelli; la sua ricetta è del produttore.",
+    "primaryFunctions[0]": "Colora le esche di rosso e rilascia una nuvola rossa e speziata.",
+    "primaryFunctions[1]": "Aggiunge un gusto caldo e speziato in ammolli e pasta.",
+    "mechanisms[0].summary": "Il colore di capsico e i composti speziati dispersi nel liquido escono dall'esca come una nuvola rossa.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Colore e spezie resistono alla bollitura; una parte si dilava.",
+    "finishedBaitEffects.summary": "Esche rosse con un rilascio speziato.",
+    "limitations[0]": "La ricetta la decide il produttore.",
+    "limitations[1]": "Macchia mani e attrezzatura.",
+    "comparisons[0].summary": "Il {{ingredient:robin_red}} è il pastoncino secco; il liquido dà il suo colore e le sue spezie senza il biscotto.",
+}
+
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Un attrattore liquido rosso e speziato.",
+    "whyUseIt": "• Colore rosso e una nuvola speziata\n• Gusto caldo e speziato",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Colore e spezie resistono alla bollitura.",
+    "finishedBait": "Esche rosse con un rilascio speziato.",
+    "watchOut": "• La ricetta la decide il produttore\n• Macchia le mani",
+    "comparedWith[0].text": "Il Robin Red è la versione secca con il biscotto.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Salgemma grosso di miniera: cloruro di sodio quasi puro in grandi cristalli.",
+    "primaryFunctions[0]": "Insaporisce l'esca.",
+    "primaryFunctions[1]": "Abbassa leggermente l'attività dell'acqua.",
+    "mechanisms[0].summary": "Il cloruro di sodio disciolto abbassa l'attività dell'acqua e rafforza il gusto salato; dallo 0,5 al 2 per cento del mix secco il suo effetto sui microbi è piccolo rispetto a umettanti e conservanti.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco; sciogliere prima i cristalli nelle uova, così non lasciano sacche granulose.",
+    "doughEffects.summary": "I cristalli grossi si sciolgono lentamente; i grani non disciolti possono lasciare punti salati.",
+    "cookingEffects.summary": "Resta nell'esca; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Un gusto salato che viene rilasciato in fretta in acqua.",
+    "limitations[0]": "Restare sotto il 2 per cento del mix.",
+    "limitations[1]": "I grandi cristalli si distribuiscono in modo irregolare in un mix secco.",
+    "comparisons[0].summary": "La polvere si scioglie subito; il {{ingredient:rock_salt}} grosso va prima sciolto nel liquido.",
+}
+
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Cristalli di sale grosso dalle miniere di sale.",
+    "whyUseIt": "• Insaporisce l'esca\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Scioglierlo prima nelle uova, altrimenti lascia punti salati.",
+    "duringCooking": "Resta quasi tutto nell'esca.",
+    "finishedBait": "Un gusto salato che viene rilasciato in fretta.",
+    "watchOut": "• Restare sotto il 2 %\n• I cristalli grandi si distribuiscono in modo irregolare",
+    "comparedWith[0].text": "La forma in polvere si scioglie subito.",
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Salgemma macinato fine: cloruro di sodio quasi puro che si scioglie in fretta.",
+    "primaryFunctions[0]": "Insaporisce l'esca in modo uniforme.",
+    "primaryFunctions[1]": "Abbassa leggermente l'attività dell'acqua.",
+    "mechanisms[0].summary": "Il cloruro di sodio disciolto abbassa l'attività dell'acqua e rafforza il gusto salato; dallo 0,5 al 2 per cento del mix secco il suo effetto sui microbi è piccolo rispetto a umettanti e conservanti.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolato direttamente nelle polveri.",
+    "doughEffects.summary": "Si distribuisce in modo uniforme e si scioglie subito; a queste dosi poco effetto sulla lavorazione.",
+    "cookingEffects.summary": "Resta nell'esca; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Un gusto salato uniforme che viene rilasciato in fretta.",
+    "limitations[0]": "Restare sotto il 2 per cento del mix.",
+    "limitations[1]": "Il sale fine fa grumi se conservato in un luogo umido.",
+    "comparisons[0].summary": "Il sale marino porta qualche minerale in più; il {{ingredient:rock_salt_powder}} è la forma semplice che si scioglie in fretta.",
+}
+
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Salgemma macinato fine.",
+    "whyUseIt": "• Insaporisce l'esca in modo uniforme\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si distribuisce in modo uniforme e si scioglie subito.",
+    "duringCooking": "Resta quasi tutto nell'esca.",
+    "finishedBait": "Un gusto salato uniforme.",
+    "watchOut": "• Restare sotto il 2 %\n• Tenerlo all'asciutto, altrimenti fa grumi",
+    "comparedWith[0].text": "Il sale marino ha qualche minerale in più; questo è sale semplice.",
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Estratto di rosmarino: un concentrato antiossidante di acido carnosico e carnosolo in un veicolo oleoso liquido.",
+    "primaryFunctions[0]": "Protegge oli e farine grasse dall'irrancidimento.",
+    "primaryFunctions[1]": "Completa i tocoferoli nelle esche ricche di olio.",
+    "mechanisms[0].summary": "I suoi diterpeni fenolici catturano i radicali liberi che portano all'ossidazione dei grassi e legano gli ioni metallici.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,05 allo 0,3 per cento del mix secco (da 0,5 a 3 ml per kg), mescolato nell'olio.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile al calore; utile per le esche bollite o cotte al forno.",
+    "finishedBaitEffects.summary": "Gli oli restano freschi più a lungo; a dosi alte una leggera nota d'erbe.",
+    "limitations[0]": "Un sovradosaggio aggiunge un gusto amaro d'erbe.",
+    "limitations[1]": "La forza varia con il contenuto di acido carnosico del prodotto.",
+    "comparisons[0].summary": "I tocoferoli sono la scelta dal gusto neutro; l'{{ingredient:rosemary_extract}} è molto stabile al calore ma può aggiungere una nota d'erbe.",
+}
+
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Un concentrato di rosmarino che protegge i grassi.",
+    "whyUseIt": "• Rallenta l'irrancidimento dell'olio\n• Funziona bene con la vitamina E\n• Usare 0,5–3 ml per kg di mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste bene al calore.",
+    "finishedBait": "Gli oli restano freschi più a lungo.",
+    "watchOut": "• Troppo sa di erbe\n• I prodotti differiscono per forza",
+    "comparedWith[0].text": "La vitamina E è neutra di gusto; il rosmarino può aggiungere una nota d'erbe.",
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Farina di segale media; appiccicosa, densa e leggermente acidula. Così come fornita, circa il 9 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Dà un impasto appiccicoso: le sue gomme di pentosani trattengono l'acqua.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.",
+    "doughEffects.summary": "La farina di segale assorbe molto liquido e dà un impasto denso e un po' appiccicoso; forma poco glutine.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "comparisons[0].summary": "La {{ingredient:wheat_flour}} forma più glutine e si rolla più pulita; la farina di segale è più appiccicosa, per via dei pentosani, e dà un'esca più densa.",
+}
+
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Farina di segale media: appiccicosa, densa e leggermente acidula.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Dà un impasto appiccicoso: le sue gomme di pentosani trattengono l'acqua",
+    "inTheDough": "Densa e un po' appiccicosa; assorbe molto liquido.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti",
+    "comparedWith[0].text": "La farina di frumento si rolla più pulita; la segale è più appiccicosa.",
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Miscela di saccarina: saccarina diluita con destrosio, così che piccole quantità di dolcezza siano più facili da dosare.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (saccarina nel destrosio) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "La forza dipende dalla diluizione del prodotto.",
+    "comparisons[0].summary": "La saccarina sodica pura è diverse volte più forte per grammo; la {{ingredient:saccharin_blend}} rinuncia a un po' di forza per essere più facile da pesare.",
+}
+
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Miscela di saccarina: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce molto (saccarina nel destrosio)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppa sa di amaro\n• I prodotti differiscono per forza",
+    "comparedWith[0].text": "La saccarina pura è molto più forte per grammo.",
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Saccarina sodica: un dolcificante intenso circa 400 volte più dolce dello zucchero, molto solubile e stabile.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (circa 400 volte lo zucchero) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,3 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "A dosi più alte un retrogusto metallico percepibile.",
+    "comparisons[0].summary": "La miscela è saccarina diluita con destrosio per un dosaggio più facile; la {{ingredient:saccharin_sodium}} è il dolcificante puro.",
+}
+
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Saccarina sodica: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce molto (circa 400 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppa sa di amaro\n• Retrogusto metallico in sovradosaggio",
+    "comparedWith[0].text": "La miscela è diluita e più facile da dosare.",
+}
