@@ -10154,3 +10154,686 @@ PLAIN["saccharin_sodium"] = {
     "watchOut": "• Troppa sa di amaro\n• Retrogusto metallico in sovradosaggio",
     "comparedWith[0].text": "La miscela è diluita e più facile da dosare.",
 }
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Aroma salmone: un aroma concentrato di salmone.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina all'{{ingredient:salmon_oil}}.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'olio di salmone aggiunge grasso e una vera nota oleosa; l'{{ingredient:salmon_flavour}} un odore più forte senza grasso.",
+}
+
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Un aroma di salmone, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore di pesce",
+    "comparedWith[0].text": "L'olio di salmone aggiunge grasso.",
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di proteine di salmone con un ricco aroma di salmone. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di salmone, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate}} di pesce misto è la scelta neutra; la versione al salmone ha un odore più ricco e più oleoso.",
+}
+
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Un idrolizzato liquido di proteine di salmone con un ricco odore di salmone.",
+    "whyUseIt": "• Rapido gusto di salmone in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'idrolizzato di pesce è più neutro; il salmone ha un odore più ricco.",
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Farina di pesce da scarti di lavorazione del salmone; grassa, rosata e molto aromatica. Così come fornita, circa il 65 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Porta olio di pesce (12 per cento) che aggiunge energia e una scia oleosa che si allarga lentamente.",
+    "mechanisms[0].summary": "Circa il 65 per cento di proteine e il 12 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso. L'olio di pesce rende la pasta morbida e un po' unta.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. L'olio dà una patina in acqua calda ma rallenta il rilascio in acqua fredda.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "limitations[3]": "Le farine oleose rilasciano più lentamente in acqua fredda; usarne meno d'inverno.",
+    "comparisons[0].summary": "La {{ingredient:herring_meal}} si fa con pesce intero e porta più proteine e un po' meno olio; la farina di salmone da scarti è più grassa, più rosa e varia di più con la materia prima.",
+}
+
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con scarti di salmone. Circa il 65 per cento di proteine e il 12 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Olio di pesce per energia e una scia oleosa",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme. Risulta morbida e un po' unta.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce. In acqua calda lascia una patina oleosa.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere\n• Usarne meno in acqua fredda",
+    "comparedWith[0].text": "La farina di aringa ha più proteine e meno olio; quella di salmone è più grassa e più rosa.",
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Olio di salmone: olio spremuto dal salmone; un aroma di pesce dolce e ricco.",
+    "primaryFunctions[0]": "Aggiunge un aroma di pesce dolce e ricco ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Le fonti d'allevamento e selvatiche differiscono per odore.",
+    "comparisons[0].summary": "L'olio di pesce generico è più pungente; l'{{ingredient:salmon_oil}} è più dolce e più rotondo.",
+}
+
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Olio di salmone.",
+    "whyUseIt": "• Aggiunge un aroma di pesce dolce e ricco\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Le fonti variano",
+    "comparedWith[0].text": "L'olio di pesce è più pungente.",
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Farina di pesce miscelata di sardina e acciuga; una qualità standard pungente. Così come fornita, circa il 65 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 65 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:sardine_meal}} e la {{ingredient:anchovy_meal}} sono le sue due parti; la miscela sta a metà tra le due e livella le differenze tra i lotti.",
+}
+
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Una farina miscelata di sardina e acciuga. Circa il 65 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "Sta a metà tra la farina di sardina e quella di acciuga.",
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di sardina atlantica o pacifica; pungente e abbastanza oleosa. Così come fornita, circa il 64 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (64 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 64 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:anchovy_meal}} è molto simile: entrambe sono farine oleose di pesce pelagico; la farina di sardina è di solito un filo più oleosa e più pungente.",
+}
+
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con la sardina. Circa il 64 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di acciuga è molto simile; quella di sardina è un filo più oleosa e ha un odore più forte.",
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Olio di sardina: olio di sardine con un aroma marino forte e pungente.",
+    "primaryFunctions[0]": "Aggiunge un aroma marino forte e pungente ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Un odore molto forte.",
+    "comparisons[0].summary": "L'olio di aringa è più delicato; l'{{ingredient:sardine_oil}} è più forte.",
+}
+
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Olio di sardine.",
+    "whyUseIt": "• Aggiunge un aroma marino forte e pungente\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Odore molto forte",
+    "comparedWith[0].text": "L'olio di aringa è più delicato.",
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Appetibilizzante sapido in polvere: un esaltatore di appetibilità di proteine idrolizzate e lievito, circa il 30 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto sapido, di carne.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; peptidi, amminoacidi liberi e nucleotidi di lievito aggiungono profondità sapida.",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "L'estratto di lievito è la base sapida singola; l'{{ingredient:savoury_palatant_powder}} la combina con idrolizzati proteici.",
+}
+
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Una polvere dal gusto sapido.",
+    "whyUseIt": "• Aggiunge un gusto sapido, di carne.\n• Rilascia gusto in fretta\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'estratto di lievito è la base sapida semplice.",
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce di aringa del Mare del Nord e melù essiccata a bassa temperatura. Così come fornita, circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (70 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa il 70 per cento di proteine e il 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "mechanisms[2].summary": "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:lt94_fishmeal}} è una qualità norvegese con un nome e una digeribilità dichiarata; la farina di pesce scandinava è la stessa famiglia di farine a bassa temperatura senza quella classificazione.",
+}
+
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Farina di pesce a bassa temperatura di aringa del Mare del Nord e melù. Circa il 70 per cento di proteine e il 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La LT94 è una qualità con un nome dello stesso tipo di farina essiccata con delicatezza.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    "identity.shortDefinition": "Aroma Scopex: un aroma concentrato per esche al caramello al burro e panna, uno degli aromi più usati per la carpa.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Un classico con panna e un dolcificante.",
+    "doughEffects.summary": "Il suo aroma di caramello al burro viaggia in una base di glicole o alcol; i pochi millilitri per chilo spariscono nelle uova e lasciano l'impasto invariato, anche se l'odore riempie subito il banco di lavoro.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Lo Scopex in polvere va nel mix secco; l'{{ingredient:scopex_flavour}} nelle uova.",
+}
+
+PLAIN["scopex_flavour"] = {
+    "whatIsIt": "Un aroma per esche al caramello al burro e panna, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Pochi ml nelle uova; l'impasto non cambia, l'odore è forte.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le ricette variano da produttore a produttore",
+    "comparedWith[0].text": "La polvere va nel mix secco.",
+}
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex in polvere: aroma Scopex al caramello al burro e panna in polvere su un supporto.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "Il supporto si scioglie nel liquido dell'impasto e libera l'aroma, che poi viene rilasciato con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolato con le polveri; l'aroma è portato su un supporto di maltodestrina.",
+    "doughEffects.summary": "Si mescola nelle polveri e si scioglie quando si aggiunge il liquido; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il liquido va nelle uova; lo {{ingredient:scopex_powder}} nel mix secco.",
+}
+
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Aroma Scopex in polvere.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Mescolarlo con le polveri; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le ricette variano da produttore a produttore",
+    "comparedWith[0].text": "Il liquido va nelle uova.",
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Aroma Scopex calamaro: Scopex miscelato con calamaro; un concentrato dolce e sapido.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto sia alle basi alla farina di pesce sia a quelle di proteine del latte.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Lo Scopex da solo è solo dolce e cremoso; l'{{ingredient:scopex_squid_flavour}} aggiunge una nota sapida di calamaro.",
+}
+
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex miscelato con calamaro, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le ricette variano da produttore a produttore",
+    "comparedWith[0].text": "Lo Scopex semplice è solo dolce.",
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Olio di salmone scozzese: olio di salmone d'allevamento scozzese; un aroma di salmone fresco e pulito.",
+    "primaryFunctions[0]": "Aggiunge un aroma di salmone fresco e pulito ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Una fonte premium: il prezzo è più alto.",
+    "comparisons[0].summary": "Lo stesso tipo di olio; l'{{ingredient:scottish_salmon_oil}} indica una fonte premium con un odore più pulito.",
+}
+
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Olio di salmone scozzese.",
+    "whyUseIt": "• Aggiunge un aroma di salmone fresco e pulito\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Costa di più",
+    "comparedWith[0].text": "L'olio di salmone comune è dello stesso tipo.",
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Farina di alghe: farina di alghe miste essiccate.",
+    "primaryFunctions[0]": "Aggiunge oligoelementi e una nota verde marina.",
+    "primaryFunctions[1]": "Dà una consistenza media e un po' di corpo.",
+    "mechanisms[0].summary": "Il kelp contiene alginati e oligoelementi come lo iodio; l'alginato si gonfia con l'acqua e dà un po' di corpo, mentre i minerali e le note marine salate vengono rilasciati lentamente.",
+    "practicalUses.summary": "Dallo 0,5 al 3 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe liquido e si gonfia; l'impasto si rassoda un po'.",
+    "cookingEffects.summary": "L'alginato trattiene l'acqua; poco altro cambia.",
+    "finishedBaitEffects.summary": "Una nota marina e minerale che viene rilasciata lentamente.",
+    "limitations[0]": "Molto ricca di iodio: restare nella dose.",
+    "limitations[1]": "Salata; contarla con gli altri sali.",
+    "comparisons[0].summary": "La farina di kelp è di una sola specie definita; la {{ingredient:seaweed_meal}} varia con la miscela di alghe.",
+}
+
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Alghe miste essiccate.",
+    "whyUseIt": "• Oligoelementi e una nota marina\n• Una consistenza media\n• Usare lo 0,5–3 % del mix secco",
+    "inTheDough": "Assorbe liquido; l'impasto si rassoda un po'.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Un lento rilascio marino e minerale.",
+    "watchOut": "• Molto ricca di iodio\n• Salata",
+    "comparedWith[0].text": "La farina di kelp è di un'alga definita.",
+}
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Panello di sesamo spremuto; tostato, dal gusto di frutta secca e ricco di metionina. Così come fornito, circa il 40 per cento di proteine, il 10 per cento di grassi e il 6 per cento di fibre.",
+    "primaryFunctions[0]": "Aggiunge un fondo tostato di frutta secca e proteine vegetali (40 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un rilascio tostato di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "comparisons[0].summary": "Il {{ingredient:hemp_seed_meal}} è più fibroso; il panello di sesamo porta più metionina, che completa le proteine dei legumi.",
+}
+
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Panello di sesamo pressato; tostato e di frutta secca. Circa il 40 per cento di proteine.",
+    "whyUseIt": "• Un fondo tostato di frutta secca e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un rilascio tostato di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto",
+    "comparedWith[0].text": "Il panello di canapa è più fibroso; il sesamo completa la soia.",
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Conchiglie in polvere: conchiglie marine macinate, soprattutto carbonato di calcio; dense e granulose.",
+    "primaryFunctions[0]": "Fanno affondare gli inneschi e li tengono sul fondo.",
+    "primaryFunctions[1]": "Bilanciano il galleggiamento degli ingredienti per pop-up.",
+    "mechanisms[0].summary": "Le conchiglie macinate sono carbonato di calcio denso che aggiunge peso e una consistenza granulosa.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Aggiungono peso e asciugano leggermente l'impasto; non legano.",
+    "cookingEffects.summary": "La bollitura non le altera.",
+    "finishedBaitEffects.summary": "Inneschi più pesanti che affondano più in fretta e restano ben fermi sul fondo.",
+    "limitations[0]": "Neutralizzano gli acidi, il che indebolisce i conservanti acidi.",
+    "limitations[1]": "Nessun valore nutritivo; usarle solo negli inneschi e a piccole dosi.",
+    "comparisons[0].summary": "Il carbonato di calcio fine è liscio; le {{ingredient:shell_powder}} sono granulose.",
+}
+
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Conchiglie marine macinate.",
+    "whyUseIt": "• Fanno affondare gli inneschi\n• Bilanciano le esche pop-up\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Rendono l'impasto più pesante e un po' più secco.",
+    "duringCooking": "La bollitura non le altera.",
+    "finishedBait": "Esche più pesanti che affondano e restano ferme.",
+    "watchOut": "• Consistenza granulosa\n• Nessun valore nutritivo",
+    "comparedWith[0].text": "Il carbonato di calcio fine è più liscio.",
+}
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Amminoacidi liberi da molluschi, con glicina e alanina.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto dolce di molluschi.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco, oppure si usa negli ammolli alla dose indicata in etichetta.",
+    "doughEffects.summary": "Una piccola quantità di liquido fluido; a queste dosi cambia appena l'impasto.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "Il {{ingredient:fish_amino_compound}} è più sapido; il profilo di molluschi è più dolce per via di glicina e alanina.",
+}
+
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Amminoacidi liberi da molluschi con glicina e alanina.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo dolce di molluschi",
+    "inTheDough": "Alla solita piccola dose cambia appena l'impasto.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il complesso di pesce è più sapido.",
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Estratto di cottura di cozze e gamberetti atomizzato; un estratto di cottura, non un idrolizzato. Così come fornito, circa il 50 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un gusto di frutti di mare immediato che esce dall'esca sciogliendosi.",
+    "primaryFunctions[1]": "Rafforza le basi ai crostacei e al pesce già in piccola quota.",
+    "mechanisms[0].summary": "La cottura estrae i piccoli composti solubili della carne (amminoacidi liberi, nucleotidi, betaina e sali) senza molta proteina intatta, quindi si scioglie quasi tutta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, oppure sciolto nei liquidi per ammolli e pasta.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto un po' più morbido e appiccicoso; non lega quasi per nulla.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rilascio di gusto rapido e forte che cala man mano che l'estratto si dilava.",
+    "limitations[0]": "Richiama umidità: conservarlo ben chiuso e all'asciutto.",
+    "limitations[1]": "Troppo ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "comparisons[0].summary": "L'{{ingredient:shrimp_hydrolysate_powder}} si fa per digestione enzimatica e porta più peptidi; l'estratto di cottura porta soprattutto i piccoli composti sapidi.",
+}
+
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Un estratto di cottura di cozze e gamberetti atomizzato.",
+    "whyUseIt": "• Gusto di frutti di mare immediato\n• Potenzia le esche ai crostacei e al pesce",
+    "inTheDough": "Si scioglie e rende l'impasto un po' più morbido.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio di gusto rapido e forte che cala.",
+    "watchOut": "• Conservarlo ben chiuso e all'asciutto\n• Troppo ammorbidisce l'esca",
+    "comparedWith[0].text": "L'idrolizzato porta più peptidi; l'estratto soprattutto composti sapidi.",
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Miscela di oli ai frutti di mare: olio di pesce miscelato con aromi di estratti di crostacei e cozze.",
+    "primaryFunctions[0]": "Aggiunge un aroma di frutti di mare ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarla chiusa, al fresco e al buio, e usarla entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "La miscela dipende dal prodotto.",
+    "comparisons[0].summary": "L'olio di krill è un solo olio di crostaceo; la {{ingredient:shellfish_oil_blend}} è olio di pesce con note aggiunte di frutti di mare.",
+}
+
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Olio di pesce con aromi di frutti di mare.",
+    "whyUseIt": "• Aggiunge un aroma di frutti di mare\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarla chiusa, al fresco e al buio\n• Usarne meno in acqua fredda\n• Le miscele variano",
+    "comparedWith[0].text": "L'olio di krill è un solo olio di crostaceo.",
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Estratto liquido di granchio comune (Carcinus maenas), codice prodotto 7419. Così come fornito, circa l'8 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di granchio, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_crustacean_extract}} è l'estratto generico di gamberetti e granchi; questo è il prodotto specificato di un produttore.",
+}
+
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Un estratto liquido di marca di granchio comune (prodotto 7419).",
+    "whyUseIt": "• Rapido gusto di granchio in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di crostacei è l'opzione generica.",
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Aroma gamberetto: un aroma concentrato di gamberetto.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi alla farina di pesce e ai crostacei.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il granchio è più dolce; l'{{ingredient:shrimp_flavour}} è più salmastro.",
+}
+
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Un aroma di gamberetto, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore marino",
+    "comparedWith[0].text": "Il granchio è più dolce.",
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di proteine di gamberetto per ammolli, dip e pasta. Così come fornito, circa il 10 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di gamberetto, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:shrimp_hydrolysate_powder}} è la forma essiccata per il mix secco.",
+}
+
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di gamberetto.",
+    "whyUseIt": "• Rapido gusto di gamberetto in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "La versione in polvere va nel mix secco.",
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato di proteine di gamberetto atomizzato; un attrattore solubile di crostacei. Così come fornito, circa il 60 per cento di proteine e il 4 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di crostaceo rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} aggiunge guscio, consistenza e un rilascio lento; l'idrolizzato aggiunge solo il gusto solubile, in fretta.",
+}
+
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Proteina di gamberetto atomizzata scomposta dagli enzimi. Circa il 60 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di crostaceo rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "La farina di gamberetto aggiunge consistenza e un rilascio lento; questo è solo gusto rapido.",
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Teste e gusci di gamberetto essiccati e macinati; un attrattore di crostaceo con colore naturale. Così come fornita, circa il 45 per cento di proteine, il 5 per cento di grassi e il 9 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (45 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerla come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "Il {{ingredient:shrimp_powder}} si fa con gamberetti interi macinati fini, con più proteine e meno guscio della farina di teste e gusci.",
+}
+
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Teste e gusci di gamberetto essiccati e macinati. Circa il 45 per cento di proteine, con molto guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerla come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "Il gamberetto in polvere ha più polpa e meno guscio e si mescola in modo più liscio.",
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Gamberetti interi essiccati e macinati fini, con meno guscio della farina di gamberetto. Così come fornito, circa il 55 per cento di proteine, il 5 per cento di grassi e il 6 per cento di fibre, per lo più chitina.",
+    "primaryFunctions[0]": "Aggiunge un gusto e un odore naturali di crostaceo che le carpe riconoscono dal loro cibo.",
+    "primaryFunctions[1]": "Dà alle esche una consistenza più grossa e croccante e un colore naturale rosso bruno.",
+    "primaryFunctions[2]": "Fornisce una quantità moderata di proteine (55 per cento).",
+    "mechanisms[0].summary": "Il guscio è chitina legata a carbonato di calcio, quindi gran parte della farina è cenere e fibra più che proteina; la parte di polpa porta le proteine e il colore carotenoide.",
+    "mechanisms[1].summary": "Amminoacidi liberi come glicina, alanina e taurina, con betaina e nucleotidi, escono lentamente dalle particelle di polpa e di guscio.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco in basi ai crostacei e alla farina di pesce, oppure in paste e stick mix dove la sua consistenza è gradita.",
+    "doughEffects.summary": "Le particelle di guscio assorbono poco liquido e non legano, quindi l'impasto risulta grossolano e friabile; le granulometrie fini si rollano più facilmente di quelle grosse.",
+    "cookingEffects.summary": "Il guscio non cambia in bollitura; il colore si scurisce un po' e l'odore di crostaceo si rafforza.",
+    "finishedBaitEffects.summary": "Esche croccanti e punteggiate con un rilascio naturale di crostaceo; il guscio le rende più difficili da rompere per i pesci piccoli e più lente da digerire.",
+    "limitations[0]": "Ceneri e chitina alte abbassano la proteina digeribile; tenerlo come quota minore del mix.",
+    "limitations[1]": "Le particelle grosse possono rendere difficile rollare e spaccare la pelle.",
+    "limitations[2]": "La qualità varia con la quota di guscio e la freschezza del pescato.",
+    "comparisons[0].summary": "La {{ingredient:shrimp_meal}} di teste e gusci è più grossa, più ricca di parti dure e costa meno; la polvere si mescola in modo più liscio in paste e impasti per inneschi.",
+}
+
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Gamberetti essiccati macinati fini, con meno guscio della farina di gamberetto. Circa il 55 per cento di proteine, con un po' di guscio.",
+    "whyUseIt": "• Gusto e odore naturali di crostaceo\n• Consistenza croccante e colore naturale\n• Un po' di proteine",
+    "inTheDough": "Assorbe poco liquido e non lega, quindi l'impasto risulta grossolano. Le granulometrie fini si rollano meglio.",
+    "duringCooking": "Il guscio resta com'è; il colore si scurisce e l'odore si rafforza.",
+    "finishedBait": "Esche croccanti e punteggiate che rilasciano un gusto di crostaceo.",
+    "watchOut": "• Molto guscio: tenerlo come quota piccola\n• I pezzi grossi possono spaccare l'esca\n• La qualità dipende da quanto guscio contiene",
+    "comparedWith[0].text": "La farina di gamberetto è più grossa e costa meno; la polvere si mescola in modo più liscio.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Farina di crisalidi di baco da seta: crisalidi di baco da seta sgrassate, circa il 70 per cento di proteine e il 4 per cento di grassi; pungente e sapida.",
+    "primaryFunctions[0]": "Aggiunge proteina di insetto pungente con una nota sapida e terrosa.",
+    "primaryFunctions[1]": "Offre un segnale di cibo naturale da invertebrati.",
+    "mechanisms[0].summary": "La farina di insetti è proteina, grasso e un po' di chitina della cuticola; è insolubile e fa da proteina di massa sapida.",
+    "practicalUses.summary": "Dal 3 al 15 per cento del mix secco; così come fornita, circa il 70 per cento di proteine e il 4 per cento di grassi.",
+    "doughEffects.summary": "Assorbe bene il liquido.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide con un odore forte e pungente.",
+    "limitations[0]": "Un odore molto forte.",
+    "limitations[1]": "Conservarla al fresco e ben chiusa: il grasso e l'odore terroso cambiano col tempo.",
+    "comparisons[0].summary": "La farina di mosca soldato nera è più delicata e più grassa; la {{ingredient:silkworm_pupae_meal}} è più magra e più pungente.",
+}
+
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Crisalidi di baco da seta macinate e sgrassate.",
+    "whyUseIt": "• Proteina di insetto pungente\n• Un segnale di cibo naturale\n• Usare il 3–15 % del mix secco",
+    "inTheDough": "Assorbe liquido; poco altro cambia.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con una nota terrosa.",
+    "watchOut": "• Odore forte\n• Conservarla al fresco e ben chiusa",
+    "comparedWith[0].text": "La farina di mosca soldato nera è più delicata.",
+}
