@@ -10837,3 +10837,776 @@ PLAIN["silkworm_pupae_meal"] = {
     "watchOut": "• Odore forte\n• Conservarla al fresco e ben chiusa",
     "comparedWith[0].text": "La farina di mosca soldato nera è più delicata.",
 }
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Latte scremato atomizzato; dolce di lattosio, con il 35 per cento di proteine e quasi niente grassi. Così come fornito, circa il 35 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.",
+    "primaryFunctions[1]": "Aggiunge solidi del latte solubili con pochi grassi.",
+    "primaryFunctions[2]": "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    "mechanisms[0].summary": "Soprattutto lattosio con il 35 per cento di proteine del latte e l'1 per cento di grasso del latte; il lattosio e le proteine del siero si sciolgono e vengono rilasciati.",
+    "mechanisms[1].summary": "Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate.",
+    "doughEffects.summary": "Si scioglie in parte e rende l'impasto più morbido e liscio; lega al massimo moderatamente.",
+    "cookingEffects.summary": "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce e cremoso.",
+    "limitations[0]": "Il lattosio richiama umidità: conservarlo ben chiuso.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    "comparisons[0].summary": "Il {{ingredient:milk_powder}} porta grasso del latte ed è più cremoso; il latte scremato in polvere si conserva più a lungo e lega un po' meglio.",
+}
+
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Latte scremato atomizzato; dolce e quasi senza grassi. Circa il 35 per cento di proteine e l'1 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso e dolce che viene rilasciato bene\n• Solidi del latte con pochi grassi\n• Una nota di latte cotto",
+    "inTheDough": "Rende l'impasto più morbido e liscio.",
+    "duringCooking": "Imbrunisce un po' e ammorbidisce la presa.",
+    "finishedBait": "Esche più morbide con un rilascio dolce e cremoso.",
+    "watchOut": "• Conservarlo ben chiuso: richiama umidità\n• Troppo dà esche morbide",
+    "comparedWith[0].text": "Il latte intero in polvere è più cremoso; quello scremato si conserva più a lungo.",
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: una polvere di marca che stimola il gusto, al bacon affumicato.",
+    "primaryFunctions[0]": "Aggiunge un gusto affumicato e di carne.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; i composti aromatici di fumo e carne vengono rilasciati con il supporto solubile.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "L'aroma carne è un concentrato liquido; lo {{ingredient:smoked_baconstim}} è una polvere con una punta affumicata.",
+}
+
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Una polvere dal gusto di bacon affumicato.",
+    "whyUseIt": "• Aggiunge un gusto affumicato e di carne.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'aroma carne è liquido; questa è una polvere affumicata.",
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Alginato di sodio: una gomma di alghe brune che addensa e forma gel sodi con il calcio.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Un gel fissato dal calcio non si scioglie in bollitura.",
+    "mechanisms[0].summary": "L'alginato si scioglie in acqua fredda e gelifica subito dove incontra gli ioni di calcio; il gel non si scioglie col calore.",
+    "practicalUses.summary": "Si usa dallo 0,2 all'1,5 per cento del mix secco, distribuito nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "L'alginato addensa l'impasto a freddo e forma un gel sodo dove incontra il calcio, per esempio dalle conchiglie in polvere o da un sale di calcio, ma non col calore.",
+    "cookingEffects.summary": "Un gel fissato dal calcio non si scioglie in bollitura.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poco: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuito nel mix secco.",
+    "comparisons[0].summary": "La {{ingredient:carrageenan}} deve essere scaldata e raffreddata per gelificare; l'alginato gelifica a freddo con il calcio e resta sodo a caldo.",
+}
+
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Una gomma di alghe brune che gelifica con il calcio.",
+    "whyUseIt": "• Lega molto in quantità minime\n• Tiene insieme le paste morbide\n• Il suo gel al calcio tiene in bollitura",
+    "inTheDough": "Addensa l'impasto; fa presa solo dove incontra il calcio.",
+    "duringCooking": "Il suo gel al calcio tiene in bollitura.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppo diventa viscido\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "La carragenina ha bisogno del calore per gelificare; l'alginato fa presa a freddo con il calcio.",
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Benzoato di sodio (E211): il sale sodico dell'acido benzoico, un conservante che agisce nei prodotti acidi.",
+    "primaryFunctions[0]": "Inibisce lieviti, muffe e alcuni batteri nelle esche a lunga conservazione acidificate.",
+    "primaryFunctions[1]": "Protegge liquidi e ammolli acidi.",
+    "mechanisms[0].summary": "Solo l'acido benzoico non dissociato (pKa di circa 4,2) entra nelle cellule dei microbi e le disturba, quindi il conservante è efficace sotto un pH di circa 4,5 e quasi inattivo in un'esca neutra.",
+    "practicalUses.summary": "Dallo 0,1 allo 0,3 per cento del mix secco, usato solo dove l'esca o l'ammollo vengono resi acidi, per esempio con l'{{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Si scioglie facilmente; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabile al calore in bollitura.",
+    "finishedBaitEffects.summary": "Esche e ammolli acidificati resistono più a lungo alla fermentazione dei lieviti e alla muffa.",
+    "limitations[0]": "Poco effetto in una normale esca a base di uova, il cui pH è vicino alla neutralità.",
+    "limitations[1]": "Combinato con acido ascorbico in liquidi acidi può formare tracce di benzene; evitare questo abbinamento.",
+    "limitations[2]": "In sovradosaggio ha un gusto aspro.",
+    "comparisons[0].summary": "Il sorbato di potassio agisce ancora in un'esca leggermente acida fino a un pH di circa 6; il {{ingredient:sodium_benzoate}} richiede un'esca nettamente acida.",
+}
+
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Un conservante alimentare che agisce solo nei prodotti acidi.",
+    "whyUseIt": "• Ferma lieviti e muffa in esche e ammolli acidi\n• Usare lo 0,1–0,3 % del mix secco",
+    "inTheDough": "Si scioglie e non cambia l'impasto.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Esche e ammolli acidi si conservano più a lungo.",
+    "watchOut": "• Fa poco in un'esca normale, non acida\n• Non combinarlo con la vitamina C nei liquidi\n• In sovradosaggio ha un gusto aspro",
+    "comparedWith[0].text": "Il sorbato di potassio agisce anche in esche meno acide.",
+}
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Caseinato di sodio: caseina neutralizzata con idrossido di sodio ed essiccata; si scioglie in acqua ed emulsiona i grassi. Così come fornito, circa il 90 per cento di proteine e l'1,5 per cento di grassi.",
+    "primaryFunctions[0]": "Lega molto l'impasto e rassoda la pelle delle esche bollite.",
+    "primaryFunctions[1]": "Emulsiona oli e attrattori liquidi nell'impasto.",
+    "primaryFunctions[2]": "Aggiunge proteina del latte solubile che rilascia una nota cremosa.",
+    "mechanisms[0].summary": "Neutralizzare la caseina con il sodio la rende idrosolubile; sciolta nelle uova forma una fase appiccicosa e viscosa che incolla le particelle e fa presa soda quando viene scaldata con l'uovo.",
+    "mechanisms[1].summary": "Le proteine del caseinato si dispongono alle interfacce olio-acqua e tengono separate le goccioline d'olio, quindi gli oli si distribuiscono in modo uniforme invece di trasudare.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco come legante ed emulsionante nei mix a base di proteine del latte e di farina di pesce.",
+    "doughEffects.summary": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico; ne basta poco, e troppo dà un impasto colloso difficile da rollare.",
+    "cookingEffects.summary": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBaitEffects.summary": "Esche sode dalla pelle liscia che rilasciano in modo costante una nota cremosa di latte.",
+    "limitations[0]": "Troppo rende l'impasto colloso e le esche gommose.",
+    "limitations[1]": "Fa grumi se viene aggiunto al liquido tutto in una volta; mescolarlo prima nelle polveri secche.",
+    "comparisons[0].summary": "Il {{ingredient:calcium_caseinate}} si disperde invece di sciogliersi e fa presa più soda; il caseinato di sodio è il più solubile, il più appiccicoso e il migliore emulsionante dei due.",
+}
+
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Caseina resa solubile con il sodio; lega ed emulsiona. Circa il 90 per cento di proteine.",
+    "whyUseIt": "• Lega molto l'impasto\n• Incorpora gli oli nell'impasto\n• Aggiunge un rilascio cremoso di latte",
+    "inTheDough": "Si scioglie in fretta e rende l'impasto appiccicoso ed elastico. Ne basta poco.",
+    "duringCooking": "Fa presa soda con l'uovo e dà una pelle liscia e resistente.",
+    "finishedBait": "Esche sode dalla pelle liscia con un rilascio cremoso costante.",
+    "watchOut": "• Troppo rende l'impasto colloso\n• Mescolarlo prima con le polveri secche per evitare grumi",
+    "comparedWith[0].text": "Il caseinato di calcio fa presa più soda; quello di sodio è più appiccicoso e incorpora meglio l'olio.",
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce arricchita con solubili di pesce concentrati; solubile e rapida a rilasciare. Così come fornita, circa il 70 per cento di proteine e il 9 per cento di grassi.",
+    "primaryFunctions[0]": "Unisce la proteina della farina di pesce a una frazione solubile che viene rilasciata in fretta dall'esca.",
+    "primaryFunctions[1]": "È più digeribile della farina di pesce standard, perché parte della proteina è già scomposta.",
+    "primaryFunctions[2]": "Rafforza l'attrazione delle basi alla farina di pesce già in piccola quota.",
+    "mechanisms[0].summary": "I solubili sono la fase acquosa spremuta dal pesce cotto, ricca di peptidi, amminoacidi liberi e nucleotidi; aggiunti di nuovo alla farina ne rendono solubile una buona parte.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco, al posto di parte di una farina di pesce standard dove si vuole un rilascio più rapido e più forte, soprattutto in acqua fredda.",
+    "doughEffects.summary": "Assorbe liquido e rende l'impasto nettamente più morbido e appiccicoso della stessa quantità di farina di pesce; lega solo moderatamente.",
+    "cookingEffects.summary": "La parte insolubile fa presa con l'uovo come la farina di pesce; la parte solubile non fa presa e in parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano presto un forte gusto di pesce e mantengono un rilascio più lento dalla parte di farina; si disfano un po' più in fretta delle esche alla sola farina di pesce.",
+    "limitations[0]": "Troppa ammorbidisce l'esca e ne accorcia la durata in acqua.",
+    "limitations[1]": "Richiama umidità e porta olio di pesce: conservarla ben chiusa, al fresco e all'asciutto.",
+    "limitations[2]": "Prodotti con nomi simili differiscono per quanto la proteina è scomposta; decide il dato di solubilità del fornitore.",
+    "comparisons[0].summary": "I {{ingredient:fish_solubles_powder}} sono i soli solubili, senza la parte di farina; sono più solubili e danno meno corpo.",
+}
+
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Farina di pesce arricchita con solubili di pesce essiccati. Circa il 70 per cento di proteine.",
+    "whyUseIt": "• Proteina di farina di pesce più una parte che rilascia in fretta\n• Più digeribile della farina di pesce comune\n• Potenzia le esche alla farina di pesce in piccole quantità",
+    "inTheDough": "Rende l'impasto più morbido e appiccicoso della farina di pesce comune.",
+    "duringCooking": "La parte di farina fa presa con l'uovo; la parte solubile in parte si dilava.",
+    "finishedBait": "Un forte rilascio di pesce all'inizio, poi uno più lento; si disfa un po' più in fretta.",
+    "watchOut": "• Troppa dà esche morbide\n• Conservarla ben chiusa, al fresco e all'asciutto\n• I prodotti variano: controllare l'etichetta",
+    "comparedWith[0].text": "I solubili di pesce in polvere sono la sola parte solubile.",
+}
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "Frazione proteica idrosolubile del pesce che si scioglie e viene rilasciata in fretta, anche in acqua fredda. Così come fornita, circa il 78 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di pesce rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarla ben chiusa e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "L'{{ingredient:fish_hydrolysate_powder}} funziona allo stesso modo; entrambe sono proteine di pesce solubili, e a distinguerle sono la dimensione dei peptidi e il dato proteico del fornitore.",
+}
+
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "La parte proteica idrosolubile del pesce, essiccata. Circa il 78 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di pesce rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppa dà esche morbide e poco durature\n• Conservarla ben chiusa: richiama umidità\n• In grandi quantità può essere amara",
+    "comparedWith[0].text": "L'idrolizzato di pesce in polvere funziona allo stesso modo.",
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Estratto di lievito solubile: un estratto di lievito in polvere del tutto solubile, circa il 62 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione di lievito forte e sapida che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "L'estratto di lievito è l'interno solubile delle cellule di lievito: peptidi, amminoacidi liberi (soprattutto glutammato) e nucleotidi, che si sciolgono quasi del tutto e danno un rilascio sapido e forte.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; così come fornito, circa il 62 per cento di proteine e lo 0,3 per cento di grassi.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "In pratica lo stesso prodotto; l'{{ingredient:soluble_yeast_extract}} è indicato come del tutto solubile.",
+}
+
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "Un estratto di lievito del tutto solubile.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio sapido e forte.",
+    "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "L'estratto di lievito in polvere è quasi lo stesso.",
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Soluzione di sorbitolo: circa il 70 per cento di sorbitolo (un polialcol) in acqua; leggermente dolce, densa, circa 1,29 g/ml.",
+    "primaryFunctions[0]": "Mantiene le esche morbide e umide come umettante.",
+    "primaryFunctions[1]": "Aggiunge una dolcezza leggera e pulita senza imbrunire.",
+    "mechanisms[0].summary": "I numerosi gruppi ossidrile del sorbitolo legano l'acqua e abbassano l'attività dell'acqua, ma la soluzione porta già circa il 30 per cento d'acqua, quindi per grammo fa meno della glicerina pura.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dall'1 al 5 per cento del mix secco (da 10 a 50 ml per kg); si usa nelle paste morbide per inneschi e accanto alla glicerina o al glicole propilenico.",
+    "doughEffects.summary": "Ammorbidisce l'impasto e lo rende un po' appiccicoso; prevedere un po' di mix secco in più.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione; come polialcol non caramellizza e non scurisce la pelle.",
+    "finishedBaitEffects.summary": "Le esche restano elastiche, con una leggera dolcezza.",
+    "limitations[0]": "L'acqua che contiene si aggiunge al liquido totale dell'impasto.",
+    "limitations[1]": "Abbassa l'attività dell'acqua meno della glicerina: da sola non è un conservante.",
+    "comparisons[0].summary": "La glicerina è l'umettante più forte per grammo; la {{ingredient:sorbitol}} trattiene meno acqua e ha una dolcezza più morbida.",
+}
+
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Uno sciroppo dolce di sorbitolo, un polialcol, in acqua.",
+    "whyUseIt": "• Mantiene morbide le esche\n• Aggiunge una leggera dolcezza\n• Usare 10–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e un po' appiccicoso.",
+    "duringCooking": "Stabile in bollitura e non scurisce l'esca.",
+    "finishedBait": "Esche morbide e leggermente dolci.",
+    "watchOut": "• Aggiunge acqua all'impasto\n• Più debole della glicerina e non è un conservante",
+    "comparedWith[0].text": "La glicerina fa lo stesso lavoro con più forza per grammo.",
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Granuli di lecitina di soia disoleata: circa il 95 per cento di fosfolipidi da semi di soia, un emulsionante naturale.",
+    "primaryFunctions[0]": "Emulsiona oli e aromi nell'impasto.",
+    "primaryFunctions[1]": "Migliora la dispersione dell'olio nell'acqua attorno all'esca.",
+    "mechanisms[0].summary": "I fosfolipidi hanno una testa che ama l'acqua e code che amano il grasso; si dispongono all'interfaccia olio-acqua e tengono disperse le goccioline d'olio invece di lasciarle raccogliere.",
+    "practicalUses.summary": "Dallo 0,2 all'1 per cento del mix secco; i granuli si sciolgono più facilmente prima nelle uova o nell'olio caldo.",
+    "doughEffects.summary": "Distribuisce l'olio in modo uniforme; l'impasto risulta più liscio.",
+    "cookingEffects.summary": "Stabile alla temperatura di ebollizione.",
+    "finishedBaitEffects.summary": "Gli attrattori oleosi vengono rilasciati in un flusso fine e uniforme.",
+    "limitations[0]": "Conta come grasso (circa il 95 per cento).",
+    "limitations[1]": "I granuli mescolati a secco possono lasciare puntini; scioglierli prima.",
+    "comparisons[0].summary": "Lo stesso tipo di prodotto; la {{ingredient:soy_lecithin_powder}} indica la soia come origine e arriva in granuli che si sciolgono più lentamente di una polvere fine.",
+}
+
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Granuli di lecitina di soia disoleata, un emulsionante naturale.",
+    "whyUseIt": "• Distribuisce oli e aromi in modo uniforme\n• Aiuta l'olio a uscire dall'esca\n• Usare lo 0,2–1 % del mix secco",
+    "inTheDough": "L'olio si distribuisce in modo uniforme e l'impasto risulta più liscio.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Gli oli escono dall'esca in un flusso fine e uniforme.",
+    "watchOut": "• Conta come grasso\n• Sciogliere prima i granuli",
+    "comparedWith[0].text": "Lo stesso tipo di prodotto della lecitina in polvere, ma in granuli.",
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrato di proteine di soia lavato con alcol, con il 65 per cento di proteine. Così come fornito, circa il 65 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta le proteine (65 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e aggiunge una legatura moderata.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di soia raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline della soia si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetato: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "comparisons[0].summary": "L'{{ingredient:soya_isolate}} è più puro e lega di più.",
+}
+
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Concentrato di proteine di soia lavato con alcol. Circa il 65 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetato: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido",
+    "comparedWith[0].text": "L'isolato di soia è più puro e lega di più.",
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina di soia idrolizzata per via enzimatica; peptidi sapidi solubili. Così come fornito, circa l'80 per cento di proteine.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili di soia e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "L'{{ingredient:soya_isolate}} lega e fa presa; l'idrolizzato rilascia soltanto.",
+}
+
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Proteina di soia scomposta dagli enzimi. Circa l'80 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido di soia\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "L'isolato di soia lega; questo rilascia soltanto.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Farina di soia tostata con un po' di grassi rimasti; una proteina vegetale dolce e di legume. Così come fornita, circa il 46 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine vegetali (46 per cento) con il miglior equilibrio di amminoacidi tra i legumi comuni.",
+    "primaryFunctions[1]": "Aggiunge una nota di fondo dolce, di legume, e corpo.",
+    "primaryFunctions[2]": "Lega moderatamente e assorbe bene l'acqua.",
+    "mechanisms[0].summary": "La proteina di soia è ricca di lisina ma limitata in metionina; la maggior parte dell'olio è stata tolta.",
+    "mechanisms[1].summary": "La soia cruda contiene inibitori della tripsina e un gusto verde di legume; il trattamento termico di tostatura disattiva la maggior parte degli inibitori e addolcisce il gusto.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi alla farina di pesce, al pastoncino e alla frutta secca come proteina più economica.",
+    "doughEffects.summary": "Assorbe una buona quantità di liquido e dà un impasto liscio.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio dolce, di frutta secca e di legume.",
+    "limitations[0]": "Povera di metionina: abbinarla a proteine animali.",
+    "limitations[1]": "La farina non tostata sa di verde e di legume finché non viene cotta.",
+    "limitations[2]": "Quote alte danno esche dense e pesanti.",
+    "comparisons[0].summary": "La {{ingredient:defatted_soya_flour}} ha più proteine e quasi niente grassi.",
+}
+
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Farina di soia tostata; dolce, di legume, con un po' di grassi. Circa il 46 per cento di proteine e il 6 per cento di grassi.",
+    "whyUseIt": "• Proteina vegetale conveniente\n• Una nota dolce di legume\n• Lega moderatamente",
+    "inTheDough": "Assorbe una buona quantità di liquido; l'impasto è liscio.",
+    "duringCooking": "Si rassoda con l'uovo.",
+    "finishedBait": "Esche moderatamente sode con un rilascio dolce di frutta secca.",
+    "watchOut": "• Abbinarla a proteine animali\n• Cruda sa di legume finché non viene cotta\n• Quote alte danno esche dense",
+    "comparedWith[0].text": "La farina di soia sgrassata ha più proteine e niente grassi.",
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Isolato di proteine di soia con circa il 90 per cento di proteine; neutro e legante dell'acqua. Così come fornito, circa il 90 per cento di proteine e l'1 per cento di grassi.",
+    "primaryFunctions[0]": "Aumenta le proteine (90 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e lega bene l'impasto.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di soia raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline della soia si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetato: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "comparisons[0].summary": "Il {{ingredient:soy_protein_concentrate}} contiene meno proteine e più fibre e lega meno; l'isolato è più puro e gelifica meglio.",
+}
+
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Isolato di proteine di soia; neutro e legante dell'acqua. Circa il 90 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetato: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido",
+    "comparedWith[0].text": "Il concentrato è meno puro e lega meno.",
+}
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Peperone spagnolo RRR (Haiths): peperone rosso spagnolo macinato della qualità di colore rosso più intenso, circa il 14 per cento di proteine e il 12 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce e un colore rosso intenso.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I suoi composti aromatici e pungenti sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto dolce e un colore rosso intenso che durano.",
+    "limitations[0]": "Una qualità di marca; i lotti variano.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La paprika in polvere comune è più chiara; il {{ingredient:spanish_pepper_rrr}} è una qualità selezionata rosso intenso.",
+}
+
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Un peperone macinato rosso intenso per esche.",
+    "whyUseIt": "• Aggiunge un gusto dolce e un colore rosso intenso\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto dolce e un colore rosso intenso.",
+    "watchOut": "• Un prodotto di marca\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "La paprika normale è più chiara.",
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Aroma spezie: un aroma concentrato miscelato di spezie calde.",
+    "primaryFunctions[0]": "Dà all'esca una nota speziata calda e persistente.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note speziate vengono da composti degli oli essenziali come anetolo ed eugenolo e da estratti di tipo capsaicinoide o piperina, che sono liposolubili e persistenti.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina alle basi al pastoncino rosso.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Una miscela di spezie macinate aggiunge corpo e colore; l'{{ingredient:spice_flavour}} solo l'aroma.",
+}
+
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Un aroma di spezie calde, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca una nota speziata calda e persistente\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note speziate sono persistenti",
+    "comparedWith[0].text": "Le spezie macinate aggiungono corpo e colore.",
+}
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Spirulina (Arthrospira) essiccata in scaglie; verde e molto digeribile. Così come fornita, circa il 60 per cento di proteine e il 7 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di un verde intenso.",
+    "primaryFunctions[1]": "Aggiunge proteine digeribili, pigmenti e vitamine in piccola quota.",
+    "primaryFunctions[2]": "Dà una fine nota marina e verde.",
+    "mechanisms[0].summary": "Le cellule contengono proteine, clorofilla e carotenoidi; la spirulina blu-verde contiene anche il pigmento blu ficocianina, che passa nell'acqua.",
+    "practicalUses.summary": "Si usa dall'1 al 5 per cento del mix secco per il colore e una nota verde.",
+    "doughEffects.summary": "Colora molto l'impasto; a queste dosi cambia appena la consistenza. Le scaglie si ammorbidiscono assorbendo il liquido.",
+    "cookingEffects.summary": "Il verde si scurisce un po' in bollitura.",
+    "finishedBaitEffects.summary": "Esche verde scuro con un leggero rilascio marino e verde.",
+    "limitations[0]": "Dosi più alte rendono l'esca amara.",
+    "limitations[1]": "Colore forte: ne basta poca.",
+    "comparisons[0].summary": "La {{ingredient:spirulina_powder}} è la stessa alga macinata fine; colora in modo più uniforme.",
+}
+
+PLAIN["spirulina"] = {
+    "whatIsIt": "Scaglie di alga spirulina essiccata. Circa il 60 per cento di proteine.",
+    "whyUseIt": "• Colore verde intenso\n• Proteine, pigmenti e vitamine\n• Una fine nota marina e verde",
+    "inTheDough": "Colora molto l'impasto; poco altro cambia.",
+    "duringCooking": "Il verde si scurisce un po'.",
+    "finishedBait": "Esche verde scuro con un leggero rilascio.",
+    "watchOut": "• Troppa rende l'esca amara\n• Ne basta poca",
+    "comparedWith[0].text": "La polvere colora in modo più uniforme.",
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Spirulina (Arthrospira) in polvere fine; verde intenso con una nota marina. Così come fornita, circa il 60 per cento di proteine e il 7 per cento di grassi.",
+    "primaryFunctions[0]": "Colora le esche di un verde intenso.",
+    "primaryFunctions[1]": "Aggiunge proteine digeribili, pigmenti e vitamine in piccola quota.",
+    "primaryFunctions[2]": "Dà una fine nota marina e verde.",
+    "mechanisms[0].summary": "Le cellule contengono proteine, clorofilla e carotenoidi; la spirulina blu-verde contiene anche il pigmento blu ficocianina, che passa nell'acqua.",
+    "practicalUses.summary": "Si usa dall'1 al 5 per cento del mix secco per il colore e una nota verde.",
+    "doughEffects.summary": "Colora molto l'impasto; a queste dosi cambia appena la consistenza.",
+    "cookingEffects.summary": "Il verde si scurisce un po' in bollitura.",
+    "finishedBaitEffects.summary": "Esche verde scuro con un leggero rilascio marino e verde.",
+    "limitations[0]": "Dosi più alte rendono l'esca amara.",
+    "limitations[1]": "Colore forte: ne basta poca.",
+    "comparisons[0].summary": "La {{ingredient:chlorella_powder}} è un'alga verde con una parete cellulare più resistente e proteine simili; la spirulina si digerisce più facilmente.",
+}
+
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Alga spirulina in polvere fine. Circa il 60 per cento di proteine.",
+    "whyUseIt": "• Colore verde intenso\n• Proteine, pigmenti e vitamine\n• Una fine nota marina e verde",
+    "inTheDough": "Colora molto l'impasto; poco altro cambia.",
+    "duringCooking": "Il verde si scurisce un po'.",
+    "finishedBait": "Esche verde scuro con un leggero rilascio.",
+    "watchOut": "• Troppa rende l'esca amara\n• Ne basta poca",
+    "comparedWith[0].text": "La clorella è simile ma più resistente.",
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Farina di pesce di spratto del Baltico e del Mare del Nord, di solito essiccata a bassa temperatura; ricca e aromatica. Così come fornita, circa il 68 per cento di proteine e l'11 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (68 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Porta olio di pesce (11 per cento) che aggiunge energia e una scia oleosa che si allarga lentamente.",
+    "mechanisms[0].summary": "Circa il 68 per cento di proteine e l'11 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata nella lavorazione, quindi è in gran parte insolubile e dà massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "mechanisms[2].summary": "L'essiccazione a bassa temperatura limita i danni da calore e l'ossidazione delle proteine, che risultano quindi più digeribili che nelle qualità standard essiccate a vapore.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso. L'olio di pesce rende la pasta morbida e un po' unta.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. L'olio dà una patina in acqua calda ma rallenta il rilascio in acqua fredda.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "limitations[3]": "Le farine oleose rilasciano più lentamente in acqua fredda; usarne meno d'inverno.",
+    "comparisons[0].summary": "La {{ingredient:herring_meal}} viene dal parente più grande dello spratto e si comporta in modo molto simile; la farina di spratto si vende di solito come qualità a bassa temperatura ed è un po' più oleosa.",
+}
+
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Farina di pesce del Baltico e del Mare del Nord fatta con lo spratto. Circa il 68 per cento di proteine e l'11 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Olio di pesce per energia e una scia oleosa",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme. Risulta morbida e un po' unta.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce. In acqua calda lascia una patina oleosa.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere\n• Usarne meno in acqua fredda",
+    "comparedWith[0].text": "La farina di aringa si comporta in modo molto simile; quella di spratto è di solito una qualità essiccata con più delicatezza.",
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Aroma calamaro: un aroma concentrato di calamaro dolce e sapido.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi alla farina di pesce.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Lo Squid Stim è uno stimolante del gusto in polvere; l'{{ingredient:squid_flavour}} dà l'odore.",
+}
+
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Un aroma di calamaro dolce e sapido, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore marino",
+    "comparedWith[0].text": "Lo Squid Stim agisce sul gusto; questo sull'odore.",
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di proteine di calamaro; un attrattore solubile dolce e sapido. Così come fornito, circa il 12 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di calamaro, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi e amminoacidi liberi già disciolti, che escono dall'esca con l'acqua per diffusione.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 10 a 50 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_squid_extract}} è un estratto di cottura con meno peptidi e meno proteine.",
+}
+
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di calamaro, dolce e sapido.",
+    "whyUseIt": "• Rapido gusto di calamaro in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di calamaro è un liquido di cottura più leggero.",
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Idrolizzato di proteine di calamaro atomizzato; un attrattore solubile dolce e sapido. Così come fornito, circa il 75 per cento di proteine e il 3 per cento di grassi.",
+    "primaryFunctions[0]": "Rilascia un gusto di calamaro dolce e sapido, rapido e forte, man mano che peptidi solubili e amminoacidi liberi escono dall'esca.",
+    "primaryFunctions[1]": "Fornisce proteina già scomposta e quindi molto facile da digerire.",
+    "primaryFunctions[2]": "Aumenta l'attrazione in acqua fredda, dove le proteine intatte rilasciano poco.",
+    "mechanisms[0].summary": "Gli enzimi hanno tagliato la proteina in piccoli peptidi e amminoacidi liberi che si sciolgono subito in acqua, quindi lasciano l'esca in fretta e si diffondono come una scia di gusto.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco come parte attrattiva solubile di una base, oppure sciolto nei liquidi per glug e paste da ricopertura.",
+    "doughEffects.summary": "Si scioglie nelle uova e nel liquido e rende l'impasto più morbido e appiccicoso; lega pochissimo, quindi ridurre un po' il liquido e mantenere alte le proteine strutturali.",
+    "cookingEffects.summary": "I peptidi solubili non fanno presa in bollitura e in parte passano nell'acqua; bolliture brevi o la cottura a vapore ne trattengono di più nell'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide che rilasciano in fretta e con forza nelle prime ore, poi calano; si disfano prima delle esche costruite su farine intere.",
+    "limitations[0]": "Quote alte rendono le esche morbide, appiccicose e poco durature in acqua.",
+    "limitations[1]": "Richiama umidità dall'aria: conservarlo ben chiuso e all'asciutto, altrimenti fa grumi.",
+    "limitations[2]": "Le qualità molto idrolizzate sono amare a dosi alte; restare nell'intervallo del fornitore.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} costruisce un'esca soda con un rilascio lento; l'idrolizzato si scioglie e rilascia subito.",
+}
+
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Proteina di calamaro atomizzata scomposta dagli enzimi. Circa il 75 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Gusto di calamaro dolce e sapido, rapido e forte in acqua\n• Facile da digerire\n• Funziona in acqua fredda",
+    "inTheDough": "Si scioglie e rende l'impasto più morbido e appiccicoso. Usare un po' meno liquido.",
+    "duringCooking": "Non fa presa, e una parte si dilava in bollitura. Bolliture brevi ne trattengono di più.",
+    "finishedBait": "Esche che rilasciano in fretta e con forza all'inizio e si disfano prima.",
+    "watchOut": "• Troppo dà esche morbide e poco durature\n• Conservarlo ben chiuso: richiama umidità\n• In grandi quantità può essere amaro",
+    "comparedWith[0].text": "La farina di calamaro costruisce l'esca; l'idrolizzato rilascia subito.",
+}
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Farina essiccata di visceri di calamaro, soprattutto fegato; un attrattore marino intenso e ricco di grassi, circa il 40 per cento di proteine e il 20 per cento di grassi.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione marina intensa e oleosa già in piccola quota.",
+    "primaryFunctions[1]": "Porta olio marino, fosfolipidi e colesterolo, che pesci e crostacei apprezzano come cibo.",
+    "primaryFunctions[2]": "Rafforza l'odore delle basi al pesce e al calamaro.",
+    "mechanisms[0].summary": "I visceri contengono molti amminoacidi liberi, nucleotidi e betaina, che si sciolgono e stimolano l'alimentazione.",
+    "mechanisms[1].summary": "Circa il 20 per cento di grassi, in gran parte olio marino polinsaturo e fosfolipidi, con il 40 per cento di proteine.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco come attrattore nelle esche alla farina di pesce e al calamaro.",
+    "doughEffects.summary": "Rende la pasta più morbida e un po' unta; lega poco.",
+    "cookingEffects.summary": "L'olio e l'odore resistono alla bollitura; un po' d'olio sale dall'esca nell'acqua.",
+    "finishedBaitEffects.summary": "Esche con un odore marino pesante e oleoso e un rilascio forte, migliori in acqua più calda.",
+    "limitations[0]": "L'olio si ossida in fretta: comprarne poco, conservarlo al fresco e ben chiuso.",
+    "limitations[1]": "Troppo rende le esche unte, morbide e lente a rilasciare in acqua fredda.",
+    "limitations[2]": "I visceri possono contenere metalli pesanti come il cadmio; tenerlo come quota minore.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} è proteina magra di muscolo; il fegato in polvere è molto più oleoso e pungente e si usa in quantità molto più piccole.",
+}
+
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Fegato e interiora di calamaro essiccati: dall'odore forte e oleosi (20 per cento di grassi).",
+    "whyUseIt": "• Attrazione marina intensa a piccole dosi\n• Ricco olio marino\n• Potenzia le esche al pesce e al calamaro",
+    "inTheDough": "Rende l'impasto più morbido e un po' unto.",
+    "duringCooking": "Odore e olio resistono alla bollitura; un po' d'olio sale dall'esca.",
+    "finishedBait": "Odore marino forte e oleoso; migliore in acqua più calda.",
+    "watchOut": "• Irrancidisce in fretta\n• Troppo rende le esche unte\n• Tenerlo come quota piccola",
+    "comparedWith[0].text": "La farina di calamaro è proteina magra; il fegato in polvere è più oleoso e molto più forte.",
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Calamaro essiccato e macinato; una proteina di cefalopode dolce e sapida. Così come fornita, circa il 75 per cento di proteine e il 6 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine marine molto abbondanti e molto digeribili (75 per cento) con poco olio.",
+    "primaryFunctions[1]": "Dà un gusto marino dolce e sapido che si sposa bene con le farine di crostacei e di pesce.",
+    "primaryFunctions[2]": "Fa da base marina pulita e povera di ceneri accanto o al posto della farina di pesce.",
+    "mechanisms[0].summary": "Il muscolo di calamaro e polpo non ha quasi ossa, quindi la farina ha circa il 75 per cento di proteine con solo il 6 per cento di grassi e poche ceneri.",
+    "mechanisms[1].summary": "Il muscolo è ricco di glicina, taurina, prolina libere e di betaina, che danno la nota dolce e stimolano l'alimentazione sciogliendosi.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi alla farina di pesce e ai crostacei e negli impasti per inneschi.",
+    "doughEffects.summary": "Assorbe bene il liquido e lega moderatamente, dando un impasto più liscio e compatto della farina di pesce.",
+    "cookingEffects.summary": "Fa presa con l'uovo e si rassoda bene; l'odore marino dolce si sente anche dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con un rilascio marino dolce e sapido, pulito e povero d'olio, quindi si conservano bene e funzionano in acqua fredda.",
+    "limitations[0]": "Costa più della farina di pesce.",
+    "limitations[1]": "Povera d'olio, quindi porta poca dell'energia o della scia oleosa delle farine di pesce grasse.",
+    "limitations[2]": "La qualità varia con la materia prima; alcune qualità contengono visceri e hanno un odore molto più forte.",
+    "comparisons[0].summary": "Il {{ingredient:squid_powder}} è macinato più fine dal mantello e si mescola in modo più liscio; la farina è più grossa e può contenere più parti dell'animale intero.",
+}
+
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Calamaro essiccato e macinato. Circa il 75 per cento di proteine, pochi grassi.",
+    "whyUseIt": "• Proteine molto abbondanti e facili da digerire\n• Gusto marino dolce e sapido\n• Base marina pulita con poche ossa",
+    "inTheDough": "Assorbe bene il liquido e sta insieme meglio della farina di pesce.",
+    "duringCooking": "Fa presa soda con l'uovo; l'odore marino si sente.",
+    "finishedBait": "Esche marine sode dall'odore pulito che si conservano bene e sono adatte all'acqua fredda.",
+    "watchOut": "• Più cara della farina di pesce\n• Poco olio, quindi poca scia oleosa\n• Le qualità variano in forza",
+    "comparedWith[0].text": "Il calamaro in polvere è più fine e più liscio; la farina è più grossa.",
+}
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Olio di calamaro: olio di fegato di calamaro; un aroma marino dolce e sapido.",
+    "primaryFunctions[0]": "Aggiunge un aroma marino dolce e sapido ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili e viene rilasciato come una sottile patina.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Gli oli marini sono ricchi di acidi grassi omega-3 a catena lunga che restano liquidi in acqua fredda; vengono rilasciati dall'esca come goccioline e come una sottile patina che portano l'aroma di pesce dell'olio.",
+    "mechanisms[2].summary": "I numerosi doppi legami degli acidi grassi omega-3 reagiscono facilmente con l'ossigeno, quindi l'olio irrancidisce con aria, luce e calore; gli antiossidanti lo rallentano ma non lo fermano.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova; usarne meno in acqua fredda, quando i pesci mangiano meno e un'esca ricca di grassi rilascia più lentamente.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto e difficile da rollare.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Le esche rilasciano olio e aroma di pesce; sono un po' più morbide e leggere che senza.",
+    "limitations[0]": "Si ossida: conservarlo chiuso, al fresco e al buio, e usarlo entro la data.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione e il rilascio dell'esca.",
+    "limitations[2]": "Un odore forte.",
+    "comparisons[0].summary": "L'olio di krill è di crostaceo; l'{{ingredient:squid_oil}} è più dolce e sa di calamaro.",
+}
+
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Olio di fegato di calamaro.",
+    "whyUseIt": "• Aggiunge un aroma marino dolce e sapido\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Le esche rilasciano olio e odore di pesce.",
+    "watchOut": "• Conservarlo chiuso, al fresco e al buio\n• Usarne meno in acqua fredda\n• Odore forte",
+    "comparedWith[0].text": "L'olio di krill è diverso.",
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Mantello di calamaro macinato fine; si mescola in modo liscio nelle paste fini. Così come fornito, circa il 78 per cento di proteine e il 5 per cento di grassi.",
+    "primaryFunctions[0]": "Fornisce proteine marine molto abbondanti e molto digeribili (78 per cento) con poco olio.",
+    "primaryFunctions[1]": "Dà un gusto marino dolce e sapido che si sposa bene con le farine di crostacei e di pesce.",
+    "primaryFunctions[2]": "Aggiunge legatura e scorrevolezza alle paste meglio delle farine di pesce ricche di ossa.",
+    "mechanisms[0].summary": "Il muscolo di calamaro e polpo non ha quasi ossa, quindi la farina ha circa il 78 per cento di proteine con solo il 5 per cento di grassi e poche ceneri.",
+    "mechanisms[1].summary": "Il muscolo è ricco di glicina, taurina, prolina libere e di betaina, che danno la nota dolce e stimolano l'alimentazione sciogliendosi.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi alla farina di pesce e ai crostacei e negli impasti per inneschi.",
+    "doughEffects.summary": "Assorbe bene il liquido e lega moderatamente, dando un impasto più liscio e compatto della farina di pesce, soprattutto nella forma macinata fine.",
+    "cookingEffects.summary": "Fa presa con l'uovo e si rassoda bene; l'odore marino dolce si sente anche dopo la bollitura.",
+    "finishedBaitEffects.summary": "Esche sode con un rilascio marino dolce e sapido, pulito e povero d'olio, quindi si conservano bene e funzionano in acqua fredda.",
+    "limitations[0]": "Costa più della farina di pesce.",
+    "limitations[1]": "Povera d'olio, quindi porta poca dell'energia o della scia oleosa delle farine di pesce grasse.",
+    "limitations[2]": "La qualità varia con la materia prima; alcune qualità contengono visceri e hanno un odore molto più forte.",
+    "comparisons[0].summary": "La {{ingredient:squid_meal}} è più grossa; la polvere dà paste e impasti per inneschi più lisci.",
+}
+
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Mantello di calamaro macinato fine. Circa il 78 per cento di proteine, pochi grassi.",
+    "whyUseIt": "• Proteine molto abbondanti e facili da digerire\n• Gusto marino dolce e sapido\n• Impasto più liscio della farina di pesce",
+    "inTheDough": "Assorbe bene il liquido e sta insieme meglio della farina di pesce.",
+    "duringCooking": "Fa presa soda con l'uovo; l'odore marino si sente.",
+    "finishedBait": "Esche marine sode dall'odore pulito che si conservano bene e sono adatte all'acqua fredda.",
+    "watchOut": "• Più cara della farina di pesce\n• Poco olio, quindi poca scia oleosa\n• Le qualità variano in forza",
+    "comparedWith[0].text": "La farina di calamaro è più grossa; la polvere è più liscia.",
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: uno stimolante del gusto in polvere ricavato dal calamaro.",
+    "primaryFunctions[0]": "Aggiunge un gusto di calamaro dolce e sapido.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti sapidi solubili si sciolgono e vengono rilasciati in fretta dall'esca; amminoacidi e peptidi di calamaro portano un segnale marino dolce.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "Il Fish Stim è più genericamente di pesce; lo {{ingredient:squid_stim}} è più dolce.",
+}
+
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Una polvere che potenzia il gusto di calamaro.",
+    "whyUseIt": "• Aggiunge un gusto di calamaro dolce e sapido.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il Fish Stim sa di più di pesce.",
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Estratto liquido di calamaro con stimolanti del gusto aggiunti; i composti aggiunti seguono la ricetta del prodotto. Così come fornito, circa il 6 per cento di proteine.",
+    "primaryFunctions[0]": "Porta nell'esca un gusto solubile di calamaro, che viene rilasciato in fretta.",
+    "primaryFunctions[1]": "Serve per l'ammollo degli inneschi e potenzia paste, stick mix e pastura.",
+    "primaryFunctions[2]": "Sostituisce parte del liquido dell'impasto aggiungendo attrazione.",
+    "mechanisms[0].summary": "Il liquido di cottura o di pressatura porta i piccoli composti solubili (amminoacidi liberi, nucleotidi, betaina e sali) con poca proteina intatta.",
+    "mechanisms[1].summary": "I recettori del gusto delle carpe rispondono con forza ad amminoacidi liberi come alanina, glicina e prolina e alle loro miscele con betaina e nucleotidi, che è ciò che portano queste frazioni solubili.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco, contato come parte degli ingredienti liquidi, oppure si usa puro o diluito come ammollo per gli inneschi.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura, come ammollo o glug, conserva più attrazione.",
+    "finishedBaitEffects.summary": "Esche con un forte rilascio immediato che cala nel giro di ore; le esche in ammollo ne portano di più.",
+    "limitations[0]": "Troppo ammorbidisce l'impasto e può impedire alle esche di fare presa bene.",
+    "limitations[1]": "Una volta aperto può guastarsi: conservarlo al fresco e chiuso e agitarlo prima dell'uso.",
+    "limitations[2]": "La forza varia da prodotto a prodotto; seguire l'etichetta.",
+    "comparisons[0].summary": "L'{{ingredient:liquid_squid_extract}} è l'estratto semplice senza stimolanti aggiunti.",
+}
+
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Un estratto liquido di calamaro con stimolanti del gusto aggiunti.",
+    "whyUseIt": "• Rapido gusto di calamaro in acqua\n• Per ammolli, glug e pasta\n• Aggiunge attrazione come parte del liquido",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura. Aggiungerne un po' dopo la cottura come ammollo.",
+    "finishedBait": "Un forte rilascio immediato che cala nel giro di ore.",
+    "watchOut": "• Troppo impedisce all'esca di fare presa\n• Conservarlo al fresco e chiuso; agitare prima dell'uso\n• I prodotti variano: seguire l'etichetta",
+    "comparedWith[0].text": "L'estratto di calamaro è la versione semplice.",
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Anice stellato in polvere: anice stellato macinato; una spezia dolce di liquirizia, ricca di anetolo.",
+    "primaryFunctions[0]": "Aggiunge una nota dolce di liquirizia.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "L'anetolo e gli altri composti aromatici sono per lo più liposolubili; si distribuiscono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una nota dolce di liquirizia che dura.",
+    "limitations[0]": "Una nota forte e persistente.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'aroma anice è un concentrato liquido; l'{{ingredient:star_anise_powder}} è la spezia intera macinata.",
+}
+
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Anice stellato macinato.",
+    "whyUseIt": "• Aggiunge una nota dolce di liquirizia\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una nota dolce di liquirizia.",
+    "watchOut": "• Forte e persistente\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "L'aroma anice è un concentrato liquido.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    "identity.shortDefinition": "Dolcificante stevia butterscotch: un dolcificante liquido alla stevia aromatizzato al caramello al burro.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (stevia con aroma di caramello al burro) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,1 allo 0,5 per cento del mix secco (da 1 a 5 ml per kg).",
+    "doughEffects.summary": "Si mescola nei liquidi; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Forza e aroma dipendono dal prodotto.",
+    "comparisons[0].summary": "La stevia in polvere non è aromatizzata; il {{ingredient:stevia_butterscotch_sweetener}} aggiunge una nota di caramello al burro adatta alle esche cremose e in stile scopex.",
+}
+
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Dolcificante stevia butterscotch: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce molto (stevia con aroma di caramello al burro)\n• Arrotonda i sapori fruttati e dolci\n• Usare 1–5 ml per kg di mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
+    "comparedWith[0].text": "La stevia in polvere non ha un aroma proprio.",
+}
