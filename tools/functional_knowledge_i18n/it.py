@@ -11610,3 +11610,782 @@ PLAIN["stevia_butterscotch_sweetener"] = {
     "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
     "comparedWith[0].text": "La stevia in polvere non ha un aroma proprio.",
 }
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Stevia in polvere: glicosidi steviolici ricavati dalle foglie di stevia, un dolcificante intenso di origine vegetale circa da 200 a 300 volte più dolce dello zucchero.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (circa da 200 a 300 volte lo zucchero) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,3 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Un retrogusto amaro, simile alla liquirizia, a dosi più alte.",
+    "comparisons[0].summary": "La taumatina è una proteina dolce che esalta anche il sapore; {{ingredient:stevia_powder}} ha un leggero retrogusto di liquirizia.",
+}
+
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Stevia in polvere: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (circa da 200 a 300 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppa sa di amaro\n• Retrogusto di liquirizia",
+    "comparedWith[0].text": "Anche la taumatina esalta il sapore; la stevia può sapere un po' di liquirizia.",
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Aroma fragola: un concentrato aromatico dolce di fragola, uno degli aromi classici per esche.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina bene alla panna, a un dolcificante e a un po' di {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il lampone è più aspro e profumato; {{ingredient:strawberry_flavour}} è più dolce e sa più di confettura.",
+}
+
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Un aroma dolce di fragola, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il lampone è più aspro.",
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sucralosio (qualità mangimistica): uno zucchero clorurato circa 600 volte più dolce dello zucchero, stabile al calore e dal gusto pulito.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (circa 600 volte lo zucchero) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,02 allo 0,1 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Così forte che bastano pochi grammi per impasto; pesarlo con precisione.",
+    "comparisons[0].summary": "L'acesulfame K è più debole e diventa amaro prima; {{ingredient:sucralose_feed_grade}} ha un gusto più pulito.",
+}
+
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sucralosio (qualità mangimistica): un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (circa 600 volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,02–0,1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• Pochi grammi per impasto bastano",
+    "comparedWith[0].text": "L'acesulfame K è più debole e diventa amaro prima.",
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Zucchero: il comune zucchero di canna o di barbabietola.",
+    "primaryFunctions[0]": "Addolcisce l'esca.",
+    "primaryFunctions[1]": "Aggiunge un rilascio solubile e ammorbidisce la consistenza.",
+    "mechanisms[0].summary": "Lo zucchero si scioglie nel liquido dell'impasto, trattiene acqua e plastifica la rete di proteine e amido, ammorbidendo l'esca, ed esce facilmente in acqua.",
+    "practicalUses.summary": "Dall'1 all'8 per cento del mix secco.",
+    "doughEffects.summary": "Si scioglie nelle uova e ammorbidisce l'impasto; lo zucchero fine si scioglie più in fretta.",
+    "cookingEffects.summary": "Una parte si dilava nell'acqua; a temperatura di bollitura imbrunisce poco.",
+    "finishedBaitEffects.summary": "Esche dolci, un po' più morbide.",
+    "limitations[0]": "Nutre i microbi nelle esche umide e non conservate.",
+    "limitations[1]": "Dosi alte rendono le esche morbide e appiccicose.",
+    "comparisons[0].summary": "Il destrosio è meno dolce e imbrunisce di più; {{ingredient:sucrose}} è il riferimento per la dolcezza.",
+    "comparisons[1].summary": "La melassa in polvere aggiunge allo zucchero un gusto scuro e minerale.",
+}
+
+PLAIN["sucrose"] = {
+    "whatIsIt": "Il comune zucchero.",
+    "whyUseIt": "• Addolcisce l'esca\n• Viene rilasciato in acqua\n• Usare l'1–8 % del mix secco",
+    "inTheDough": "Si scioglie e ammorbidisce l'impasto.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Esche dolci, un po' più morbide.",
+    "watchOut": "• Nutre la muffa nelle esche umide\n• Troppo rende le esche morbide e appiccicose",
+    "comparedWith[0].text": "Il destrosio è meno dolce e imbrunisce di più.",
+    "comparedWith[1].text": "La melassa in polvere aggiunge un gusto scuro e ricco.",
+}
+
+TECHNICAL["summer_amino_compound"] = {
+    "identity.shortDefinition": "Complesso di amminoacidi liberi venduto come bilanciato per l'acqua calda.",
+    "primaryFunctions[0]": "Rilascia amminoacidi liberi che stimolano l'alimentazione, anche in acqua fredda.",
+    "primaryFunctions[1]": "Potenzia ammolli per inneschi, glug e pasta.",
+    "primaryFunctions[2]": "Aggiunge un profilo di gusto amminoacidico generico.",
+    "mechanisms[0].summary": "Amminoacidi liberi come alanina, glicina, prolina e acido glutammico sono potenti stimolanti del gusto per le carpe; una volta sciolti, lasciano subito l'esca.",
+    "mechanisms[1].summary": "Essendo piccole molecole del tutto solubili, si diffondono fuori dall'esca più in fretta di qualsiasi proteina.",
+    "practicalUses.summary": "Si aggiunge da 2 a 30 ml per kg di mix secco nelle esche per acqua calda, contato con gli ingredienti liquidi; i suoi zuccheri e amminoacidi vengono rilasciati più in fretta quando l'acqua è calda.",
+    "doughEffects.summary": "A dose piena è una vera parte del liquido: togliere la stessa quantità dalle uova o dall'acqua, e aspettarsi che i suoi zuccheri rendano l'impasto un po' appiccicoso.",
+    "cookingEffects.summary": "Buona parte si dilava o si degrada in bollitura; aggiungerne una parte dopo la cottura ne conserva di più.",
+    "finishedBaitEffects.summary": "Esche con un rilascio amminoacidico rapido e forte che cala nel giro di ore.",
+    "limitations[0]": "La composizione è del produttore e raramente dichiarata; dosare secondo l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un gusto aspro e innaturale.",
+    "limitations[2]": "I prodotti zuccherati possono fermentare una volta aperti; conservarli al fresco.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} è costruito su idrolizzati marini ed è più sapido.",
+}
+
+PLAIN["summer_amino_compound"] = {
+    "whatIsIt": "Un complesso di amminoacidi liberi per l'acqua calda.",
+    "whyUseIt": "• Rilascio amminoacidico rapido, anche in acqua fredda\n• Per ammolli, glug e pasta\n• Un profilo amminoacidico generico",
+    "inTheDough": "A dose piena conta come liquido; l'impasto diventa un po' appiccicoso.",
+    "duringCooking": "Buona parte si dilava in bollitura; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Un rilascio rapido e forte che cala nel giro di ore.",
+    "watchOut": "• Dosare secondo l'etichetta\n• Troppo ha un gusto aspro\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "Il complesso marino è più sapido.",
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Semi di girasole decorticati macinati; ricca di grassi, sa di frutta secca ed è dolce. Circa 24 per cento di proteine e 50 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge olio di semi, energia e un gusto dolce di frutta secca.",
+    "primaryFunctions[1]": "Ammorbidisce l'esca e veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "È seme intero macinato, non un panello di pressatura: vi resta circa il 50 per cento di olio, che si libera man mano che le cellule del seme vengono rotte.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi alla frutta secca e ai semi.",
+    "doughEffects.summary": "Rende l'impasto ricco, morbido e un po' oleoso; lega poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio oleoso di frutta secca.",
+    "limitations[0]": "L'olio irrancidisce col tempo: comprarla fresca, conservarla al fresco.",
+    "limitations[1]": "Troppa dà esche morbide e unte.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} è il panello sgrassato e ricco di bucce: magro e fibroso.",
+}
+
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Semi di girasole decorticati macinati; ricca di grassi e dolce. Circa 50 per cento di grassi.",
+    "whyUseIt": "• Olio di semi e un gusto di frutta secca\n• Esca più morbida, veicola gli aromi",
+    "inTheDough": "Rende l'impasto ricco e un po' oleoso.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un rilascio di frutta secca.",
+    "watchOut": "• Irrancidisce: conservarla al fresco\n• Troppa dà esche unte",
+    "comparedWith[0].text": "Il panello di girasole è magro e fibroso.",
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "Panello di girasole estratto con solvente, con le bucce; una proteina vegetale fibrosa ed economica. Circa 32 per cento di proteine, 2 per cento di grassi e 22 per cento di fibra tal quale.",
+    "primaryFunctions[0]": "Aggiunge un delicato fondo di frutta secca e proteine vegetali (32 per cento).",
+    "primaryFunctions[1]": "Apre la consistenza con la sua fibra.",
+    "primaryFunctions[2]": "Porta un po' di olio di semi residuo.",
+    "mechanisms[0].summary": "La pressatura toglie la maggior parte dell'olio e lascia proteine, fibra della buccia e un po' d'olio in un panello grossolano; la fibra assorbe acqua senza legare.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in basi ai semi, alla frutta secca e al pastoncino.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido e dà un impasto un po' grossolano; lega poco.",
+    "cookingEffects.summary": "Si rassoda con l'uovo; la fibra mantiene aperta l'esca.",
+    "finishedBaitEffects.summary": "Esche dalla consistenza aperta con un delicato rilascio di frutta secca.",
+    "limitations[0]": "Lega poco: servono uova o leganti.",
+    "limitations[1]": "L'olio residuo invecchia: conservarlo al fresco e all'asciutto.",
+    "limitations[2]": "Ricco di bucce: tenerlo una quota minore, altrimenti l'esca diventa fibrosa.",
+    "comparisons[0].summary": "{{ingredient:sunflower_kernel_meal}} è fatta di semi interi macinati, piena d'olio; il panello di girasole è il sottoprodotto sgrassato e ricco di bucce.",
+}
+
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Panello di girasole estratto con solvente, con le bucce; fibroso ed economico. Circa 32 per cento di proteine.",
+    "whyUseIt": "• Un delicato fondo di frutta secca e proteine vegetali\n• Apre la consistenza\n• Un po' di olio di semi",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' grossolano e lega poco.",
+    "duringCooking": "Si rassoda con l'uovo e resta aperto.",
+    "finishedBait": "Esche aperte con un delicato rilascio di frutta secca.",
+    "watchOut": "• Servono uova o leganti\n• Conservarlo al fresco e all'asciutto\n• Molte bucce: tenerlo una quota piccola",
+    "comparedWith[0].text": "La farina di semi di girasole decorticati è piena d'olio.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    "identity.shortDefinition": "Olio di girasole: olio di girasole raffinato, un grasso veicolante neutro ricco di acido linoleico.",
+    "primaryFunctions[0]": "Aggiunge un grasso neutro ed energia come grasso puro.",
+    "primaryFunctions[1]": "Veicola gli aromi liposolubili.",
+    "mechanisms[0].summary": "L'olio riveste le particelle di polvere e compete con l'acqua per la loro superficie, quindi l'impasto assorbe meno liquido, risulta più morbido e liscio, e l'esca cotta è un po' meno soda.",
+    "mechanisms[1].summary": "Veicola gli aromi aggiunti senza un gusto proprio marcato e resta liquido in acqua fredda.",
+    "practicalUses.summary": "Da 5 a 50 ml per kg di mix secco (dallo 0,5 al 5 per cento), sbattuto nelle uova. Usarne di più in estate e di meno in inverno.",
+    "doughEffects.summary": "L'impasto diventa più morbido e liscio e richiede un po' meno liquido; troppo lo rende unto.",
+    "cookingEffects.summary": "L'olio resta nell'esca; un po' sale in superficie nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Esche un po' più morbide che rilasciano una leggera patina d'olio.",
+    "limitations[0]": "Neutro: non porta alcuna attrazione propria.",
+    "limitations[1]": "Conta come grasso al 100 per cento; dosi alte rallentano la disgregazione dell'esca.",
+    "comparisons[0].summary": "L'olio d'oliva è più fruttato; {{ingredient:sunflower_oil}} è neutro.",
+}
+
+PLAIN["sunflower_oil"] = {
+    "whatIsIt": "Il comune olio di girasole raffinato.",
+    "whyUseIt": "• Aggiunge un grasso neutro\n• Veicola gli aromi oleosi\n• Usare 5–50 ml per kg di mix secco",
+    "inTheDough": "Rende l'impasto più morbido e liscio. Troppo lo rende unto.",
+    "duringCooking": "Resta nell'esca; un po' viene a galla.",
+    "finishedBait": "Esche un po' più morbide con un leggero rilascio d'olio.",
+    "watchOut": "• Nessun gusto proprio\n• Usarne meno in inverno",
+    "comparedWith[0].text": "L'olio d'oliva ha un gusto più fruttato.",
+}
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Superconcentrato d'aglio: un estratto liquido concentrato d'aglio.",
+    "primaryFunctions[0]": "Aggiunge una forte nota d'aglio.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "I composti solforati dell'aglio sono per lo più liposolubili; si diffondono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,1 allo 0,5 per cento del mix secco (da 1 a 5 ml per kg).",
+    "doughEffects.summary": "Mescolarlo nelle uova o nell'olio; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con una forte nota d'aglio che dura.",
+    "limitations[0]": "La forza dipende dal prodotto.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "L'aglio in polvere è più delicato e dà corpo; {{ingredient:super_garlic_concentrate}} è molto più forte.",
+}
+
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Aglio liquido concentrato.",
+    "whyUseIt": "• Aggiunge una forte nota d'aglio\n• Forte in piccole quantità\n• Usare 1–5 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova o nell'olio.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con una forte nota d'aglio.",
+    "watchOut": "• L'odore resta addosso\n• Troppo può allontanare i pesci",
+    "comparedWith[0].text": "L'aglio in polvere è più delicato.",
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Aroma panna dolce: un concentrato aromatico di panna extra dolce.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Una versione più dolce della panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'aroma panna è più morbido e meno dolce.",
+}
+
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Un aroma di panna extra dolce, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• In eccesso può risultare stucchevole",
+    "comparedWith[0].text": "L'aroma panna è meno dolce.",
+}
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Siero dolce essiccato della caseificazione: soprattutto lattosio, con il 12 per cento di proteine. Circa 12 per cento di proteine e 1 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge un gusto cremoso e dolce di lattosio che viene rilasciato bene.",
+    "primaryFunctions[1]": "Aggiunge solidi del latte solubili con pochi grassi.",
+    "primaryFunctions[2]": "Imbrunisce e caramellizza un po' in bollitura, con una nota di latte cotto.",
+    "mechanisms[0].summary": "Soprattutto lattosio con il 12 per cento di proteine del latte e l'1 per cento di grasso del latte; il lattosio e le sieroproteine si sciolgono e vengono rilasciati.",
+    "mechanisms[1].summary": "Il lattosio reagisce con le proteine del latte al calore e dà il colore bruno e note simili al caramello.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco in esche dolci, cremose e fruttate.",
+    "doughEffects.summary": "Si scioglie in parte e rende l'impasto più morbido e liscio; lega al massimo moderatamente.",
+    "cookingEffects.summary": "Imbrunisce un po' e ammorbidisce la presa; le bolliture lunghe scuriscono l'esca.",
+    "finishedBaitEffects.summary": "Esche più morbide con un rilascio dolce e cremoso.",
+    "limitations[0]": "Il lattosio richiama umidità: conservarlo ben chiuso.",
+    "limitations[1]": "Quote alte ammorbidiscono l'esca e ne riducono la durata in acqua.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} è la proteina concentrata dal siero; il siero dolce in polvere è soprattutto zucchero e addolcisce invece di legare.",
+}
+
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Siero dolce essiccato della caseificazione; soprattutto lattosio. Circa 12 per cento di proteine e 1 per cento di grassi.",
+    "whyUseIt": "• Gusto cremoso e dolce che viene rilasciato bene\n• Solidi del latte con pochi grassi\n• Una nota di latte cotto",
+    "inTheDough": "Rende l'impasto più morbido e liscio.",
+    "duringCooking": "Imbrunisce un po' e ammorbidisce la presa.",
+    "finishedBait": "Esche più morbide con un rilascio dolce e cremoso.",
+    "watchOut": "• Conservarlo ben chiuso: richiama umidità\n• Troppo dà esche morbide",
+    "comparedWith[0].text": "Le sieroproteine sono soprattutto proteina; questo è soprattutto zucchero.",
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: una polvere stimolante di marca al gusto di formaggio svizzero.",
+    "primaryFunctions[0]": "Aggiunge un ricco gusto di formaggio.",
+    "primaryFunctions[1]": "Aggiunge un gusto solubile che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "I suoi composti di gusto solubili si sciolgono e vengono rilasciati in fretta dall'esca; i composti aromatici caseari vengono rilasciati con il veicolo solubile.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, dosato secondo l'etichetta.",
+    "doughEffects.summary": "Si scioglie nei liquidi; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "In gran parte stabile in bollitura; una parte passa nell'acqua.",
+    "finishedBaitEffects.summary": "Un rilascio di gusto rapido nelle prime ore.",
+    "limitations[0]": "La ricetta la decide il produttore; effetto e forza non si possono verificare dall'etichetta.",
+    "limitations[1]": "Igroscopico; conservarlo ben chiuso e all'asciutto.",
+    "comparisons[0].summary": "L'acido butirrico è la nota di testa pungente del formaggio; {{ingredient:swiss_cheesestim}} dà un gusto di formaggio più rotondo.",
+}
+
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Una polvere al gusto di formaggio.",
+    "whyUseIt": "• Aggiunge un ricco gusto di formaggio.\n• Rilascia gusto in fretta\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto non cambia.",
+    "duringCooking": "Resiste per lo più alla bollitura.",
+    "finishedBait": "Rapido rilascio di gusto.",
+    "watchOut": "• Ricetta del produttore: la forza varia\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'acido butirrico è più pungente.",
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin in polvere: un esaltatore del gusto dolce a base di taumatina, su un supporto.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (a base di taumatina) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,3 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "La forza dipende dal prodotto.",
+    "comparisons[0].summary": "La forma liquida si dosa in modo più uniforme nelle uova; {{ingredient:talin}} mantiene asciutto il mix.",
+}
+
+PLAIN["talin"] = {
+    "whatIsIt": "Talin in polvere: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (a base di taumatina)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,05–0,3 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
+    "comparedWith[0].text": "Il liquido si mescola più facilmente in modo uniforme.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Dolcificante Talin (liquido): un concentrato dolcificante liquido a base di taumatina.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (a base di taumatina) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,1 allo 0,5 per cento del mix secco (da 1 a 5 ml per kg).",
+    "doughEffects.summary": "Si mescola nei liquidi; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "La forza dipende dal prodotto.",
+    "comparisons[0].summary": "La polvere mantiene asciutto il mix; {{ingredient:talin_sweetener}} si distribuisce in modo uniforme nelle uova.",
+}
+
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Dolcificante Talin (liquido): un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (a base di taumatina)\n• Arrotonda i sapori fruttati e dolci\n• Usare 1–5 ml per kg di mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppo sa di amaro\n• I prodotti variano",
+    "comparedWith[0].text": "La polvere mantiene asciutto il mix.",
+}
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Farina di tapioca: farina di manioca quasi tutta amido, con una presa leggera ed elastica.",
+    "primaryFunctions[0]": "Lega con una presa leggera ed elastica una volta bollita.",
+    "primaryFunctions[1]": "Fa da veicolo al mix come base neutra e senza glutine.",
+    "mechanisms[0].summary": "L'amido di manioca gelatinizza a una temperatura piuttosto bassa e forma un gel trasparente ed elastico.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo.",
+    "doughEffects.summary": "Si rolla bene; l'impasto crudo è un po' scivoloso.",
+    "cookingEffects.summary": "In bollitura fa presa elastica e un po' traslucida.",
+    "finishedBaitEffects.summary": "Esche elastiche, moderatamente sode.",
+    "limitations[0]": "Nessuna proteina: solo un veicolo.",
+    "limitations[1]": "Quote alte danno esche gommose e coriacee.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} è l'amido raffinato, usato a dosi minori come legante; la farina si usa come massa.",
+}
+
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Farina di manioca, quasi tutta amido.",
+    "whyUseIt": "• Presa leggera ed elastica una volta bollita\n• Massa neutra senza glutine",
+    "inTheDough": "Si rolla bene; al tatto è un po' scivolosa.",
+    "duringCooking": "Fa presa elastica in bollitura.",
+    "finishedBait": "Esche elastiche, abbastanza sode.",
+    "watchOut": "• Nessuna proteina\n• Troppa rende le esche gommose",
+    "comparedWith[0].text": "L'amido di tapioca è il legante raffinato; la farina fa massa.",
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Amido di manioca; dà un gel trasparente ed elastico in bollitura.",
+    "primaryFunctions[0]": "Lega l'esca una volta gelatinizzato in bollitura.",
+    "primaryFunctions[1]": "Dà una pelle liscia e compatta.",
+    "mechanisms[0].summary": "L'amido di manioca gelatinizza a una temperatura piuttosto bassa e forma un gel trasparente ed elastico.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco come legante.",
+    "doughEffects.summary": "Nell'impasto crudo è liscio e un po' scivoloso.",
+    "cookingEffects.summary": "Si gonfia e gelatinizza in bollitura, poi fa presa mentre l'esca si raffredda.",
+    "finishedBaitEffects.summary": "Esche dalla pelle liscia che stanno bene insieme.",
+    "limitations[0]": "Lega solo una volta cotto: non aiuta un impasto crudo che si sbriciola.",
+    "limitations[1]": "Troppo dà una pelle vetrosa che rilascia lentamente.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} si gonfia di più e lega un po' più forte.",
+}
+
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Amido di manioca raffinato.",
+    "whyUseIt": "• Lega una volta bollito\n• Pelle liscia e compatta",
+    "inTheDough": "Nell'impasto crudo è liscio e un po' scivoloso.",
+    "duringCooking": "Si gonfia in bollitura e fa presa raffreddandosi.",
+    "finishedBait": "Esche dalla pelle liscia che stanno insieme.",
+    "watchOut": "• Lega solo una volta cotto\n• Troppo dà una pelle dura",
+    "comparedWith[0].text": "L'amido di patata lega un po' di più.",
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Taurina: un acido amminosolfonico contenente zolfo che molti pesci percepiscono con forza; una polvere libera e solubile.",
+    "primaryFunctions[0]": "Aggiunge uno stimolo gustativo che i pesci percepiscono a basse concentrazioni.",
+    "primaryFunctions[1]": "Si adatta alle esche al pesce e ai frutti di mare.",
+    "mechanisms[0].summary": "La taurina abbonda nella carne di pesci e frutti di mare; si scioglie e viene rilasciata, dando un segnale di gusto di tipo marino.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Molto stabile al calore.",
+    "finishedBaitEffects.summary": "Rilascio costante di un segnale di gusto marino.",
+    "limitations[0]": "Le risposte variano da specie a specie; le prove per la carpa sono contrastanti.",
+    "limitations[1]": "Non aggiunge valore proteico.",
+    "comparisons[0].summary": "La betaina è lo stimolante più ampio e più dolce; {{ingredient:taurine}} dà una nota marina.",
+}
+
+PLAIN["taurine"] = {
+    "whatIsIt": "Un composto amminico solforato presente in pesci e frutti di mare.",
+    "whyUseIt": "• Un segnale di gusto di tipo marino\n• Adatta alle esche al pesce e ai frutti di mare\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Molto stabile in bollitura.",
+    "finishedBait": "Rilascio costante di gusto marino.",
+    "watchOut": "• Le prove per la carpa sono contrastanti\n• Non conta come proteina",
+    "comparedWith[0].text": "La betaina è più dolce e ha un effetto più ampio.",
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Taumatina: una proteina dolce del frutto del katemfe, uno dei dolcificanti più intensi conosciuti, che esalta anche il sapore.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (migliaia di volte lo zucchero) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Dallo 0,005 allo 0,05 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "Essendo una proteina, può perdere dolcezza con un riscaldamento lungo.",
+    "comparisons[0].summary": "Il Talin in polvere è un prodotto a base di taumatina su un supporto; la {{ingredient:thaumatin}} pura è molto più forte a parità di peso.",
+}
+
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Taumatina: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (migliaia di volte lo zucchero)\n• Arrotonda i sapori fruttati e dolci\n• Usare lo 0,005–0,05 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppa sa di amaro\n• Una bollitura lunga può indebolirla",
+    "comparedWith[0].text": "Il Talin è taumatina su un supporto, più debole a parità di peso.",
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Taumatina liquida: taumatina sciolta in un veicolo liquido per dosarla facilmente.",
+    "primaryFunctions[0]": "Addolcisce l'esca in modo intenso (taumatina in soluzione) senza aggiungere massa.",
+    "primaryFunctions[1]": "Arrotonda i sapori dolci e fruttati.",
+    "mechanisms[0].summary": "I dolcificanti intensi agiscono sui recettori del gusto dolce a concentrazioni minime, quindi addolciscono senza aggiungere massa; quanto le carpe rispondano ai dolcificanti per uso umano è incerto.",
+    "practicalUses.summary": "Si conta con gli ingredienti liquidi, dallo 0,05 allo 0,3 per cento del mix secco (da 0,5 a 3 ml per kg).",
+    "doughEffects.summary": "Si mescola nei liquidi; nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Resiste a una normale bollitura.",
+    "finishedBaitEffects.summary": "Un gusto dolce che viene rilasciato dall'esca con la frazione solubile.",
+    "limitations[0]": "Un sovradosaggio lascia un retrogusto amaro o metallico.",
+    "limitations[1]": "La forza dipende dalla concentrazione del prodotto.",
+    "comparisons[0].summary": "La polvere è più forte a parità di peso; {{ingredient:thaumatin_liquid}} si dosa più facilmente in modo uniforme.",
+}
+
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Taumatina liquida: un dolcificante molto forte.",
+    "whyUseIt": "• Addolcisce con forza (taumatina in soluzione)\n• Arrotonda i sapori fruttati e dolci\n• Usare 0,5–3 ml per kg di mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Rilascio dolce dall'esca.",
+    "watchOut": "• Troppa sa di amaro\n• I prodotti differiscono per forza",
+    "comparedWith[0].text": "La polvere è più forte ma più difficile da dosare.",
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Aroma tiger nut: un concentrato aromatico dolce di tiger nut.",
+    "primaryFunctions[0]": "Dà all'esca un odore caldo e duraturo di frutta secca.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note di frutta secca e di tostato vengono in gran parte da pirazine e composti simili che si formano nella tostatura; sono abbastanza stabili al calore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle esche con particle e frutta secca.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La tiger nut macinata porta zuccheri e fibra veri; {{ingredient:tiger_nut_flavour}} solo l'odore.",
+}
+
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Un aroma dolce di tiger nut, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore caldo e duraturo di frutta secca\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Dolce e forte",
+    "comparedWith[0].text": "La tiger nut macinata è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Tiger nut macinata media; dolce e dalla consistenza aperta. Circa 24 per cento di grassi e 8 per cento di fibra tal quale; naturalmente dolce.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di frutta secca che le carpe prendono volentieri.",
+    "primaryFunctions[1]": "Assorbe liquidi e aromi.",
+    "primaryFunctions[2]": "Aggiunge consistenza ed energia.",
+    "mechanisms[0].summary": "I tiger nut sono tuberi ricchi di zuccheri, amido, fibre e un olio molto simile a quello d'oliva; gli zuccheri si sciolgono e vengono rilasciati mentre le particelle assorbono acqua.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco, direttamente nel mix: le particelle si ammorbidiscono nell'impasto e in bollitura.",
+    "doughEffects.summary": "Grossolana e aperta; le particelle assorbono il liquido lentamente, quindi lasciare riposare l'impasto prima di aggiungerne altro.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in bollitura; il gusto dolce si sente.",
+    "finishedBaitEffects.summary": "Esche dolci, un po' croccanti, con un rilascio zuccherino.",
+    "limitations[0]": "Le particelle continuano ad assorbire liquido dopo l'impasto: giudicare l'impasto solo dopo il riposo.",
+    "limitations[1]": "Lega poco: servono uova o leganti.",
+    "limitations[2]": "L'olio invecchia col tempo.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} è più fine e liscia.",
+}
+
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Tiger nut macinata media.",
+    "whyUseIt": "• Gusto dolce di frutta secca che le carpe amano\n• Assorbe liquidi e aromi\n• Consistenza ed energia",
+    "inTheDough": "Grossolana e aperta; lasciare riposare prima di aggiungere liquido.",
+    "duringCooking": "Le particelle si ammorbidiscono in bollitura; la dolcezza si sente.",
+    "finishedBait": "Esche dolci con un rilascio zuccherino.",
+    "watchOut": "• Lasciare riposare l'impasto prima di aggiungere liquido\n• Servono uova o leganti\n• Usarla fresca",
+    "comparedWith[0].text": "La farina è più fine.",
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Biossido di titanio: un pigmento minerale bianco per inneschi luminosi e opachi; non più ammesso negli alimenti nell'UE dal 2022 (in passato E171).",
+    "primaryFunctions[0]": "Rende gli inneschi di un bianco brillante e opachi.",
+    "primaryFunctions[1]": "Schiarisce gli altri colori fino a tonalità pastello.",
+    "mechanisms[0].summary": "Le sue particelle fini diffondono la luce con grande forza e coprono il colore naturale del mix.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, solo negli inneschi; dosare fino a raggiungere la tonalità.",
+    "doughEffects.summary": "Sbianca l'impasto; mescolarlo con le polveri per un colore uniforme.",
+    "cookingEffects.summary": "La bollitura non lo altera.",
+    "finishedBaitEffects.summary": "Inneschi di un bianco brillante e opachi.",
+    "limitations[0]": "Dal 2022 non è più autorizzato come additivo alimentare nell'UE perché non si poteva escludere un rischio di genotossicità; verificare le norme prima dell'uso.",
+    "limitations[1]": "Inerte e insolubile: nessun valore nutritivo.",
+    "comparisons[0].summary": "La mica perlata aggiunge riflessi; {{ingredient:titanium_dioxide}} dà un bianco piatto e opaco.",
+}
+
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Un pigmento minerale bianco.",
+    "whyUseIt": "• Inneschi di un bianco brillante\n• Schiarisce gli altri colori\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "Sbianca l'impasto.",
+    "duringCooking": "La bollitura non lo altera.",
+    "finishedBait": "Inneschi di un bianco brillante e opachi.",
+    "watchOut": "• Vietato negli alimenti nell'UE dal 2022: verificare le norme\n• Nessun valore nutritivo",
+    "comparedWith[0].text": "La mica perlata luccica; il biossido di titanio è un bianco piatto.",
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Mais macinato tostato con un aroma di biscotto e di caramello. Circa 8,5 per cento di proteine e 3,8 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge un gusto dolce di mais e un colore giallo vivo.",
+    "primaryFunctions[1]": "Apre la consistenza così che l'esca assorba acqua e si disfi.",
+    "primaryFunctions[2]": "Aggiunge un aroma tostato e caramellato.",
+    "mechanisms[0].summary": "In una normale bollitura l'amido di mais gelatinizza solo sulla superficie delle particelle grosse, quindi le particelle restano distinte e la legatura è da debole a moderata.",
+    "mechanisms[1].summary": "Il mais porta carotenoidi gialli e la sua proteina è povera di lisina e triptofano.",
+    "practicalUses.summary": "Si usa dal 3 al 40 per cento del mix secco in basi dolci e in stile particle.",
+    "doughEffects.summary": "Le particelle grosse assorbono il liquido lentamente e danno un impasto friabile; lasciarlo riposare prima di rollare.",
+    "cookingEffects.summary": "Le particelle si ammorbidiscono in superficie e restano distinte; l'esca si rassoda moderatamente.",
+    "finishedBaitEffects.summary": "Esche aperte e friabili che si disfano e rilasciano in fretta gli attrattori.",
+    "limitations[0]": "Lega poco: le granulometrie grosse hanno bisogno di uova e leganti per tenere.",
+    "limitations[1]": "Povero di lisina: un veicolo, non una fonte di proteine.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} non è tostato ed è più delicato; la tostatura aggiunge un aroma di caramello e un po' di attrazione.",
+}
+
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Mais macinato tostato con un aroma di biscotto.",
+    "whyUseIt": "• Gusto dolce di mais e colore giallo\n• Apre la consistenza\n• Aggiunge un aroma tostato e caramellato",
+    "inTheDough": "Assorbe il liquido lentamente ed è friabile; lasciarlo riposare.",
+    "duringCooking": "Le particelle si ammorbidiscono fuori e restano distinte.",
+    "finishedBait": "Esche aperte che si disfano in fretta.",
+    "watchOut": "• Servono uova e leganti per tenere\n• Proteina scarsa",
+    "comparedWith[0].text": "Il mais macinato semplice è più delicato.",
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Farina di soia integrale tostata; sa di frutta secca ed è dolce. Circa 38 per cento di proteine e 20 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Fornisce proteine vegetali (38 per cento) con il miglior equilibrio di amminoacidi tra i legumi comuni.",
+    "primaryFunctions[1]": "Aggiunge olio di soia per energia e un gusto ricco, dolce e di frutta secca.",
+    "primaryFunctions[2]": "Lega moderatamente e assorbe bene l'acqua.",
+    "mechanisms[0].summary": "La proteina di soia è ricca di lisina ma limitata in metionina; l'olio resta nella farina.",
+    "mechanisms[1].summary": "La soia cruda contiene inibitori della tripsina e un sapore verde di legume; il trattamento termico con la tostatura disattiva la maggior parte degli inibitori e addolcisce il gusto.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi alla farina di pesce, al pastoncino e alla frutta secca come proteina più economica.",
+    "doughEffects.summary": "Assorbe una buona quantità di liquido e dà un impasto liscio che risulta ricco e un po' oleoso.",
+    "cookingEffects.summary": "Si rassoda con l'uovo in bollitura.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio dolce, di frutta secca e di legume, e un po' d'olio.",
+    "limitations[0]": "Povera di metionina: abbinarla a proteine animali.",
+    "limitations[1]": "L'olio invecchia col tempo: conservarla al fresco.",
+    "limitations[2]": "Quote alte danno esche dense e pesanti.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} è trattata al calore ma meno tostata, quindi più delicata.",
+}
+
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Farina di soia integrale tostata; sa di frutta secca ed è dolce. Circa 38 per cento di proteine e 20 per cento di grassi.",
+    "whyUseIt": "• Proteina vegetale conveniente\n• Olio di soia e un ricco gusto di frutta secca\n• Lega moderatamente",
+    "inTheDough": "Assorbe una buona quantità di liquido; l'impasto è liscio e un po' oleoso.",
+    "duringCooking": "Si rassoda con l'uovo.",
+    "finishedBait": "Esche moderatamente sode con un rilascio dolce di frutta secca.",
+    "watchOut": "• Abbinarla a proteine animali\n• Al fresco: l'olio invecchia\n• Quote alte danno esche dense",
+    "comparedWith[0].text": "La soia integrale semplice è più delicata.",
+}
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Aroma toffee: un concentrato aromatico di toffee al burro.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Si abbina ad aromi di panna e di frutta secca.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il caramello sa più di zucchero bruciato; {{ingredient:toffee_flavour}} sa più di burro.",
+}
+
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Un aroma di toffee al burro, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Può risultare stucchevole",
+    "comparedWith[0].text": "Il caramello è più scuro.",
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Miscela di oligoelementi: oligoelementi come zinco, ferro, manganese, rame, iodio e selenio.",
+    "primaryFunctions[0]": "Fornisce oligoelementi.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Fornisce oligoelementi che possono mancare nei mix a base vegetale.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Un sovradosaggio di oligoelementi come rame e selenio è dannoso; restare sulla dose in etichetta.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Entrambe forniscono oligoelementi; una premiscela è diluita su un supporto per mescolarsi in modo uniforme.",
+}
+
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Un mix di oligoelementi.",
+    "whyUseIt": "• Fornisce oligoelementi.\n• Completa il valore nutritivo delle esche per lunghi periodi\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Restare sulla dose in etichetta\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "Una premiscela è diluita su un supporto.",
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Premiscela di oligoelementi: oligoelementi su un supporto per un dosaggio uniforme.",
+    "primaryFunctions[0]": "Fornisce oligoelementi in modo uniforme.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Il supporto diluisce gli oligoelementi, così una piccola dose si distribuisce in modo uniforme nel mix.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "I minerali non vengono alterati dalla bollitura.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Restare sulla dose in etichetta.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "La miscela è più concentrata; {{ingredient:trace_mineral_premix}} è più facile da mescolare in modo uniforme.",
+}
+
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Oligoelementi su un supporto.",
+    "whyUseIt": "• Fornisce oligoelementi in modo uniforme.\n• Completa il valore nutritivo delle esche per lunghi periodi\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "La bollitura non la altera.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Restare sulla dose in etichetta\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La miscela è più forte a parità di peso.",
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminasi: una preparazione enzimatica microbica che crea legami crociati tra le proteine, usata per rassodare le paste che fanno presa.",
+    "primaryFunctions[0]": "Crea legami crociati tra le proteine della pasta, così le esche si rassodano durante il riposo.",
+    "primaryFunctions[1]": "Dà inneschi più resistenti senza uovo in più.",
+    "mechanisms[0].summary": "L'enzima unisce con legami covalenti le catene laterali di glutammina e lisina di proteine vicine, costruendo una rete che il calore non disfa; caseine e altre proteine del latte rispondono bene.",
+    "mechanisms[1].summary": "La bollitura denatura l'enzima, quindi la formazione dei legami si ferma quando l'esca è cotta.",
+    "practicalUses.summary": "Dallo 0,1 allo 0,5 per cento del mix secco, aggiunta per ultima; rollare entro un'ora e lasciar riposare le esche prima della bollitura perché l'enzima abbia il tempo di agire.",
+    "doughEffects.summary": "La pasta si irrigidisce progressivamente durante il riposo, di solito nell'arco di 30–60 minuti a temperatura ambiente.",
+    "cookingEffects.summary": "La bollitura ferma l'enzima e fa coagulare l'uovo attorno alla rete che si è formata.",
+    "finishedBaitEffects.summary": "Esche più sode ed elastiche che stanno insieme più a lungo in acqua.",
+    "limitations[0]": "Agisce lentamente nella pasta fredda ed è distrutta dal calore; i tempi contano.",
+    "limitations[1]": "Ha bisogno di proteine con lisina e glutammina; i mix ricchi di amido rispondono poco.",
+    "limitations[2]": "L'enzima vecchio o umido perde attività.",
+    "comparisons[0].summary": "L'albume d'uovo rassoda l'esca coagulando al calore; {{ingredient:transglutaminase}} la rassoda creando legami crociati prima del calore.",
+}
+
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Un enzima che incolla tra loro le proteine.",
+    "whyUseIt": "• Rassoda le esche durante il riposo\n• Inneschi più resistenti senza uovo in più\n• Usare lo 0,1–0,5 % del mix secco",
+    "inTheDough": "Aggiungerla per ultima. La pasta si irrigidisce nell'arco di 30–60 minuti, quindi rollare presto.",
+    "duringCooking": "La bollitura ferma l'enzima e fa fare presa all'esca.",
+    "finishedBait": "Esche più sode ed elastiche che durano di più in acqua.",
+    "watchOut": "• Rollare entro un'ora\n• Ha bisogno di proteine su cui agire\n• Conservarla all'asciutto e fresca",
+    "comparedWith[0].text": "L'albume d'uovo rassoda l'esca in bollitura; questo enzima la rassoda prima.",
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Aroma tonno: un concentrato aromatico di tonno.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi alla farina di pesce.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il salmone è più ricco e oleoso; {{ingredient:tuna_flavour}} sa più di carne.",
+}
+
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Un aroma di tonno, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore di pesce",
+    "comparedWith[0].text": "Il salmone è più oleoso.",
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Estratto liquido di fegato di tonno; un attrattore marino ricco e sapido. Circa 10 per cento di proteine tal quale.",
+    "primaryFunctions[0]": "Aggiunge un gusto ricco, sapido, di sangue, che viene rilasciato con forza.",
+    "primaryFunctions[1]": "Potenzia le esche sapide, di carne e alla farina di pesce.",
+    "primaryFunctions[2]": "Colora le esche di rosso bruno scuro.",
+    "mechanisms[0].summary": "L'estrazione in acqua porta i composti solubili del fegato: amminoacidi liberi, nucleotidi, peptidi e pigmenti dell'eme.",
+    "mechanisms[1].summary": "Nucleotidi come l'inosina monofosfato e gli amminoacidi liberi sono forti stimolanti del gusto per i pesci.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura; aggiungerne una parte dopo la cottura per un rilascio più forte.",
+    "finishedBaitEffects.summary": "Esche scure con un forte rilascio sapido.",
+    "limitations[0]": "Si guasta in fretta una volta aperto: conservarlo al fresco e chiuso.",
+    "limitations[1]": "Forte: un sovradosaggio domina l'esca.",
+    "limitations[2]": "La composizione varia da prodotto a prodotto.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} sa di carne piuttosto che di mare.",
+}
+
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Un estratto liquido di fegato di tonno.",
+    "whyUseIt": "• Gusto ricco, sapido, di sangue\n• Potenzia le esche di carne e alla farina di pesce\n• Colore rosso bruno scuro",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava; aggiungerne un po' dopo la cottura.",
+    "finishedBait": "Esche scure con un forte rilascio sapido.",
+    "watchOut": "• Conservarlo al fresco e chiuso\n• Forte: non esagerare\n• I prodotti variano",
+    "comparedWith[0].text": "L'estratto di fegato di manzo sa di carne, non di mare.",
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Farina di pesce ricavata dai sottoprodotti delle conserve di tonno, come teste, lische e carne scura; scura, sapida e ricca di istidina. Circa 60 per cento di proteine e 10 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (60 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Dà corpo all'impasto come farina fine, in gran parte insolubile.",
+    "mechanisms[0].summary": "Circa 60 per cento di proteine e 10 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata durante la lavorazione, quindi è in gran parte insolubile e fornisce massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua.",
+    "limitations[0]": "L'olio di pesce si ossida all'aria: conservarla al fresco e ben chiusa e scartare la merce che sa di rancido.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "La {{ingredient:fishmeal}} comune, da pesce intero, di solito ha più proteine; la farina di tonno dai sottoprodotti delle conserve è più scura, più ricca di ossa e più sapida.",
+}
+
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Farina di pesce fatta con gli scarti delle conserve di tonno. Circa 60 per cento di proteine e 10 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Corpo per l'impasto",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce.",
+    "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di pesce comune ha più proteine; la farina di tonno è più scura, più ricca di ossa e più sapida.",
+}
