@@ -12389,3 +12389,793 @@ PLAIN["tuna_meal"] = {
     "watchOut": "• Al fresco e ben chiusa: la farina rancida rovina le esche\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
     "comparedWith[0].text": "La farina di pesce comune ha più proteine; la farina di tonno è più scura, più ricca di ossa e più sapida.",
 }
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Curcuma in granuli: granuli essiccati di radice di curcuma; terrosa e gialla.",
+    "primaryFunctions[0]": "Aggiunge un gusto terroso e puntini gialli.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La curcumina e i composti aromatici sono per lo più liposolubili; si diffondono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto terroso e puntini gialli che durano.",
+    "limitations[0]": "Macchia di giallo mani e attrezzi.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "La polvere colora tutta l'esca; i granuli di {{ingredient:turmeric}} danno puntini.",
+}
+
+PLAIN["turmeric"] = {
+    "whatIsIt": "Granuli di curcuma essiccati.",
+    "whyUseIt": "• Aggiunge un gusto terroso e puntini gialli\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto terroso e puntini gialli.",
+    "watchOut": "• Macchia di giallo\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "La polvere colora in modo uniforme.",
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Curcuma in polvere: radice di curcuma macinata; di un giallo vivo, con un gusto terroso.",
+    "primaryFunctions[0]": "Aggiunge un gusto terroso e un colore giallo.",
+    "primaryFunctions[1]": "Dà all'esca un carattere netto e forte in piccole quantità.",
+    "mechanisms[0].summary": "La curcumina e i composti aromatici sono per lo più liposolubili; si diffondono nel grasso dell'esca e vengono rilasciati lentamente in acqua.",
+    "practicalUses.summary": "Dallo 0,2 al 2 per cento del mix secco.",
+    "doughEffects.summary": "Si mescola nelle polveri; a queste dosi nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Una parte dell'aroma volatile si perde con il vapore; la nota pungente resta.",
+    "finishedBaitEffects.summary": "Esche con un gusto terroso e un colore giallo che durano.",
+    "limitations[0]": "Macchia di giallo mani e attrezzi.",
+    "limitations[1]": "Forte: un sovradosaggio può allontanare i pesci.",
+    "comparisons[0].summary": "I granuli di curcuma sono più grossolani; {{ingredient:turmeric_powder}} colora in modo uniforme.",
+}
+
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Curcuma macinata.",
+    "whyUseIt": "• Aggiunge un gusto terroso e un colore giallo\n• Forte in piccole quantità\n• Usare lo 0,2–2 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di aroma si perde in bollitura.",
+    "finishedBait": "Esche con un gusto terroso e un colore giallo.",
+    "watchOut": "• Macchia di giallo\n• Troppa può allontanare i pesci",
+    "comparedWith[0].text": "I granuli sono più grossolani.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    "identity.shortDefinition": "Aroma tutti frutti: un concentrato aromatico vivace e dolce di frutta mista.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Una classica nota fruttata tuttofare.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La fragola è un solo frutto; {{ingredient:tutti_frutti_flavour}} ne fonde diversi.",
+}
+
+PLAIN["tutti_frutti_flavour"] = {
+    "whatIsIt": "Un aroma dolce di frutta mista, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "La fragola è un frutto solo.",
+}
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "Polvere riflettente UV: una polvere pigmentata che riflette la luce ultravioletta.",
+    "primaryFunctions[0]": "Dà agli inneschi un aspetto brillante agli UV.",
+    "primaryFunctions[1]": "Fa risaltare gli inneschi rispetto alla pasturazione.",
+    "mechanisms[0].summary": "Riflette la luce ultravioletta, che molti pesci vedono ma le persone no.",
+    "practicalUses.summary": "Dallo 0,05 all'1 per cento del mix secco.",
+    "doughEffects.summary": "Mescolarla con le polveri per una distribuzione uniforme; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una normale bollitura non la altera.",
+    "finishedBaitEffects.summary": "Inneschi dall'aspetto brillante agli UV.",
+    "limitations[0]": "Il vantaggio dipende dalla limpidezza dell'acqua e dalla luce.",
+    "limitations[1]": "Solo visivo: nessun valore nutritivo e nessun gusto.",
+    "comparisons[0].summary": "Il pigmento fluorescente brilla dopo l'esposizione alla luce; {{ingredient:uv_reflective_powders}} riflette gli UV finché c'è luce.",
+}
+
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Una polvere che brilla sotto la luce UV.",
+    "whyUseIt": "• Un aspetto brillante agli UV\n• Gli inneschi risaltano\n• Usare lo 0,05–1 % del mix secco",
+    "inTheDough": "Mescolarla con le polveri.",
+    "duringCooking": "Resiste alla bollitura.",
+    "finishedBait": "Inneschi dall'aspetto brillante agli UV.",
+    "watchOut": "• Il vantaggio dipende dalle condizioni\n• Solo aspetto: nessun valore nutritivo",
+    "comparedWith[0].text": "Il pigmento fluorescente brilla al buio.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    "identity.shortDefinition": "Aroma vaniglia: un concentrato aromatico di vaniglia dolce e cremoso.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Arrotonda gli aromi fruttati e di panna.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "La vaniglia in polvere è secca e si dosa nel mix; {{ingredient:vanilla_flavour}} è liquido.",
+}
+
+PLAIN["vanilla_flavour"] = {
+    "whatIsIt": "Un aroma dolce di vaniglia, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• La vanillina economica risulta aspra se sovradosata",
+    "comparedWith[0].text": "La polvere va nel mix secco.",
+}
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Vaniglia in polvere: aroma di vaniglia in polvere, vanillina su un supporto.",
+    "primaryFunctions[0]": "Dà all'esca un odore dolce, rotondo e duraturo.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "Il supporto si scioglie nel liquido dell'impasto e libera l'aroma, che poi viene rilasciato con la frazione solubile.",
+    "mechanisms[1].summary": "Le note dolci e cremose si basano su vanillina, lattoni, diacetile e composti del caramello, meno volatili degli esteri della frutta, che resistono meglio alla bollitura.",
+    "practicalUses.summary": "Dallo 0,5 al 2 per cento del mix secco, mescolata con le polveri; l'aroma è portato su un supporto di maltodestrina.",
+    "doughEffects.summary": "Si mescola nelle polveri e si scioglie quando si aggiunge il liquido; nessun effetto sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il concentrato liquido si mescola nelle uova; {{ingredient:vanilla_powder}} lascia invariato il liquido.",
+}
+
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Aroma di vaniglia in polvere.",
+    "whyUseIt": "• Dà all'esca un odore dolce, rotondo e duraturo\n• I pesci possono imparare a riconoscerlo\n• Usare lo 0,5–2 % del mix secco",
+    "inTheDough": "Mescolarla con le polveri; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppa ha un odore aspro\n• Aspra se sovradosata",
+    "comparedWith[0].text": "Il liquido va nelle uova.",
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: una miscela di marca per esche a base di proteine del latte, con vitamine aggiunte e un gusto cremoso; circa 60 per cento di proteine e 6 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Lega e aggiunge proteine del latte a una base.",
+    "primaryFunctions[1]": "Dà un gusto cremoso e dolce.",
+    "primaryFunctions[2]": "Aggiunge vitamine al mix.",
+    "mechanisms[0].summary": "Le sue proteine del latte assorbono liquido e legano moderatamente, facendo presa con l'uovo in bollitura.",
+    "mechanisms[1].summary": "Una miscela di proteine del latte e solidi del latte con una premiscela vitaminica; la ricetta esatta è del produttore.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in basi alle proteine del latte e al pastoncino.",
+    "doughEffects.summary": "Si mescola bene e lega moderatamente.",
+    "cookingEffects.summary": "Fa presa con l'uovo; la nota cremosa resta.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio cremoso.",
+    "limitations[0]": "La composizione la decide il produttore e può cambiare; seguire l'etichetta.",
+    "limitations[1]": "Il suo contenuto di vitamine si degrada col calore e con la conservazione.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} è una proteina del latte pura; questa miscela è meno concentrata ma più dolce, con vitamine aggiunte.",
+}
+
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Una miscela di marca di proteine del latte con vitamine; circa 60 per cento di proteine.",
+    "whyUseIt": "• Lega e aggiunge proteine del latte\n• Gusto cremoso e dolce\n• Vitamine aggiunte",
+    "inTheDough": "Si mescola bene e tiene insieme l'impasto moderatamente.",
+    "duringCooking": "Fa presa con l'uovo; conserva la nota cremosa.",
+    "finishedBait": "Esche moderatamente sode con un rilascio cremoso.",
+    "watchOut": "• La ricetta la decide il produttore: seguire l'etichetta\n• Le vitamine calano col calore e col tempo",
+    "comparedWith[0].text": "Il concentrato di proteine del latte è proteina più pura; questo è più dolce e ha vitamine.",
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Vitamina C fosfato 35 per cento: vitamina C stabilizzata (ascorbil fosfato) con circa il 35 per cento di principio attivo.",
+    "primaryFunctions[0]": "Fornisce vitamina C che resiste alla lavorazione.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "L'estere fosfato protegge la vitamina C dal calore e dall'ossidazione finché non viene scisso nell'intestino del pesce.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Le vitamine sensibili al calore perdono parte della loro attività in bollitura; le altre non vengono alterate.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Nell'esca non fa da antiossidante: l'estere è protetto.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "L'acido ascorbico agisce anche da antiossidante e da acido ma si perde in bollitura; {{ingredient:vitamin_c_phosphate_35}} resiste.",
+}
+
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Vitamina C in polvere stabile al calore.",
+    "whyUseIt": "• Fornisce vitamina C che resiste alla lavorazione.\n• Completa il valore nutritivo delle esche per lunghi periodi\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di vitamine si perde in bollitura.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Non protegge i grassi dell'esca\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La vitamina C semplice si perde in bollitura.",
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Premiscela di vitamine e minerali: vitamine e oligoelementi combinati.",
+    "primaryFunctions[0]": "Fornisce vitamine e oligoelementi in un solo prodotto.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Combina vitamine e oligoelementi su un supporto.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Le vitamine sensibili al calore perdono parte della loro attività in bollitura; le altre non vengono alterate.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Una parte delle vitamine si perde in bollitura.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "La premiscela vitaminica non ha minerali; {{ingredient:vitamin_mineral_premix}} ha entrambi.",
+}
+
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Vitamine e minerali in un'unica polvere.",
+    "whyUseIt": "• Fornisce vitamine e oligoelementi in un solo prodotto.\n• Completa il valore nutritivo delle esche per lunghi periodi\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di vitamine si perde in bollitura.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Alcune vitamine si perdono in bollitura\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La premiscela vitaminica non ha minerali.",
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Premiscela vitaminica (acquacoltura): una premiscela di vitamine formulata per i mangimi per pesci.",
+    "primaryFunctions[0]": "Fornisce vitamine per le pasturazioni prolungate.",
+    "primaryFunctions[1]": "Completa il valore nutritivo dei mix per pasturazioni prolungate.",
+    "mechanisms[0].summary": "Fornisce vitamine in forme stabilizzate; le vitamine sensibili al calore perdono comunque parte della loro attività in bollitura.",
+    "practicalUses.summary": "Dallo 0,1 all'1 per cento del mix secco, dosata secondo l'etichetta.",
+    "doughEffects.summary": "A queste dosi non ha effetti sulla lavorazione.",
+    "cookingEffects.summary": "Le vitamine sensibili al calore perdono parte della loro attività in bollitura; le altre non vengono alterate.",
+    "finishedBaitEffects.summary": "A queste dosi nessun cambiamento percepibile di consistenza o gusto.",
+    "limitations[0]": "Una parte delle vitamine si perde in bollitura e con la conservazione.",
+    "limitations[1]": "Non porta alcuna attrazione propria.",
+    "comparisons[0].summary": "Il complesso liquido si mescola nelle uova; {{ingredient:vitamin_premix_aquaculture}} è una premiscela secca.",
+}
+
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Una premiscela vitaminica fatta per i mangimi per pesci.",
+    "whyUseIt": "• Fornisce vitamine per le pasturazioni prolungate.\n• Completa il valore nutritivo delle esche per lunghi periodi\n• Usare lo 0,1–1 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Un po' di vitamine si perde in bollitura.",
+    "finishedBait": "Nessun cambiamento di gusto o consistenza.",
+    "watchOut": "• Alcune vitamine si perdono in bollitura\n• Nessuna attrazione propria",
+    "comparedWith[0].text": "La forma liquida va con le uova.",
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Noci macinate; una farina di frutta secca leggermente amara e molto ricca di grassi. Circa 15 per cento di proteine e 65 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge un ricco gusto di noce e olio di noce che vengono rilasciati lentamente.",
+    "primaryFunctions[1]": "Porta energia e una consistenza ricca e morbida.",
+    "primaryFunctions[2]": "Adatta alle basi alla frutta secca e dolci.",
+    "mechanisms[0].summary": "Circa il 65 per cento è olio di noce trattenuto nei gherigli macinati; il calore e la cottura ne liberano una parte, che porta in acqua gli aromi liposolubili.",
+    "practicalUses.summary": "Si usa dal 5 al 20 per cento del mix secco.",
+    "doughEffects.summary": "Rende l'impasto ricco, morbido e un po' unto; lega poco.",
+    "cookingEffects.summary": "Un po' d'olio esce in bollitura; l'esca fa presa più morbida.",
+    "finishedBaitEffects.summary": "Esche più morbide con un ricco rilascio di noce.",
+    "limitations[0]": "Irrancidisce col tempo: comprarla fresca, conservarla al fresco e ben chiusa.",
+    "limitations[1]": "Quote alte danno esche unte e morbide.",
+    "limitations[2]": "Cara rispetto alle farine di semi.",
+    "comparisons[0].summary": "{{ingredient:hazelnut_meal}} è più dolce; l'olio di noce è più ricco di grassi polinsaturi e irrancidisce più in fretta.",
+}
+
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Noci macinate; molto ricche di grassi e leggermente amare. Circa 65 per cento di grassi.",
+    "whyUseIt": "• Ricco gusto di noce e olio di noce\n• Energia e una consistenza ricca\n• Adatta alle esche alla frutta secca e dolci",
+    "inTheDough": "Rende l'impasto ricco e un po' unto; lega poco.",
+    "duringCooking": "Esce un po' d'olio; l'esca fa presa più morbida.",
+    "finishedBait": "Esche più morbide con un ricco rilascio di noce.",
+    "watchOut": "• Irrancidisce: conservarla al fresco e ben chiusa\n• Troppa dà esche unte\n• Costosa",
+    "comparedWith[0].text": "La nocciola è più dolce e si conserva meglio.",
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Aroma anguria: un concentrato aromatico fresco di anguria.",
+    "primaryFunctions[0]": "Dà all'esca un odore di frutta vivace che svanisce in fretta.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note fruttate si basano soprattutto su esteri, aldeidi e lattoni; sono tra i composti aromatici più volatili, quindi si diffondono in fretta e in parte si perdono con il vapore.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Leggero e fresco; adatto alle esche estive.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "Il melone è più dolce; {{ingredient:watermelon_flavour}} ha una nota più verde.",
+}
+
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Un aroma fresco di anguria, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di frutta vivace che svanisce in fretta\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Le note fruttate svaniscono per prime",
+    "comparedWith[0].text": "Il melone è più dolce.",
+}
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Crusca di frumento: gli strati esterni del chicco di frumento; circa 10 per cento di fibra e 15 per cento di proteine.",
+    "primaryFunctions[0]": "Apre la consistenza e accelera la disgregazione.",
+    "primaryFunctions[1]": "Aggiunge fibra e una nota di cereale genuina.",
+    "mechanisms[0].summary": "Le scaglie di crusca sono soprattutto fibra insolubile delle pareti cellulari; assorbono acqua ma non legano, quindi spezzano la struttura dell'impasto rendendola più sciolta.",
+    "practicalUses.summary": "Si usa dal 2 al 10 per cento del mix secco.",
+    "doughEffects.summary": "Rende l'impasto grossolano e friabile; a quote più alte può sbriciolarsi.",
+    "cookingEffects.summary": "Non cambia in bollitura; l'esca resta aperta.",
+    "finishedBaitEffects.summary": "Esche aperte che si disfano più in fretta.",
+    "limitations[0]": "Tenerla bassa, altrimenti la pasta si sbriciola.",
+    "limitations[1]": "Aggiunge poco valore nutritivo per i pesci.",
+    "comparisons[0].summary": "Anche {{ingredient:oatmeal}} apre la consistenza, ma lega meglio e aggiunge più energia.",
+}
+
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "La pellicola esterna a scaglie del chicco di frumento.",
+    "whyUseIt": "• Apre la consistenza\n• Aggiunge fibra",
+    "inTheDough": "Rende l'impasto grossolano; se è troppa si sbriciola.",
+    "duringCooking": "Resta com'è in bollitura.",
+    "finishedBait": "Esche aperte che si disfano più in fretta.",
+    "watchOut": "• Tenerla bassa\n• Poco valore nutritivo",
+    "comparedWith[0].text": "Anche i fiocchi d'avena aprono l'esca, ma tengono meglio insieme.",
+}
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Farina bianca di frumento comune; un veicolo morbido e facile da rollare con glutine moderato. Circa 11 per cento di proteine e 1,2 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Lega moderatamente quando l'amido fa presa in bollitura.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "mechanisms[1].summary": "Lavorate con il liquido, le proteine del frumento formano un po' di glutine, che aggiunge elasticità e coesione all'impasto.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco; una quota piccola sistema un mix friabile, una grande dà una base morbida ed economica.",
+    "doughEffects.summary": "La farina bianca morbida rende liscio l'impasto e aggiunge un po' di elasticità grazie al glutine; una quota piccola sistema un mix friabile senza renderlo gommoso.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "limitations[2]": "Contiene glutine, che indurisce le esche se l'impasto viene lavorato troppo.",
+    "comparisons[0].summary": "{{ingredient:wholemeal_flour}} conserva crusca e germe: più grossolana, più aperta e un po' più ricca di proteine.",
+}
+
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Farina bianca di frumento comune.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Lega moderatamente una volta bollita",
+    "inTheDough": "Rende liscio l'impasto e aggiunge un po' di elasticità.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti\n• Non lavorare troppo l'impasto",
+    "comparedWith[0].text": "La farina integrale è più grossolana e aperta.",
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Germe di grano macinato; circa 26 per cento di proteine e 9 per cento di grassi, ricco di vitamina E.",
+    "primaryFunctions[0]": "Aggiunge proteine, vitamina E e un gusto dolce di frutta secca.",
+    "primaryFunctions[1]": "Arricchisce le basi ai cereali e al pastoncino.",
+    "mechanisms[0].summary": "Il germe porta proteine ben bilanciate, olio polinsaturo e vitamina E; l'olio e gli enzimi lo fanno irrancidire in fretta.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco.",
+    "doughEffects.summary": "Assorbe una quantità moderata di liquido; l'impasto è un po' oleoso.",
+    "cookingEffects.summary": "Si rassoda moderatamente con l'uovo.",
+    "finishedBaitEffects.summary": "Esche moderatamente sode con un rilascio dolce di frutta secca.",
+    "limitations[0]": "Irrancidisce nel giro di settimane: conservarlo al fresco e usarlo fresco.",
+    "limitations[1]": "Lega poco.",
+    "comparisons[0].summary": "{{ingredient:wheat_bran}} è soprattutto fibra; il germe è la parte nutriente e oleosa del chicco.",
+}
+
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Germe di grano macinato: proteine, olio e vitamina E.",
+    "whyUseIt": "• Proteine, vitamina E e un gusto di frutta secca\n• Arricchisce le esche ai cereali e al pastoncino",
+    "inTheDough": "Assorbe un po' di liquido; l'impasto è un po' oleoso al tatto.",
+    "duringCooking": "Si rassoda moderatamente con l'uovo.",
+    "finishedBait": "Esche abbastanza sode con un rilascio dolce di frutta secca.",
+    "watchOut": "• Irrancidisce in settimane: conservarlo al fresco\n• Lega poco",
+    "comparedWith[0].text": "La crusca è soprattutto fibra; il germe è la parte nutriente.",
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Glutine di frumento vitale: la proteina della farina di frumento separata per lavaggio, circa 77 per cento di proteine.",
+    "primaryFunctions[0]": "Lega con grande forza e compatta l'impasto.",
+    "primaryFunctions[1]": "Rende le esche resistenti e durature.",
+    "primaryFunctions[2]": "Aggiunge proteine ai mix ai cereali e con particle.",
+    "mechanisms[0].summary": "Gliadine e glutenine si idratano e si uniscono in una rete elastica di glutine mentre l'impasto viene lavorato; il calore fissa saldamente la rete.",
+    "practicalUses.summary": "Si usa dal 2 al 15 per cento del mix secco per legare i mix friabili e rendere più resistenti gli inneschi.",
+    "doughEffects.summary": "Più l'impasto viene lavorato, più diventa estensibile ed elastico; già piccole dosi lo compattano in modo evidente.",
+    "cookingEffects.summary": "La rete fa presa in bollitura e dà un'esca resistente e gommosa.",
+    "finishedBaitEffects.summary": "Esche resistenti e gommose che resistono ai pesci di disturbo e si disfano lentamente.",
+    "limitations[0]": "Troppo rende le esche gommose e lente a rilasciare.",
+    "limitations[1]": "Povero di lisina; non è una proteina di qualità.",
+    "limitations[2]": "Lavorare troppo l'impasto lo indurisce ancora di più.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} lega coagulando al calore; il glutine lega già nell'impasto crudo con la lavorazione e dà un'esca più gommosa ed elastica.",
+}
+
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Proteina del frumento (glutine) in polvere, circa 77 per cento di proteine.",
+    "whyUseIt": "• Lega con grande forza\n• Esche resistenti e durature\n• Aggiunge proteine",
+    "inTheDough": "Rende l'impasto elastico; più lo si impasta, più diventa duro.",
+    "duringCooking": "Fa presa resistente e gommosa.",
+    "finishedBait": "Esche resistenti che durano e si disfano lentamente.",
+    "watchOut": "• Troppo dà esche gommose\n• Proteina di scarsa qualità\n• Non impastare troppo",
+    "comparedWith[0].text": "L'albume d'uovo lega col calore; il glutine lega nell'impasto crudo ed è più gommoso.",
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Glutine di frumento idrolizzato con enzimi; peptidi sapidi solubili, ricchi di glutammina. Circa 80 per cento di proteine tal quale.",
+    "primaryFunctions[0]": "Rilascia in fretta dall'esca peptidi solubili del frumento e amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiunge un rinforzo di gusto sapido senza proteine animali.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; la proteina idrolizzata non lega più.",
+    "mechanisms[1].summary": "Amminoacidi liberi come acido glutammico, alanina e glicina sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 all'8 per cento del mix secco come attrattore solubile.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce leggermente l'impasto; nessuna legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte si dilava durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio sapido che cala nel giro di ore.",
+    "limitations[0]": "Troppo ammorbidisce l'esca.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "limitations[2]": "Note amare a quote alte.",
+    "comparisons[0].summary": "{{ingredient:wheat_gluten}} è la proteina intatta e il legante vegetale più forte; l'idrolizzato ha perso ogni capacità legante e viene solo rilasciato.",
+}
+
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Glutine di frumento scomposto da enzimi. Circa 80 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio sapido di frumento\n• Rinforzo di gusto senza proteine animali",
+    "inTheDough": "Si scioglie e ammorbidisce un po' l'impasto.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rapido rilascio sapido che cala.",
+    "watchOut": "• Troppo ammorbidisce l'esca\n• Conservarlo ben chiuso\n• Amaro in grandi quantità",
+    "comparedWith[0].text": "Il glutine di frumento lega con forza; questo viene solo rilasciato.",
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Proteina del siero idrolizzata con enzimi; peptidi solubili con un leggero amaro. Circa 80 per cento di proteine tal quale.",
+    "primaryFunctions[0]": "Rilascia in fretta peptidi e amminoacidi solubili del latte, per attrarre in acqua fredda.",
+    "primaryFunctions[1]": "Ammorbidisce i mix sodi di proteine del latte e ne accelera la disgregazione.",
+    "mechanisms[0].summary": "Gli enzimi tagliano la proteina del latte in peptidi e amminoacidi liberi che si sciolgono subito e lasciano l'esca per diffusione; non legano né fanno più presa.",
+    "mechanisms[1].summary": "Gli amminoacidi liberi e i piccoli peptidi sono stimolanti del gusto per le carpe.",
+    "practicalUses.summary": "Si usa dall'1 al 10 per cento del mix secco, spesso per bilanciare i mix ricchi di caseina.",
+    "doughEffects.summary": "Si scioglie e ammorbidisce l'impasto; non aggiunge legatura.",
+    "cookingEffects.summary": "Non fa presa; una parte passa nell'acqua durante la bollitura.",
+    "finishedBaitEffects.summary": "Esche che rilasciano un rapido segnale lattico e sapido e si disfano prima.",
+    "limitations[0]": "Amaro a quote alte.",
+    "limitations[1]": "Troppo lascia le esche morbide e poco durature.",
+    "limitations[2]": "Richiama umidità: conservarlo ben chiuso.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} fa ancora presa e lega; l'idrolizzato viene solo rilasciato.",
+}
+
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Proteina del siero scomposta da enzimi. Circa 80 per cento di proteine, già scomposte.",
+    "whyUseIt": "• Rapido rilascio lattico, anche in acqua fredda\n• Ammorbidisce i mix duri di proteine del latte",
+    "inTheDough": "Si scioglie e ammorbidisce l'impasto; non lega.",
+    "duringCooking": "Non fa presa; una parte si dilava.",
+    "finishedBait": "Un rilascio rapido e una disgregazione più veloce.",
+    "watchOut": "• Amaro se se ne usa molto\n• Troppo dà esche morbide\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "La proteina del siero lega ancora; l'idrolizzato viene solo rilasciato.",
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Concentrato di proteine del siero ultrafiltrato dal 78 all'80 per cento di proteine. Circa 78 per cento di proteine e 6 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge proteine del latte solubili e molto digeribili con una nota lattea dolce.",
+    "primaryFunctions[1]": "Coagula col calore e aiuta a legare e rassodare l'esca.",
+    "primaryFunctions[2]": "Rilascia un segnale lattico delicato.",
+    "mechanisms[0].summary": "Le proteine del siero, soprattutto la beta-lattoglobulina, si sciolgono nell'impasto e sopra i 70 gradi Celsius circa si dispiegano, unendosi in un gel coagulato dal calore che aiuta a rassodare l'esca.",
+    "mechanisms[1].summary": "Le proteine solubili e il lattosio residuo si sciolgono e diffondono fuori dall'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco in esche alle proteine del latte e alla panna.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto più morbido e un po' appiccicoso prima della cottura.",
+    "cookingEffects.summary": "Coagula con l'uovo in bollitura; l'esca si rassoda ma resta meno gommosa che con la caseina.",
+    "finishedBaitEffects.summary": "Esche digeribili con un rilascio lattico delicato e costante.",
+    "limitations[0]": "L'attrazione è delicata: è una proteina di qualità più che un attrattore forte.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_isolate}} è più puro, con meno grassi e lattosio; il concentrato costa meno ed è un po' più dolce.",
+}
+
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Concentrato di proteine del siero ultrafiltrato (WPC80). Circa 78 per cento di proteine.",
+    "whyUseIt": "• Proteina del latte solubile e facile da digerire\n• Aiuta a legare e rassodare l'esca\n• Rilascio lattico delicato",
+    "inTheDough": "Si scioglie e rende l'impasto un po' più morbido e appiccicoso.",
+    "duringCooking": "Coagula con l'uovo; soda ma non gommosa.",
+    "finishedBait": "Esche digeribili con un rilascio lattico delicato.",
+    "watchOut": "• Gusto delicato: aggiungere altri attrattori\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "L'isolato è più puro; il concentrato costa meno.",
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Isolato di proteine del siero con circa il 90 per cento di proteine e poco lattosio o grasso. Circa 90 per cento di proteine e 1 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge proteine del latte solubili e molto digeribili con una nota lattea dolce.",
+    "primaryFunctions[1]": "Coagula col calore e aiuta a legare e rassodare l'esca.",
+    "primaryFunctions[2]": "Rilascia un segnale lattico delicato.",
+    "mechanisms[0].summary": "Le proteine del siero, soprattutto la beta-lattoglobulina, si sciolgono nell'impasto e sopra i 70 gradi Celsius circa si dispiegano, unendosi in un gel coagulato dal calore che aiuta a rassodare l'esca.",
+    "mechanisms[1].summary": "Le proteine solubili e il lattosio residuo si sciolgono e diffondono fuori dall'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 20 per cento del mix secco in esche alle proteine del latte e alla panna.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto più morbido e un po' appiccicoso prima della cottura.",
+    "cookingEffects.summary": "Coagula con l'uovo in bollitura; l'esca si rassoda ma resta meno gommosa che con la caseina.",
+    "finishedBaitEffects.summary": "Esche digeribili con un rilascio lattico delicato e costante.",
+    "limitations[0]": "L'attrazione è delicata: è una proteina di qualità più che un attrattore forte.",
+    "limitations[1]": "Richiama umidità: conservarlo ben chiuso.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_concentrate}} porta più lattosio e grassi e costa meno; l'isolato si scioglie nel modo più pulito.",
+}
+
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Isolato di proteine del siero con poco lattosio o grasso. Circa 90 per cento di proteine.",
+    "whyUseIt": "• Proteina del latte solubile e facile da digerire\n• Aiuta a legare e rassodare l'esca\n• Rilascio lattico delicato",
+    "inTheDough": "Si scioglie e rende l'impasto un po' più morbido e appiccicoso.",
+    "duringCooking": "Coagula con l'uovo; soda ma non gommosa.",
+    "finishedBait": "Esche digeribili con un rilascio lattico delicato.",
+    "watchOut": "• Gusto delicato: aggiungere altri attrattori\n• Conservarlo ben chiuso",
+    "comparedWith[0].text": "Il concentrato costa meno ed è più dolce.",
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Farina di pesce ricavata da pesci bianchi magri come merluzzo e nasello, soprattutto dalle carcasse di sfilettatura; odore delicato, poco olio e più ceneri d'ossa delle farine di pesce grasso. Circa 65 per cento di proteine e 5 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Fornisce a un mix base proteine animali concentrate (65 per cento) di alto valore nutritivo.",
+    "primaryFunctions[1]": "Dà all'esca un gusto e un odore sapidi di pesce che i pesci imparano presto ad associare al cibo.",
+    "primaryFunctions[2]": "Aggiunge proteine marine con poco olio, per esche che si conservano bene e rilasciano in modo pulito in acqua fredda.",
+    "mechanisms[0].summary": "Circa 65 per cento di proteine e 5 per cento di olio di pesce, il resto per lo più minerali delle ossa. La proteina è stata cotta ed essiccata durante la lavorazione, quindi è in gran parte insolubile e fornisce massa e nutrimento invece di sciogliersi.",
+    "mechanisms[1].summary": "Amminoacidi liberi, nucleotidi, betaina e piccoli peptidi rimasti dal pesce crudo escono lentamente dall'esca; sono le miscele di questi composti a stimolare l'alimentazione dei pesci.",
+    "practicalUses.summary": "Si usa dal 5 al 40 per cento del mix secco come cuore marino di una base alla farina di pesce, di solito accanto a proteine del latte, pastoncino o semola che danno struttura all'impasto e lo fanno rollare più facilmente.",
+    "doughEffects.summary": "Una farina fine che assorbe una quantità moderata di liquido e lega solo moderatamente, quindi uova e leganti tengono insieme l'impasto; quote alte danno un impasto friabile e un po' granuloso.",
+    "cookingEffects.summary": "Fa poca presa da sola col calore: l'uovo coagula attorno alle particelle. In bollitura si sprigiona un forte odore di pesce e parte della frazione solubile passa nell'acqua.",
+    "finishedBaitEffects.summary": "Esche dense e sode con un rilascio marino sapido e duraturo che cresce man mano che l'esca resta in acqua. Con poco olio si conservano bene e rilasciano in modo uniforme in acqua fredda.",
+    "limitations[0]": "Le farine magre portano più ceneri d'ossa, che rendono le esche più dense senza aggiungere attrazione.",
+    "limitations[1]": "I lotti variano per freschezza, proteine e olio: decidono l'analisi del fornitore e l'odore, non il nome.",
+    "limitations[2]": "Lega solo moderatamente; i mix ricchi di farina di pesce hanno bisogno di uova, proteine del latte o un legante per rollarsi e tenere.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} è più oleosa e ha un odore più forte; la farina di pesce bianco è la scelta delicata e povera d'olio per esche che devono conservarsi a lungo o funzionare in acqua fredda.",
+}
+
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Farina di pesce fatta con pesci bianchi magri come merluzzo e nasello. Circa 65 per cento di proteine e 5 per cento di grassi.",
+    "whyUseIt": "• Tante proteine di qualità\n• Odore e gusto sapidi di pesce\n• Proteine con poco olio, buone in acqua fredda",
+    "inTheDough": "Assorbe una buona quantità di liquido e lega solo moderatamente; uova e leganti la tengono insieme.",
+    "duringCooking": "Da sola fa poca presa; l'uovo coagula attorno. Aspettarsi un forte odore di pesce nella pentola.",
+    "finishedBait": "Esche sode che rilasciano a lungo un gusto di pesce. Restano fresche e rilasciano bene in acqua fredda.",
+    "watchOut": "• Ricca di ossa, quindi aggiungere attrazione altrove\n• La qualità varia: controllare l'odore e i dati del fornitore\n• Servono uova o leganti per tenere",
+    "comparedWith[0].text": "La farina di aringa è più oleosa e ha più odore; la farina di pesce bianco è delicata e si conserva bene.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Uovo intero di gallina essiccato a spruzzo; circa 47 per cento di proteine e 42 per cento di grassi. Circa 12,5 g di polvere con acqua sostituiscono un uovo fresco.",
+    "primaryFunctions[0]": "Lega l'impasto e fa fare presa all'esca in bollitura.",
+    "primaryFunctions[1]": "Emulsiona gli oli nell'impasto grazie alla lecitina del tuorlo.",
+    "primaryFunctions[2]": "Aggiunge proteine molto digeribili e grasso d'uovo.",
+    "mechanisms[0].summary": "Le proteine dell'albume e del tuorlo si dispiegano e si legano tra loro se riscaldate a circa 62–80 gradi Celsius, formando un gel sodo che tiene insieme il mix.",
+    "mechanisms[1].summary": "I fosfolipidi e le lipoproteine del tuorlo trattengono le goccioline d'olio nell'impasto, così gli oli aggiunti non trasudano.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per rinforzare o sostituire in parte le uova fresche; idratarlo nelle uova o nell'acqua prima di aggiungere le polveri secche.",
+    "doughEffects.summary": "Si scioglie nel liquido e rende l'impasto liscio e coeso; il grasso d'uovo lo mantiene elastico.",
+    "cookingEffects.summary": "Fa una presa soda in bollitura, legando l'esca e formandone la pelle.",
+    "finishedBaitEffects.summary": "Esche sode con una pelle liscia; meno dure che con il solo albume grazie al grasso del tuorlo.",
+    "limitations[0]": "Se non è idratato del tutto, lascia punti secchi e una legatura debole.",
+    "limitations[1]": "Il grasso d'uovo invecchia una volta aperto: conservarlo chiuso e al fresco.",
+    "limitations[2]": "Grandi quantità rendono le esche dense e gommose.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} è il solo albume: fa una presa più dura e non aggiunge grassi; l'uovo intero in polvere lega meno duro ma emulsiona e arricchisce.",
+    "comparisons[1].summary": "{{ingredient:egg_yolk_powder}} è soprattutto grasso e fa poca presa; l'uovo intero bilancia presa ed emulsione.",
+}
+
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Uovo intero di gallina essiccato, circa 47 per cento di proteine e 42 per cento di grassi.",
+    "whyUseIt": "• Lega l'impasto e fa fare presa all'esca\n• Incorpora gli oli nell'impasto\n• Proteine digeribili e grasso d'uovo",
+    "inTheDough": "Mescolarlo prima nelle uova o nell'acqua; rende l'impasto liscio ed elastico.",
+    "duringCooking": "Fa una presa soda in bollitura e forma la pelle.",
+    "finishedBait": "Esche sode con una pelle liscia, meno dure che con l'albume.",
+    "watchOut": "• Idratarlo del tutto, altrimenti lascia punti secchi\n• Conservarlo chiuso e al fresco\n• Troppo dà esche gommose",
+    "comparedWith[0].text": "L'albume fa una presa più dura senza grassi; l'uovo intero lega e incorpora gli oli.",
+    "comparedWith[1].text": "Il tuorlo in polvere è soprattutto grasso e fa poca presa.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Farina integrale di frumento macinata a pietra; più grossolana e aperta della farina bianca. Circa 13 per cento di proteine e 2,5 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Veicola gli altri ingredienti come base di massa economica.",
+    "primaryFunctions[1]": "Fa rollare l'impasto con facilità e in modo pulito.",
+    "primaryFunctions[2]": "Lega moderatamente quando l'amido fa presa in bollitura.",
+    "mechanisms[0].summary": "I granuli di amido si gonfiano e gelatinizzano in bollitura, fissando la pelle e rassodando l'interno mentre l'esca si raffredda.",
+    "mechanisms[1].summary": "Lavorate con il liquido, le proteine del frumento formano un po' di glutine, che aggiunge elasticità e coesione all'impasto.",
+    "practicalUses.summary": "Si usa dal 3 al 50 per cento del mix secco come veicolo; sotto circa la metà del mix, perché aggiunge poco valore nutritivo o attrazione.",
+    "doughEffects.summary": "Assorbe volentieri il liquido e dà un impasto liscio che si rolla in modo pulito; il glutine lo rende un po' elastico.",
+    "cookingEffects.summary": "L'amido fa presa in bollitura e rassoda l'esca; bolliture brevi lasciano il centro morbido.",
+    "finishedBaitEffects.summary": "Esche sode dalla consistenza fine che si disfano in modo costante e veicolano gli attrattori aggiunti.",
+    "limitations[0]": "Povera di proteine e attrazione: un veicolo, non un segnale di cibo.",
+    "limitations[1]": "Quote alte danno esche pesanti e dense che si disfano lentamente.",
+    "limitations[2]": "Contiene glutine, che indurisce le esche se l'impasto viene lavorato troppo.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} è più fine e liscia; la farina integrale dà un'esca più aperta che si disfa più in fretta.",
+}
+
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Farina integrale di frumento macinata a pietra.",
+    "whyUseIt": "• Massa economica che veicola tutto il resto\n• Si rolla con facilità\n• Lega moderatamente una volta bollita",
+    "inTheDough": "Assorbe volentieri il liquido e si rolla in modo pulito; un po' elastica.",
+    "duringCooking": "Fa presa in bollitura e rassoda l'esca; bollire abbastanza, altrimenti il centro resta morbido.",
+    "finishedBait": "Esche sode dalla consistenza fine che veicolano i vostri aromi.",
+    "watchOut": "• Un veicolo, non un attrattore\n• Troppa dà esche pesanti\n• Non lavorare troppo l'impasto",
+    "comparedWith[0].text": "La farina bianca è più liscia; quella integrale si disfa più in fretta.",
+}
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato liquido di lombrichi.",
+    "primaryFunctions[0]": "Aggiunge il gusto del lombrico, un cibo naturale della carpa e di altre specie.",
+    "primaryFunctions[1]": "Rilascia in fretta negli ammolli e nella pasta.",
+    "mechanisms[0].summary": "Gli enzimi scompongono la proteina in peptidi solubili e amminoacidi liberi.",
+    "mechanisms[1].summary": "Il gusto del lombrico è uno di quelli che i pesci incontrano nelle loro acque.",
+    "practicalUses.summary": "Si aggiunge da 5 a 60 ml per kg di mix secco come parte degli ingredienti liquidi, oppure negli ammolli.",
+    "doughEffects.summary": "Conta come liquido: ridurre di conseguenza le uova o gli altri liquidi, altrimenti l'impasto diventa appiccicoso e morbido.",
+    "cookingEffects.summary": "Buona parte si dilava in bollitura.",
+    "finishedBaitEffects.summary": "Esche con un rapido rilascio di cibo naturale.",
+    "limitations[0]": "Pochi prodotti dichiarano la composizione; la forza è incerta.",
+    "limitations[1]": "Conservarlo al fresco e chiuso una volta aperto.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} porta il gusto delle larve di chironomide.",
+}
+
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Un idrolizzato liquido di lombrichi.",
+    "whyUseIt": "• Gusto di lombrico, un cibo naturale\n• Viene rilasciato in fretta",
+    "inTheDough": "Conta come liquido: usare meno uovo o altro liquido, altrimenti l'impasto diventa appiccicoso.",
+    "duringCooking": "Buona parte si dilava.",
+    "finishedBait": "Un rapido rilascio di cibo naturale.",
+    "watchOut": "• Forza incerta: seguire l'etichetta\n• Conservarlo al fresco una volta aperto",
+    "comparedWith[0].text": "L'idrolizzato di bloodworm sa di larve di chironomide.",
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Gomma xantana: una gomma microbica che addensa in modo stabile a diverse temperature e pH.",
+    "primaryFunctions[0]": "Lega e addensa molto già a dosi minime.",
+    "primaryFunctions[1]": "Tiene insieme paste morbide e impasti umidi.",
+    "primaryFunctions[2]": "Continua ad addensare anche in bollitura.",
+    "mechanisms[0].summary": "La xantana si scioglie in acqua fredda e dà una viscosità che cala mescolando e si ripristina a riposo, e cambia poco con calore, sale o acidi.",
+    "practicalUses.summary": "Si usa dallo 0,1 all'1 per cento del mix secco, distribuita nelle polveri secche prima di aggiungere qualsiasi liquido.",
+    "doughEffects.summary": "Tra le gomme la xantana addensa alla dose più bassa, a caldo o a freddo, e rende l'impasto coeso e un po' filante; distribuirla nel mix secco.",
+    "cookingEffects.summary": "Continua ad addensare anche in bollitura.",
+    "finishedBaitEffects.summary": "Esche che tengono bene la forma, con un rilascio un po' più lento.",
+    "limitations[0]": "Ne basta poca: un sovradosaggio rende l'impasto viscido e l'esca gommosa.",
+    "limitations[1]": "Fa grumi se incontra il liquido prima di essere distribuita nel mix secco.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} addensa a minor costo ma in modo meno stabile; le due insieme funzionano meglio di ciascuna da sola.",
+}
+
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Una gomma microbica che addensa in modo stabile.",
+    "whyUseIt": "• Lega con forza in quantità minime\n• Tiene insieme le paste morbide\n• Mantiene denso l'impasto anche in bollitura",
+    "inTheDough": "Un pizzico addensa l'impasto; mescolarla a secco.",
+    "duringCooking": "Mantiene denso l'impasto anche in bollitura.",
+    "finishedBait": "Esche che tengono la forma; il rilascio è un po' più lento.",
+    "watchOut": "• Ne basta un pizzico: troppa diventa viscida\n• Fa grumi se incontra prima il liquido",
+    "comparedWith[0].text": "La guar costa meno ma è meno stabile.",
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Coltura di lievito (Brocacel): una coltura di lievito vivo essiccata sul suo terreno di fermentazione, con i metaboliti che ha formato; circa 30 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione sapida di lievito fermentato che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "Le cellule di lievito essiccate apportano proteine, vitamine del gruppo B e pareti cellulari; la parte solubile e sapida viene rilasciata gradualmente, mentre le pareti cellulari restano nell'esca.",
+    "practicalUses.summary": "Dall'1 al 10 per cento del mix secco; circa 30 per cento di proteine e 3 per cento di grassi tal quale.",
+    "doughEffects.summary": "Assorbe liquido moderatamente; non lega davvero.",
+    "cookingEffects.summary": "Cambia poco in bollitura.",
+    "finishedBaitEffects.summary": "Esche sapide, ricche di vitamine del gruppo B, con un rilascio costante.",
+    "limitations[0]": "Dal sapore deciso: oltre il 10 per cento circa domina l'esca.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "Il lievito di birra è il solo lievito; {{ingredient:yeast_culture_brocacel}} porta anche il suo terreno di fermentazione e i metaboliti.",
+}
+
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Una coltura di lievito essiccata di marca, con il suo terreno di crescita.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–10 % del mix secco",
+    "inTheDough": "Assorbe un po' di liquido.",
+    "duringCooking": "Cambia poco in bollitura.",
+    "finishedBait": "Esche sapide con un rilascio costante.",
+    "watchOut": "• Non esagerare\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "Il lievito di birra è il solo lievito.",
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Aroma estratto di lievito: un concentrato aromatico di estratto di lievito con una nota sapida profonda.",
+    "primaryFunctions[0]": "Dà all'esca un odore di carne o marino.",
+    "primaryFunctions[1]": "Contrassegna l'esca così che i pesci possano imparare a riconoscerla.",
+    "mechanisms[0].summary": "L'aroma è sciolto in un veicolo, di solito glicole propilenico o etanolo, che si mescola con le uova e viene rilasciato dall'esca con la frazione solubile.",
+    "mechanisms[1].summary": "Le note sapide e di frutti di mare combinano composti solforati, pirazine e note simili alle ammine; diversi sono molto potenti a basse concentrazioni.",
+    "practicalUses.summary": "Da 2 a 6 ml per kg di mix secco (dallo 0,2 allo 0,6 per cento), mescolato nelle uova prima delle polveri. Adatto alle basi sapide e alla farina di pesce.",
+    "doughEffects.summary": "Si mescola nelle uova; a queste dosi non ha effetti sulla legatura.",
+    "cookingEffects.summary": "Una parte dell'aroma più volatile se ne va con il vapore; una bollitura breve ne conserva di più.",
+    "finishedBaitEffects.summary": "L'aroma viene rilasciato in modo costante nei primi giorni e cala man mano che l'esca invecchia.",
+    "limitations[0]": "Forza e composizione variano da produttore a produttore; partire basso e seguire l'etichetta.",
+    "limitations[1]": "Un sovradosaggio dà un odore aspro e chimico che può allontanare i pesci.",
+    "limitations[2]": "Un aroma aggiunge solo odore e gusto: nessun valore nutritivo.",
+    "comparisons[0].summary": "L'estratto di lievito in polvere porta veri peptidi e nucleotidi solubili; {{ingredient:yeast_extract_flavour}} solo l'odore.",
+}
+
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Un aroma sapido di lievito, come concentrato liquido.",
+    "whyUseIt": "• Dà all'esca un odore di carne o marino\n• I pesci possono imparare a riconoscerlo\n• Usare 2–6 ml per kg di mix secco",
+    "inTheDough": "Mescolarlo nelle uova; l'impasto non cambia.",
+    "duringCooking": "Un po' di odore se ne va in bollitura; una bollitura breve ne conserva di più.",
+    "finishedBait": "L'odore è più forte nei primi giorni, poi cala.",
+    "watchOut": "• I produttori variano: partire basso\n• Troppo ha un odore aspro\n• Forte odore sapido",
+    "comparedWith[0].text": "La polvere è cibo; questo è solo aroma.",
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Idrolizzato di lievito: lievito intero idrolizzato con enzimi; peptidi e nucleotidi solubili, circa 55 per cento di proteine.",
+    "primaryFunctions[0]": "Aggiunge un'attrazione di lievito forte e sapida che funziona tutto l'anno.",
+    "primaryFunctions[1]": "Aumenta le proteine e le vitamine del gruppo B.",
+    "mechanisms[0].summary": "L'estratto di lievito è l'interno solubile delle cellule di lievito: peptidi, amminoacidi liberi (soprattutto glutammato) e nucleotidi, che si sciolgono quasi del tutto e danno un rilascio sapido e forte.",
+    "practicalUses.summary": "Dall'1 al 5 per cento del mix secco; circa 55 per cento di proteine e 1 per cento di grassi tal quale.",
+    "doughEffects.summary": "Si scioglie e rende l'impasto appiccicoso.",
+    "cookingEffects.summary": "Una parte passa nell'acqua di bollitura.",
+    "finishedBaitEffects.summary": "Rilascio sapido e forte, soprattutto subito dopo il lancio.",
+    "limitations[0]": "Igroscopico: conservarlo ben chiuso, altrimenti diventa un blocco duro.",
+    "limitations[1]": "Parte del suo azoto è acido nucleico, non proteina.",
+    "comparisons[0].summary": "Il lievito autolisato è scomposto dai suoi stessi enzimi e conserva più parete cellulare; {{ingredient:yeast_hydrolysate}} è più solubile.",
+}
+
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Lievito scomposto da enzimi aggiunti.",
+    "whyUseIt": "• Attrazione sapida di lievito\n• Aggiunge proteine e vitamine del gruppo B\n• Usare l'1–5 % del mix secco",
+    "inTheDough": "Si scioglie; l'impasto diventa appiccicoso.",
+    "duringCooking": "Una parte si dilava in bollitura.",
+    "finishedBait": "Rilascio sapido e forte.",
+    "watchOut": "• Tenerlo chiuso: fa grumi\n• Non tutto il suo azoto è proteina",
+    "comparedWith[0].text": "Il lievito autolisato è meno solubile.",
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Nucleotidi di lievito: un concentrato di nucleotidi ricavato dall'RNA del lievito.",
+    "primaryFunctions[0]": "Rafforzano il gusto sapido (umami) insieme agli amminoacidi liberi.",
+    "primaryFunctions[1]": "Aggiungono un segnale sapido che viene rilasciato in fretta.",
+    "mechanisms[0].summary": "Nucleotidi come IMP e GMP danno il gusto umami e amplificano molto il gusto del glutammato e degli altri amminoacidi liberi; diversi pesci rispondono all'IMP come stimolante alimentare.",
+    "practicalUses.summary": "Dallo 0,05 allo 0,5 per cento del mix secco, insieme ad amminoacidi o a una base sapida.",
+    "doughEffects.summary": "Nessun effetto sulla lavorazione.",
+    "cookingEffects.summary": "Stabili alla temperatura di ebollizione per la durata di una bollitura.",
+    "finishedBaitEffects.summary": "Un gusto sapido che viene rilasciato in fretta.",
+    "limitations[0]": "Funzionano meglio con glutammato o amminoacidi; da soli hanno poco effetto.",
+    "limitations[1]": "Costosi; bastano piccole dosi.",
+    "comparisons[0].summary": "L'estratto di lievito ricco di RNA porta anche peptidi e amminoacidi; {{ingredient:yeast_nucleotides}} sono la parte concentrata dei nucleotidi.",
+}
+
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Nucleotidi sapidi ricavati dal lievito.",
+    "whyUseIt": "• Rafforzano il gusto sapido\n• Funzionano con gli amminoacidi\n• Usare lo 0,05–0,5 % del mix secco",
+    "inTheDough": "L'impasto non cambia.",
+    "duringCooking": "Resistono alla bollitura.",
+    "finishedBait": "Gusto sapido che viene rilasciato in fretta.",
+    "watchOut": "• Per rendere servono amminoacidi o MSG\n• Ne basta poco",
+    "comparedWith[0].text": "L'estratto di lievito ricco di RNA è meno concentrato ma più completo.",
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Briciole di biscotto giallo dolce, nello stile del biscotto all'uovo. Circa 12 per cento di proteine e 8 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aggiunge dolcezza, colore e una base morbida e digeribile.",
+    "primaryFunctions[1]": "Si disfa facilmente e aiuta l'esca a rilasciare.",
+    "primaryFunctions[2]": "Veicola bene aromi e oli.",
+    "mechanisms[0].summary": "Fette biscottate e biscotti cotti con uova, miele o zucchero, farine di semi e vitamine: amido precotto che assorbe subito il liquido, con zuccheri solubili che vengono rilasciati.",
+    "mechanisms[1].summary": "L'amido è stato gelatinizzato in cottura al forno, quindi il pastoncino si gonfia nell'impasto senza aggiungere molta altra presa in bollitura.",
+    "practicalUses.summary": "Si usa dal 5 al 25 per cento del mix secco in esche al pastoncino, accanto a semola o farina per la struttura e a proteine del latte o marine per il valore nutritivo.",
+    "doughEffects.summary": "Assorbe il liquido in fretta e dà un impasto morbido che si rolla facilmente; lega poco.",
+    "cookingEffects.summary": "Aggiunge poca presa; l'esca si rassoda soprattutto grazie all'uovo.",
+    "finishedBaitEffects.summary": "Esche da morbide a medie che si disfano facilmente, con un rilascio dolce che sa di pane.",
+    "limitations[0]": "La composizione varia da prodotto a prodotto: decide l'etichetta.",
+    "limitations[1]": "Quote alte danno esche morbide che si disfano in fretta.",
+    "limitations[2]": "Zuccheri e grassi invecchiano; conservarla ben chiusa.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} è la versione rossa, colorata con paprica.",
+}
+
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Briciole di biscotto giallo dolce. Circa 12 per cento di proteine.",
+    "whyUseIt": "• Dolcezza, colore e una base morbida\n• Aiuta l'esca a disfarsi\n• Veicola aromi e oli",
+    "inTheDough": "Assorbe il liquido in fretta; l'impasto è morbido e si rolla facilmente.",
+    "duringCooking": "Aggiunge poca presa; il lavoro lo fa l'uovo.",
+    "finishedBait": "Esche più morbide che si disfano facilmente.",
+    "watchOut": "• I prodotti variano: leggere l'etichetta\n• Troppa dà esche morbide\n• Conservarla ben chiusa",
+    "comparedWith[0].text": "La farina di biscotto rosso è la versione rossa.",
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Isolato proteico di piselli gialli, circa 84 per cento di proteine. Circa 84 per cento di proteine e 3 per cento di grassi tal quale.",
+    "primaryFunctions[0]": "Aumenta le proteine (84 per cento) con poco amido o grasso.",
+    "primaryFunctions[1]": "Lega l'acqua e aggiunge una legatura moderata.",
+    "primaryFunctions[2]": "Offre un'alternativa più economica e dal gusto neutro alle proteine del latte.",
+    "mechanisms[0].summary": "La proteina di pisello raffinata assorbe diverse volte il suo peso d'acqua e si gonfia, addensando l'impasto.",
+    "mechanisms[1].summary": "Col calore le globuline del pisello si dispiegano e fanno presa con l'uovo, rassodando l'esca.",
+    "practicalUses.summary": "Si usa dal 3 al 15 per cento del mix secco per aumentare le proteine in basi al pastoncino, alla frutta secca e ai cereali.",
+    "doughEffects.summary": "Assetato: prevedere un po' più di liquido, altrimenti l'impasto diventa rigido e friabile.",
+    "cookingEffects.summary": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBaitEffects.summary": "Esche sode dal gusto neutro, un po' terroso, con poco rilascio proprio.",
+    "limitations[0]": "Insapore: porta poca attrazione propria.",
+    "limitations[1]": "Assorbe molto liquido; correggere le uova o i liquidi.",
+    "limitations[2]": "Povero di metionina; abbinarlo a proteine animali.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} è lo stesso tipo di prodotto.",
+}
+
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Isolato proteico di piselli gialli. Circa 84 per cento di proteine.",
+    "whyUseIt": "• Tante proteine, poco amido o grasso\n• Lega l'acqua e l'impasto\n• Costa meno delle proteine del latte",
+    "inTheDough": "Assetato: aggiungere un po' più di liquido, altrimenti l'impasto diventa rigido.",
+    "duringCooking": "Fa presa con l'uovo e rassoda l'esca.",
+    "finishedBait": "Esche sode dal gusto neutro e terroso.",
+    "watchOut": "• Sa di poco\n• Correggere il liquido\n• Povero di metionina",
+    "comparedWith[0].text": "L'isolato di proteina di pisello si comporta allo stesso modo.",
+}
