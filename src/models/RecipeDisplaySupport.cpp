@@ -1,5 +1,6 @@
 #include "models/RecipeDisplaySupport.h"
 
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/water/DryMassAccounting.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -25,6 +26,12 @@ QString usageRangeOf(const OptionalNumber &min, const OptionalNumber &max)
 const Ingredient *catalogIngredientForLine(const RecipeLine &line, const QList<Ingredient> &catalog)
 {
     const QString lineId = line.ingredientId.trimmed().toLower();
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(catalog)) {
+        int row = lineId.isEmpty() ? -1 : prepared->firstRowOfFoldedId(lineId);
+        if (row < 0 && !line.name.isEmpty())
+            row = prepared->firstRowOfFoldedName(line.name.toCaseFolded());
+        return row >= 0 ? &catalog.at(row) : nullptr;
+    }
     if (!lineId.isEmpty()) {
         for (const Ingredient &ingredient : catalog) {
             if (ingredient.id.trimmed().toLower() == lineId)

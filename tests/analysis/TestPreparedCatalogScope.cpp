@@ -46,6 +46,7 @@ struct Lookups
     qsizetype byId = -1;
     qsizetype byKey = -1;
     qsizetype forLine = -1;
+    qsizetype forNutrition = -1;
 
     bool operator==(const Lookups &) const = default;
 };
@@ -57,12 +58,17 @@ Lookups lookUp(const IngredientCatalog &catalog, const QString &text, const QStr
     line.name = lineName;
     return {positionOf(catalog, RecipeMath::findCatalogIngredientById(&catalog, text)),
             positionOf(catalog, RecipeMath::findCatalogIngredientByKey(&catalog, canonicalIngredientKey(text))),
-            positionOf(catalog, ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, line))};
+            positionOf(catalog, ShelfLifeEstimator::findCatalogIngredientForLine(&catalog, line)),
+            positionOf(catalog, RecipeMath::resolveNutritionIngredient(&catalog, text, lineName))};
 }
 
 char *text(const Lookups &l)
 {
-    return QTest::toString(QStringLiteral("byId=%1 byKey=%2 forLine=%3").arg(l.byId).arg(l.byKey).arg(l.forLine));
+    return QTest::toString(QStringLiteral("byId=%1 byKey=%2 forLine=%3 forNutrition=%4")
+                               .arg(l.byId)
+                               .arg(l.byKey)
+                               .arg(l.forLine)
+                               .arg(l.forNutrition));
 }
 
 } // namespace
@@ -83,6 +89,9 @@ private slots:
         QTest::addRow("unknown id, name in other case") << QStringLiteral("nothing") << QStringLiteral("krill MEAL");
         QTest::addRow("no id, name only") << QString() << QStringLiteral("SEMOLINA");
         QTest::addRow("nothing matches") << QStringLiteral("nothing") << QStringLiteral("nothing");
+        QTest::addRow("name by its key, first row") << QString() << QStringLiteral("krill meal");
+        QTest::addRow("name by its letters only") << QString() << QStringLiteral("Fish-meal LT!");
+        QTest::addRow("name of punctuation only") << QString() << QStringLiteral("---");
     }
     void scopedLookupsEqualTheScans()
     {

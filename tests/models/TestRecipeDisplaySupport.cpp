@@ -1,4 +1,6 @@
 #include "models/RecipeDisplaySupport.h"
+
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "models/RecipeNumberFormat.h"
 
 #include "core/Ingredient.h"
@@ -157,6 +159,11 @@ void TestRecipeDisplaySupport::usageRangeText()
                                     catalogIngredient("water", "Water", 0.0, 0.0),
                                     catalogIngredient("betaine", "Betaine", 0.25, 1.5)};
     QCOMPARE(usageRangeTextForLine(line, nullptr, withCatalog ? &catalog : nullptr), expected);
+    if (withCatalog) {
+        // The display looks lines up inside the catalog's preparation: the same row must come back.
+        const PreparedCatalogScope scope(std::make_shared<const PreparedCatalog>(catalog, 1));
+        QCOMPARE(usageRangeTextForLine(line, nullptr, &catalog), expected);
+    }
 }
 
 void TestRecipeDisplaySupport::usageRangePrefersResolvedRow()

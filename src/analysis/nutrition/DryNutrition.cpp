@@ -175,6 +175,18 @@ const Ingredient *RecipeMath::resolveNutritionIngredient(const QList<Ingredient>
     }
     if (!name.isEmpty()) {
         const QString nameKey = canonicalIngredientKey(name);
+        if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+            int row = nameKey.isEmpty() ? -1 : prepared->firstRowOfNameKey(nameKey);
+            const QString words = row >= 0 ? QString() : RecipeMath::stripNonAlphanumeric(name);
+            if (row < 0 && !words.isEmpty()) {
+                row = prepared->firstRowOfNameWords(words);
+                if (row < 0) {
+                    const QString alias = nameAliases().value(words);
+                    return alias.isEmpty() ? nullptr : findCatalogIngredientByKey(catalog, canonicalIngredientKey(alias));
+                }
+            }
+            return row >= 0 ? &catalog->at(row) : nullptr;
+        }
         if (!nameKey.isEmpty()) {
             for (qsizetype i = 0; i < catalog->size(); ++i) {
                 if (CatalogKeyCache::nameKey(*catalog, i) == nameKey)

@@ -58,6 +58,8 @@ QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
 
 void RecipesTab::refreshRecipeTable(bool refreshDisplay)
 {
+    // Every row looks its ingredient up in the catalog.
+    const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeVersion *version = currentVersion();
     const int formerRow = recipeTable ? recipeTable->currentRow() : -1;
     // The key comes from the row as it was drawn: when lines were removed or

@@ -2,11 +2,13 @@
 
 #include "advisor/AdviceWarningEvidence.h"
 #include "advisor/RecipeImprovementAdvisor.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/water/HydrationModel.h"
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 #include "analysis/insights/RecipeInsightsService.h"
+#include "analysis/results/CatalogRevision.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
@@ -201,6 +203,14 @@ quint64 RecipeWorkbench::catalogRevision() const
     if (m_session && m_catalog == &m_session->catalog())
         return m_session->catalogRevision();
     return 0;
+}
+
+std::unique_ptr<PreparedCatalogScope> RecipeWorkbench::catalogLookupScope() const
+{
+    if (!m_catalog || m_catalog->isEmpty())
+        return nullptr;
+    return std::make_unique<PreparedCatalogScope>(
+        PreparedCatalog::of(*m_catalog, effectiveCatalogRevision(catalogRevision(), m_catalog)));
 }
 
 DisplayLanguage RecipeWorkbench::displayLanguage() const
@@ -531,6 +541,8 @@ void RecipeWorkbench::flushPendingRefresh()
     // Cleared before announcing, so a request made by the refresh itself waits for the next flush.
     m_pendingFlags = {};
     m_pendingReason.clear();
+    // The display looks each line up in the catalog many times.
+    const std::unique_ptr<PreparedCatalogScope> catalogScope = catalogLookupScope();
     emit refreshDue(flags, reason);
 }
 

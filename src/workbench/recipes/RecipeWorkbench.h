@@ -3,6 +3,7 @@
 #include "advisor/BackgroundAdviceServices.h"
 #include "advisor/GuidedImprovementUndo.h"
 #include "advisor/RecommendationMutationApply.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/decisions/OptimizerDecisionExplanation.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/eggs/EggPreparationSummary.h"
@@ -41,6 +42,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class AppSession;
 class DebounceTimer;
@@ -169,6 +171,11 @@ public:
     quint64 snapshotGeneration() const { return m_snapshotGeneration; }
     /** The session's catalog revision when the catalog is the session's, else 0 (fingerprinted per call). */
     quint64 catalogRevision() const;
+    /**
+     * Makes the catalog lookups of display code hash hits for as long as it lives
+     * (the catalog's preparation, see PreparedCatalogScope); null without a catalog.
+     */
+    std::unique_ptr<PreparedCatalogScope> catalogLookupScope() const;
     /** The session's language, which the analysis and diagnosis texts and names are written in; an empty code without a session. */
     DisplayLanguage displayLanguage() const;
 
