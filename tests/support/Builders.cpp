@@ -18,6 +18,17 @@ RecipeLine catalogLine(const QString &id, const QString &name, double grams, con
     return recipeLine(name, grams, type, id);
 }
 
+RecipeVersionSnapshot versionSnapshot(const QString &name, int number, const QList<RecipeLine> &items)
+{
+    RecipeVersionSnapshot snapshot;
+    snapshot.name = name;
+    snapshot.versionNumber = number;
+    snapshot.versionLabel = QString::number(number);
+    snapshot.items = items;
+    snapshot.baitType = BaitType::Boilie;
+    return snapshot;
+}
+
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items)
 {
     RecipeFamily family;

@@ -12,6 +12,7 @@
 #include "core/RecipeFamily.h"
 #include "core/RecipeImprovementAdvice.h"
 #include "core/RecipeLine.h"
+#include "core/RecipeVersionSnapshot.h"
 
 #include <QList>
 #include <QMetaType>
@@ -33,6 +34,9 @@ RecipeLine catalogLine(const QString &id, const QString &name, double grams,
 
 /** A family of one active version, number 1, named after the family and holding `items`; with fresh ids. */
 RecipeFamily oneVersionFamily(const QString &name, RecipeType type, const QList<RecipeLine> &items);
+
+/** A boilie version snapshot `name` number `number` (labelled with the number) holding `items`. */
+RecipeVersionSnapshot versionSnapshot(const QString &name, int number, const QList<RecipeLine> &items);
 
 /** A 2 kg production record `id` of `recipe` version `version`, its frozen copy at 2 kg too. */
 ProductionRecord productionRecord(const QString &id, const QString &recipe = QStringLiteral("Alpha"), int version = 1);

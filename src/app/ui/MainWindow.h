@@ -14,6 +14,7 @@ class AppSession;
 struct Recipe;
 class BatchesTab;
 class BatchesWorkbench;
+class CompareWorkbench;
 class ProductionWorkbench;
 class OverviewTab;
 class ProductionLogTab;
@@ -358,7 +359,7 @@ private:
     /** Creates the compare tab and connects it to the downstream push (MainWindowCompare.cpp). */
     QWidget *createCompareTab(QWidget *pageParent);
     void retintCompareTab(const QColor &colour);
-    /** Hands the compare tab the session's recipe versions, inventory rows and settings. */
+    /** Hands the compare workbench the recipes tab's versions (it reads the rest from the session). */
     void pushRecipesToCompareTab();
     /** Creates the insights tab, held back until start-up ends, and wires it to the recipes tab (MainWindowInsights.cpp). */
     ::InsightsTab *createInsightsTab(QWidget *pageParent);
@@ -429,6 +430,7 @@ private:
     ProductionWorkbench *m_productionWorkbench = nullptr;
     std::unique_ptr<SessionBatchInventory> m_batchInventory;
     RecipeCompareTab *m_compareTab = nullptr;
+    CompareWorkbench *m_compareWorkbench = nullptr;
     ::InsightsTab *m_insightsTab = nullptr;
     /** The recipes tab's amount display as its switch last reported it (grams until clicked). */
     bool m_recipesPercentMode = false;

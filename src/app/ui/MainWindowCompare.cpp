@@ -3,21 +3,17 @@
 #include "ui/compare/RecipeCompareTab.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
+#include "workbench/compare/CompareWorkbench.h"
 #include "ui/recipes/RecipesTab.h"
 
 #include <QTabWidget>
 
 QWidget *MainWindow::createCompareTab(QWidget *pageParent)
 {
-    m_compareTab = new RecipeCompareTab(pageParent);
-    m_compareTab->setIngredientCatalog(&m_session->catalog());
-    m_compareTab->setIngredientIntelligence(&m_session->ingredientIntelligence());
-    m_compareTab->setLanguage(m_session->displayLanguage());
+    // The window owns the workbench; the tab only shows it and sends it the choices.
+    m_compareWorkbench = new CompareWorkbench(m_session, this);
+    m_compareTab = new RecipeCompareTab(m_compareWorkbench, pageParent);
     connect(this, &MainWindow::recipesPushedDownstream, this, [this] { pushRecipesToCompareTab(); });
-    connect(m_session, &AppSession::catalogChanged, this, [this] {
-        if (m_compareTab)
-            m_compareTab->setIngredientCatalog(&m_session->catalog());
-    });
     connect(m_compareTab, &RecipeCompareTab::compareInfoAcknowledged, this, [this] {
         if (!m_settingsWorkbench.setSetting(SettingKey::CompareInfoSeen, true).ok)
             return;
@@ -35,8 +31,7 @@ void MainWindow::retintCompareTab(const QColor &colour)
 
 void MainWindow::pushRecipesToCompareTab()
 {
-    if (!m_compareTab || !m_recipesTab)
+    if (!m_compareWorkbench || !m_recipesTab)
         return;
-    m_compareTab->setRecipes(m_recipesTab->getCompareSnapshots(), m_session->inventoryRows(),
-                             &m_session->settings());
+    m_compareWorkbench->setRecipes(m_recipesTab->getCompareSnapshots());
 }

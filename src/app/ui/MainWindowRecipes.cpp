@@ -3,9 +3,9 @@
 #include "catalog/IngredientUserMetaController.h"
 #include "inventory/InventoryFingerprint.h"
 #include "session/AppSession.h"
-#include "ui/compare/RecipeCompareTab.h"
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/compare/CompareWorkbench.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTabWidget>
@@ -31,7 +31,7 @@ void MainWindow::connectRecipesRequests()
             [this](const QString &name, int leftVersion, int rightVersion) {
                 ensurePage(CompareTab);
                 pushRecipesToCompareTab();
-                m_compareTab->selectRecipes(name, leftVersion, name, rightVersion);
+                m_compareWorkbench->selectRecipes(name, leftVersion, name, rightVersion);
                 m_tabs->setCurrentIndex(CompareTab);
             });
 }

@@ -1,11 +1,8 @@
 #include "ui/compare/RecipeCompareTab.h"
 
-#include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/metrics/GoalProfile.h"
-#include "compare/CompareReferenceProfiles.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/compare/IntelligentComparePanel.h"
-#include "compare/RecipeInsightDeltaTable.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/StyleManager.h"
@@ -62,12 +59,16 @@ QLabel *wrapLabel(const QString &text, QWidget *parent)
 
 } // namespace
 
-RecipeCompareTab::RecipeCompareTab(QWidget *parent)
+RecipeCompareTab::RecipeCompareTab(CompareWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , m_characterCache(std::make_unique<RecipeCharacterCache>())
+    , m_workbench(workbench)
 {
     setObjectName(QStringLiteral("recipeCompareTab"));
     buildUi();
+    connect(m_workbench, &CompareWorkbench::displayStateChanged, this, &RecipeCompareTab::render);
+    // A workbench that compared before the tab existed is shown at once; a fresh one keeps the empty texts.
+    if (m_workbench->hasRecipes())
+        render();
     QTimer::singleShot(0, this, [this] { updateIconColors(QApplication::palette().color(QPalette::WindowText)); });
     m_addedIcon = tintedIcon(QStringLiteral(":/icons/add.svg"), StyleManager::successColor(), QSize(14, 14));
     m_removedIcon = tintedIcon(QStringLiteral(":/icons/minus.svg"), StyleManager::criticalColor(), QSize(14, 14));
@@ -405,42 +406,36 @@ void RecipeCompareTab::buildUi()
     connect(m_goalSelector, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;
-        m_goalChosenByUser = true;
-        m_goalId = GoalProfile::goalIdFromVariants(m_goalSelector->itemData(index, Qt::UserRole + 1),
-                                                   m_goalSelector->itemData(index, Qt::UserRole));
-        refreshComparison();
+        m_workbench->chooseGoal(GoalProfile::goalIdFromVariants(m_goalSelector->itemData(index, Qt::UserRole + 1),
+                                                                m_goalSelector->itemData(index, Qt::UserRole)));
     });
     connect(m_infoButton, &QToolButton::clicked, this, &RecipeCompareTab::showCompareInfo);
-    connect(m_hideIdentical, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
-    connect(m_showPercent, &QCheckBox::toggled, this, &RecipeCompareTab::refreshComparison);
+    connect(m_hideIdentical, &QCheckBox::toggled, m_workbench, &CompareWorkbench::setHideIdentical);
+    connect(m_showPercent, &QCheckBox::toggled, m_workbench, &CompareWorkbench::setShowPercent);
     connect(m_copyCsv, &QPushButton::clicked, this, &RecipeCompareTab::copyCsv);
     connect(m_saveCsv, &QPushButton::clicked, this, &RecipeCompareTab::saveCsv);
     connect(m_exportExcel, &QPushButton::clicked, this, &RecipeCompareTab::exportExcel);
-    connect(m_panel, &IntelligentComparePanel::sharedProfileSelectionChanged, this, [this](const QString &id) {
-        m_explicitProfileId = id.trimmed().isEmpty() ? QString() : id;
-        refreshComparison();
-    });
-    connect(m_panel, &IntelligentComparePanel::compareWithoutProfileRequested, this, [this] {
-        m_explicitProfileId = QString();
-        refreshComparison();
-    });
+    connect(m_panel, &IntelligentComparePanel::sharedProfileSelectionChanged, m_workbench,
+            &CompareWorkbench::chooseProfile);
+    connect(m_panel, &IntelligentComparePanel::compareWithoutProfileRequested, this,
+            [this] { m_workbench->chooseProfile(QString()); });
     connect(m_panel, &IntelligentComparePanel::useRecipeAProfileRequested, this,
-            [this] { requestProfileOfSide(true); });
+            [this] { m_workbench->useProfileOfSide(CompareSide::Left); });
     connect(m_panel, &IntelligentComparePanel::useRecipeBProfileRequested, this,
-            [this] { requestProfileOfSide(false); });
+            [this] { m_workbench->useProfileOfSide(CompareSide::Right); });
     connect(m_panel, &IntelligentComparePanel::exportJsonRequested, this,
             &RecipeCompareTab::exportIntelligentCompareJson);
     connect(m_viewExplanation, &QPushButton::clicked, this, &RecipeCompareTab::showCompareExplanation);
     connect(m_viewBreakdown, &QPushButton::clicked, this, &RecipeCompareTab::showPerformanceBreakdown);
-    const auto recipeChanged = [this] {
-        populateVersionList(m_leftRecipe, m_leftVersion, m_leftVersionLabel);
-        populateVersionList(m_rightRecipe, m_rightVersion, m_rightVersionLabel);
-        refreshComparison();
-    };
-    connect(m_leftRecipe, &QComboBox::currentIndexChanged, this, recipeChanged);
-    connect(m_rightRecipe, &QComboBox::currentIndexChanged, this, recipeChanged);
-    connect(m_leftVersion, &QComboBox::currentIndexChanged, this, &RecipeCompareTab::refreshComparison);
-    connect(m_rightVersion, &QComboBox::currentIndexChanged, this, &RecipeCompareTab::refreshComparison);
+    // The lists change silently when the state is rendered: only the user's picks arrive here.
+    connect(m_leftRecipe, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_workbench->chooseRecipe(CompareSide::Left, index); });
+    connect(m_rightRecipe, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_workbench->chooseRecipe(CompareSide::Right, index); });
+    connect(m_leftVersion, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_workbench->chooseVersion(CompareSide::Left, index); });
+    connect(m_rightVersion, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_workbench->chooseVersion(CompareSide::Right, index); });
 }
 
 void RecipeCompareTab::fillGoalSelector()
@@ -456,7 +451,7 @@ void RecipeCompareTab::fillGoalSelector()
         if (!description.isEmpty())
             m_goalSelector->setItemData(index, description, Qt::ToolTipRole);
     }
-    selectGoalInSelector(m_goalId);
+    selectGoalInSelector(m_workbench->state().goalId);
 }
 
 void RecipeCompareTab::selectGoalInSelector(const QString &goalId)
@@ -477,7 +472,7 @@ void RecipeCompareTab::selectGoalInSelector(const QString &goalId)
 
 void RecipeCompareTab::retranslateUi()
 {
-    if (!m_view)
+    if (!m_workbench->state().view)
         m_title->setText(tr("Recipe Comparison"));
     styleTabInfoButton(m_infoButton, QStringLiteral("compareInfoButton"), tr("About Recipe Comparison"),
                        tr("About Recipe Comparison"));
@@ -517,23 +512,23 @@ void RecipeCompareTab::changeEvent(QEvent *event)
 void RecipeCompareTab::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    refreshComparisonIfDirty();
+    m_workbench->setViewVisible(isVisible());
 }
 
-void RecipeCompareTab::clearComparison()
+void RecipeCompareTab::hideEvent(QHideEvent *event)
 {
-    m_comparisonReady = false;
+    QWidget::hideEvent(event);
+    // A minimised window hides its pages spontaneously but they stay visible: only a real hide defers.
+    m_workbench->setViewVisible(isVisible());
+}
+
+void RecipeCompareTab::clearComparison(const CompareDisplayState &state)
+{
     m_viewExplanation->setEnabled(false);
     m_viewBreakdown->setEnabled(false);
-    const bool leftSelected = m_leftRecipe->currentIndex() >= 0;
-    const bool rightSelected = m_rightRecipe->currentIndex() >= 0;
-    const bool exactlyOne = leftSelected != rightSelected;
-    m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(exactlyOne));
-    if (m_settings) {
-        m_insightDelta->setText(exactlyOne
-                                    ? tr("Select the second recipe to compare insight deltas.")
-                                    : RecipeInsightDeltaTable::tableHtml(InsightDeltaResult(), *m_settings));
-    }
+    m_explanation->setHtml(RecipeCompareViewBuilder::emptyExplanationHtml(state.exactlyOneSide));
+    if (!state.view)
+        m_insightDelta->setText(state.emptyInsightDeltaHtml);
     m_panel->clearComparison();
     m_crossTypeHeading->hide();
     m_crossTypeNote->hide();
@@ -549,14 +544,23 @@ void RecipeCompareTab::clearComparison()
 
 void RecipeCompareTab::refreshComparison()
 {
-    if (!m_settings)
-        return;
-    const std::optional<RecipeVersionSnapshot> a = selectedSnapshot(m_leftRecipe, m_leftVersion);
-    const std::optional<RecipeVersionSnapshot> b = selectedSnapshot(m_rightRecipe, m_rightVersion);
-    clearComparison();
-    if (!a || !b) {
+    m_workbench->refresh();
+}
+
+void RecipeCompareTab::render()
+{
+    const CompareDisplayState &state = m_workbench->state();
+    renderLists(state);
+    {
+        const QSignalBlocker blockHide(m_hideIdentical);
+        const QSignalBlocker blockPercent(m_showPercent);
+        m_hideIdentical->setChecked(state.hideIdentical);
+        m_showPercent->setChecked(state.showPercent);
+    }
+    selectGoalInSelector(state.goalId);
+    clearComparison(state);
+    if (!state.view) {
         // Nothing to compare any more: no table row or card may keep describing a comparison that is gone.
-        m_view.reset();
         m_title->setText(tr("Recipe Comparison"));
         m_table->setRowCount(0);
         for (QLabel *value : std::as_const(m_totals))
@@ -581,37 +585,11 @@ void RecipeCompareTab::refreshComparison()
         m_resolvedWarningsDetail->setText(QStringLiteral("-"));
         return;
     }
-    RecipeComparisonRequest request;
-    request.entryA = *a;
-    request.entryB = *b;
-    request.inventoryRows = m_inventoryRows;
-    request.settings = *m_settings;
-    request.catalog = m_catalog;
-    request.intelligence = m_intelligence;
-    m_profiles = compareReferenceProfileSet();
-    request.profiles = m_profiles;
-    request.language = m_language;
-    request.explicitProfileId = m_explicitProfileId;
-    if (!m_goalChosenByUser) {
-        const QString fromRecipe = selectableGoalIdOrEmpty(a->goalProfileId);
-        m_goalId = fromRecipe.isEmpty() ? QStringLiteral("none") : fromRecipe;
-        selectGoalInSelector(m_goalId);
-    }
-    request.goalId = m_goalId;
-    ++m_comparisonCount;
-    m_view = RecipeCompareViewBuilder::build(request, m_hideIdentical->isChecked(), m_characterCache.get());
-    renderView(*m_view);
-    m_comparisonReady = true;
-    m_panel->setReport(m_view->comparison.intelligentReport, m_view->comparison.profileSource, &m_profiles);
-    if (m_catalog) {
-        auto names = QSharedPointer<QHash<QString, QString>>::create();
-        for (const Ingredient &ingredient : *m_catalog) {
-            const QString key = ingredient.id.trimmed().isEmpty() ? ingredient.name : ingredient.id;
-            if (!key.isEmpty())
-                names->insert(key, ingredient.name);
-        }
-        m_panel->setIngredientNames(names);
-    }
+    renderView(*state.view);
+    m_panel->setReport(state.view->comparison.intelligentReport, state.view->comparison.profileSource,
+                       &m_workbench->profiles());
+    if (state.ingredientNames)
+        m_panel->setIngredientNames(state.ingredientNames);
 }
 
 void RecipeCompareTab::updateIconColors(const QColor &colour)
@@ -626,14 +604,3 @@ void RecipeCompareTab::updateIconColors(const QColor &colour)
         button->setIconSize(size);
     update();
 }
-
-void RecipeCompareTab::requestProfileOfSide(bool left)
-{
-    const std::optional<RecipeVersionSnapshot> snapshot =
-        left ? selectedSnapshot(m_leftRecipe, m_leftVersion) : selectedSnapshot(m_rightRecipe, m_rightVersion);
-    if (!snapshot)
-        return;
-    m_explicitProfileId = snapshot->referenceProfileSelection.profileId;
-    refreshComparison();
-}
-

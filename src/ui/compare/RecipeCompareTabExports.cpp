@@ -2,44 +2,15 @@
 
 #include "compare/RecipeCompareExports.h"
 #include "platform/AppDataPaths.h"
-#include "platform/ManagedFileService.h"
 #include "ui/common/ManagedFileDialogs.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDateTime>
-
-std::optional<RecipeCompareExportData> RecipeCompareTab::exportData() const
-{
-    const std::optional<RecipeVersionSnapshot> a = selectedSnapshot(m_leftRecipe, m_leftVersion);
-    const std::optional<RecipeVersionSnapshot> b = selectedSnapshot(m_rightRecipe, m_rightVersion);
-    if (!a || !b)
-        return std::nullopt;
-    RecipeCompareExportData data = RecipeCompareExports::versionsData(
-        *a, *b, m_inventoryRows, m_settings ? *m_settings : AppSettings(), m_catalog, m_language);
-    data.hideIdentical = m_hideIdentical->isChecked();
-    data.showPercent = m_showPercent->isChecked();
-    if (m_comparisonReady && m_view) {
-        data.insightDelta = m_view->comparison.insightDelta;
-        data.insightDeltaComputed = true;
-        data.character = m_view->character;
-        data.characterAvailable = m_view->character.available;
-    }
-    data.generatedAt = QDateTime::currentDateTime();
-    return data;
-}
-
-QString RecipeCompareTab::comparisonCsv() const
-{
-    const std::optional<RecipeCompareExportData> data = exportData();
-    return data ? RecipeCompareExports::csvText(*data) : QString();
-}
 
 void RecipeCompareTab::copyCsv()
 {
-    const std::optional<RecipeCompareExportData> data = exportData();
+    const std::optional<RecipeCompareExportData> data = m_workbench->exportData();
     if (!data)
         return;
     QApplication::clipboard()->setText(RecipeCompareExports::csvText(*data), QClipboard::Clipboard);
@@ -47,7 +18,7 @@ void RecipeCompareTab::copyCsv()
 
 void RecipeCompareTab::saveCsv()
 {
-    const std::optional<RecipeCompareExportData> data = exportData();
+    const std::optional<RecipeCompareExportData> data = m_workbench->exportData();
     if (!data)
         return;
     const QString title = tr("Save comparison");
@@ -55,8 +26,7 @@ void RecipeCompareTab::saveCsv()
         this, title, AppDataPaths::exportsComparisonsDir(), QStringLiteral("recipe-comparison"), QStringLiteral("csv"));
     if (!target.accepted)
         return;
-    const OperationStatus written =
-        ManagedFileService::writeFileAtomically(target.path, RecipeCompareExports::csvText(*data).toUtf8());
+    const OperationStatus written = CompareWorkbench::writeCsv(target.path, *data);
     if (written)
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
     else
@@ -67,9 +37,7 @@ void RecipeCompareTab::saveCsv()
 
 void RecipeCompareTab::exportExcel()
 {
-    if (!m_settings || m_leftRecipe->currentIndex() < 0 || m_rightRecipe->currentIndex() < 0)
-        return;
-    const std::optional<RecipeCompareExportData> data = exportData();
+    const std::optional<RecipeCompareExportData> data = m_workbench->exportData();
     if (!data)
         return;
     const QString title = tr("Export Recipe Comparison (Excel)");
@@ -79,7 +47,7 @@ void RecipeCompareTab::exportExcel()
         QStringLiteral("xlsx"));
     if (!target.accepted)
         return;
-    const OperationStatus written = RecipeCompareExports::writeWorkbook(target.path, *data);
+    const OperationStatus written = CompareWorkbench::writeWorkbook(target.path, *data);
     if (written)
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
     else
@@ -90,7 +58,7 @@ void RecipeCompareTab::exportExcel()
 
 void RecipeCompareTab::exportIntelligentCompareJson()
 {
-    if (!m_comparisonReady || !m_view || m_view->comparison.intelligentReport.reportFingerprint.isEmpty())
+    if (!m_workbench->hasIntelligentReport())
         return;
     const QString title = tr("Export Intelligent Compare JSON");
     const ManagedExportTarget target = ManagedFileDialogs::getExportFilePath(
@@ -100,8 +68,7 @@ void RecipeCompareTab::exportIntelligentCompareJson()
         QStringLiteral("json"));
     if (!target.accepted)
         return;
-    const QByteArray bytes = RecipeCompareExports::intelligentCompareJsonBytes(m_view->comparison.intelligentReport);
-    const OperationStatus written = ManagedFileService::writeFileAtomically(target.path, bytes);
+    const OperationStatus written = m_workbench->writeIntelligentJson(target.path);
     if (written)
         ManagedFileDialogs::reportExportSuccess(this, title, target.path);
     else

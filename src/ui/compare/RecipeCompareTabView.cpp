@@ -104,6 +104,7 @@ void RecipeCompareTab::renderView(const RecipeCompareView &view)
 
 void RecipeCompareTab::fillTable(const RecipeCompareView &view)
 {
+    const bool showPercent = m_workbench->state().showPercent;
     m_table->setSortingEnabled(false);
     m_table->clearContents();
     m_table->setRowCount(0);
@@ -124,7 +125,7 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
             const bool added = row.status == CompareRowStatus::Added;
             const QColor colour = added ? StyleManager::successColor() : StyleManager::criticalColor();
             // One marker per row: the same icon in both change columns took the width the names need.
-            (m_showPercent->isChecked() ? static_cast<QTableWidgetItem *>(percent) : delta)
+            (showPercent ? static_cast<QTableWidgetItem *>(percent) : delta)
                 ->setIcon(added ? m_addedIcon : m_removedIcon);
             for (QTableWidgetItem *item : {static_cast<QTableWidgetItem *>(delta), static_cast<QTableWidgetItem *>(percent)})
                 item->setForeground(colour);
@@ -140,7 +141,7 @@ void RecipeCompareTab::fillTable(const RecipeCompareView &view)
         if (i == view.largestChangeRow)
             largest = name;
     }
-    m_table->setColumnHidden(4, !m_showPercent->isChecked());
+    m_table->setColumnHidden(4, !showPercent);
     m_table->setSortingEnabled(true);
     fitTableWidth();
     if (!largest)
@@ -223,9 +224,10 @@ void RecipeCompareTab::showCompareInfo()
 
 void RecipeCompareTab::showCompareExplanation()
 {
-    if (!m_comparisonReady || !m_view)
+    const std::shared_ptr<const RecipeCompareView> view = m_workbench->state().view;
+    if (!view)
         return;
-    const RecipeExplainabilityComparison &comparison = m_view->explanationComparison;
+    const RecipeExplainabilityComparison &comparison = view->explanationComparison;
     if (comparison.strategyLine.isEmpty() && comparison.keyDifferences.isEmpty())
         return;
     RecipeExplainabilityCompareDialog::showCompare(this, comparison);
@@ -233,12 +235,13 @@ void RecipeCompareTab::showCompareExplanation()
 
 void RecipeCompareTab::showPerformanceBreakdown()
 {
-    if (!m_comparisonReady || !m_view)
+    // Held for the modal dialog, whose scores point into the comparison.
+    const std::shared_ptr<const RecipeCompareView> view = m_workbench->state().view;
+    if (!view)
         return;
-    const RecipeComparison &c = m_view->comparison;
+    const RecipeComparison &c = view->comparison;
     if (!c.insightA.performanceBreakdown.valid || !c.insightB.performanceBreakdown.valid)
         return;
-    // The scores point into the stored comparison, which outlives the modal dialog.
     RecipePerformanceBreakdownDialog::showCompare(this, c.insightA.performanceBreakdown, c.insightB.performanceBreakdown,
                                                   {}, makeDisplayScores(&c.insightA, &c.recipeA),
                                                   makeDisplayScores(&c.insightB, &c.recipeB));

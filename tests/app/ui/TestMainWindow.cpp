@@ -529,7 +529,7 @@ void TestMainWindow::pagesAreBuiltWhenFirstShown()
     auto *compare = qobject_cast<RecipeCompareTab *>(tabs->currentWidget());
     QVERIFY(compare);
     // Shown at once: the pushed versions are compared.
-    QVERIFY(compare->comparisonCount() > 0);
+    QVERIFY(compare->workbench().comparisonCount() > 0);
 
     // The inventory area: both of its pages, over the session's stock.
     tabs->setCurrentIndex(MainWindow::InventoryTab);

@@ -1,5 +1,6 @@
 #include "ui/compare/RecipeCompareTab.h"
 #include "compare/IntelligentCompare.h"
+#include "session/AppSession.h"
 #include "support/Builders.h"
 
 #include <QApplication>
@@ -17,19 +18,9 @@
 #include <QtTest>
 
 using TestSupport::recipeLine;
+using TestSupport::versionSnapshot;
 
 namespace {
-
-RecipeVersionSnapshot version(const QString &name, int number, const QList<RecipeLine> &lines)
-{
-    RecipeVersionSnapshot snapshot;
-    snapshot.name = name;
-    snapshot.versionNumber = number;
-    snapshot.versionLabel = QString::number(number);
-    snapshot.items = lines;
-    snapshot.baitType = BaitType::Boilie;
-    return snapshot;
-}
 
 QList<RecipeLine> baseLines()
 {
@@ -39,13 +30,14 @@ QList<RecipeLine> baseLines()
 
 struct Fixture
 {
+    AppSession session;
+    CompareWorkbench workbench{&session};
     QWidget window;
     RecipeCompareTab *tab = nullptr;
-    AppSettings settings;
 
     explicit Fixture(bool visible = true)
     {
-        tab = new RecipeCompareTab(&window);
+        tab = new RecipeCompareTab(&workbench, &window);
         window.resize(1280, 800);
         if (visible)
             window.show();
@@ -55,6 +47,9 @@ struct Fixture
     {
         return tab->findChild<T *>(QLatin1String(name));
     }
+    void push(const QList<RecipeVersionSnapshot> &recipes) { workbench.setRecipes(recipes); }
+    int comparisons() const { return workbench.comparisonCount(); }
+    const RecipeCompareView *view() const { return workbench.state().view.get(); }
     QComboBox *list(const char *name) const { return child<QComboBox>(name); }
     QTableWidget *table() const { return child<QTableWidget>("compareIngredientTable"); }
     QStringList items(const char *name) const
@@ -76,8 +71,6 @@ class TestRecipeCompareTab : public QObject
 private slots:
     void freshTab();
     void hiddenPushDefersOneRebuild();
-    void defaultSides_data();
-    void defaultSides();
     void versionsOfOneRecipe();
     void headerWithArrows();
     void hideIdenticalEmptiesTable();
@@ -87,13 +80,10 @@ private slots:
     void checkBoxesRecomputeOnce_data();
     void checkBoxesRecomputeOnce();
     void deletingAllRecipesEmptiesEverything();
-    void csvOfTheShownComparison();
-    void csvRowsAreTheTablesRows();
     void panelProfileRequests();
     void goalFollowsRecipeAUntilChosen();
     void infoPanelAcknowledges();
     void exportIconsLoad();
-    void catalogChangeRecomputesOrDefers();
     void languageChangeRecomputes();
 };
 
@@ -116,82 +106,47 @@ void TestRecipeCompareTab::freshTab()
     QCOMPARE(viewButtons, 2);
     QVERIFY(f.child<QTextBrowser>("compareExplanationBrowser")->toPlainText().startsWith(
         QStringLiteral("Select two recipes to compare")));
-    QVERIFY(!f.tab->isDirty());
+    QVERIFY(!f.workbench.dirty());
 }
 
 void TestRecipeCompareTab::hiddenPushDefersOneRebuild()
 {
     Fixture f;
-    const QList<RecipeVersionSnapshot> recipes = {version(QStringLiteral("Alpha"), 1, baseLines()),
-                                                  version(QStringLiteral("Beta"), 1, baseLines()),
-                                                  version(QStringLiteral("Gamma"), 1, baseLines())};
-    f.tab->setRecipes(recipes, {}, &f.settings);
+    const QList<RecipeVersionSnapshot> recipes = {versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()),
+                                                  versionSnapshot(QStringLiteral("Beta"), 1, baseLines()),
+                                                  versionSnapshot(QStringLiteral("Gamma"), 1, baseLines())};
+    f.push(recipes);
     f.list("compareRightRecipe")->setCurrentIndex(2);
     QCOMPARE(f.list("compareRightRecipe")->currentText(), QStringLiteral("Gamma"));
-    const int before = f.tab->comparisonCount();
+    const int before = f.comparisons();
 
     f.tab->hide();
-    f.tab->setRecipes(recipes, {}, &f.settings);
-    f.tab->setRecipes(recipes, {}, &f.settings);
-    QVERIFY(f.tab->isDirty());
-    QCOMPARE(f.tab->comparisonCount(), before);
+    f.push(recipes);
+    f.push(recipes);
+    QVERIFY(f.workbench.dirty());
+    QCOMPARE(f.comparisons(), before);
     f.tab->show();
-    QVERIFY(!f.tab->isDirty());
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QVERIFY(!f.workbench.dirty());
+    QCOMPARE(f.comparisons(), before + 1);
+    QCOMPARE(f.items("compareRightRecipe"),
+             (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
     QCOMPARE(f.list("compareLeftRecipe")->currentText(), QStringLiteral("Alpha"));
     QCOMPARE(f.list("compareRightRecipe")->currentText(), QStringLiteral("Gamma"));
-}
-
-void TestRecipeCompareTab::defaultSides_data()
-{
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("listed");
-    QTest::addColumn<QString>("left");
-    QTest::addColumn<QString>("right");
-    QTest::addRow("Alpha and Beta") << QStringList{QStringLiteral("Beta"), QStringLiteral("Alpha")}
-                                    << QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}
-                                    << QStringLiteral("Alpha") << QStringLiteral("Beta");
-    QTest::addRow("beta and Alpha") << QStringList{QStringLiteral("beta"), QStringLiteral("Alpha")}
-                                    << QStringList{QStringLiteral("Alpha"), QStringLiteral("beta")}
-                                    << QStringLiteral("Alpha") << QStringLiteral("beta");
-    QTest::addRow("alpha and Alpha differ") << QStringList{QStringLiteral("alpha"), QStringLiteral("Alpha")}
-                                            << QStringList{QStringLiteral("Alpha"), QStringLiteral("alpha")}
-                                            << QStringLiteral("Alpha") << QStringLiteral("alpha");
-    QTest::addRow("one recipe") << QStringList{QStringLiteral("Solo")} << QStringList{QStringLiteral("Solo")}
-                                << QStringLiteral("Solo") << QStringLiteral("Solo");
-}
-
-void TestRecipeCompareTab::defaultSides()
-{
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, listed);
-    QFETCH(QString, left);
-    QFETCH(QString, right);
-    Fixture f;
-    QList<RecipeVersionSnapshot> recipes;
-    for (const QString &name : names)
-        recipes << version(name, 1, baseLines());
-    f.tab->setRecipes(recipes, {}, &f.settings);
-    QCOMPARE(f.items("compareLeftRecipe"), listed);
-    QCOMPARE(f.list("compareLeftRecipe")->currentText(), left);
-    QCOMPARE(f.list("compareRightRecipe")->currentText(), right);
-    QVERIFY(!f.list("compareLeftVersion")->isVisible());
 }
 
 void TestRecipeCompareTab::versionsOfOneRecipe()
 {
     Fixture f;
-    f.tab->setRecipes({version(QStringLiteral("Tiger Nut"), 10, baseLines()),
-                       version(QStringLiteral("Tiger Nut"), 1, baseLines()),
-                       version(QStringLiteral("Tiger Nut"), 2, baseLines())},
-                      {}, &f.settings);
+    f.push({versionSnapshot(QStringLiteral("Tiger Nut"), 10, baseLines()),
+                       versionSnapshot(QStringLiteral("Tiger Nut"), 1, baseLines()),
+                       versionSnapshot(QStringLiteral("Tiger Nut"), 2, baseLines())});
     QCOMPARE(f.items("compareLeftVersion"), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10")}));
     QVERIFY(f.list("compareLeftVersion")->isVisible());
     QCOMPARE(f.list("compareLeftVersion")->currentText(), QStringLiteral("2"));
     QCOMPARE(f.list("compareRightVersion")->currentText(), QStringLiteral("10"));
 
     // A request from the recipes tab shows exactly those versions.
-    f.tab->selectRecipes(QStringLiteral("Tiger Nut"), 10, QStringLiteral("Tiger Nut"), 1);
+    f.workbench.selectRecipes(QStringLiteral("Tiger Nut"), 10, QStringLiteral("Tiger Nut"), 1);
     QCOMPARE(f.list("compareLeftVersion")->currentText(), QStringLiteral("10"));
     QCOMPARE(f.list("compareRightVersion")->currentText(), QStringLiteral("1"));
 }
@@ -199,11 +154,10 @@ void TestRecipeCompareTab::versionsOfOneRecipe()
 void TestRecipeCompareTab::headerWithArrows()
 {
     Fixture f;
-    f.tab->setRecipes({version(QStringLiteral("Tiger Nut"), 2, baseLines()),
-                       version(QStringLiteral("Tiger Nut"), 3, baseLines())},
-                      {}, &f.settings);
-    QVERIFY(f.tab->lastView().has_value());
-    QCOMPARE(f.tab->lastView()->header, QStringLiteral("Recipe Comparison — Tiger Nut v2 ↑ vs Tiger Nut v3 ↓"));
+    f.push({versionSnapshot(QStringLiteral("Tiger Nut"), 2, baseLines()),
+                       versionSnapshot(QStringLiteral("Tiger Nut"), 3, baseLines())});
+    QVERIFY(f.view());
+    QCOMPARE(f.view()->header, QStringLiteral("Recipe Comparison — Tiger Nut v2 ↑ vs Tiger Nut v3 ↓"));
     const QList<QLabel *> labels = f.tab->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [](QLabel *label) {
         return label->text() == QStringLiteral("Recipe Comparison — Tiger Nut v2 ↑ vs Tiger Nut v3 ↓");
@@ -213,11 +167,10 @@ void TestRecipeCompareTab::headerWithArrows()
 void TestRecipeCompareTab::hideIdenticalEmptiesTable()
 {
     Fixture f;
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
-                      {}, &f.settings);
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, baseLines())});
     QCOMPARE(f.table()->rowCount(), 0);
     QVERIFY(f.table()->selectedItems().isEmpty());
-    QCOMPARE(f.tab->lastView()->largestChangeRow, -1);
+    QCOMPARE(f.view()->largestChangeRow, -1);
     f.child<QCheckBox>("compareHideIdentical")->setChecked(false);
     QCOMPARE(f.table()->rowCount(), 3);
     QVERIFY(f.table()->selectedItems().isEmpty());
@@ -230,8 +183,7 @@ void TestRecipeCompareTab::highlightFollowsSort()
     changed[0].gramsPerKg = 470; // Semolina −30, the largest change
     changed[1].gramsPerKg = 310; // Fish meal +10
     changed[2].gramsPerKg = 220; // Soy flour +20
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, changed)},
-                      {}, &f.settings);
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, changed)});
     QTableWidget *table = f.table();
     const auto highlighted = [table] {
         const QList<QTableWidgetItem *> selected = table->selectedItems();
@@ -266,8 +218,7 @@ void TestRecipeCompareTab::namesAndHeadersFitWithoutSidewaysScrolling()
     const QString longName = QStringLiteral("Milchproteinkonzentrat (MPC85)");
     QList<RecipeLine> changed = baseLines();
     changed << recipeLine(longName, 80);
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, changed)},
-                      {}, &f.settings);
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, changed)});
     QTableWidget *table = f.table();
     table->sortItems(sortedColumn, Qt::AscendingOrder);
     QApplication::processEvents();
@@ -299,14 +250,13 @@ void TestRecipeCompareTab::checkBoxesRecomputeOnce()
 {
     QFETCH(QString, box);
     Fixture f;
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
-                      {}, &f.settings);
-    const int before = f.tab->comparisonCount();
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, baseLines())});
+    const int before = f.comparisons();
     QCheckBox *check = f.tab->findChild<QCheckBox *>(box);
     check->toggle();
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QCOMPARE(f.comparisons(), before + 1);
     check->toggle();
-    QCOMPARE(f.tab->comparisonCount(), before + 2);
+    QCOMPARE(f.comparisons(), before + 2);
     if (box == QLatin1String("compareShowPercent"))
         QCOMPARE(f.table()->isColumnHidden(4), false);
 }
@@ -316,72 +266,29 @@ void TestRecipeCompareTab::deletingAllRecipesEmptiesEverything()
     Fixture f;
     QList<RecipeLine> changed = baseLines();
     changed[0].gramsPerKg = 450;
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, changed)},
-                      {}, &f.settings);
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, changed)});
     QVERIFY(f.table()->rowCount() > 0);
-    f.tab->setRecipes({}, {}, &f.settings);
+    f.push({});
     QCOMPARE(f.list("compareLeftRecipe")->count(), 0);
     QCOMPARE(f.table()->rowCount(), 0);
-    QVERIFY(!f.tab->lastView().has_value());
+    QVERIFY(!f.view());
     QVERIFY(f.child<QTextBrowser>("compareExplanationBrowser")->toPlainText().startsWith(
         QStringLiteral("Select two recipes to compare")));
     const QList<QLabel *> labels = f.tab->findChildren<QLabel *>();
     for (QLabel *label : labels)
         QVERIFY2(!label->text().startsWith(QStringLiteral("Change Severity:")), qPrintable(label->text()));
-    QVERIFY(f.tab->comparisonCsv().isEmpty());
-}
-
-void TestRecipeCompareTab::csvOfTheShownComparison()
-{
-    Fixture f;
-    const QList<RecipeVersionSnapshot> recipes = {
-        version(QStringLiteral("A"), 1, {recipeLine(QStringLiteral("fishmeal"), 300)}),
-        version(QStringLiteral("B"), 1, {recipeLine(QStringLiteral("fishmeal"), 350), recipeLine(QStringLiteral("krill"), 50)})};
-    f.tab->setRecipes(recipes, {}, &f.settings);
-    const QString csv = f.tab->comparisonCsv();
-    QVERIFY2(csv.startsWith(QStringLiteral("Ingredient,Recipe A,Recipe B,Delta,Delta %\nfishmeal,300.0,350.0,50.0,16.7\n"
-                                           "krill,,50.0,50.0,0.0\n")),
-             qPrintable(csv));
-    // The metric section of the computed insight delta follows.
-    QVERIFY(csv.contains(QStringLiteral("\nMetric,Recipe A,Recipe B,B-A Delta,Result,Reason,Unit\n")));
-}
-
-// A version the recipes tab synced carries the line's catalog index, another only its id: the
-// table shows them as one row, and the export must not split them again.
-void TestRecipeCompareTab::csvRowsAreTheTablesRows()
-{
-    Fixture f;
-    Ingredient semolina;
-    semolina.id = QStringLiteral("semolina");
-    semolina.name = QStringLiteral("Semolina");
-    Ingredient whey;
-    whey.id = QStringLiteral("whey_protein");
-    whey.name = QStringLiteral("Whey Protein");
-    const IngredientCatalog catalog = {semolina, whey};
-    f.tab->setIngredientCatalog(&catalog);
-    const QList<RecipeVersionSnapshot> recipes = {
-        version(QStringLiteral("A"), 1,
-                {recipeLine(QStringLiteral("Whey Protein"), 80, QStringLiteral("dry"), QStringLiteral("whey_protein"), 1)}),
-        version(QStringLiteral("B"), 1,
-                {recipeLine(QStringLiteral("Whey Protein"), 130, QStringLiteral("dry"), QStringLiteral("whey_protein"))})};
-    f.tab->setRecipes(recipes, {}, &f.settings);
-    QCOMPARE(f.table()->rowCount(), 1);
-    const QString csv = f.tab->comparisonCsv();
-    QVERIFY2(csv.startsWith(QStringLiteral("Ingredient,Recipe A,Recipe B,Delta,Delta %\n"
-                                           "Whey Protein,80.0,130.0,50.0,62.5\n")),
-             qPrintable(csv));
-    QCOMPARE(csv.split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^Whey Protein,"))).size(), 1);
+    QVERIFY(f.workbench.comparisonCsv().isEmpty());
 }
 
 void TestRecipeCompareTab::panelProfileRequests()
 {
     Fixture f;
-    RecipeVersionSnapshot a = version(QStringLiteral("Alpha"), 1, baseLines());
-    RecipeVersionSnapshot b = version(QStringLiteral("Beta"), 1, baseLines());
+    RecipeVersionSnapshot a = versionSnapshot(QStringLiteral("Alpha"), 1, baseLines());
+    RecipeVersionSnapshot b = versionSnapshot(QStringLiteral("Beta"), 1, baseLines());
     a.referenceProfileSelection.profileId = QStringLiteral("p1");
     b.referenceProfileSelection.profileId = QStringLiteral("p2");
-    f.tab->setRecipes({a, b}, {}, &f.settings);
-    QCOMPARE(f.tab->lastView()->comparison.profileSource.mode, IntelligentCompareProfileSourceMode::MismatchUnresolved);
+    f.push({a, b});
+    QCOMPARE(f.view()->comparison.profileSource.mode, IntelligentCompareProfileSourceMode::MismatchUnresolved);
     auto *useA = [&f]() -> QPushButton * {
         for (QPushButton *button : f.tab->findChildren<QPushButton *>()) {
             if (button->text() == QStringLiteral("Use Recipe A profile"))
@@ -390,21 +297,21 @@ void TestRecipeCompareTab::panelProfileRequests()
         return nullptr;
     }();
     QVERIFY(useA);
-    const int before = f.tab->comparisonCount();
+    const int before = f.comparisons();
     useA->click();
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
-    QCOMPARE(f.tab->lastView()->comparison.profileSource.mode, IntelligentCompareProfileSourceMode::ExplicitCompare);
-    QCOMPARE(f.tab->lastView()->comparison.profileSource.selectedProfileId.value_or(QString()), QStringLiteral("p1"));
+    QCOMPARE(f.comparisons(), before + 1);
+    QCOMPARE(f.view()->comparison.profileSource.mode, IntelligentCompareProfileSourceMode::ExplicitCompare);
+    QCOMPARE(f.view()->comparison.profileSource.selectedProfileId.value_or(QString()), QStringLiteral("p1"));
 }
 
 void TestRecipeCompareTab::goalFollowsRecipeAUntilChosen()
 {
     Fixture f;
-    RecipeVersionSnapshot a = version(QStringLiteral("Alpha"), 1, baseLines());
-    RecipeVersionSnapshot b = version(QStringLiteral("Beta"), 1, baseLines());
+    RecipeVersionSnapshot a = versionSnapshot(QStringLiteral("Alpha"), 1, baseLines());
+    RecipeVersionSnapshot b = versionSnapshot(QStringLiteral("Beta"), 1, baseLines());
     a.goalProfileId = QStringLiteral("attraction");
     b.goalProfileId = QStringLiteral("digestibility");
-    f.tab->setRecipes({a, b}, {}, &f.settings);
+    f.push({a, b});
     QComboBox *goals = f.list("compareGoalSelector");
     QCOMPARE(goals->currentData(Qt::UserRole + 1).toString(), QStringLiteral("attraction"));
     QVERIFY(!f.child<QLabel>("compareGoalResult")->text().isEmpty());
@@ -414,14 +321,14 @@ void TestRecipeCompareTab::goalFollowsRecipeAUntilChosen()
     goals->setCurrentIndex(digestibility);
     emit goals->activated(digestibility);
     // The user's goal now outlives the recipes' own goals.
-    f.tab->setRecipes({a, b}, {}, &f.settings);
+    f.push({a, b});
     QCOMPARE(goals->currentData(Qt::UserRole + 1).toString(), QStringLiteral("digestibility"));
 }
 
 void TestRecipeCompareTab::infoPanelAcknowledges()
 {
     Fixture f;
-    f.tab->setRecipes({}, {}, &f.settings);
+    f.push({});
     QSignalSpy acknowledged(f.tab, &RecipeCompareTab::compareInfoAcknowledged);
     auto *info = f.tab->findChild<QToolButton *>(QStringLiteral("compareInfoButton"));
     QVERIFY(info);
@@ -443,34 +350,14 @@ void TestRecipeCompareTab::exportIconsLoad()
         QVERIFY2(!QIcon(path).pixmap(20, 20).isNull(), qPrintable(path));
 }
 
-void TestRecipeCompareTab::catalogChangeRecomputesOrDefers()
-{
-    Fixture f;
-    const IngredientCatalog catalog;
-    // Before the first push the pointer is only stored.
-    f.tab->setIngredientCatalog(&catalog);
-    QVERIFY(!f.tab->isDirty());
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
-                      {}, &f.settings);
-    const int before = f.tab->comparisonCount();
-    f.tab->setIngredientCatalog(&catalog);
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
-    QVERIFY(!f.tab->isDirty());
-    f.tab->hide();
-    f.tab->setIngredientCatalog(&catalog);
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
-    QVERIFY(f.tab->isDirty());
-}
-
 void TestRecipeCompareTab::languageChangeRecomputes()
 {
     Fixture f;
-    f.tab->setRecipes({version(QStringLiteral("Alpha"), 1, baseLines()), version(QStringLiteral("Beta"), 1, baseLines())},
-                      {}, &f.settings);
-    const int before = f.tab->comparisonCount();
+    f.push({versionSnapshot(QStringLiteral("Alpha"), 1, baseLines()), versionSnapshot(QStringLiteral("Beta"), 1, baseLines())});
+    const int before = f.comparisons();
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(f.tab, &change);
-    QCOMPARE(f.tab->comparisonCount(), before + 1);
+    QCOMPARE(f.comparisons(), before + 1);
     QCOMPARE(f.child<QCheckBox>("compareHideIdentical")->text(), QStringLiteral("Hide identical ingredients"));
 }
 
