@@ -742,9 +742,8 @@ bool InventoryTab::openPriceIntelligenceForIngredientIndex(int catalogIndex)
                 tr("Price Intelligence"), found.message);
         return false;
     }
-    // The dialog changes the session's store through the workbench's access; every change announces itself.
-    PriceIntelligenceDialog dialog(target.context, m_workbench->priceStore(), &m_workbench->settings(), this,
-                                   m_priceServiceFactory);
+    // The dialog changes the session's store through its workbench; every change announces itself.
+    PriceIntelligenceDialog dialog(m_workbench->priceWorkbench(target.context), this, m_priceServiceFactory);
     const int result = m_runPriceDialog ? m_runPriceDialog(dialog) : dialog.exec();
     if (result != QDialog::Accepted || !dialog.applied())
         return false;

@@ -80,12 +80,11 @@ QList<int> fittedWidths(const QList<int> &needs, int room)
 
 } // namespace
 
-PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogContext &context,
-                                                 const SupplierPriceStoreAccess &storeAccess, const AppSettings *settings,
-                                                 QWidget *parent, const ServiceFactory &serviceFactory,
-                                                 MessagePresenter presenter, QuestionAsker asker, TextAsker textAsker)
+PriceIntelligenceDialog::PriceIntelligenceDialog(std::unique_ptr<PriceIntelligenceWorkbench> workbench, QWidget *parent,
+                                                 const ServiceFactory &serviceFactory, MessagePresenter presenter,
+                                                 QuestionAsker asker, TextAsker textAsker)
     : QDialog(parent)
-    , m_workbench(context, storeAccess, settings)
+    , m_workbench(std::move(workbench))
     , m_presentMessage(std::move(presenter))
     , m_askQuestion(std::move(asker))
     , m_askText(std::move(textAsker))
@@ -100,8 +99,8 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
     }
     buildUi();
 
-    if (m_workbench.hasStore()) {
-        const SupplierProductLink link = m_workbench.openPreferredLink();
+    if (m_workbench->hasStore()) {
+        const SupplierProductLink link = m_workbench->openPreferredLink();
         if (!link.productUrl.isEmpty())
             m_urlEdit->setText(link.productUrl);
         // The inventory item's own texts win over the link's.
@@ -119,13 +118,13 @@ PriceIntelligenceDialog::PriceIntelligenceDialog(const PriceIntelligenceDialogCo
             setLastCheckedLabel(link);
     }
     if (m_sizeSpin->value() <= 0.0) {
-        const QString unit = priceDialogDisplayUnitLabel(m_workbench.context().inventoryUnit);
+        const QString unit = priceDialogDisplayUnitLabel(m_workbench->context().inventoryUnit);
         m_unitCombo->setCurrentIndex(std::max(0, m_unitCombo->findText(unit)));
     }
-    m_currentCostLabel->setText(m_workbench.currentCostText());
+    m_currentCostLabel->setText(m_workbench->currentCostText());
     refreshSupplierTable();
-    if (!m_workbench.currentLinkId().isEmpty())
-        selectLinkRow(m_workbench.currentLinkId());
+    if (!m_workbench->currentLinkId().isEmpty())
+        selectLinkRow(m_workbench->currentLinkId());
     refreshPriceHistory();
     updatePreview();
     fitToScreen();
@@ -154,7 +153,7 @@ void PriceIntelligenceDialog::fitToScreen()
 PriceIntelligenceDialog::~PriceIntelligenceDialog()
 {
     // Nothing that arrives after this may match, and the service stops its check.
-    m_workbench.cancelCheck();
+    m_workbench->cancelCheck();
     if (m_service) {
         disconnect(m_service, nullptr, this, nullptr);
         m_service->cancel();
@@ -213,12 +212,12 @@ void PriceIntelligenceDialog::buildUi()
     layout->addLayout(linkButtons);
 
     auto *form = new QFormLayout;
-    m_ingredientLabel = plainLabel(m_workbench.context().ingredientName, this);
+    m_ingredientLabel = plainLabel(m_workbench->context().ingredientName, this);
     form->addRow(tr("Ingredient:"), m_ingredientLabel);
-    m_supplierEdit = new QLineEdit(m_workbench.context().supplierName, this);
+    m_supplierEdit = new QLineEdit(m_workbench->context().supplierName, this);
     m_supplierEdit->setObjectName(QStringLiteral("supplierEdit"));
     form->addRow(tr("Supplier:"), m_supplierEdit);
-    m_websiteEdit = new QLineEdit(m_workbench.context().supplierWebsite, this);
+    m_websiteEdit = new QLineEdit(m_workbench->context().supplierWebsite, this);
     m_websiteEdit->setObjectName(QStringLiteral("supplierWebsiteEdit"));
     m_websiteEdit->setPlaceholderText(tr("Supplier Website"));
     m_websiteEdit->setToolTip(tr("The supplier's website, for your reference. Price checks read the Product URL."));
@@ -361,9 +360,9 @@ bool PriceIntelligenceDialog::ask(const QString &title, const QString &text)
 
 void PriceIntelligenceDialog::refreshSupplierTable()
 {
-    if (!m_table || !m_workbench.hasStore())
+    if (!m_table || !m_workbench->hasStore())
         return;
-    const QList<PriceLinkTableRow> rows = m_workbench.linkTableRows();
+    const QList<PriceLinkTableRow> rows = m_workbench->linkTableRows();
     {
         const QSignalBlocker blocker(m_table);
         m_table->setRowCount(0);
@@ -384,7 +383,7 @@ void PriceIntelligenceDialog::refreshSupplierTable()
         }
         measureLinkColumns();
     }
-    selectLinkRow(m_workbench.currentLinkId().isEmpty() ? m_workbench.preferredLinkId() : m_workbench.currentLinkId());
+    selectLinkRow(m_workbench->currentLinkId().isEmpty() ? m_workbench->preferredLinkId() : m_workbench->currentLinkId());
 }
 
 void PriceIntelligenceDialog::measureLinkColumns()
@@ -429,20 +428,20 @@ QString PriceIntelligenceDialog::selectedLinkId() const
 {
     const QList<QTableWidgetItem *> selected = m_table->selectedItems();
     if (selected.isEmpty())
-        return m_workbench.currentLinkId();
+        return m_workbench->currentLinkId();
     const QTableWidgetItem *first = m_table->item(selected.first()->row(), 0);
-    return first ? first->data(Qt::UserRole).toString() : m_workbench.currentLinkId();
+    return first ? first->data(Qt::UserRole).toString() : m_workbench->currentLinkId();
 }
 
 void PriceIntelligenceDialog::onSupplierTableSelectionChanged()
 {
-    if (m_workbench.selectLink(selectedLinkId(), fields()))
+    if (m_workbench->selectLink(selectedLinkId(), fields()))
         loadCurrentLinkIntoForm();
 }
 
 void PriceIntelligenceDialog::forgetOffers()
 {
-    m_workbench.forgetOffers();
+    m_workbench->forgetOffers();
     m_productLabel->setText(kDash);
     {
         const QSignalBlocker blocker(m_variantCombo);
@@ -463,16 +462,16 @@ void PriceIntelligenceDialog::selectLinkPackUnit(const SupplierProductLink &link
 
 void PriceIntelligenceDialog::showLinkCurrency(const SupplierProductLink &link)
 {
-    if (const std::optional<PriceCurrencyChoice> choice = m_workbench.takeLinkCurrency(link))
+    if (const std::optional<PriceCurrencyChoice> choice = m_workbench->takeLinkCurrency(link))
         showCurrency(*choice);
 }
 
 void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
 {
-    if (!m_workbench.hasStore() || m_workbench.currentLinkId().isEmpty())
+    if (!m_workbench->hasStore() || m_workbench->currentLinkId().isEmpty())
         return;
-    const SupplierProductLink link = m_workbench.currentOrPreferredLink();
-    if (link.linkId != m_workbench.currentLinkId())
+    const SupplierProductLink link = m_workbench->currentOrPreferredLink();
+    if (link.linkId != m_workbench->currentLinkId())
         return;
     m_loadingForm = true;
     forgetOffers();
@@ -492,10 +491,10 @@ void PriceIntelligenceDialog::loadCurrentLinkIntoForm()
 
 void PriceIntelligenceDialog::onAddSupplierLink()
 {
-    if (!m_workbench.hasStore())
+    if (!m_workbench->hasStore())
         return;
     QString refusal;
-    if (!m_workbench.canAddLink(&refusal)) {
+    if (!m_workbench->canAddLink(&refusal)) {
         message(QMessageBox::Information, tr("Add Supplier"), refusal);
         return;
     }
@@ -512,19 +511,19 @@ void PriceIntelligenceDialog::onAddSupplierLink()
     QString address;
     if (!askText(tr("Product URL:"), &address))
         return;
-    if (!m_workbench.addLink(name, address, fields(), &refusal)) {
+    if (!m_workbench->addLink(name, address, fields(), &refusal)) {
         message(QMessageBox::Warning, tr("Add Supplier"), refusal);
         return;
     }
     notifyStoreChanged();
     refreshSupplierTable();
-    selectLinkRow(m_workbench.currentLinkId());
+    selectLinkRow(m_workbench->currentLinkId());
     loadCurrentLinkIntoForm();
 }
 
 void PriceIntelligenceDialog::onRemoveSupplierLink()
 {
-    if (!m_workbench.hasStore())
+    if (!m_workbench->hasStore())
         return;
     const QString id = selectedLinkId();
     if (id.isEmpty()) {
@@ -533,11 +532,11 @@ void PriceIntelligenceDialog::onRemoveSupplierLink()
     }
     if (!ask(tr("Remove Supplier"), tr("Remove the selected supplier link?")))
         return;
-    if (!m_workbench.removeLink(id))
+    if (!m_workbench->removeLink(id))
         return;
     notifyStoreChanged();
     refreshSupplierTable();
-    if (m_workbench.currentLinkId().isEmpty()) {
+    if (m_workbench->currentLinkId().isEmpty()) {
         m_loadingForm = true;
         m_supplierEdit->clear();
         m_websiteEdit->clear();
@@ -546,21 +545,21 @@ void PriceIntelligenceDialog::onRemoveSupplierLink()
         m_loadingForm = false;
         updatePreview();
     } else {
-        selectLinkRow(m_workbench.currentLinkId());
+        selectLinkRow(m_workbench->currentLinkId());
         loadCurrentLinkIntoForm();
     }
 }
 
 void PriceIntelligenceDialog::onSetPreferredSupplier()
 {
-    if (!m_workbench.hasStore())
+    if (!m_workbench->hasStore())
         return;
     const QString id = selectedLinkId();
     if (id.isEmpty()) {
         message(QMessageBox::Information, tr("Set as Preferred"), tr("Select a supplier link first."));
         return;
     }
-    m_workbench.setPreferredLink(id, fields());
+    m_workbench->setPreferredLink(id, fields());
     notifyStoreChanged();
     refreshSupplierTable();
     selectLinkRow(id);
@@ -575,7 +574,7 @@ void PriceIntelligenceDialog::populateCurrencySelector()
     m_currencyCombo->addItem(tr("Select currency…"), kPlaceholderData);
     for (const char *code : {"EUR", "USD", "GBP", "PLN", "HUF"})
         m_currencyCombo->addItem(QLatin1String(code), QLatin1String(code));
-    const int index = m_currencyCombo->findData(m_workbench.context().inventoryCurrency.trimmed().toUpper());
+    const int index = m_currencyCombo->findData(m_workbench->context().inventoryCurrency.trimmed().toUpper());
     m_currencyCombo->setCurrentIndex(std::max(0, index));
     m_fillingCurrencySelector = false;
 }
@@ -614,7 +613,7 @@ void PriceIntelligenceDialog::onCurrencyChanged()
 {
     if (m_loadingForm || m_fillingCurrencySelector)
         return;
-    m_workbench.chooseCurrency(isCurrencyPlaceholderSelected());
+    m_workbench->chooseCurrency(isCurrencyPlaceholderSelected());
     updatePreview();
     updateApplyState();
 }
@@ -628,7 +627,7 @@ void PriceIntelligenceDialog::setLastCheckedLabel(const SupplierProductLink &lin
 void PriceIntelligenceDialog::refreshPriceHistory()
 {
     m_history->clear();
-    m_history->addItems(m_workbench.historyLines());
+    m_history->addItems(m_workbench->historyLines());
 }
 
 // --- preview and apply -------------------------------------------------------
@@ -637,16 +636,16 @@ void PriceIntelligenceDialog::onManualFieldsChanged()
 {
     if (m_loadingForm)
         return;
-    m_workbench.editFields();
+    m_workbench->editFields();
     updatePreview();
 }
 
 void PriceIntelligenceDialog::updatePreview()
 {
-    const PriceDialogPreview result = m_workbench.preview(fields());
+    const PriceDialogPreview result = m_workbench->preview(fields());
     m_normalizedLabel->setText(result.normalizedText);
     m_differenceLabel->setText(result.differenceText);
-    if (!m_workbench.checkInProgress()) {
+    if (!m_workbench->checkInProgress()) {
         if (!result.statusText.isEmpty())
             m_statusLabel->setText(result.statusText);
         else if (result.clearConversionStatus && m_statusLabel->text().contains(tr("Price conversion")))
@@ -657,7 +656,7 @@ void PriceIntelligenceDialog::updatePreview()
 
 void PriceIntelligenceDialog::updateApplyState()
 {
-    const QString reason = m_workbench.preview(fields()).applyBlockReason;
+    const QString reason = m_workbench->preview(fields()).applyBlockReason;
     m_applyButton->setEnabled(reason.isEmpty());
     m_applyButton->setToolTip(reason);
 }
@@ -665,7 +664,7 @@ void PriceIntelligenceDialog::updateApplyState()
 void PriceIntelligenceDialog::onApplyPrice()
 {
     const QString title = tr("Apply Price");
-    const PriceApplyStep step = m_workbench.prepareApply(fields());
+    const PriceApplyStep step = m_workbench->prepareApply(fields());
     switch (step.kind) {
     case PriceApplyStep::Kind::Refused:
         message(QMessageBox::Warning, title, step.message);
@@ -681,7 +680,7 @@ void PriceIntelligenceDialog::onApplyPrice()
     case PriceApplyStep::Kind::Confirm:
         if (!ask(title, step.message))
             return;
-        m_workbench.apply(fields());
+        m_workbench->apply(fields());
         notifyStoreChanged();
         accept();
         return;
@@ -694,7 +693,7 @@ void PriceIntelligenceDialog::onCheckPrice()
 {
     QString refusal;
     const PriceDialogFields form = fields();
-    const quint64 request = m_workbench.startCheck(form, &refusal);
+    const quint64 request = m_workbench->startCheck(form, &refusal);
     if (request == 0) {
         m_statusLabel->setText(refusal);
         return;
@@ -709,10 +708,10 @@ void PriceIntelligenceDialog::onCheckPrice()
 
 void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &outcome)
 {
-    if (!m_workbench.acceptsOutcome(outcome))
+    if (!m_workbench->acceptsOutcome(outcome))
         return;
     m_checkButton->setEnabled(true);
-    const PriceCheckFinish finish = m_workbench.finishCheck(outcome, fields());
+    const PriceCheckFinish finish = m_workbench->finishCheck(outcome, fields());
     if (finish.showOffers)
         populateVariants(finish.variantIndex);
     if (finish.tableChanged) {
@@ -722,15 +721,15 @@ void PriceIntelligenceDialog::onCheckFinished(const SupplierPriceCheckOutcome &o
     m_statusLabel->setText(finish.status);
     if (finish.currency)
         showCurrency(*finish.currency);
-    if (m_workbench.hasStore())
-        setLastCheckedLabel(m_workbench.currentOrPreferredLink());
+    if (m_workbench->hasStore())
+        setLastCheckedLabel(m_workbench->currentOrPreferredLink());
     notifyStoreChanged();
     updateApplyState();
 }
 
 void PriceIntelligenceDialog::populateVariants(int index)
 {
-    const QStringList labels = m_workbench.offerLabels();
+    const QStringList labels = m_workbench->offerLabels();
     const QSignalBlocker blocker(m_variantCombo);
     m_variantCombo->clear();
     m_variantCombo->addItems(labels);
@@ -746,16 +745,16 @@ void PriceIntelligenceDialog::populateVariants(int index)
 
 void PriceIntelligenceDialog::onVariantChanged(int index)
 {
-    if (index >= 0 && index < m_workbench.offerLabels().size())
+    if (index >= 0 && index < m_workbench->offerLabels().size())
         showOffer(index);
 }
 
 void PriceIntelligenceDialog::showOffer(int index)
 {
-    const PriceCandidateFill fill = m_workbench.chooseOffer(index);
+    const PriceCandidateFill fill = m_workbench->chooseOffer(index);
     m_loadingForm = true;
     m_priceSpin->setValue(fill.price);
-    const QString title = m_workbench.productTitle();
+    const QString title = m_workbench->productTitle();
     m_productLabel->setText(title.isEmpty() ? kDash : title);
     if (fill.packSizeKnown) {
         m_sizeSpin->setValue(fill.packAmount);
@@ -767,7 +766,7 @@ void PriceIntelligenceDialog::showOffer(int index)
     m_loadingForm = false;
     updatePreview();
     if (fill.currencyUndetermined)
-        m_statusLabel->setText(m_workbench.statusWithCurrencyNotice(m_statusLabel->text()));
+        m_statusLabel->setText(m_workbench->statusWithCurrencyNotice(m_statusLabel->text()));
 }
 
 QString PriceIntelligenceDialog::supplierNameText() const

@@ -9,8 +9,8 @@
 #include <QMessageBox>
 
 #include <functional>
+#include <memory>
 
-struct AppSettings;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -26,9 +26,9 @@ class SupplierPriceService;
  * "Price Intelligence" for one inventory ingredient: its supplier links,
  * a price check of a linked product page with the offers found, a preview of
  * the package price against the inventory cost, and Apply Price. The dialog
- * holds the form and the price check service; its `PriceIntelligenceWorkbench`
- * holds the rest of the state, computes what is shown and makes every change
- * of the live store at once. The inventory itself is the opener's to change,
+ * holds the form and the price check service; the `PriceIntelligenceWorkbench`
+ * its opener hands it holds the rest of the state, computes what is shown and
+ * makes every change of the live store at once. The inventory itself is the opener's to change,
  * from `applied` and `newInventoryCost` after an accepted run.
  */
 class PriceIntelligenceDialog : public QDialog
@@ -44,8 +44,8 @@ public:
     /** A text input box; false when cancelled. */
     using TextAsker = std::function<bool(const QString &title, const QString &label, QString *text)>;
 
-    PriceIntelligenceDialog(const PriceIntelligenceDialogContext &context, const SupplierPriceStoreAccess &store,
-                            const AppSettings *settings, QWidget *parent = nullptr,
+    /** Shows and drives `workbench` (built by the opener over the session's store and settings). */
+    PriceIntelligenceDialog(std::unique_ptr<PriceIntelligenceWorkbench> workbench, QWidget *parent = nullptr,
                             const ServiceFactory &serviceFactory = {},
                             MessagePresenter presenter = {}, QuestionAsker asker = {}, TextAsker textAsker = {});
     ~PriceIntelligenceDialog() override;
@@ -56,9 +56,9 @@ public:
 
     QString supplierNameText() const;
     QString supplierWebsiteText() const;
-    bool applied() const { return m_workbench.applied(); }
+    bool applied() const { return m_workbench->applied(); }
     /** Cost per g, ml or piece to write into the inventory item. */
-    double newInventoryCost() const { return m_workbench.newInventoryCost(); }
+    double newInventoryCost() const { return m_workbench->newInventoryCost(); }
 
 public slots:
     void onCheckPrice();
@@ -110,7 +110,7 @@ private:
     void message(QMessageBox::Icon icon, const QString &title, const QString &text);
     bool ask(const QString &title, const QString &text);
 
-    PriceIntelligenceWorkbench m_workbench;
+    std::unique_ptr<PriceIntelligenceWorkbench> m_workbench;
     SupplierPriceService *m_service = nullptr;
     std::function<void()> m_storeChangedCallback;
     MessagePresenter m_presentMessage;

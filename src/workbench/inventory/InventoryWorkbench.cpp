@@ -11,6 +11,7 @@
 #include "prices/PriceIntelligenceStatusPresenter.h"
 #include "session/AppSession.h"
 #include "session/SessionPriceDashboardInventory.h"
+#include "workbench/prices/PriceIntelligenceWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
 #include <QDir>
@@ -413,9 +414,12 @@ OperationStatus InventoryWorkbench::priceTarget(int catalogIndex, InventoryPrice
     return OperationStatus::success();
 }
 
-SupplierPriceStoreAccess InventoryWorkbench::priceStore() const
+std::unique_ptr<PriceIntelligenceWorkbench>
+InventoryWorkbench::priceWorkbench(const PriceIntelligenceDialogContext &context) const
 {
-    return sessionSupplierPriceStoreAccess(m_session);
+    // Every change the dialog makes goes to the session's store and announces itself there.
+    return std::make_unique<PriceIntelligenceWorkbench>(context, sessionSupplierPriceStoreAccess(m_session),
+                                                        &m_session->settings());
 }
 
 OperationStatus InventoryWorkbench::applyPriceResult(int row, const InventoryPriceResult &result)

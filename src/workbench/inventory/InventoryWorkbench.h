@@ -18,8 +18,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class AppSession;
 class SettingsWorkbench;
+class PriceIntelligenceWorkbench;
 struct AppSettings;
 
 /** One row of "My Inventory": what its cells show and what the tab needs to act on it. */
@@ -216,8 +219,11 @@ public:
      * a stable id ("no_stable_id") and one without an item ("not_stocked").
      */
     OperationStatus priceTarget(int catalogIndex, InventoryPriceTarget *target) const;
-    /** The live supplier price store the dialog changes through the session. */
-    SupplierPriceStoreAccess priceStore() const;
+    /**
+     * The price dialog's producer for `context` (from `priceTarget`), over the
+     * session's live supplier price store and settings; the session outlives it.
+     */
+    std::unique_ptr<PriceIntelligenceWorkbench> priceWorkbench(const PriceIntelligenceDialogContext &context) const;
     /** Writes an applied price into row `row`; "no_row" when the row went meanwhile. */
     OperationStatus applyPriceResult(int row, const InventoryPriceResult &result);
 

@@ -140,7 +140,8 @@ std::unique_ptr<PriceIntelligenceDialog> TestPriceIntelligenceDialog::makeDialog
         return new SupplierPriceService(hooks, parent);
     };
     auto dialog = std::make_unique<PriceIntelligenceDialog>(
-        context, SupplierPriceStoreAccess::over(&m_store), &m_settings, nullptr, factory,
+        std::make_unique<PriceIntelligenceWorkbench>(context, SupplierPriceStoreAccess::over(&m_store), &m_settings),
+        nullptr, factory,
         [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
             m_messages.append({icon, title, text});
         },

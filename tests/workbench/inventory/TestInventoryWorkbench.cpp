@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "support/CatalogSessionFixture.h"
 #include "support/InventoryBuilders.h"
+#include "workbench/prices/PriceIntelligenceWorkbench.h"
 #include "workbench/settings/SettingsWorkbench.h"
 
 #include <QDir>
@@ -308,7 +309,11 @@ void TestInventoryWorkbench::priceTargetAndResult()
     QCOMPARE(target.context.inventoryUnit, m_session->catalog().at(1).unit);
     QCOMPARE(target.context.supplierName, QStringLiteral("Old Shop"));
     QCOMPARE(target.context.inventoryCurrency, m_session->settings().currency);
-    QVERIFY(m_workbench->priceStore().isValid());
+    // The dialog's producer works on the session's store and settings.
+    const std::unique_ptr<PriceIntelligenceWorkbench> prices = m_workbench->priceWorkbench(target.context);
+    QVERIFY(prices->hasStore());
+    QCOMPARE(prices->context().ingredientId, target.context.ingredientId);
+    QCOMPARE(prices->settingsCurrency(), m_session->settings().currency);
 
     InventoryPriceResult kept;
     kept.supplierName = QStringLiteral("New Shop");
