@@ -52,9 +52,21 @@ void showChecks(const QList<QCheckBox *> &boxes, const QList<bool> &checks)
 
 } // namespace
 
+GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderWorkbench &workbench, Metrics metrics, QWidget *parent)
+    : GuidedBuilderDialog(nullptr, &workbench, metrics, parent)
+{
+}
+
 GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent)
+    : GuidedBuilderDialog(std::make_unique<GuidedBuilderWorkbench>(host), nullptr, metrics, parent)
+{
+}
+
+GuidedBuilderDialog::GuidedBuilderDialog(std::unique_ptr<GuidedBuilderWorkbench> owned,
+                                         GuidedBuilderWorkbench *workbench, Metrics metrics, QWidget *parent)
     : QDialog(parent)
-    , m_workbench(std::make_unique<GuidedBuilderWorkbench>(host))
+    , m_ownedWorkbench(std::move(owned))
+    , m_workbench(workbench ? workbench : m_ownedWorkbench.get())
     , m_metrics(metrics)
 {
     setObjectName(QStringLiteral("guidedBuilderDialog"));
@@ -148,7 +160,7 @@ GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metric
     render();
     connectControls();
     connectSuggestionList();
-    connect(m_workbench.get(), &GuidedBuilderWorkbench::changed, this, &GuidedBuilderDialog::render);
+    connect(m_workbench, &GuidedBuilderWorkbench::changed, this, &GuidedBuilderDialog::render);
 }
 
 GuidedBuilderDialog::~GuidedBuilderDialog() = default;
@@ -170,7 +182,7 @@ GuidedCandidateRunner *GuidedBuilderDialog::candidateRunner() const
 
 void GuidedBuilderDialog::connectControls()
 {
-    GuidedBuilderWorkbench *wb = m_workbench.get();
+    GuidedBuilderWorkbench *wb = m_workbench;
     // Every handler forwards one user action; the workbench's `changed` redraws, with the controls' signals blocked.
     connect(pages, &QStackedWidget::currentChanged, this, [wb](int page) { wb->setPage(page); });
     connect(backButton, &QPushButton::clicked, this, [wb] { wb->goBack(); });

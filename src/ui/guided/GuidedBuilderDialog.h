@@ -30,9 +30,9 @@ class QWidget;
 /**
  * The modal "Guided Recipe Builder": a four-step wizard (Recipe Target, Base
  * Mix Categories, Functional Layers, Review & Create) or the one-page Free
- * Experiment form. It shows what its `GuidedBuilderWorkbench` holds and
- * forwards every user action to it; the workbench reads the catalog and
- * creates recipes through the host.
+ * Experiment form. It shows what the `GuidedBuilderWorkbench` it is handed
+ * holds and forwards every user action to it; the workbench reads the catalog
+ * and creates recipes through its host.
  */
 class GuidedBuilderDialog : public QDialog
 {
@@ -51,6 +51,12 @@ public:
         int spacing = 6;
     };
 
+    /** Shows and drives `workbench` (not owned; its builder keeps it past the dialog). */
+    GuidedBuilderDialog(GuidedBuilderWorkbench &workbench, Metrics metrics, QWidget *parent = nullptr);
+    /**
+     * Builds and owns a workbench over `host`: the road of an opener that does
+     * not hand one in yet.
+     */
     GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent = nullptr);
     ~GuidedBuilderDialog() override;
 
@@ -71,6 +77,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    GuidedBuilderDialog(std::unique_ptr<GuidedBuilderWorkbench> owned, GuidedBuilderWorkbench *workbench,
+                        Metrics metrics, QWidget *parent);
     void buildPageTarget(QWidget *page);
     /** Widens the first step's column by what its longest translated entry misses, as far as the dialog allows. */
     void fitTargetColumn();
@@ -93,7 +101,8 @@ private:
     int workbenchRow(int listRow) const;
     void createRecipe(bool guided);
 
-    std::unique_ptr<GuidedBuilderWorkbench> m_workbench;
+    std::unique_ptr<GuidedBuilderWorkbench> m_ownedWorkbench;
+    GuidedBuilderWorkbench *m_workbench = nullptr;
     Metrics m_metrics;
     bool m_rendering = false;
     quint64 m_shownPreview = 0;

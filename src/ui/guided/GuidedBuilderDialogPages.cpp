@@ -387,7 +387,7 @@ void GuidedBuilderDialog::buildPageReview(QWidget *page)
 
 void GuidedBuilderDialog::connectSuggestionList()
 {
-    GuidedBuilderWorkbench *wb = m_workbench.get();
+    GuidedBuilderWorkbench *wb = m_workbench;
     connect(suggestionList, &QListWidget::itemChanged, this, [this, wb](QListWidgetItem *item) {
         if (!m_rendering)
             wb->setRowChecked(workbenchRow(suggestionList->row(item)), item->checkState() == Qt::Checked);

@@ -128,6 +128,7 @@ private:
 
     IngredientCatalog m_catalog;
     FakeHost m_host;
+    std::unique_ptr<GuidedBuilderWorkbench> m_workbench;
     std::unique_ptr<GuidedBuilderDialog> m_dialog;
 };
 
@@ -142,13 +143,15 @@ void TestGuidedBuilderDialog::init()
 {
     m_host.guidedCalls.clear();
     m_host.freeCalls.clear();
-    m_dialog = std::make_unique<GuidedBuilderDialog>(m_host, GuidedBuilderDialog::Metrics{});
+    m_workbench = std::make_unique<GuidedBuilderWorkbench>(m_host);
+    m_dialog = std::make_unique<GuidedBuilderDialog>(*m_workbench, GuidedBuilderDialog::Metrics{});
     m_dialog->show();
 }
 
 void TestGuidedBuilderDialog::cleanup()
 {
     m_dialog.reset();
+    m_workbench.reset();
 }
 
 void TestGuidedBuilderDialog::freshDialog()
@@ -627,7 +630,9 @@ void TestGuidedBuilderDialog::targetChoicesFitTheirBoxes()
     const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     QFile sheet(QStringLiteral(":/styles/light.qss"));
     QVERIFY(sheet.open(QIODevice::ReadOnly));
-    GuidedBuilderDialog dialog(m_host, GuidedBuilderDialog::Metrics{});
+    // Built after the translator: the option lists are translated when the workbench is made.
+    GuidedBuilderWorkbench workbench(m_host);
+    GuidedBuilderDialog dialog(workbench, GuidedBuilderDialog::Metrics{});
     dialog.setStyleSheet(QString::fromUtf8(sheet.readAll()));
     dialog.resize(size);
     dialog.show();
