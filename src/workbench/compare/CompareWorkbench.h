@@ -6,7 +6,6 @@
 #include "platform/OperationStatus.h"
 #include "reference/ReferenceProfileSet.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QObject>
