@@ -500,3 +500,1321 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Nosač, ne atraktor\n• Previše daje ljepljive mamce',
     'comparedWith[0].text': 'Kukuruzni škrob čisti je škrob i jače veže.',
 }
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfam K: intenzivno sladilo u obliku kalijeve soli, oko 200 puta slađe od šećera, vrlo topljivo i postojano pri zagrijavanju.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (oko 200 puta jače od šećera), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,05 do 0,3 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Sićušne količine važite točno; i malo previše se primijeti.",
+    "comparisons[0].summary": "Sukraloza je oko tri puta jača i čišćeg okusa; {{ingredient:acesulfame_k}} prije postaje gorak.",
+}
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfam K: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (oko 200 puta jače od šećera)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,05–0,3 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Važite ga pažljivo",
+    "comparedWith[0].text": "Sukraloza je jača i čišćeg okusa.",
+}
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Mliječni protein istaložen kiselinom iz obranog mlijeka, zatim ispran i osušen; oko 85 do 90 posto proteina, gotovo bez masti i laktoze.",
+    "primaryFunctions[0]": "Podiže udio proteina u baznom mixu, a dodaje vrlo malo masti.",
+    "primaryFunctions[1]": "Daje kuhanom mamcu tijelo i čvrstoću.",
+    "primaryFunctions[2]": "Služi kao neutralni protein za volumen koji se sporo raspada u smjesama od mliječnih proteina.",
+    "mechanisms[0].summary": "U kiselom obliku kazein se pri pH tijesta za mamce ne otapa; veže samo tako što se njegove nabubrene čestice zbiju u gustu masu, a ne kao ljepilo.",
+    "mechanisms[1].summary": "Čestice upijaju vodu iz jaja i bubre; gusto zbijene i držane stvrdnutim jajetom daju gust, čvrst mamac. Sam kazein ne stvrdne se toplinom kao bjelanjak.",
+    "practicalUses.summary": "Koristi se u oko 5 do 30 posto suhe smjese u mliječnim bazama, obično uz topljivi kazeinat ili sirutku koji donose privlačnost koja mu nedostaje. Fine granulacije lakše se miješaju i valjaju od krupnih.",
+    "doughEffects.summary": "Sporo upija tekućinu: tijesto bogato kiselim kazeinom isprva se čini suhim i učvrsti se dok odstoji, pa tekućinu procijenite nakon nekoliko minuta odmaranja.",
+    "cookingEffects.summary": "Kuhanje stvrdne jaje oko čestica kazeina i daje čvrstu, gumastu koru; dugo kuhanje čini mamac znatno tvrđim.",
+    "finishedBaitEffects.summary": "Tvrdi, izdržljivi mamci koji odolijevaju sitnoj ribi i sporo se raspadaju; sam po sebi otpušta malo okusa u vodu.",
+    "limitations[0]": "Veliki udjeli čine mamce vrlo tvrdima i sporima u raspadanju.",
+    "limitations[1]": "Sam po sebi bljutav: ne donosi vlastitu privlačnost.",
+    "limitations[2]": "Kvalitete se razlikuju po granulaciji i udjelu proteina; odlučuje tehnički list dobavljača.",
+    "comparisons[0].summary": "Natrijev kazeinat neutralizirani je, u vodi topljivi oblik kazeina: ljepljiv je, veže i otpušta se, dok {{ingredient:acid_casein}} ostaje netopljiv i čvrst.",
+    "comparisons[0].note": "Zamjena jednog drugim mijenja vezanje i tvrdoću, ne samo protein.",
+    "comparisons[1].summary": "Mliječne baze razlikuju se uglavnom po tome koliko se proteina otapa: kazeinati se otapaju i vežu, dok acid_casein i rennet_casein ostaju netopljivi i daju čvrstoću.",
+}
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Mliječni protein u prahu dobiven zgrušavanjem obranog mlijeka kiselinom. Gotovo sam protein, gotovo bez masti.",
+    "whyUseIt": "• Podiže udio proteina u baznom mixu\n• Mamci su čvršći i dulje traju\n• Neutralni volumen za mliječne smjese",
+    "inTheDough": "Sporo upija tekućinu. Pustite tijesto da odstoji nekoliko minuta prije nego što dodate još tekućine.",
+    "duringCooking": "Jaje oko njega tijekom kuhanja postaje čvrsto i gumasto. Što dulje kuhate, mamac je tvrđi.",
+    "finishedBait": "Tvrdi, izdržljivi mamci koje sitna riba teško razbija. Sami po sebi otpuštaju malo okusa.",
+    "watchOut": "• Previše daje mamce tvrde kao kamen\n• Dodajte atraktore: sam ima malo okusa",
+    "comparedWith[0].text": "Natrijev kazeinat se otapa i lijepi tijesto; kiseli kazein ostaje zrnat i čini ga čvrstim.",
+}
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: sredstvo za želiranje od morskih algi koje stvara čvrste gelove što drže oblik i u toploj vodi.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Stvrdne se dok se mamac hladi nakon kuhanja.",
+    "mechanisms[0].summary": "Agar se otapa tek blizu vrenja, hlađenjem na oko 35 do 40 Celzijevih stupnjeva stvara čvrst gel, a ponovno se topi tek iznad oko 85 stupnjeva, pa gel ostaje čvrst i u toploj vodi.",
+    "practicalUses.summary": "Koristi se u 0,3 do 2 posto suhe smjese, raspoređen kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "Agar u hladnom tijestu malo djeluje; otapa se tek blizu vrenja i stvrdne se dok se mamac hladi, pa se njegova čvrstoća pokaže nakon kuhanja.",
+    "cookingEffects.summary": "Stvrdne se dok se mamac hladi nakon kuhanja.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} također želira hlađenjem, ali se topi blizu tjelesne temperature; gel agara ostaje čvrst u toploj vodi.",
+}
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Sredstvo za želiranje od crvenih morskih algi.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Stvrdne se dok se mamac hladi",
+    "inTheDough": "U sirovom tijestu malo djeluje; stvrdne se dok se mamac hladi.",
+    "duringCooking": "Stvrdne se dok se mamac hladi.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudva se ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Želatina se topi u toploj vodi; agar ostaje čvrst.",
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Airball prah: ultralagane ekspandirane polimerne kuglice samljevene u prah za snažan uzgon.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon ekspandiranim polimernim kuglicama.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Ekspandirane kuglice uglavnom su zrak u tankim polimernim stijenkama i gotovo ne upijaju vodu.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Šuplje čestice ne upijaju tekućinu i čine pastu laganom i suhom; mijesite nježno, jer snažno gnječenje neke zdrobi.",
+    "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njega.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Polimer i njegove temperaturne granice ovise o proizvodu.",
+    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "comparisons[0].summary": "Pluto je prirodno i polako upija vodu; {{ingredient:airball_powder}} daje jači uzgon i ostaje suh.",
+}
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Vrlo lagana ekspandirana plastika u prahu.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz ekspandiranih polimernih kuglica\n• Koristite 2–10 % suhe smjese",
+    "inTheDough": "Lagano i suho; mijesite nježno da se čestice ne zdrobe.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Proizvodi se razlikuju\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Pluto je prirodno, ali slabije.",
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanin: jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv, oko 165 g/l; slatkastog okusa.",
+    "primaryFunctions[0]": "Djeluje kao jedan od najjačih aminokiselinskih stimulansa hranjenja za šarane.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; često u kombinaciji s glicinom i {{ingredient:l_proline}} u slatkim i ribljim mamcima.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Predoziranje ne donosi korist i može učiniti okus mamca plošnim.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Glicin je jeftiniji i također sladak; {{ingredient:alanine}} se obično smatra jačim stimulansom.",
+}
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Djeluje kao jedan od najjačih aminokiselinskih stimulansa hranjenja za šarane\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Više nije bolje\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Glicin je jeftiniji; alanin je obično jači stimulans.",
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Slobodne aminokiseline i betaini izdvojeni iz morskih algi.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje morsko-zeleni profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} je cijeli ekstrakt kelpa s mineralima; aminokiselinski ekstrakt koncentriran je na aminokiseline i betaine.",
+}
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Slobodne aminokiseline i betaini izdvojeni iz morskih algi.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Morsko-zeleni profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Tekući kelp širi je ekstrakt.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    "identity.shortDefinition": "Aroma badema: koncentrat arome badema u stilu marcipana.",
+    "primaryFunctions[0]": "Daje mamcu topao, postojan orašasti miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Orašaste note i note prženja uglavnom potječu od pirazina i srodnih spojeva nastalih prženjem; prilično su postojani pri zagrijavanju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s trešnjom i vrhnjem.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Lješnjak je prženog karaktera; {{ingredient:almond_flavour}} je slatki marcipan (benzaldehid).",
+}
+PLAIN["almond_flavour"] = {
+    "whatIsIt": "Aroma badema s notom marcipana, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu topao, postojan orašasti miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Nota marcipana je jaka",
+    "comparedWith[0].text": "Lješnjak je prženog karaktera.",
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Fino mljeveni blanširani bademi; slatko, bogato i masno. U isporučenom stanju oko 21 posto proteina i 50 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus badema i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 50 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim otpuštanjem badema.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} mljeven je s kožicom i krupniji je.",
+}
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Fino mljeveni blanširani bademi. Oko 50 posto masti.",
+    "whyUseIt": "• Slatki okus badema i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto čini bogatim i malo masnim; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci sa slatkim otpuštanjem badema.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Krupno mljeveni bademi su krupniji, s kožicom.",
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Mljeveni cijeli bademi s kožicom; krupno i masno. U isporučenom stanju oko 21 posto proteina i 50 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus badema i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 50 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže, a krupne čestice otvaraju strukturu.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim otpuštanjem badema.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} je blanširano i finije te daje glađe tijesto.",
+}
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Mljeveni cijeli bademi s kožicom. Oko 50 posto masti.",
+    "whyUseIt": "• Slatki okus badema i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto čini bogatim i malo masnim; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci sa slatkim otpuštanjem badema.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Bademovo brašno je finije i glađe.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    "identity.shortDefinition": "Tekući kompleks slobodnih aminokiselina, vitamina i šećera; točan recept razlikuje se od proizvoda do proizvoda.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje opći aminokiselinski profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese, umućeno u jaja ili kao glug; pri donjoj granici zaokružuje okus mamca, pri gornjoj postaje glavni atraktor.",
+    "doughEffects.summary": "Dozirano u mililitrima, nestane u jajima; šećeri čine tijesto malo ljepljivijim, ali vodu za valjanje ne treba mijenjati.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} poznati je markirani kompleks te vrste.",
+}
+PLAIN["amino_liquid_compounds"] = {
+    "whatIsIt": "Tekući kompleks slobodnih aminokiselina, vitamina i šećera.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Opći aminokiselinski profil",
+    "inTheDough": "Nekoliko ml u jajima; tijesto ostaje isto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Minamino je poznati markirani kompleks te vrste.",
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Topljivi peptidi i slobodne aminokiseline u tekućem obliku; u isporučenom stanju oko 15 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta peptide i slobodne aminokiseline.",
+    "primaryFunctions[1]": "Pojačava namakanje, glugove i pastu.",
+    "mechanisms[0].summary": "Otopljeni peptidi i slobodne aminokiseline difundiraju iz mamca i djeluju kao stimulansi okusa.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Podrijetlo i sastav nisu navedeni; dozirajte prema etiketi.",
+    "limitations[1]": "Previše omekšava tijesto.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} ima navedeno riblje podrijetlo; podrijetlo ove tekućine nije navedeno.",
+}
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Tekući peptidi i slobodne aminokiseline.",
+    "whyUseIt": "• Brzo otpuštanje peptida i aminokiselina\n• Za namakanje, glugove i pastu",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Podrijetlo nije navedeno: dozirajte prema etiketi\n• Previše omekšava tijesto",
+    "comparedWith[0].text": "Hidrolizat ribljeg proteina ima navedeno riblje podrijetlo.",
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol prah: vlasnički poboljšivač okusa u prahu od slobodnih aminokiselina i vitamina.",
+    "primaryFunctions[0]": "Dodaje mješavinu slobodnih aminokiselina i vitamina.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; glavne djelatne tvari su slobodne aminokiseline.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom postojan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Pojedinačne aminokiseline poput {{ingredient:glycine}} poznate su veličine; {{ingredient:aminol_powder}} je gotova mješavina.",
+}
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Markirani prah od aminokiselina i vitamina.",
+    "whyUseIt": "• Dodaje mješavinu slobodnih aminokiselina i vitamina.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnosi kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Pojedinačna aminokiselina poznata je veličina.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "Parom sušeno riblje brašno od cijelih inćuna, vrste od koje potječe većina južnoameričkog ribljeg brašna stočne kvalitete. U isporučenom stanju oko 65 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} je uglavnom brašno od inćuna koje se prodaje po podrijetlu; oba se ponašaju slično, a kvaliteta dobavljača važnija je od naziva.",
+}
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Riblje brašno od cijelih inćuna. Oko 65 posto proteina i 9 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Peruansko riblje brašno obično je također od inćuna; birajte po kvaliteti i svježini.",
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Ulje inćuna: sirovo ulje inćuna; oštro i bogato omega-3.",
+    "primaryFunctions[0]": "Dodaje oštru riblju aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Sirovo ulje brže se kvari.",
+    "comparisons[0].summary": "Rafinirano riblje ulje je blaže; sirovo {{ingredient:anchovy_oil}} je oštrije.",
+}
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Sirovo ulje od inćuna.",
+    "whyUseIt": "• Dodaje oštru riblju aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Sirovo: brže se kvari",
+    "comparedWith[0].text": "Riblje ulje je blaže.",
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Aroma anisa: koncentrat arome anisa s izraženom notom sladića.",
+    "primaryFunctions[0]": "Daje mamcu toplu, postojanu začinsku notu.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Začinske note potječu od spojeva eteričnih ulja kao što su anetol, eugenol te kapsaicinoidni ili piperinski ekstrakti, koji su topljivi u ulju i postojani.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Klasik u slatkim i začinskim mamcima.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Mljeveni zvjezdasti anis cijeli je začin; {{ingredient:aniseed_flavour}} je koncentrirana tekućina.",
+}
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Aroma anisa nalik sladiću, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu toplu, postojanu začinsku notu\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Vrlo jaka: koristite malo",
+    "comparedWith[0].text": "Zvjezdasti anis cijeli je začin.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Brašno od cijelog antarktičkog krila (Euphausia superba), vrhunska kvaliteta krila. U isporučenom stanju oko 60 posto proteina i 14 posto masti.",
+    "primaryFunctions[0]": "Dodaje snažnu, prirodnu privlačnost rakova bogatu slobodnim aminokiselinama.",
+    "primaryFunctions[1]": "Daje morski protein (60 posto) i ulje bogato omega-3 masnim kiselinama.",
+    "primaryFunctions[2]": "Prirodnim astaksantinom boji mamce ružičasto do narančasto.",
+    "mechanisms[0].summary": "Kril sadrži neobično mnogo slobodnih aminokiselina poput glicina, alanina i prolina, zajedno s betainom i nukleotidima, koji se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 60 posto proteina i 14 posto ulja, velikim dijelom u obliku fosfolipida, uz hitin oklopa i crveni karotenoid astaksantin.",
+    "mechanisms[2].summary": "Njegovo polinezasićeno ulje lako oksidira nakon otvaranja pakiranja; astaksantin to usporava samo djelomično.",
+    "practicalUses.summary": "Koristi se u 2 do 20 posto suhe smjese za jačanje baza od ribljeg brašna i školjkaša; češće se kombinira s drugim morskim brašnima nego što se koristi kao jedini protein.",
+    "doughEffects.summary": "Fino, blago vlaknasto brašno koje upija umjereno tekućine i veže samo umjereno; boji pastu ružičasto i jako miriše.",
+    "cookingEffects.summary": "Boja i većina mirisa podnose kuhanje; dio topljivih aminokiselina prelazi u vodu.",
+    "finishedBaitEffects.summary": "Ružičasti do narančasti mamci koji šalju snažan signal rakova i u toploj i u hladnoj vodi.",
+    "limitations[0]": "Ulje nakon otvaranja brzo užegne: kupujte male količine i čuvajte ih zatvorene i na hladnom.",
+    "limitations[1]": "Oklop bogat fluoridom i hitin ograničavaju razumnu količinu; to je protein bogat atraktorima, a ne osnova za volumen.",
+    "limitations[2]": "Skupo u usporedbi s ribljim brašnom.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} je opće brašno od cijelog krila s malo manje proteina i ulja; antarktička kvaliteta bolje je specificiran vrhunski proizvod.",
+}
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Brašno od cijelog antarktičkog krila, bogato slobodnim aminokiselinama i ružičastim astaksantinom. Oko 60 posto proteina i 14 posto masti.",
+    "whyUseIt": "• Snažna prirodna privlačnost rakova\n• Morski protein i omega-3 ulje\n• Prirodna ružičasta boja",
+    "inTheDough": "Upija umjerenu količinu tekućine i veže samo malo. Boji tijesto ružičasto.",
+    "duringCooking": "Boja i miris podnose kuhanje; dio okusa prelazi u vodu.",
+    "finishedBait": "Ružičasti mamci snažne privlačnosti rakova, u toploj i hladnoj vodi.",
+    "watchOut": "• Nakon otvaranja brzo užegne\n• Protein kao atraktor, ne osnova za volumen\n• Skuplje od ribljeg brašna",
+    "comparedWith[0].text": "Brašno od krila opća je kvaliteta; ovo je bogatije i bolje specificirano.",
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Aroma jabuke: koncentrat arome svježe zelene jabuke.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Lagana i svježa; pristaje ljetnim mamcima.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Kruška (pear drop) slađa je i s više estera; {{ingredient:apple_flavour}} je svježija i zelenija.",
+}
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Aroma svježe zelene jabuke, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Kruška je slađa.",
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Fini škrob aroruta; sjajno, elastično vezanje na niskoj temperaturi.",
+    "primaryFunctions[0]": "Veže mamac nakon što želatinizira tijekom kuhanja.",
+    "primaryFunctions[1]": "Daje glatku, zategnutu koru.",
+    "mechanisms[0].summary": "Škrob aroruta želatinizira na nižoj temperaturi od škroba žitarica i daje sjajan, mekši gel.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese kao vezivo.",
+    "doughEffects.summary": "Na dodir je svilenkast; počinje vezati rano tijekom kuhanja.",
+    "cookingEffects.summary": "Tijekom kuhanja bubri i želatinizira, a zatim se stvrdne dok se mamac hladi.",
+    "finishedBaitEffects.summary": "Mamci glatke kore koji se dobro drže na okupu.",
+    "limitations[0]": "Veže tek nakon kuhanja: ne pomaže mrvljivom sirovom tijestu.",
+    "limitations[1]": "Previše daje staklastu koru koja sporo otpušta.",
+    "comparisons[0].summary": "{{ingredient:corn_flour}} treba više topline i stvrdne se čvršće i neprozirnije; arorut se stvrdne ranije i mekše.",
+}
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Fini škrob aroruta.",
+    "whyUseIt": "• Veže nakon kuhanja\n• Glatka, zategnuta kora",
+    "inTheDough": "Na dodir je svilenkast; počinje vezati rano tijekom kuhanja.",
+    "duringCooking": "Tijekom kuhanja bubri i stvrdne se dok se hladi.",
+    "finishedBait": "Mamci glatke kore koji se drže na okupu.",
+    "watchOut": "• Veže tek nakon kuhanja\n• Previše daje tvrdu koru",
+    "comparedWith[0].text": "Kukuruzni škrob stvrdne se čvršće; arorut ranije i mekše.",
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Askorbinska kiselina (vitamin C, E300): vitamin topljiv u vodi koji je ujedno antioksidans i blaga kiselina.",
+    "primaryFunctions[0]": "Štiti arome i pigmente od oksidacije u vodenom dijelu mamca.",
+    "primaryFunctions[1]": "Daje vitamin C i malo snižava pH.",
+    "mechanisms[0].summary": "I sama lako oksidira, pa u vodenoj fazi hvata kisik i radikale te obnavlja tokoferole na površini masti.",
+    "practicalUses.summary": "0,1 do 0,5 posto suhe smjese, otopljeno u tekućinama; često u paru s {{ingredient:mixed_tocopherols}} u mamcima bogatim ribljim uljem.",
+    "doughEffects.summary": "Lako se otapa; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Toplina i zrak tijekom kuhanja djelomično je razgrađuju, pa joj vitaminska vrijednost pada.",
+    "finishedBaitEffects.summary": "Malo bolja postojanost boje i arome tijekom skladištenja.",
+    "limitations[0]": "Velik dio gubi se tijekom kuhanja i skladištenja.",
+    "limitations[1]": "Ne kombinirajte je s natrijevim benzoatom u kiselim tekućinama.",
+    "comparisons[0].summary": "Tokoferoli štite ulje; {{ingredient:ascorbic_acid}} djeluje u vodenoj fazi, a jedno drugo podupiru.",
+    "comparisons[1].summary": "Fosfatni oblik postojan je pri zagrijavanju i bolji za unos vitamina C kroz kuhanje.",
+}
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Vitamin C u prahu: vitamin, antioksidans i blaga kiselina.",
+    "whyUseIt": "• Pomaže da arome ostanu svježe\n• Dodaje vitamin C\n• Koristite 0,1–0,5 % suhe smjese",
+    "inTheDough": "Otapa se i ne mijenja tijesto.",
+    "duringCooking": "Velik dio razgradi se tijekom kuhanja.",
+    "finishedBait": "Boje i arome traju malo dulje.",
+    "watchOut": "• Gubi se kuhanjem i skladištenjem\n• Ne miješajte je s natrijevim benzoatom u tekućinama",
+    "comparedWith[0].text": "Tokoferoli štite ulje; vitamin C štiti vodeni dio.",
+    "comparedWith[1].text": "Vitamin C fosfat bolje podnosi kuhanje.",
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "L-asparaginska kiselina: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiva, oko 5 g/l; kisela.",
+    "primaryFunctions[0]": "Dodaje kiselu notu i slab podražaj okusa.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; uglavnom za uravnoteženje profila, a ne za privlačnost.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojana tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
+    "limitations[0]": "Slab stimulans i kisela: nije glavni atraktor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Glutaminska kiselina njezin je pikantni blizanac; obje se u kiselom obliku slabo otapaju.",
+}
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "L-asparaginska kiselina: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje kiselu notu i slab podražaj okusa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
+    "watchOut": "• Slab atraktor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Glutaminska kiselina je pikantna; obje se slabo otapaju.",
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaksantin (10 posto, stočna kvaliteta): crveni karotenoidni pigment lososa, krila i škampa.",
+    "primaryFunctions[0]": "Boji mamce crveno-ružičasto.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Karotenoid topljiv u mastima koji se otapa u uljnoj fazi i boji je crveno; ujedno je antioksidans.",
+    "practicalUses.summary": "0,01 do 0,1 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boji tijesto; za ujednačenu nijansu najprije ga pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Karotenoidi su pri kratkom kuhanju prilično postojani.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Skup; nijansa blijedi na svjetlu i zraku.",
+    "limitations[1]": "Samo boja: ne dodaje privlačnost okusom.",
+    "comparisons[0].summary": "Kantaksantin je narančastiji; {{ingredient:astaxanthin}} je crveniji i ujedno antioksidans.",
+}
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Crveni pigment, boja lososa i krila.",
+    "whyUseIt": "• Boji mamce crveno-ružičasto.\n• Mamci se lakše razlikuju\n• Koristite 0,01–0,1 % suhe smjese",
+    "inTheDough": "Boji tijesto; za ujednačenu nijansu najprije ga umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrži većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Blijedi na svjetlu i zraku\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Kantaksantin je narančastiji.",
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Balsa prah: mljeveno drvo balse, vrlo lagan prirodni materijal za uzgon.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon drvom balse.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Balsa ima tankostijene stanice ispunjene zrakom; vrlo je lagana, ali otvorenija od pluta, pa voda brže ulazi.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Upija nešto tekućine; tijesto postaje suše.",
+    "cookingEffects.summary": "Tijekom kuhanja upije nešto vode; kuhajte kratko.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Upija vodu brže od pluta: uzgon prije slabi.",
+    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "comparisons[0].summary": "Pluto bolje odolijeva vodi; {{ingredient:balsa_wood_powder}} kad se namoči prije gubi uzgon.",
+}
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Mljeveno drvo balse.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz drva balse\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Gubi uzgon brže od pluta\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Pluto dulje zadržava uzgon.",
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Aroma banane: koncentrat arome zrele banane; kremasta i slatka.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s vrhnjem i tofijem.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Tutti frutti nota je miješanog voća; {{ingredient:banana_flavour}} je jedna, kremasta nota.",
+}
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Aroma zrele banane, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Tutti frutti je mješavina voća.",
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Sirup ječmenog slada: ekstrakt sladnog ječma s nešto topljivog proteina; sladno-sladak.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Dodaje sladnu aromu i malo topljivog proteina.",
+    "mechanisms[0].summary": "Maltoza i glukoza otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili se koristi za namakanje i glugove.",
+    "doughEffects.summary": "Gust i ljepljiv: tijesto čini ljepljivijim i glađim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:malt_extract}} je u biti isti proizvod.",
+}
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Sirup od ekstrakta ječmenog slada; sladno-sladak.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Dodaje sladnu aromu i malo topljivog proteina",
+    "inTheDough": "Tijesto je ljepljivije i glađe. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Ekstrakt slada je isto.",
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt goveđe jetre; pikantan, topljiv i krvavocrven. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
+    "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:tuna_liver_extract_liquid}} nosi morsku notu i malo ulja.",
+}
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Tekući ekstrakt goveđe jetre.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Ekstrakt jetre tune je morski.",
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta od škampa, prešana u blokove i sušena; oštra i pikantna. U isporučenom stanju oko 30 posto proteina; soljena.",
+    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, pikantnu notu fermentiranih škampa.",
+    "primaryFunctions[1]": "Pojačava profile okusa rakova i začina.",
+    "mechanisms[0].summary": "Soljeni škampi fermentiraju tjednima; njihovi vlastiti enzimi i mikrobi razgrađuju protein u slobodne aminokiseline, osobito glutamat, i stvaraju amine jakog mirisa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 0,5 do 3 posto suhe smjese; prije miješanja izmrvite je i raspršite u jajima ili tekućinama, inače ostavlja grudice.",
+    "doughEffects.summary": "Raspršuje se u tekućini i u tako malim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Miris tijekom kuhanja malo omekša, ali ostaje jak.",
+    "finishedBaitEffects.summary": "Mamci s oštrim pikantnim otpuštanjem.",
+    "limitations[0]": "Vrlo slana i oštra: predoziranje čini mamac opornim.",
+    "limitations[1]": "Grudice stvaraju mjesta jakog okusa ako se najprije ne rasprši.",
+    "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} je mekša i malo manje koncentrirana; belachan je suši, jači oblik u bloku.",
+}
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Fermentirana malezijska pasta od škampa, oštra i pikantna.",
+    "whyUseIt": "• Oštra pikantna nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
+    "inTheDough": "Najprije je umiješajte u jaja; u malim količinama ne mijenja tijesto.",
+    "duringCooking": "Miris malo omekša, ali ostaje jak.",
+    "finishedBait": "Oštro pikantno otpuštanje.",
+    "watchOut": "• Vrlo slana i jaka: koristite malo\n• Prije miješanja razbijte grudice",
+    "comparedWith[0].text": "Fermentirana pasta od škampa mekša je i malo blaža.",
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-alanin (3-aminopropanska kiselina): jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv, oko 500 g/l; sladak.",
+    "primaryFunctions[0]": "Dodaje umjeren slatki podražaj okusa.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; u kombinaciji s drugim slatkim aminokiselinama.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Umjeren stimulans; ne zamjenjuje L-alanin.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-alanin je jači stimulans; {{ingredient:beta_alanine}} je srodna, ali drukčija molekula.",
+}
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-alanin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje umjeren slatki podražaj okusa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Nije isto što i L-alanin\n• Ne računa se kao protein",
+    "comparedWith[0].text": "L-alanin je obično jači.",
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Bojilo beta-karoten (10 posto, disperzibilno): narančasti karotenoidni pigment.",
+    "primaryFunctions[0]": "Boji mamce narančasto do žuto.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Disperzibilni pripravak karotenoida koji se raspoređuje kroz vodenu fazu i boji je narančasto.",
+    "practicalUses.summary": "0,02 do 0,2 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boji tijesto; za ujednačenu nijansu najprije ga pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Karotenoidi su pri kratkom kuhanju prilično postojani.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Blijedi na svjetlu i zraku.",
+    "limitations[1]": "Samo boja: ne dodaje privlačnost okusom.",
+    "comparisons[0].summary": "Kantaksantin daje crvenkastiju narančastu; {{ingredient:beta_carotene_colour}} žućkastiju.",
+}
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Narančasti pigment.",
+    "whyUseIt": "• Boji mamce narančasto do žuto.\n• Mamci se lakše razlikuju\n• Koristite 0,02–0,2 % suhe smjese",
+    "inTheDough": "Boji tijesto; za ujednačenu nijansu najprije ga umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrži većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Blijedi na svjetlu i zraku\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Kantaksantin je crveniji.",
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta Stim: markirana mješavina stimulansa okusa na bazi betaina; točan sastav ovisi o proizvodu.",
+    "primaryFunctions[0]": "Potiče hranjenje betainom i pratećim stimulansima.",
+    "primaryFunctions[1]": "Dodaje okus koji se brzo otpušta, i u hladnoj vodi.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) vrlo je topljiv i dobro dokumentiran stimulans hranjenja za mnoge ribe; brzo se otpušta iz mamca i djeluje i u hladnoj vodi.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano po težini.",
+    "doughEffects.summary": "Otapa se; može malo omekšati tijesto.",
+    "cookingEffects.summary": "Postojan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa.",
+    "limitations[0]": "Sastav određuje proizvođač i može se promijeniti.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "Čisti betain jedna je poznata djelatna tvar; {{ingredient:beta_stim}} je mješavina čije sastojke određuje proizvođač.",
+}
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Markirana mješavina poticatelja hranjenja na bazi betaina.",
+    "whyUseIt": "• Poticatelj hranjenja na bazi betaina\n• Brzo se otpušta, i zimi\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto može malo omekšati.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Okus se brzo otpušta.",
+    "watchOut": "• Recept je proizvođačev\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Čisti betain poznati je pojedinačni sastojak.",
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Betain hidroklorid: kiseli oblik soli betaina.",
+    "primaryFunctions[0]": "Potiče hranjenje kao betain.",
+    "primaryFunctions[1]": "Malo snižava pH mamca.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) vrlo je topljiv i dobro dokumentiran stimulans hranjenja za mnoge ribe; brzo se otpušta iz mamca i djeluje i u hladnoj vodi.",
+    "mechanisms[1].summary": "Kad se otopi, oslobađa klorovodičnu kiselinu, pa zakiseljuje mamac, što može pomoći konzervansima koji su slabe kiseline.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Lako se otapa; jako kiselo tijesto stvrdne se malo slabije.",
+    "cookingEffects.summary": "Postojan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa s oštrijom notom nego kod čistog betaina.",
+    "limitations[0]": "Kiseo: u velikim količinama može oslabiti vezanje jajima.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "Čisti betain je neutralan; {{ingredient:betaine_hcl}} nosi i kiselinu te daje malo manje betaina po gramu.",
+}
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "Kiseli oblik betaina.",
+    "whyUseIt": "• Poticatelj hranjenja\n• Mamac čini blago kiselim\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; vrlo kiselo tijesto stvrdne se malo mekše.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Okus koji se brzo otpušta, s oštrijim tonom.",
+    "watchOut": "• Previše omekšava mamce vezane jajima\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Čisti betain nije kiseo i malo je jači po gramu.",
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Jajčani biskvit (dvopek) za kanarince i ptice mekokljune; žut, sladak i vrlo probavljiv. U isporučenom stanju oko 18 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:egg_biscuit}} ista je vrsta izmrvljenog dvopeka s malo manje proteina.",
+}
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Žuti jajčani biskvit za kanarince i ptice mekokljune. Oko 18 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Jajčani biskvit ista je vrsta s malo manje proteina.",
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Opća mješavina meke hrane za ptice od dvopeka, sjemenki i meda; sastav se razlikuje među proizvodima. U isporučenom stanju oko 15 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:coarse_birdfood}} ima veće komade sjemenki i dvopeka.",
+}
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Opća mješavina meke hrane za ptice. Oko 15 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Krupna hrana za ptice ima veće komade.",
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Crvena hrana za ptice od dvopeka s paprikom; ljuto-slatka i šarena. U isporučenom stanju oko 16 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Boji mamce crveno i dodaje ljuto-slatku notu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju. Paprika ili ljuta paprika daju crvenu boju i ljutinu.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim, ljutkastim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} najpoznatija je markirana crvena hrana za ptice, ljuća i bogatija ljutom paprikom.",
+}
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Crvena hrana za ptice od dvopeka s paprikom. Oko 16 posto proteina.",
+    "whyUseIt": "• Crvena boja i ljutkasta slatkoća\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju, s crvenim, ljutkastim otpuštanjem.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Robin Red je ljući.",
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Mljeveni slatki keks; slatki nosač s okusom maslaca. U isporučenom stanju oko 9 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Olakšava smjesu i pomaže mamcu da se brzo raspada.",
+    "primaryFunctions[1]": "Dodaje slatku notu pečenog.",
+    "primaryFunctions[2]": "Upija tekuće atraktore.",
+    "mechanisms[0].summary": "Škrob je želatinizirao pri pečenju, pa mrvice odmah upijaju vodu i bubre bez kuhanja; pečena struktura je otvorena i lako se raspada.",
+    "practicalUses.summary": "Koristi se u 5 do 30 posto suhe smjese u mamcima koji se brzo raspadaju, pastama i smjesama nalik primami.",
+    "doughEffects.summary": "Brzo upija tekućinu i čini tijesto mekim i laganim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja malo pridonosi stvrdnjavanju; mamac ostaje mek do srednje čvrst.",
+    "finishedBaitEffects.summary": "Lagani mamci koji upijaju vodu i brzo se raspadaju.",
+    "limitations[0]": "Brzo se raspada: nije za duge sesije ni za područja sa sitnom ribom.",
+    "limitations[1]": "Slabo veže; veliki udjeli čine mamce mrvljivima.",
+    "limitations[2]": "Sladak i mastan: ustajali se.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} manje je sladak i mastan; brašno od keksa dodaje note šećera i maslaca.",
+}
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Mljeveni slatki keks.",
+    "whyUseIt": "• Pomaže mamcima da se brzo raspadaju\n• Slatka nota pečenog\n• Upija tekućine",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lagano.",
+    "duringCooking": "Tijekom kuhanja malo se stvrdne.",
+    "finishedBait": "Lagani mamci koji se brzo raspadaju.",
+    "watchOut": "• Brzo se raspada\n• Previše čini mamce mrvljivima\n• Ustajali se",
+    "comparedWith[0].text": "Krušne mrvice su jednostavnije.",
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Aroma crnog papra: koncentrat arome crnog papra.",
+    "primaryFunctions[0]": "Daje mamcu toplu, postojanu začinsku notu.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Začinske note potječu od spojeva eteričnih ulja kao što su anetol, eugenol te kapsaicinoidni ili piperinski ekstrakti, koji su topljivi u ulju i postojani.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se sa začinskim bazama i bazama od hrane za ptice.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Oleorezin donosi pravu ljutinu papra; {{ingredient:black_pepper_flavour}} uglavnom miris.",
+}
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Aroma crnog papra, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu toplu, postojanu začinsku notu\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Začinske note su postojane",
+    "comparedWith[0].text": "Oleorezin je ljući.",
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin crnog papra: koncentrirani ekstrakt crnog papra bogat piperinom, oko 60 posto tvari nalik ulju.",
+    "primaryFunctions[0]": "Dodaje ljutinu i aromu papra.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Piperin i ulja papra uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,02 do 0,2 posto suhe smjese (0,2 do 2 ml po kg).",
+    "doughEffects.summary": "Umiješajte ga u jaja ili ulje; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; ljutina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom ljutinom i aromom papra.",
+    "limitations[0]": "Računa se kao mast (oko 60 posto).",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Aroma crnog papra lakši je koncentrat arome; {{ingredient:black_pepper_oleoresin}} je pravi ekstrakt snažne ljutine.",
+}
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Koncentrirani ekstrakt crnog papra.",
+    "whyUseIt": "• Dodaje ljutinu i aromu papra\n• Snažan u malim količinama\n• Koristite 0,2–2 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte ga u jaja ili ulje.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s ljutinom i aromom papra.",
+    "watchOut": "• Vrlo jak\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Aroma papra je blaža.",
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat crne vojničke muhe: prah hidroliziranog proteina ličinki s oko 60 posto proteina i 6 posto masti; topljiv i pikantan.",
+    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Hidroliza cijepa protein kukaca na topljive peptide i slobodne aminokiseline koji se otapaju i brzo otpuštaju.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 60 posto proteina i 6 posto masti.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Ništa ne stvrdnjava; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Pikantni mamci koji brzo otpuštaju.",
+    "limitations[0]": "Ne dodaje vezanje.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Brašno otpušta sporo; {{ingredient:black_soldier_fly_hydrolysate}} se otpušta brzo.",
+}
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Topljivi protein iz ličinki crne vojničke muhe.",
+    "whyUseIt": "• Topljivi protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Otapa se i čini tijesto ljepljivim.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Ne veže\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Brašno otpušta sporo.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Brašno od crne vojničke muhe: djelomično odmašćeno brašno od ličinki vrste Hermetia illucens, oko 50 posto proteina i 15 posto masti.",
+    "primaryFunctions[0]": "Dodaje pikantan protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 50 posto proteina i 15 posto masti.",
+    "doughEffects.summary": "Umjereno upija tekućinu; mast ga čini blago masnim.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni mamci srednje čvrstoće.",
+    "limitations[0]": "Hitin u velikim količinama smanjuje probavljivost.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Riblje brašno bogatije je morskim aminokiselinama i uljima; {{ingredient:black_soldier_fly_meal}} daje zemljani protein koji nije morskog podrijetla.",
+}
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Mljevene, djelomično odmašćene ličinke crne vojničke muhe.",
+    "whyUseIt": "• Pikantan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Hitin: ne pretjerujte\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Riblje brašno je morsko; ovo je zemljano.",
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Aroma crnog ribiza: koncentrat trpke arome crnog ribiza.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje tamnim, slatkim mamcima i oštrim voćnim smjesama.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Borovnica je mekša i slađa; {{ingredient:blackcurrant_flavour}} je trpka i duboka.",
+}
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Trpka aroma crnog ribiza, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Borovnica je mekša i slađa.",
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Krvno brašno sušeno raspršivanjem: tamni životinjski protein bogat željezom, s oko 88 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Već u malim udjelima znatno podiže udio proteina.",
+    "primaryFunctions[1]": "Tamni mamac i dodaje pikantnu, krvavu notu.",
+    "mechanisms[0].summary": "Njegov protein uglavnom su hemoglobin i proteini seruma koji su se pri sušenju toplinom denaturirali, pa se slabo otapa i djeluje kao gusto proteinsko punilo.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese; obično pri donjoj granici, kao pojačivač boje i proteina.",
+    "doughEffects.summary": "Slabo topljivo; sporo upija tekućinu i tamni tijesto.",
+    "cookingEffects.summary": "Malo se mijenja: proteini su mu već denaturirani, pa malo pridonosi stvrdnjavanju.",
+    "finishedBaitEffects.summary": "Tamni, čvrsti mamci pikantnog mirisa; samo po sebi malo otpušta.",
+    "limitations[0]": "Siromašno izoleucinom: ne bi smjelo biti glavni protein.",
+    "limitations[1]": "Čuvajte ga na suhom: upija vlagu i kvari se.",
+    "comparisons[0].summary": "Hemoglobin u prahu frakcija je crvenih krvnih stanica, crveniji i topljiviji; {{ingredient:blood_meal}} je tamnije i slabo se otapa.",
+}
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Osušena krv: vrlo bogata proteinom i tamne boje.",
+    "whyUseIt": "• Puno proteina u maloj količini\n• Tamni mamac\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Sporo upija tekućinu i boji tijesto tamno.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Tamni, čvrsti mamci pikantnog mirisa.",
+    "watchOut": "• Neka ne bude glavni protein\n• Čuvajte ga na suhom",
+    "comparedWith[0].text": "Hemoglobin u prahu je crveniji i bolje se otapa.",
+}
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušena svinjska ili goveđa krvna plazma; oko 78 posto proteina, topljiva i stvrdne se toplinom.",
+    "primaryFunctions[0]": "Snažno veže i čvrsto se stvrdne tijekom kuhanja.",
+    "primaryFunctions[1]": "Dodaje topljivi, vrlo probavljivi životinjski protein.",
+    "primaryFunctions[2]": "Nosi blagu pikantnu notu.",
+    "mechanisms[0].summary": "Albumin i globulini plazme otapaju se u tijestu i zagrijavanjem stvaraju čvrst gel, slično kao bjelanjak.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, potpuno hidratizirana prije valjanja.",
+    "doughEffects.summary": "Otapa se i čini tijesto glatkim i povezanim.",
+    "cookingEffects.summary": "Tijekom kuhanja čvrsto se stvrdne.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s blagim pikantnim otpuštanjem.",
+    "limitations[0]": "Prije valjanja potpuno je hidratizirajte, inače ostavlja suha mjesta.",
+    "limitations[1]": "Previše čini mamce gumastima.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} stvrdne se malo tvrđe i šire se koristi; plazma dodaje pikantnu notu i jeftinija je.",
+}
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Osušena krvna plazma, oko 78 posto proteina.",
+    "whyUseIt": "• Snažno veže i stvrdne se tijekom kuhanja\n• Probavljivi životinjski protein\n• Blaga pikantna nota",
+    "inTheDough": "Otapa se i čini tijesto glatkim.",
+    "duringCooking": "Tijekom kuhanja čvrsto se stvrdne.",
+    "finishedBait": "Čvrsti mamci s blagim pikantnim otpuštanjem.",
+    "watchOut": "• Najprije je pustite da se potpuno namoči\n• Previše daje gumaste mamce",
+    "comparedWith[0].text": "Albumin jajeta stvrdne se malo tvrđe; plazma je pikantnija.",
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Tekući enzimski hidrolizat ličinki trzalaca (bloodworm).",
+    "primaryFunctions[0]": "Dodaje okus ličinki trzalaca, prirodne hrane šarana i drugih vrsta.",
+    "primaryFunctions[1]": "Brzo se otpušta iz namakanja i paste.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u topljive peptide i slobodne aminokiseline.",
+    "mechanisms[1].summary": "Okus ličinki trzalaca ribe susreću u vlastitoj vodi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim otpuštanjem prirodne hrane.",
+    "limitations[0]": "Malo proizvoda navodi sastav; jačina je nesigurna.",
+    "limitations[1]": "Nakon otvaranja čuvajte ga na hladnom i zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:liquid_bloodworm_extract}} je lakši ekstrakt.",
+}
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Tekući hidrolizat ličinki trzalaca.",
+    "whyUseIt": "• Okus ličinki trzalaca, prirodne hrane\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere.",
+    "finishedBait": "Brzo otpuštanje prirodne hrane.",
+    "watchOut": "• Jačina nesigurna: slijedite etiketu\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Ekstrakt je lakši.",
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od ugotice pučinke, posne bijele ribe sjevernog Atlantika; blagog mirisa i s malo ulja. U isporučenom stanju oko 70 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Dodaje morski protein s malo ulja, za mamce koji se dobro čuvaju i čisto otpuštaju u hladnoj vodi.",
+    "mechanisms[0].summary": "Oko 70 posto proteina i 6 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
+    "limitations[0]": "Posna brašna nose više koštanog pepela, koji mamce čini gušćima, a ne dodaje privlačnost.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} također je posno i blago, ali obično ima manje proteina i više koštanog pepela; brašno od ugotice pučinke radi se od cijele ribe, a ne od ostataka filetiranja.",
+}
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Riblje brašno od ugotice pučinke, posne bijele ribe. Oko 70 posto proteina i 6 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. Ostaju svježi i dobro otpuštaju u hladnoj vodi.",
+    "watchOut": "• Puno kostiju, pa privlačnost dodajte drugim sastojcima\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od bijele ribe slično je, ali s više kostiju; brašno od ugotice ima više proteina.",
+}
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Aroma borovnice: koncentrat slatke arome borovnice.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje slatkim i kremastim bazama.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Crni ribiz je trpkiji; {{ingredient:blueberry_flavour}} je mekša i slađa.",
+}
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Slatka aroma borovnice, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Crni ribiz je trpkiji.",
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Mljeveni brazilski orasi; vrlo masni i bogati metioninom i selenom. U isporučenom stanju oko 14 posto proteina i 66 posto masti.",
+    "primaryFunctions[0]": "Dodaje kremast orašasti okus i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 66 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci s kremastim orašastim otpuštanjem.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} ima sličan udio masti; brazilski orah je kremastiji i nosi više metionina.",
+}
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Mljeveni brazilski orasi; vrlo masni. Oko 66 posto masti.",
+    "whyUseIt": "• Kremast orašasti okus i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto čini bogatim i malo masnim; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci s kremastim orašastim otpuštanjem.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Orah je sličan; brazilski orah je kremastiji.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Pivski kvasac: osušeni, neaktivni kvasac iz proizvodnje piva; oko 45 posto proteina i bogat vitaminima B.",
+    "primaryFunctions[0]": "Daje blago gorku, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 45 posto proteina i 2 posto masti.",
+    "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
+    "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Ekstrakt kvasca topljivi je dio i otpušta se mnogo brže; {{ingredient:brewers_yeast}} otpušta sporo.",
+}
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Osušeni kvasac iz proizvodnje piva.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Upija nešto tekućine.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "watchOut": "• Ne pretjerujte s količinom\n• Nije sav njegov dušik protein",
+    "comparedWith[0].text": "Ekstrakt kvasca otpušta se mnogo brže.",
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Pivski kvasac Excell: vrhunski pivski kvasac bez gorčine, lagane i fine granulacije, oko 48 posto proteina.",
+    "primaryFunctions[0]": "Daje blagu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 48 posto proteina i 2 posto masti.",
+    "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
+    "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Obični pivski kvasac gorči je; {{ingredient:brewers_yeast_excell}} je blaži i finiji.",
+}
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Fini pivski kvasac bez gorčine.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Upija nešto tekućine.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "watchOut": "• Ne pretjerujte s količinom\n• Nije sav njegov dušik protein",
+    "comparedWith[0].text": "Obični pivski kvasac gorči je.",
+}
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Heljdino brašno bez glutena, zemljane, orašaste note. U isporučenom stanju oko 12,5 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Umjereno veže kad se škrob tijekom kuhanja stvrdne.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač; drži se ispod otprilike polovice smjese jer dodaje malo hranjivosti i privlačnosti.",
+    "doughEffects.summary": "Heljdino brašno lako upija tekućinu i daje kratko, tamno tijesto koje se čisto valja, ali samo po sebi slabo veže.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "comparisons[0].summary": "{{ingredient:rice_flour}} je blaže i finije; heljda dodaje zemljani, orašasti okus i više proteina.",
+}
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Heljdino brašno bez glutena, zemljane, orašaste note.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Umjereno veže nakon kuhanja",
+    "inTheDough": "Tamno i kratko; samo po sebi slabo veže.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, ne atraktor\n• Previše daje teške mamce",
+    "comparedWith[0].text": "Rižino brašno je blaže; heljda je orašastija.",
+}
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Maslačna kiselina (butanska kiselina): kratkolančana masna kiselina oštrog mirisa na užeglo maslac i sir, koristi se kao tekući atraktor u sićušnim količinama.",
+    "primaryFunctions[0]": "Dodaje snažnu notu sira i užeglog maslaca koju šaranaši koriste kao atraktor.",
+    "primaryFunctions[1]": "Pojačava mliječne arome i arome sira.",
+    "mechanisms[0].summary": "Topljiva je u vodi i hlapljiva, pa se iz mamca širi u vodu i već u vrlo malim koncentracijama nosi jak miris.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,02 do 0,2 posto suhe smjese (0,2 do 2 ml po kg), često uz arome sira ili vrhnja.",
+    "doughEffects.summary": "Otapa se u tekućim sastojcima; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio se tijekom kuhanja gubi s parom.",
+    "finishedBaitEffects.summary": "Oštar miris sira koji se ujednačeno otpušta.",
+    "limitations[0]": "U koncentriranom obliku nagriza, a s kože i odjeće vrlo se teško ispere: radite s rukavicama.",
+    "limitations[1]": "Predoziranje odbija umjesto da privlači.",
+    "comparisons[0].summary": "Stimulans sira u prahu daje zaobljeniji mliječni okus; {{ingredient:butyric_acid}} daje oštru, prodornu gornju notu.",
+}
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Kiselina jakog mirisa na sir i užeglo maslac.",
+    "whyUseIt": "• Klasični atraktor s notom sira\n• Pojačava mliječne arome\n• Koristite 0,2–2 ml po kg suhe smjese",
+    "inTheDough": "Umiješa se s tekućinama; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari.",
+    "finishedBait": "Mamci šire jak miris sira.",
+    "watchOut": "• Nosite rukavice: miris se lijepi za sve\n• Nekoliko kapi je dovoljno",
+    "comparedWith[0].text": "Stimulansi sira u prahu zaobljenijeg su okusa; maslačna kiselina je oštar miris.",
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Kalcijev karbonat: mljeveni vapnenac; izvor kalcija i inertno, gusto punilo.",
+    "primaryFunctions[0]": "Dodaje kalcij i gusto punilo.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Pri pH mamca netopljiv je i djeluje kao fino, gusto punilo; u kiselom mamcu neutralizira dio kiseline i oslobađa ugljikov dioksid.",
+    "practicalUses.summary": "0,5 do 5 posto suhe smjese.",
+    "doughEffects.summary": "Malo isušuje tijesto i dodaje težinu.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Neutralizira kiseline, što slabi kisele konzervanse.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Dikalcijev fosfat dodaje i fosfor; {{ingredient:calcium_carbonate}} dodaje samo kalcij i neutralizira kiselinu.",
+}
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Mljeveni vapnenac: izvor kalcija i gusto punilo.",
+    "whyUseIt": "• Dodaje kalcij i gusto punilo.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,5–5 % suhe smjese",
+    "inTheDough": "Tijesto je malo suše i teže.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Poništava kisele konzervanse\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Dikalcijev fosfat dodaje i fosfor.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Kalcijev kazeinat: kazein neutraliziran kalcijevim hidroksidom i osušen; raspršuje se u vodi i stvrdne se čvršće od natrijeva kazeinata. U isporučenom stanju oko 90 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Snažno veže tijesto i učvršćuje koru kuhanih mamaca.",
+    "primaryFunctions[1]": "Emulgira ulja i tekuće atraktore u tijesto.",
+    "primaryFunctions[2]": "Dodaje topljivi mliječni protein koji otpušta kremastu notu.",
+    "mechanisms[0].summary": "Neutralizacija kazeina kalcijem čini ga topljivim u vodi; otopljen u jajima stvara ljepljivu, gustu fazu koja lijepi čestice i čvrsto se stvrdne kad se zagrijava s jajima.",
+    "mechanisms[1].summary": "Proteini kazeinata smještaju se na granicu ulja i vode i drže kapljice ulja razdvojenima, pa se ulja ujednačeno umiješaju umjesto da izlaze van.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese kao vezivo i emulgator u mliječnim smjesama i smjesama od ribljeg brašna.",
+    "doughEffects.summary": "Brzo se otapa i čini tijesto ljepljivim i elastičnim; malo je dovoljno, a previše daje tijesto poput ljepila koje se teško valja.",
+    "cookingEffects.summary": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore koji ujednačeno otpuštaju kremastu mliječnu notu.",
+    "limitations[0]": "Previše čini tijesto poput ljepila, a mamce gumastima.",
+    "limitations[1]": "Stvaraju se grudice ako se u tekućinu doda odjednom; najprije ga umiješajte u suhe praškaste sastojke.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} se potpunije otapa i ljepljiviji je; kalcijev kazeinat daje čvršće, manje ljepljivo tijesto.",
+}
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Kazein koji se kalcijem raspršuje u vodi; stvrdne se čvršće od natrijeva kazeinata. Oko 90 posto proteina.",
+    "whyUseIt": "• Snažno veže tijesto\n• Umiješa ulja u tijesto\n• Dodaje kremasto mliječno otpuštanje",
+    "inTheDough": "Brzo se otapa i čini tijesto ljepljivim i rastezljivim. Malo je dovoljno.",
+    "duringCooking": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBait": "Čvrsti mamci glatke kore s ujednačenim kremastim otpuštanjem.",
+    "watchOut": "• Previše čini tijesto poput ljepila\n• Najprije ga pomiješajte sa suhim praškastim sastojcima da izbjegnete grudice",
+    "comparedWith[0].text": "Natrijev kazeinat je ljepljiviji; kalcijev je čvršći.",
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Kalcijev propionat (E282): kalcijeva sol propionske kiseline, standardni inhibitor plijesni u pekarskim proizvodima.",
+    "primaryFunctions[0]": "Sprječava plijesni u trajnim mamcima.",
+    "primaryFunctions[1]": "U djelotvornoj količini dodaje malo okusa.",
+    "mechanisms[0].summary": "Nedisocirana propionska kiselina (pKa oko 4,9) sprječava plijesni; najdjelotvornija je ispod otprilike pH 5,5, a na kvasce malo djeluje.",
+    "practicalUses.summary": "0,1 do 0,3 posto suhe smjese, pomiješano s praškastim sastojcima; koristi se u trajnim mamcima uz humektant i blago snižen pH.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan pri zagrijavanju; podnosi kuhanje.",
+    "finishedBaitEffects.summary": "Odgađa vidljivu plijesan na uskladištenim mamcima.",
+    "limitations[0]": "Slab protiv kvasaca, pa u slatkim, vlažnim mamcima i dalje može doći do fermentacije.",
+    "limitations[1]": "U neutralnom mamcu gubi učinak.",
+    "comparisons[0].summary": "Kalijev sorbat suzbija i kvasce i djeluje pri malo višem pH; {{ingredient:calcium_propionate}} je uglavnom inhibitor plijesni.",
+}
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "Sredstvo protiv plijesni koje se koristi u kruhu.",
+    "whyUseIt": "• Odgađa plijesan na uskladištenim mamcima\n• Gotovo bez okusa\n• Koristite 0,1–0,3 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Uskladišteni mamci dulje ostaju bez plijesni.",
+    "watchOut": "• Malo djeluje protiv kvasca\n• Najbolje djeluje u blago kiselim mamcima",
+    "comparedWith[0].text": "Kalijev sorbat zaustavlja i kvasac; propionat je uglavnom protiv plijesni.",
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Kantaksantin (10 posto, stočna kvaliteta): narančasto-crveni karotenoidni pigment.",
+    "primaryFunctions[0]": "Boji mamce narančasto-crveno.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Karotenoid topljiv u mastima koji boji uljnu fazu.",
+    "practicalUses.summary": "0,01 do 0,1 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boji tijesto; za ujednačenu nijansu najprije ga pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Karotenoidi su pri kratkom kuhanju prilično postojani.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Blijedi na svjetlu i zraku.",
+    "limitations[1]": "Samo boja: ne dodaje privlačnost okusom.",
+    "comparisons[0].summary": "Astaksantin je crveniji; {{ingredient:canthaxanthin}} je narančastiji.",
+}
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Narančasto-crveni pigment.",
+    "whyUseIt": "• Boji mamce narančasto-crveno.\n• Mamci se lakše razlikuju\n• Koristite 0,01–0,1 % suhe smjese",
+    "inTheDough": "Boji tijesto; za ujednačenu nijansu najprije ga umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrži većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Blijedi na svjetlu i zraku\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Astaksantin je crveniji.",
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od kapelina iz islandskog i norveškog ribolova, obično sušeno na niskoj temperaturi; bogato proteinom s umjerenim udjelom ulja. U isporučenom stanju oko 68 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (68 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 68 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "mechanisms[2].summary": "Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je probavljiviji nego kod standardnih kvaliteta sušenih parom.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} blizak je srodnik sa sličnim udjelom ulja; brašno od kapelina uglavnom se prodaje kao niskotemperaturna kvaliteta i malo je blaže.",
+}
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Islandsko i norveško riblje brašno od kapelina. Oko 68 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od haringe je blisko; brašno od kapelina obično je blaže sušena kvaliteta.",
+}
