@@ -1818,3 +1818,735 @@ PLAIN["capelin_meal"] = {
     "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
     "comparedWith[0].text": "Brašno od haringe je blisko; brašno od kapelina obično je blaže sušena kvaliteta.",
 }
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin ljute paprike: koncentrirani ekstrakt ljute paprike, oštar i crven, oko 90 posto tvari nalik ulju.",
+    "primaryFunctions[0]": "Dodaje snažnu ljutinu i crvenu boju.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Kapsaicin i crveni pigmenti uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,02 do 0,2 posto suhe smjese (0,2 do 2 ml po kg).",
+    "doughEffects.summary": "Umiješajte ga u jaja ili ulje; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; ljutina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom snažnom ljutinom i crvenom bojom.",
+    "limitations[0]": "Nadražuje kožu i oči: nosite rukavice.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Mljeveni čili blaži je i dodaje volumen; {{ingredient:capsicum_oleoresin}} je vrlo koncentriran.",
+}
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Koncentrirani ekstrakt ljute paprike.",
+    "whyUseIt": "• Dodaje snažnu ljutinu i crvenu boju\n• Snažan u malim količinama\n• Koristite 0,2–2 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte ga u jaja ili ulje.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci sa snažnom ljutinom i crvenom bojom.",
+    "watchOut": "• Nosite rukavice\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Mljeveni čili je blaži.",
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Aroma karamele: koncentrat bogate arome karamele.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s aromama vrhnja i orašastih plodova.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Tofi je više na maslac; {{ingredient:caramel_flavour}} je više na zagoreni šećer.",
+}
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Bogata aroma karamele, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može imati okus zagorenog",
+    "comparedWith[0].text": "Tofi je više na maslac.",
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Mljeveni kardamom: slatki aromatični začin.",
+    "primaryFunctions[0]": "Dodaje slatku, aromatičnu začinsku notu.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njegovi aromatični i oštri spojevi uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom slatkom, aromatičnom začinskom notom.",
+    "limitations[0]": "Kad je samljeven, aroma mu brzo slabi.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Zvjezdasti anis ima okus sladića; {{ingredient:cardamom_powder}} je cvjetniji.",
+}
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Mljeveni kardamom.",
+    "whyUseIt": "• Dodaje slatku, aromatičnu začinsku notu\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci sa slatkom, aromatičnom začinskom notom.",
+    "watchOut": "• Nakon otvaranja aroma slabi\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Zvjezdasti anis ima okus sladića.",
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Karagenan: hidrokoloid iz crvenih morskih algi koji zgušnjava i želira hlađenjem.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Želira dok se mamac hladi nakon kuhanja.",
+    "mechanisms[0].summary": "Karagenan se otapa u vrućem, a hlađenjem njegovi kappa i iota oblici želiraju s ionima kalija i kalcija; lambda oblik samo zgušnjava.",
+    "practicalUses.summary": "Koristi se u 0,2 do 1,5 posto suhe smjese, raspoređen kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "Karagenan u hladnom malo zgušnjava tijesto i želira dok se kuhani mamac hladi, čvršće ondje gdje ima mliječnih proteina.",
+    "cookingEffects.summary": "Želira dok se mamac hladi nakon kuhanja.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} daje čvršći, krhkiji gel; karagenan želira mekše i elastičnije.",
+}
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Guma iz crvenih morskih algi koja zgušnjava i želira hlađenjem.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Želira dok se mamac hladi",
+    "inTheDough": "U sirovom malo zgušnjava, a želira dok se mamac hladi.",
+    "duringCooking": "Želira dok se mamac hladi.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudva se ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Agar se stvrdne čvršće; karagenan mekše i elastičnije.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Laktički kazein: mliječni protein istaložen iz obranog mlijeka kiseljenjem, ispran i osušen; klasični mliječni protein za učvršćivanje u smjesama za mamce. U isporučenom stanju oko 88 posto proteina i 1,2 posto masti.",
+    "primaryFunctions[0]": "Kao gusta mliječna baza gradi čvrste, izdržljive mamce.",
+    "primaryFunctions[1]": "Podiže udio proteina (88 posto) gotovo bez masti i laktoze.",
+    "primaryFunctions[2]": "Kad se hidratizira, veže i drži tijesto s malo brašna.",
+    "mechanisms[0].summary": "Kazein istaložen kiselinom ne otapa se pri pH tijesta za mamce; njegove čestice upijaju vodu iz jaja i polako bubre.",
+    "mechanisms[1].summary": "Hidratizirane čestice kazeina bubre i zbijaju se u gustu, gumastu masu; kazein je postojan pri zagrijavanju i ne stvrdne se kuhanjem, ali jaje koje se stvrdne oko njega daje jednu od najčvršćih struktura u izradi mamaca.",
+    "practicalUses.summary": "Koristi se u 5 do 30 posto suhe smjese u mliječnim smjesama i smjesama za tvrde mamce za udicu, obično uravnotežen topljivim kazeinatom, sirutkom ili hidrolizatom koji donose privlačnost.",
+    "doughEffects.summary": "Sporo upija tekućinu: tijesto se isprva čini suhim i ukruti se dok odstoji, pa ga pustite da odstoji nekoliko minuta prije nego što prilagodite tekućinu.",
+    "cookingEffects.summary": "Kuhanje stvrdne jaje oko nabubrenog kazeina i daje žilavu, gumastu koru; dugo kuhanje znatno stvrdne mamac.",
+    "finishedBaitEffects.summary": "Tvrdi, dugotrajni mamci koji odolijevaju sitnoj ribi i sporo se raspadaju, uz malo vlastitog otpuštanja.",
+    "limitations[0]": "Veliki udjeli čine mamce vrlo tvrdima, gumastima i sporima u raspadanju.",
+    "limitations[1]": "Sam po sebi bljutav: donosi malo privlačnosti i malo otpušta.",
+    "limitations[2]": "Kvalitete se razlikuju po granulaciji i proteinu; fine granulacije lakše se miješaju i valjaju.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} neutralizirani je, u vodi topljivi oblik: otapa se, otpušta i emulgira, dok kazein ostaje netopljiv i gradi tvrdoću.",
+}
+PLAIN["casein"] = {
+    "whatIsIt": "Laktički kazein, klasični mliječni protein za učvršćivanje. Oko 88 posto proteina, gotovo bez masti.",
+    "whyUseIt": "• Mamci su čvrsti i dugo traju\n• Puno proteina, gotovo bez masti\n• Veže kad se namoči",
+    "inTheDough": "Sporo upija tekućinu. Pustite tijesto da odstoji prije nego što dodate još tekućine.",
+    "duringCooking": "Jaje oko njega tijekom kuhanja postaje žilavo i gumasto. Što dulje kuhate, tvrđe je.",
+    "finishedBait": "Tvrdi, izdržljivi mamci s kojima sitna riba teško izlazi na kraj; malo vlastitog okusa.",
+    "watchOut": "• Previše daje mamce tvrde kao kamen\n• Dodajte atraktore: ima malo okusa\n• Fine granulacije lakše se valjaju",
+    "comparedWith[0].text": "Natrijev kazeinat se otapa i otpušta; kazein ostaje zrnat i čini mamce tvrdima.",
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirani kazein; topljivi peptidi i slobodne aminokiseline. U isporučenom stanju oko 80 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive mliječne peptide i aminokiseline, za privlačnost u hladnoj vodi.",
+    "primaryFunctions[1]": "Omekšava čvrste mliječne smjese i ubrzava njihovo raspadanje.",
+    "mechanisms[0].summary": "Enzimi cijepaju mliječni protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; više ne vežu niti se stvrdnjavaju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline i mali peptidi stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
+    "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
+    "cookingEffects.summary": "Ne stvrdne se; dio tijekom kuhanja prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-pikantan signal i ranije se raspadaju.",
+    "limitations[0]": "U velikom udjelu gorak.",
+    "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
+    "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:casein}} gradi tvrdoću i malo otpušta; hidrolizat čini suprotno.",
+}
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Kazein razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo mliječno otpuštanje, i u hladnoj vodi\n• Omekšava tvrde mliječne smjese",
+    "inTheDough": "Otapa se i omekšava tijesto; ne veže.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo otpuštanje i brže raspadanje.",
+    "watchOut": "• Gorak ako ga koristite puno\n• Previše daje meke mamce\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Kazein čini mamce tvrdima; hidrolizat ih tjera da otpuštaju.",
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Mješavina natrijeva i kalcijeva kazeinata, koja uravnotežuje topljivost i stvrdnjavanje. U isporučenom stanju oko 88 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Snažno veže tijesto i učvršćuje koru kuhanih mamaca.",
+    "primaryFunctions[1]": "Emulgira ulja i tekuće atraktore u tijesto.",
+    "primaryFunctions[2]": "Dodaje topljivi mliječni protein koji otpušta kremastu notu.",
+    "mechanisms[0].summary": "Neutralizacija kazeina natrijem i kalcijem čini ga topljivim u vodi; otopljen u jajima stvara ljepljivu, gustu fazu koja lijepi čestice i čvrsto se stvrdne kad se zagrijava s jajima.",
+    "mechanisms[1].summary": "Proteini kazeinata smještaju se na granicu ulja i vode i drže kapljice ulja razdvojenima, pa se ulja ujednačeno umiješaju umjesto da izlaze van.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese kao vezivo i emulgator u mliječnim smjesama i smjesama od ribljeg brašna.",
+    "doughEffects.summary": "Brzo se otapa i čini tijesto ljepljivim i elastičnim; malo je dovoljno, a previše daje tijesto poput ljepila koje se teško valja.",
+    "cookingEffects.summary": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore koji ujednačeno otpuštaju kremastu mliječnu notu.",
+    "limitations[0]": "Previše čini tijesto poput ljepila, a mamce gumastima.",
+    "limitations[1]": "Stvaraju se grudice ako se u tekućinu doda odjednom; najprije je umiješajte u suhe praškaste sastojke.",
+    "comparisons[0].summary": "Sam {{ingredient:sodium_caseinate}} ljepljiviji je i topljiviji; mješavina se stvrdne malo čvršće.",
+}
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Mješavina natrijeva i kalcijeva kazeinata. Oko 88 posto proteina.",
+    "whyUseIt": "• Snažno veže tijesto\n• Umiješa ulja u tijesto\n• Dodaje kremasto mliječno otpuštanje",
+    "inTheDough": "Brzo se otapa i čini tijesto ljepljivim i rastezljivim. Malo je dovoljno.",
+    "duringCooking": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBait": "Čvrsti mamci glatke kore s ujednačenim kremastim otpuštanjem.",
+    "watchOut": "• Previše čini tijesto poput ljepila\n• Najprije je pomiješajte sa suhim praškastim sastojcima da izbjegnete grudice",
+    "comparedWith[0].text": "Sam natrijev kazeinat je ljepljiviji.",
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Pročišćena celuloza u prahu: oko 95 posto netopljivih vlakana, inertno sredstvo za volumen.",
+    "primaryFunctions[0]": "Otvara teksturu gustih pasta i mamaca.",
+    "primaryFunctions[1]": "Dodaje volumen bez hranjive vrijednosti.",
+    "mechanisms[0].summary": "Netopljiva celulozna vlakna upijaju vodu u svoje pore i drže čestice razdvojenima, što daje otvoreniju, manje zbijenu strukturu.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese.",
+    "doughEffects.summary": "Upija nešto tekućine i čini tijesto suhljim i kraćim.",
+    "cookingEffects.summary": "Kuhanje je ne mijenja.",
+    "finishedBaitEffects.summary": "Otvoreniji mamac koji upija vodu i raspada se malo brže.",
+    "limitations[0]": "Bez hranjive vrijednosti i bez vezanja.",
+    "limitations[1]": "Previše čini tijesto mrvljivim.",
+    "comparisons[0].summary": "Pšenične mekinje također donose vlakna, ali dodaju škrob i protein; {{ingredient:cellulose_powder}} je čisto inertno vlakno.",
+}
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Čista biljna vlakna u prahu bez hranjive vrijednosti.",
+    "whyUseIt": "• Otvara guste mamce\n• Dodaje volumen\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Upija nešto tekućine; tijesto postaje suše.",
+    "duringCooking": "Kuhanje je ne mijenja.",
+    "finishedBait": "Otvoreniji mamac koji se raspada malo brže.",
+    "watchOut": "• Ne dodaje hranjivu vrijednost\n• Previše čini tijesto mrvljivim",
+    "comparedWith[0].text": "Pšenične mekinje donose i nešto hrane; celuloza je samo vlakno.",
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Aroma trešnje: koncentrat slatke arome trešnje s primjesom badema.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s aromama badema i vrhnja.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Aroma badema sama je nota marcipana; {{ingredient:cherry_flavour}} dodaje voće.",
+}
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Slatka aroma trešnje s daškom badema, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Badem je sama nota marcipana.",
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Brašno od slanutka mljeveno od suhog slanutka; slatkasto, s notom mahunarki, i veže kad se skuha. U isporučenom stanju oko 22 posto proteina, 6 posto masti i 2,5 posto vlakana.",
+    "primaryFunctions[0]": "Baznom mixu dodaje jeftin biljni protein (22 posto) i tijelo.",
+    "primaryFunctions[1]": "Škrobom i proteinom pomaže vezati kuhani mamac.",
+    "primaryFunctions[2]": "Daje slatkastu, orašastu notu mahunarki.",
+    "mechanisms[0].summary": "Škrob mahunarki tijekom kuhanja bubri i želatinizira, a proteini globulini stvrdnu se s jajima; zajedno daju umjereno vezanje.",
+    "mechanisms[1].summary": "Protein mahunarki bogat je lizinom, ali siromašan metioninom, pa nadopunjuje žitne i životinjske proteine, a ne zamjenjuje ih.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao jeftiniji protein i punilo, u paru sa životinjskim proteinom radi ravnoteže aminokiselina.",
+    "doughEffects.summary": "Lako upija tekućinu i daje glatko, malo teško tijesto.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; sirove note mahunarki nestanu kuhanjem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "limitations[0]": "Siromašno metioninom: samo po sebi nije potpun protein.",
+    "limitations[1]": "Veliki udjeli daju guste, teške mamce.",
+    "limitations[2]": "Sirovo brašno mahunarki nosi inhibitore enzima; kuhanje mamca smanjuje ih.",
+    "comparisons[0].summary": "{{ingredient:pea_flour}} ima sličan udio proteina, ali je posnije i škrobnije; brašno od slanutka nosi više masti i slađeg je okusa.",
+}
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Brašno mljeveno od slanutka. Oko 22 posto proteina.",
+    "whyUseIt": "• Jeftin biljni protein i tijelo\n• Pomaže kuhanom mamcu da se drži\n• Daje slatkastu, orašastu notu mahunarki",
+    "inTheDough": "Lako upija tekućinu; tijesto je glatko i malo teško.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac.",
+    "finishedBait": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Previše daje teške mamce\n• Treba kuhanje da bude probavljivo",
+    "comparedWith[0].text": "Brašno od graška je posnije; slanutak je slađi.",
+}
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Čileansko riblje brašno od inćuna i šaruna, obično vrhunska kvaliteta sušena parom. U isporučenom stanju oko 66 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (66 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 66 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} se radi uglavnom samo od inćuna; oba se ponašaju slično, a svježina i kvaliteta važnije su od podrijetla.",
+}
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Riblje brašno od čileanskih inćuna i šaruna. Oko 66 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Peruansko riblje brašno ponaša se isto; birajte po svježini i kvaliteti.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Mljeveni čili: mljevena ljuta čili paprika, oko 13 posto proteina i 14 posto masti; ljutina i crvena boja.",
+    "primaryFunctions[0]": "Dodaje ljutinu i crvenu boju.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Kapsaicin i spojevi arome uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; ljutina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom ljutinom i crvenom bojom.",
+    "limitations[0]": "Ljutina se razlikuje od serije do serije.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Oleorezin ljute paprike koncentrirani je ekstrakt; {{ingredient:chili_powder}} dodaje i boju i volumen.",
+}
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Mljevena ljuta čili paprika.",
+    "whyUseIt": "• Dodaje ljutinu i crvenu boju\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s ljutinom i crvenom bojom.",
+    "watchOut": "• Ljutina varira\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Oleorezin je daleko jači.",
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Aroma čilija: koncentrat arome ljutog čilija.",
+    "primaryFunctions[0]": "Daje mamcu toplu, postojanu začinsku notu.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Začinske note potječu od spojeva eteričnih ulja kao što su anetol, eugenol te kapsaicinoidni ili piperinski ekstrakti, koji su topljivi u ulju i postojani.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se sa začinskim bazama i bazama od hrane za ptice.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Oleorezin ljute paprike ljući je i crveniji; {{ingredient:chilli_flavour}} je inačica u obliku arome.",
+}
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Aroma ljutog čilija, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu toplu, postojanu začinsku notu\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Začinske note su postojane",
+    "comparedWith[0].text": "Oleorezin je ljući.",
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Osušena klorela, zelena mikroalga; protein bogat vitaminima. U isporučenom stanju oko 58 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Boji mamce tamnozeleno.",
+    "primaryFunctions[1]": "U malom udjelu dodaje probavljivi protein, pigmente i vitamine.",
+    "primaryFunctions[2]": "Daje finu, morsko-zelenu notu.",
+    "mechanisms[0].summary": "Stanice nose protein, klorofil i karotenoide unutar čvrste stanične stijenke koja ih sporo otpušta.",
+    "practicalUses.summary": "Koristi se u 1 do 5 posto suhe smjese zbog boje i zelene note.",
+    "doughEffects.summary": "Snažno boji tijesto; u tim količinama jedva mijenja teksturu.",
+    "cookingEffects.summary": "Zelena boja tijekom kuhanja malo potamni.",
+    "finishedBaitEffects.summary": "Tamnozeleni mamci sa slabim morsko-zelenim otpuštanjem.",
+    "limitations[0]": "Veće količine čine mamac gorkim.",
+    "limitations[1]": "Jaka boja: malo je dovoljno.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} nema čvrstu staničnu stijenku i probavljivija je; klorela je zelenija i manje plava.",
+}
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Osušena alga klorela. Oko 58 posto proteina.",
+    "whyUseIt": "• Tamnozelena boja\n• Protein, pigmenti i vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Snažno boji tijesto; ostalo se malo mijenja.",
+    "duringCooking": "Zelena boja malo potamni.",
+    "finishedBait": "Tamnozeleni mamci sa slabim otpuštanjem.",
+    "watchOut": "• Previše čini mamac gorkim\n• Malo je dovoljno",
+    "comparedWith[0].text": "Spirulina se lakše probavlja.",
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Aroma čokolade: koncentrat arome čokolade.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s aromama orašastih plodova i vrhnja.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Karamela je slađa; {{ingredient:chocolate_flavour}} je dublja i blago gorka.",
+}
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Aroma čokolade, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može biti gorka",
+    "comparedWith[0].text": "Karamela je slađa.",
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Mljeveni cimet: mljevena kora cimeta; sladak, topao začin.",
+    "primaryFunctions[0]": "Dodaje slatku, toplu začinsku notu.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Cimetaldehid i ostali spojevi arome uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom slatkom, toplom začinskom notom.",
+    "limitations[0]": "Njegova vlakna upijaju malo tekućine.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Muškatni oraščić topliji je i masniji; {{ingredient:cinnamon_powder}} je slađi.",
+}
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Mljeveni cimet.",
+    "whyUseIt": "• Dodaje slatku, toplu začinsku notu\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci sa slatkom, toplom začinskom notom.",
+    "watchOut": "• Upija malo tekućine\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Muškatni oraščić je topliji.",
+}
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Limunska kiselina (E330): kristalna voćna kiselina koja se lako otapa i oštro je kisela.",
+    "primaryFunctions[0]": "Snižava pH mamca kako bi konzervansi koji su slabe kiseline bolje djelovali.",
+    "primaryFunctions[1]": "Izoštrava voćne arome.",
+    "mechanisms[0].summary": "Kao triprotonska kiselina (pKa vrijednosti oko 3,1, 4,8 i 6,4) snižava pH tekuće faze, čime sorbat i benzoat prelaze u svoj djelatni nedisocirani oblik.",
+    "mechanisms[1].summary": "Veže metalne ione poput željeza i bakra koji ubrzavaju užeglost masti.",
+    "practicalUses.summary": "0,1 do 0,5 posto suhe smjese, otopljeno u tekućinama; uobičajena u voćnim mamcima i sustavima za trajne mamce.",
+    "doughEffects.summary": "Potpuno se otapa; jako kiselo tijesto može biti malo mekše jer proteini jajeta pri niskom pH slabije vežu.",
+    "cookingEffects.summary": "Postojana pri zagrijavanju; podnosi kuhanje.",
+    "finishedBaitEffects.summary": "Svježiji, oštriji okus voćnih mamaca i konzervansi koji bolje djeluju.",
+    "limitations[0]": "Previše čini mamac opornim i kiselim.",
+    "limitations[1]": "Nizak pH slabi stvrdnjavanje mamaca vezanih jajima.",
+    "comparisons[0].summary": "Askorbinska kiselina slabija je kiselina i uglavnom antioksidans; {{ingredient:citric_acid}} je bolji izbor za snižavanje pH.",
+}
+PLAIN["citric_acid"] = {
+    "whatIsIt": "Kiselina limuna, u prahu.",
+    "whyUseIt": "• Konzervansi bolje djeluju\n• Izoštrava voćne arome\n• Koristite 0,1–0,5 % suhe smjese",
+    "inTheDough": "Potpuno se otapa. Vrlo kiselo tijesto može biti malo mekše.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Voćni mamci imaju svježiji okus.",
+    "watchOut": "• Previše daje opor okus\n• Vrlo kiseli mamci stvrdnu se malo slabije",
+    "comparedWith[0].text": "Vitamin C je slabija kiselina i uglavnom štiti masti; za kiseljenje mamca koristite limunsku kiselinu.",
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Mljeveni klinčić: mljeveni klinčići, bogati eugenolom; snažan, topao začin.",
+    "primaryFunctions[0]": "Dodaje snažnu, toplu notu klinčića.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Eugenol i ostali spojevi arome uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom snažnom, toplom notom klinčića.",
+    "limitations[0]": "Eugenol je lokalni anestetik (ulje klinčića koristi se za omamljivanje riba): držite se malih količina.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Cimet je slađi i blaži; {{ingredient:clove_powder}} je mnogo jači i blago umrtvljuje.",
+}
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Mljeveni klinčići.",
+    "whyUseIt": "• Dodaje snažnu, toplu notu klinčića\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci sa snažnom, toplom notom klinčića.",
+    "watchOut": "• Vrlo jak: koristite malo\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Cimet je blaži.",
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Karboksimetilceluloza (CMC): celulozna guma koja zgušnjava vodu i drži meke paste na okupu.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Ostaje gusta tijekom kuhanja i ne želira.",
+    "mechanisms[0].summary": "Nabijeni lanci celuloze otapaju se u hladnoj vodi i daju gustu, ljepljivu otopinu koja obavija i lijepi čestice; ne želira.",
+    "practicalUses.summary": "Koristi se u 0,2 do 2 posto suhe smjese, raspoređena kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "CMC odmah bubri u hladnoj vodi i čini tijesto glatkim i pastoznim; grudva se ako dođe u dodir s jajima prije suhe smjese.",
+    "cookingEffects.summary": "Ostaje gusta tijekom kuhanja i ne želira.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zgušnjava slično; CMC daje bistriji, skliskiji film.",
+}
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Celulozna guma (CMC) koja zgušnjava vodu.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Ostaje ljepljiva tijekom kuhanja",
+    "inTheDough": "Odmah nabubri u glatku pastu; dodajte je sa suhom smjesom.",
+    "duringCooking": "Ostaje ljepljiva tijekom kuhanja.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudva se ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Guar guma zgušnjava gotovo jednako.",
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Krupna meka hrana za ptice s komadima sjemenki i dvopeka; sastav se razlikuje među proizvodima. U isporučenom stanju oko 15 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} je finija i lakše se valja.",
+}
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Krupna meka hrana za ptice s komadima sjemenki i dvopeka. Oko 15 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Opća mješavina je finija.",
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Krupne pržene krušne mrvice; otvaraju teksturu. U isporučenom stanju oko 11 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Olakšavaju smjesu i pomažu mamcu da se brzo raspada.",
+    "primaryFunctions[1]": "Služe kao jeftin, lagan nosač.",
+    "primaryFunctions[2]": "Upijaju tekuće atraktore.",
+    "mechanisms[0].summary": "Škrob je želatinizirao pri pečenju, pa mrvice odmah upijaju vodu i bubre bez kuhanja; pečena struktura je otvorena i lako se raspada.",
+    "practicalUses.summary": "Koriste se u 5 do 30 posto suhe smjese u mamcima koji se brzo raspadaju, pastama i smjesama nalik primami.",
+    "doughEffects.summary": "Brzo upijaju tekućinu i čine tijesto mekim i laganim; slabo vežu.",
+    "cookingEffects.summary": "Tijekom kuhanja malo pridonose stvrdnjavanju; mamac ostaje mek do srednje čvrst.",
+    "finishedBaitEffects.summary": "Lagani mamci koji upijaju vodu i brzo se raspadaju.",
+    "limitations[0]": "Brzo se raspadaju: nisu za duge sesije ni za područja sa sitnom ribom.",
+    "limitations[1]": "Slabo vežu; veliki udjeli čine mamce mrvljivima.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} su finije i bolje se drže na okupu.",
+}
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Krupne pržene krušne mrvice.",
+    "whyUseIt": "• Pomažu mamcima da se brzo raspadaju\n• Jeftin, lagan nosač\n• Upijaju tekućine",
+    "inTheDough": "Brzo upijaju tekućinu; tijesto je meko i lagano.",
+    "duringCooking": "Tijekom kuhanja malo se stvrdnu.",
+    "finishedBait": "Lagani mamci koji se brzo raspadaju.",
+    "watchOut": "• Brzo se raspadaju\n• Previše čini mamce mrvljivima",
+    "comparedWith[0].text": "Fine krušne mrvice bolje se drže.",
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Aroma kokosa: koncentrat kremaste arome kokosa.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s ananasom i vrhnjem.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Kokosovo ulje dodaje mast i blagu notu kokosa; {{ingredient:coconut_flavour}} snažan miris bez masti.",
+}
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Kremasta aroma kokosa, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može biti preslatka",
+    "comparedWith[0].text": "Kokosovo ulje dodaje mast; ovo dodaje samo miris.",
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Odmašćeni, fino mljeveni kokos; oko 18 posto proteina, 12 posto masti i 14 posto vlakana.",
+    "primaryFunctions[0]": "Snažno upija tekućinu.",
+    "primaryFunctions[1]": "Dodaje blagu slatku notu kokosa i vlakna.",
+    "mechanisms[0].summary": "Kokosova vlakna upijaju nekoliko puta više tekućine od vlastite težine, isušuju i učvršćuju tijesto.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Vrlo žedno: tijesto se brzo ukruti; tekućinu dodajte postupno.",
+    "cookingEffects.summary": "Ostaje upijajuće; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci s blagim otpuštanjem kokosa.",
+    "limitations[0]": "Upija puno tekućine; prilagodite jaja.",
+    "limitations[1]": "Slabo veže.",
+    "comparisons[0].summary": "{{ingredient:grated_dry_coconut_flakes}} zadržava mast i daje žvakavost; brašno je posno i upijajuće.",
+}
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Odmašćeni, fino mljeveni kokos.",
+    "whyUseIt": "• Snažno upija tekućinu\n• Blaga nota kokosa i vlakna",
+    "inTheDough": "Vrlo žedno: tekućinu dodajte malo po malo.",
+    "duringCooking": "Umjereno se učvrsti.",
+    "finishedBait": "Prilično čvrsti mamci s blagim otpuštanjem kokosa.",
+    "watchOut": "• Prilagodite tekućinu\n• Slabo veže",
+    "comparedWith[0].text": "Ribani kokos zadržava mast i daje žvakavost.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Kokosovo ulje: mast slatkog mirisa bogata laurinskom kiselinom koja se ispod oko 24 Celzijeva stupnja stvrdne.",
+    "primaryFunctions[0]": "Dodaje slatku notu kokosa i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Njegove zasićene masti tope se u toploj vodi, ali se u hladnoj stvrdnu i zarobe ulje u mamcu.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja. Najprije ga otopite; samo za ljeto.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji otpuštaju lagan uljni film.",
+    "limitations[0]": "U hladnoj vodi se stvrdne: samo za ljeto.",
+    "limitations[1]": "Otopite ga prije miješanja, inače stvara grudice.",
+    "limitations[2]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje mamca.",
+    "comparisons[0].summary": "Suncokretovo ulje ostaje tekuće u hladnoj vodi; {{ingredient:coconut_oil}} se stvrdne i otpušta samo kad je toplo.",
+}
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Kokosova mast, kruta kad je hladno.",
+    "whyUseIt": "• Dodaje slatku notu kokosa\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Malo mekši mamci s laganim otpuštanjem ulja.",
+    "watchOut": "• Kruto ispod oko 24 °C: samo ljeti\n• Otopite ga prije miješanja",
+    "comparedWith[0].text": "Suncokretovo ulje ostaje tekuće na hladnom.",
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Ulje jetre bakalara: ulje iz jetre bakalara, bogato vitaminima A i D, izražene morske note.",
+    "primaryFunctions[0]": "Dodaje snažnu morsku aromu, vitamine A i D te energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Bogato vitaminima A i D: držite se uobičajenih količina.",
+    "comparisons[0].summary": "Rafinirano ulje bakalara dezodorirano je i blaže; {{ingredient:cod_liver_oil}} zadržava jak miris.",
+}
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Ulje iz jetre bakalara.",
+    "whyUseIt": "• Dodaje snažnu morsku aromu i vitamine A i D\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Jaki vitamini: ne prelazite količinu",
+    "comparedWith[0].text": "Rafinirano ulje bakalara blažeg je mirisa.",
+}
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Zaslađeno kondenzirano mlijeko: mlijeko ukuhano s dodanim šećerom; oko 8 posto proteina i 8 posto masti, kremasto i vrlo slatko.",
+    "primaryFunctions[0]": "Dodaje kremast, slatki okus mlijeka.",
+    "primaryFunctions[1]": "Tijestu dodaje ljepljivost i vlagu.",
+    "mechanisms[0].summary": "Njegov šećer veže vodu i drži mamac gipkim.",
+    "mechanisms[1].summary": "Mliječni protein i šećeri zagrijavanjem posmeđe i daju notu karamele.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Gusto i ljepljivo: tijesto čini glatkim i ljepljivim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Malo posmeđi; mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki, kremasti, gipki mamci.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce.",
+    "limitations[1]": "Nakon otvaranja se kvari: koristite ga svježeg.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} dodaje mlijeko u suhom obliku; kondenzirano mlijeko donosi mlijeko, šećer i vlagu zajedno.",
+}
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Zaslađeno kondenzirano mlijeko: kremasto i vrlo slatko.",
+    "whyUseIt": "• Kremast, slatki okus mlijeka\n• Ljepljivost i vlaga",
+    "inTheDough": "Gusto i ljepljivo; tijesto čini glatkim. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Malo posmeđi; mamac se stvrdne mekše.",
+    "finishedBait": "Slatki, kremasti, gipki mamci.",
+    "watchOut": "• Previše daje ljepljive mamce\n• Nakon otvaranja koristite ga svježeg",
+    "comparedWith[0].text": "Mlijeko u prahu je suho; kondenzirano mlijeko donosi i šećer i vlagu.",
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Aroma kondenziranog mlijeka: koncentrat slatke arome kondenziranog mlijeka.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje mliječnim bazama.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Pravo kondenzirano mlijeko donosi šećer i suhu tvar mlijeka; {{ingredient:condensed_milk_flavour}} samo miris.",
+}
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Slatka aroma kondenziranog mlijeka, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može biti preslatka",
+    "comparedWith[0].text": "Pravo kondenzirano mlijeko je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Plutene kuglice za oblaganje: gotove kuglice od pluta (oko 0,25 g/ml) koje se oblažu pastom za precizno izbalansirane mamce.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon plutenom jezgrom.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Puna plutena jezgra daje stalan, predvidljiv uzgon koji sloj paste oko nje uravnotežuje.",
+    "practicalUses.summary": "5 do 30 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Ne umiješa se: pastu omotajte oko kuglice.",
+    "cookingEffects.summary": "Podnosi kuhanje; sloj paste stvrdne se oko nje.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Sloj paste mora biti ujednačen, inače mamac stoji nakrivo.",
+    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "comparisons[0].summary": "Plutena prašina raspoređuje uzgon kroz pastu; {{ingredient:cork_balls_paste_wrap}} ga koncentriraju u sredini, što olakšava balansiranje.",
+}
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Male plutene kuglice za oblaganje pastom.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz plutene jezgre\n• Koristite 5–30 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Pastu omotajte ujednačeno\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Plutena prašina raspoređuje uzgon kroz pastu.",
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Plutena prašina: fini pluteni prah (oko 0,18 g/ml rastresito), prirodni materijal za uzgon koji se uvaljava u pastu za mamce za udicu.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon prirodnim plutom.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Pluto je kora sastavljena od zatvorenih stanica ispunjenih zrakom, s voštanim stijenkama, pa ostaje lagano i vodu upija samo polako.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Fina plutena prašina gotovo ne upija tekućinu i olakšava pastu; tijesto postaje suše i mrvljivije, pa tekućinu dodajte polako, a za držanje se oslonite na albumin jajeta ili kazeinat.",
+    "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona jer pasta oko nje upije manje vode.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Polako upija vodu: pop-upi tijekom dana u vodi gube uzgon.",
+    "limitations[1]": "Inertna: bez hranjive vrijednosti i bez privlačnosti; koristite je samo za mamce za udicu.",
+    "comparisons[0].summary": "Pluteni granulat krupniji je i daje grublju površinu; {{ingredient:cork_dust}} se valja glatko.",
+}
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Fini pluteni prah.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz prirodnog pluta\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Pastu čini laganom i malo mrvljivom; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• U vodi polako gubi uzgon\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Granulat je krupniji.",
+}
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Pluteni granulat: sitne granule pluta (oko 0,22 g/ml rastresito); prirodni uzgon uz grubu teksturu.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon krupnim plutom.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
+    "practicalUses.summary": "3 do 20 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Krupne granule ostaju u pasti kao vidljive mrvice; dobro podižu, ali otvaraju površinu, pa ih uvaljajte u pastu koja čvrsto veže.",
+    "cookingEffects.summary": "Podnosi kuhanje.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Krupne granule mogu probiti koru i pustiti vodu unutra.",
+    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "comparisons[0].summary": "Plutena prašina valja se glađe; {{ingredient:cork_granules}} ostavlja grubu, izbrazdanu površinu.",
+}
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Sitne granule pluta.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz krupnog pluta\n• Koristite 3–20 % suhe smjese",
+    "inTheDough": "Krupne mrvice koje dobro podižu, ali otvaraju površinu.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Krupan: može oslabiti koru\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Plutena prašina valja se glađe.",
+}
