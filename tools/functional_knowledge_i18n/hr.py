@@ -2550,3 +2550,742 @@ PLAIN["cork_granules"] = {
     "watchOut": "• Krupan: može oslabiti koru\n• Bez hranjive vrijednosti: samo za mamce za udicu",
     "comparedWith[0].text": "Plutena prašina valja se glađe.",
 }
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Pluteni mikrogranulat: vrlo fine granule pluta od 0,2 do 0,5 mm (oko 0,20 g/ml rastresito) za glatku plutajuću pastu.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daje uzgon finim plutom.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Zatvorene plutene stanice ispunjene zrakom drže granule laganima.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Između prašine i granulata: mikrogranule se ujednačeno umiješaju, dobro podižu i ostavljaju glađu koru od krupnog granulata.",
+    "cookingEffects.summary": "Podnosi kuhanje; kratko kuhanje zadrži najviše uzgona.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Tijekom nekoliko dana polako upija vodu.",
+    "limitations[1]": "Inertan: bez hranjive vrijednosti i bez privlačnosti; koristite ga samo za mamce za udicu.",
+    "comparisons[0].summary": "Plutena prašina još je finija; {{ingredient:cork_microgranules}} daje malo više teksture.",
+}
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Vrlo fine granule pluta.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz finog pluta\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Ujednačeno se umiješa i ostavlja glatku koru.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• U vodi polako gubi uzgon\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Plutena prašina je finija.",
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Kukuruzni škrob: rafinirani škrob kukuruza, gotovo bez proteina i masti.",
+    "primaryFunctions[0]": "Snažno veže nakon što želatinizira tijekom kuhanja.",
+    "primaryFunctions[1]": "Zateže koru i učvršćuje mamac dok se hladi.",
+    "primaryFunctions[2]": "U malim količinama zgušnjava glugove i pastu.",
+    "mechanisms[0].summary": "Zrnca kukuruznog škroba bubre i želatiniziraju na otprilike 62 do 72 Celzijeva stupnja, a hlađenjem amiloza stvara čvrst gel koji drži mamac na okupu.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese kao vezivo.",
+    "doughEffects.summary": "U sirovom tijestu ponaša se kao fini, suhi prah i malo veže dok se ne skuha.",
+    "cookingEffects.summary": "Tijekom kuhanja želatinizira i čvrsto se stvrdne dok se mamac hladi.",
+    "finishedBaitEffects.summary": "Čvrsti mamci zategnute kore.",
+    "limitations[0]": "Ne djeluje dok se ne zagrije: ne može spasiti mrvljivo sirovo tijesto.",
+    "limitations[1]": "Previše daje tvrdu, staklastu koru koja sporo otpušta.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} više bubri i daje glađe, elastičnije stvrdnjavanje; kukuruzni škrob stvrdne se čvršće i neprozirnije.",
+}
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Čisti kukuruzni škrob.",
+    "whyUseIt": "• Snažno veže nakon kuhanja\n• Zateže koru\n• Zgušnjava glugove",
+    "inTheDough": "U sirovom tijestu je poput suhog praha; veže tek nakon kuhanja.",
+    "duringCooking": "Tijekom kuhanja bubri i čvrsto se stvrdne dok se hladi.",
+    "finishedBait": "Čvrsti mamci zategnute kore.",
+    "watchOut": "• Ne popravlja mrvljivo sirovo tijesto\n• Previše daje tvrdu koru",
+    "comparedWith[0].text": "Krumpirov škrob stvrdne se glađe i elastičnije; kukuruzni čvršće.",
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Kukuruzni gluten: proteinski dio preostao nakon mokrog mljevenja kukuruza, oko 60 posto proteina; žut i bogat ksantofilima.",
+    "primaryFunctions[0]": "Jeftino dodaje koncentrirani biljni protein.",
+    "primaryFunctions[1]": "Boji mamce žuto.",
+    "primaryFunctions[2]": "Gradi čvrstoću bez ljepljivosti.",
+    "mechanisms[0].summary": "Uglavnom zein, netopljivi kukuruzni protein vrlo siromašan lizinom i triptofanom, sa žutim ksantofilnim pigmentima.",
+    "mechanisms[1].summary": "Zein odbija vodu, pa brašno upija malo tekućine i slabo veže.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao jeftin protein i žuta boja.",
+    "doughEffects.summary": "Upija malo tekućine; daje suho, kratko tijesto.",
+    "cookingEffects.summary": "Tijekom kuhanja ostaje u obliku čvrstih čestica.",
+    "finishedBaitEffects.summary": "Čvrsti žuti mamci s malo otpuštanja.",
+    "limitations[0]": "Vrlo siromašan lizinom: nikad glavni protein.",
+    "limitations[1]": "Slabo veže; treba veziva.",
+    "limitations[2]": "Malo vlastite privlačnosti.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} ima daleko bolji aminokiselinski sastav i dobro veže; kukuruzni gluten je jeftiniji, siromašan lizinom i slabo veže.",
+}
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Kukuruzno proteinsko brašno, oko 60 posto proteina, jarko žuto.",
+    "whyUseIt": "• Jeftin biljni protein\n• Žuta boja\n• Čvrstoća bez ljepljivosti",
+    "inTheDough": "Upija malo tekućine; tijesto je suho i kratko.",
+    "duringCooking": "Tijekom kuhanja ostaje u obliku čvrstih komadića.",
+    "finishedBait": "Čvrsti žuti mamci koji malo otpuštaju.",
+    "watchOut": "• Loš omjer aminokiselina\n• Treba veziva\n• Malo privlačnosti",
+    "comparedWith[0].text": "Sojin izolat je bolji protein i veže; kukuruzni gluten je jeftiniji i žut.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Tekuća kukuruzna močevina s oko 50 posto suhe tvari; kiselkasta, topljiva i fermentirana. U isporučenom stanju oko 22 posto proteina.",
+    "primaryFunctions[0]": "Dodaje kiselkast, fermentiran okus bogat topljivim aminokiselinama i peptidima.",
+    "primaryFunctions[1]": "Snažno se otpušta, i u hladnoj vodi.",
+    "primaryFunctions[2]": "Blago zakiseljuje mamac.",
+    "mechanisms[0].summary": "Dok se kukuruz moči u toploj vodi sa sulfitima, mliječne bakterije fermentiraju topljivu tvar; močevina je kisela i bogata slobodnim aminokiselinama, peptidima, mliječnom kiselinom i mineralima.",
+    "mechanisms[1].summary": "Njezine slobodne aminokiseline i mliječna kiselina odmah se otapaju i otpuštaju.",
+    "practicalUses.summary": "Dodaje se 5 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; kiselkastost omekša.",
+    "finishedBaitEffects.summary": "Mamci sa snažnim, kiselkastim otpuštanjem.",
+    "limitations[0]": "Kisela i snažna: previše daje kiseo, opor mamac.",
+    "limitations[1]": "Gusta i promjenjiva: dobro je protresite i provjerite suhu tvar.",
+    "comparisons[0].summary": "{{ingredient:csl}} isti je proizvod pod kratkim nazivom.",
+}
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Tekuća kukuruzna močevina s oko 50 posto suhe tvari.",
+    "whyUseIt": "• Kiselkast fermentiran okus s aminokiselinama\n• Snažno otpuštanje, i u hladnoj vodi\n• Blago zakiseljuje mamac",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; kiselkastost omekša.",
+    "finishedBait": "Mamci sa snažnim, kiselkastim otpuštanjem.",
+    "watchOut": "• Previše čini mamce kiselima\n• Dobro protresite: taloži se",
+    "comparedWith[0].text": "CSL je isto.",
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Kukuruzna močevina u prahu: osušena kukuruzna močevina, fermentirana voda od močenja pri mljevenju kukuruza; kiselkasta i bogata topljivim dušikom, oko 45 posto proteina.",
+    "primaryFunctions[0]": "Dodaje kiselkasto, fermentirano, topljivo otpuštanje.",
+    "primaryFunctions[1]": "Dobro djeluje u hladnoj vodi.",
+    "mechanisms[0].summary": "Mliječno-kisela fermentacija tijekom močenja oslobađa peptide, aminokiseline i organske kiseline koji se otapaju i brzo otpuštaju.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se i čini tijesto blago ljepljivim i kiselim.",
+    "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Kiselkasto, brzo otpuštanje.",
+    "limitations[0]": "Higroskopna: čuvajte je zatvorenu.",
+    "limitations[1]": "Njezina kiselost u velikim količinama malo slabi stvrdnjavanje jaja.",
+    "comparisons[0].summary": "Tekući CSL donosi iste topljive tvari s vodom; {{ingredient:corn_steep_liquor_powder}} drži smjesu suhom.",
+}
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Osušena kukuruzna močevina: kiselkaste, fermentirane topljive tvari kukuruza.",
+    "whyUseIt": "• Kiselkasto, brzo otpuštanje\n• Dobra u hladnoj vodi\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Tijesto je malo ljepljivo i kiselo.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Kiselkasto, brzo otpuštanje.",
+    "watchOut": "• Čuvajte je zatvorenu\n• Previše slabi stvrdnjavanje",
+    "comparedWith[0].text": "Tekući CSL isti je, ali s vodom.",
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Krupno mljeveni žuti kukuruz; daje otvorenu, mrvljivu teksturu koja se raspada. U isporučenom stanju oko 8,5 posto proteina i 3,6 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kukuruza i jarko žutu boju.",
+    "primaryFunctions[1]": "Otvara teksturu, pa mamac upija vodu i raspada se.",
+    "primaryFunctions[2]": "Služi kao jeftin, poznat nosač za mamce u stilu partikla.",
+    "mechanisms[0].summary": "Kukuruzni škrob pri uobičajenom kuhanju želatinizira samo na površini krupnih čestica, pa čestice ostaju odvojene, a vezanje je slabo do umjereno.",
+    "mechanisms[1].summary": "Kukuruz nosi žute karotenoide, a njegov protein siromašan je lizinom i triptofanom.",
+    "practicalUses.summary": "Koristi se u 3 do 40 posto suhe smjese u slatkim bazama i bazama u stilu partikla.",
+    "doughEffects.summary": "Krupne čestice sporo upijaju tekućinu i daju mrvljivo tijesto; pustite ga da odstoji prije valjanja.",
+    "cookingEffects.summary": "Čestice omekšaju na površini i ostaju odvojene; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Otvoreni, mrvljivi mamci koji se raspadaju i brzo otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže: krupne granulacije trebaju jaja i veziva da se drže.",
+    "limitations[1]": "Siromašan lizinom: nosač, a ne izvor proteina.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} je finija i bolje se drži na okupu.",
+}
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Krupno mljeveni žuti kukuruz.",
+    "whyUseIt": "• Slatki okus kukuruza i žuta boja\n• Otvara teksturu\n• Jeftin, poznat nosač",
+    "inTheDough": "Sporo upija tekućinu i mrvljiv je; pustite ga da odstoji.",
+    "duringCooking": "Čestice omekšaju izvana i ostaju odvojene.",
+    "finishedBait": "Otvoreni mamci koji se brzo raspadaju.",
+    "watchOut": "• Treba jaja i veziva da se drži\n• Slab protein",
+    "comparedWith[0].text": "Kukuruzna prekrupa je finija.",
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt rakovih jaja, bogat slobodnim aminokiselinama i karotenoidima. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus rakova koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Ekstrakcijom se izdvajaju topljivi spojevi jaja - slobodne aminokiseline, nukleotidi i karotenoidna boja.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} širi je ekstrakt škampa i rakovica; ekstrakt jaja specifičniji je i slabije dokumentiran.",
+}
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Tekući ekstrakt rakovih jaja.",
+    "whyUseIt": "• Brz okus rakova u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt rakova širi je i poznatiji izbor.",
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Aroma rakovice: koncentrat arome rakovice.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama od plodova mora.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Škamp je slaniji; {{ingredient:crab_flavour}} je slađa.",
+}
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Aroma rakovice, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak morski miris",
+    "comparedWith[0].text": "Škamp je slaniji.",
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Osušena, mljevena rakovica s oklopom; bogata hitinom i kalcijem, grube teksture. U isporučenom stanju oko 32 posto proteina, 3 posto masti i 14 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (32 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} nosi više proteina i manje oklopa; brašno od rakovica najgrublje je i najbogatije pepelom od brašna od rakova.",
+}
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Osušena, mljevena rakovica s oklopom: gruba i bogata hitinom i kalcijem. Oko 32 posto proteina, s mnogo oklopa.",
+    "whyUseIt": "• Prirodan okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje isti; boja potamni, a miris se pojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o udjelu oklopa",
+    "comparedWith[0].text": "Brašno od škampa ima više proteina; brašno od rakovica ima najviše oklopa.",
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Tekući hidrolizat riječnog raka; atraktor od rakova za namakanje i pastu. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus riječnog raka koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate}} morski je pandan; riječni rak je slatkovodni rak.",
+}
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Tekući hidrolizat riječnog raka.",
+    "whyUseIt": "• Brz okus riječnog raka u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Hidrolizat škampa morski je pandan.",
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Osušeni, mljeveni riječni rak zajedno s oklopom; atraktor od rakova s prirodnim karotenoidima. U isporučenom stanju oko 40 posto proteina, 6 posto masti i 12 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (40 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} ima malo više proteina i manje oklopa; brašno od riječnog raka grublje je i bogatije pepelom.",
+}
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Osušeni, mljeveni riječni rak zajedno s oklopom. Oko 40 posto proteina, s mnogo oklopa.",
+    "whyUseIt": "• Prirodan okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje isti; boja potamni, a miris se pojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o udjelu oklopa",
+    "comparedWith[0].text": "Brašno od škampa ima malo više proteina i manje oklopa.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    "identity.shortDefinition": "Aroma vrhnja: koncentrat slatke arome vrhnja s glatkom mliječnom notom.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s gotovo svakim voćem.",
+    "doughEffects.summary": "Nekoliko mililitara ide u jaja i ostavlja tijesto kakvo je bilo; kremasta nota dobro se slaže s mliječnim proteinima i sirutkom u istoj smjesi.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Slatko vrhnje je slađe; {{ingredient:cream_flavour}} je glađa.",
+}
+PLAIN["cream_flavour"] = {
+    "whatIsIt": "Slatka aroma vrhnja, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Nekoliko ml u jajima; tijesto se valja kao i prije.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može biti preslatka",
+    "comparedWith[0].text": "Slatko vrhnje je slađe.",
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Aroma vrhnja u prahu (mješavina): mješavina arome vrhnja u prahu na nosaču od maltodekstrina.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Nosač se otapa u tekućini tijesta i oslobađa aromu, koja se zatim otpušta s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, pomiješano s praškastim sastojcima; aroma je na nosaču od maltodekstrina.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke i otapa kad se doda tekućina; ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Tekući koncentrat ide u jaja; {{ingredient:cream_flavours}} ide u suhu smjesu.",
+}
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Aroma vrhnja u prahu.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Pomiješajte je s praškastim sastojcima; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može biti preslatka",
+    "comparedWith[0].text": "Tekuća aroma ide u jaja.",
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Koncentrirani ekstrakt škampa i rakovica topljiv u vodi, za dipove i pastu. U isporučenom stanju oko 20 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus rakova koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} slabija je inačica spremna za upotrebu.",
+}
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Koncentrirani topljivi ekstrakt škampa i rakovica.",
+    "whyUseIt": "• Brz okus rakova u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Tekući ekstrakt rakova je slabiji.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Kukuruzna močevina (CSL): kisela, fermentirana voda od močenja kukuruza pri mokrom mljevenju, bogata topljivim proteinima i aminokiselinama. U isporučenom stanju oko 22 posto proteina.",
+    "primaryFunctions[0]": "Dodaje kiselkast, fermentiran okus bogat topljivim aminokiselinama i peptidima.",
+    "primaryFunctions[1]": "Snažno se otpušta, i u hladnoj vodi.",
+    "primaryFunctions[2]": "Blago zakiseljuje mamac.",
+    "mechanisms[0].summary": "Dok se kukuruz moči u toploj vodi sa sulfitima, mliječne bakterije fermentiraju topljivu tvar; močevina je kisela i bogata slobodnim aminokiselinama, peptidima, mliječnom kiselinom i mineralima.",
+    "mechanisms[1].summary": "Njezine slobodne aminokiseline i mliječna kiselina odmah se otapaju i otpuštaju.",
+    "practicalUses.summary": "Dodaje se 5 do 80 ml po kg suhe smjese slatkim mamcima, mamcima od hrane za ptice i partiklu kao kiseo, fermentiran atraktor, računato s tekućim sastojcima; koristi se i za namakanje partikla.",
+    "doughEffects.summary": "Gusta, kisela i smeđa: kukuruzna močevina čini tijesto ljepljivim i tamnijim, a budući da je otprilike pola vode, zamjenjuje dio jaja ili vode.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; kiselkastost omekša.",
+    "finishedBaitEffects.summary": "Mamci sa snažnim, kiselkastim otpuštanjem.",
+    "limitations[0]": "Kisela i snažna: previše daje kiseo, opor mamac.",
+    "limitations[1]": "Gusta i promjenjiva: dobro je protresite i provjerite suhu tvar.",
+    "comparisons[0].summary": "{{ingredient:corn_steep_liquor_liquid}} isti je proizvod pod punim nazivom, prodaje se s oko 50 posto suhe tvari.",
+}
+PLAIN["csl"] = {
+    "whatIsIt": "Kukuruzna močevina: fermentirana voda od močenja kukuruza.",
+    "whyUseIt": "• Kiselkast fermentiran okus s aminokiselinama\n• Snažno otpuštanje, i u hladnoj vodi\n• Blago zakiseljuje mamac",
+    "inTheDough": "Gusta i kisela: tijesto postaje ljepljivo i tamno; koristite malo manje jaja.",
+    "duringCooking": "Velik dio se ispere; kiselkastost omekša.",
+    "finishedBait": "Mamci sa snažnim, kiselkastim otpuštanjem.",
+    "watchOut": "• Previše čini mamce kiselima\n• Dobro protresite: taloži se",
+    "comparedWith[0].text": "Kukuruzna močevina je isto.",
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Aroma pudinga od vanilije: koncentrat arome vanilijeve kreme (custard).",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama bogatim jajima i mlijekom.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Vanilija je jedna nota; {{ingredient:custard_flavour}} dodaje punoću jaja i vrhnja.",
+}
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Aroma pudinga od vanilije, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može biti preslatka",
+    "comparedWith[0].text": "Vanilija je jednostavnija.",
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Raspršivanjem osušena mješavina vrhnja i glukoznog sirupa; masna i kremasta. U isporučenom stanju oko 5 posto proteina i 30 posto masti.",
+    "primaryFunctions[0]": "Daje kremast, laktozom zaslađen okus koji se dobro otpušta.",
+    "primaryFunctions[1]": "Donosi mliječnu mast koja omekšava mamac i nosi arome vrhnja.",
+    "primaryFunctions[2]": "Tijekom kuhanja malo posmeđi i karamelizira se, uz notu kuhanog mlijeka.",
+    "mechanisms[0].summary": "Uglavnom laktoza s 5 posto mliječnog proteina i 30 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.",
+    "mechanisms[1].summary": "Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima.",
+    "doughEffects.summary": "Djelomično se otapa i čini tijesto mekšim i glađim; veže u najboljem slučaju umjereno.",
+    "cookingEffects.summary": "Malo posmeđi i omekša stvrdnjavanje; dugo kuhanje tamni mamac.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim, kremastim otpuštanjem. Mast daje glatku, bogatu teksturu.",
+    "limitations[0]": "Laktoza privlači vlagu, a mast s vremenom ustajali: čuvajte ga zatvorenog i koristite svježeg.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i skraćuju njegovo trajanje u vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} ima daleko više proteina; zaslađivač je uglavnom mast i šećer i uglavnom nosi arome vrhnja.",
+}
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Raspršivanjem osušeno vrhnje i glukoza; masno i kremasto. Oko 5 posto proteina i 30 posto masti.",
+    "whyUseIt": "• Kremast, slatki okus koji se dobro otpušta\n• Mliječna mast za bogatu teksturu\n• Nota kuhanog mlijeka",
+    "inTheDough": "Tijesto je mekše i glađe.",
+    "duringCooking": "Malo posmeđi i omekša stvrdnjavanje.",
+    "finishedBait": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "watchOut": "• Čuvajte ga zatvorenog i svježeg\n• Previše daje meke mamce",
+    "comparedWith[0].text": "Mlijeko u prahu ima više proteina; zaslađivač je uglavnom mast i šećer.",
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Dansko niskotemperaturno riblje brašno od peščanki i papalina; vrhunska, vrlo probavljiva kvaliteta. U isporučenom stanju oko 71 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (71 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 71 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "mechanisms[2].summary": "Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je probavljiviji nego kod standardnih kvaliteta sušenih parom.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:scandinavian_fishmeal}} ista je vrsta niskotemperaturnog brašna iz Sjevernog mora, ali od haringe i ugotice pučinke umjesto peščanki i papalina.",
+}
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Dansko niskotemperaturno riblje brašno od peščanki i papalina. Oko 71 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Skandinavsko riblje brašno ista je vrsta blago sušenog brašna od drugih vrsta riba.",
+}
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "Odmašćeno sojino brašno ekstrahirano otapalom, s oko 50 posto proteina. U isporučenom stanju oko 50 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Daje biljni protein (50 posto) s najboljim omjerom aminokiselina među uobičajenim mahunarkama.",
+    "primaryFunctions[1]": "Dodaje slatkastu pozadinsku notu mahunarki i tijelo.",
+    "primaryFunctions[2]": "Umjereno veže i dobro upija vodu.",
+    "mechanisms[0].summary": "Sojin protein bogat je lizinom, ali ograničen metioninom; većina ulja je uklonjena.",
+    "mechanisms[1].summary": "Sirova soja nosi inhibitore tripsina i zelen okus mahunarki; kuhanje mamca smanjuje inhibitore i taj okus.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u bazama od ribljeg brašna, hrane za ptice i orašastih plodova kao jeftiniji protein.",
+    "doughEffects.summary": "Upija prilično tekućine i daje glatko tijesto.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajima.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem mahunarki.",
+    "limitations[0]": "Siromašno metioninom: kombinirajte ga sa životinjskim proteinom.",
+    "limitations[1]": "Neprženo brašno ima zelen okus mahunarki dok se ne skuha.",
+    "limitations[2]": "Veliki udjeli daju guste, teške mamce.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} zadržava ulje, pa ima manje proteina i više energije; odmašćeno brašno je posnije i dulje traje.",
+}
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Sojino brašno iz kojeg je izdvojeno ulje. Oko 50 posto proteina i 1,5 posto masti.",
+    "whyUseIt": "• Isplativ biljni protein\n• Slatkasta nota mahunarki\n• Umjereno veže",
+    "inTheDough": "Upija prilično tekućine; tijesto je glatko.",
+    "duringCooking": "Učvrsti se s jajima.",
+    "finishedBait": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Sirovo brašno ima okus mahunarki dok se ne skuha\n• Veliki udjeli daju guste mamce",
+    "comparedWith[0].text": "Punomasna soja zadržava ulje; odmašćena je posnija.",
+}
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Otežavač za mamce za udicu: inertni mineralni prah (oko 1,4 g/ml rastresito) zbog kojeg mamci za udicu tonu i drže se dna.",
+    "primaryFunctions[0]": "Mamci za udicu tonu i drže se dna.",
+    "primaryFunctions[1]": "Uravnotežuje uzgon pop-up sastojaka.",
+    "mechanisms[0].summary": "Gust, netopljiv mineral podiže gustoću mamca iznad gustoće vode.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Dodaje težinu i malo isušuje tijesto; ne veže.",
+    "cookingEffects.summary": "Kuhanje ne utječe na njega.",
+    "finishedBaitEffects.summary": "Teži mamci za udicu koji brže tonu i čvrsto leže na dnu.",
+    "limitations[0]": "Sastav ovisi o proizvodu.",
+    "limitations[1]": "Bez hranjive vrijednosti; koristite ga samo za mamce za udicu i u malim količinama.",
+    "comparisons[0].summary": "Ljušture školjaka u prahu dodaju i kalcij i zrnatost; {{ingredient:dense_hookbait_weighting_agent}} je gušći.",
+}
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Težak mineralni prah za mamce za udicu.",
+    "whyUseIt": "• Mamci za udicu tonu\n• Uravnotežuje pop-up mamce\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Tijesto je teže i malo suše.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Teži mamci koji tonu i ostaju na mjestu.",
+    "watchOut": "• Proizvodi se razlikuju\n• Bez hranjive vrijednosti",
+    "comparedWith[0].text": "Ljušture školjaka u prahu lakše su i zrnate.",
+}
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Dikalcijev fosfat: krmni fosfat koji daje kalcij i fosfor.",
+    "primaryFunctions[0]": "Dodaje kalcij i fosfor.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Slabo topljiv kalcijev fosfat koji daje oba minerala.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Smjese bogate ribljim brašnom već nose dovoljno obaju minerala.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Kalcijev karbonat dodaje samo kalcij; {{ingredient:dicalcium_phosphate}} dodaje i fosfor.",
+}
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Krmni mineral s kalcijem i fosforom.",
+    "whyUseIt": "• Dodaje kalcij i fosfor.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Smjesama s ribljim brašnom rijetko treba\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Kalcijev karbonat daje samo kalcij.",
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Dinatrijev gvanilat (E627): natrijeva sol gvanozin monofosfata, snažan pojačivač okusa umami.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
+    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
+    "limitations[1]": "Skup; male količine su dovoljne.",
+    "comparisons[0].summary": "Inozinat je blaži nukleotid tipičan za ribu; {{ingredient:disodium_guanylate_e627}} je jači.",
+}
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Snažan pojačivač okusa umami (E627).",
+    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
+    "comparedWith[0].text": "Inozinat je blaži i tipičan za ribu.",
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Dinatrijev inozinat (E631): natrijeva sol inozin monofosfata, pojačivač okusa umami.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
+    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
+    "limitations[1]": "Skup; male količine su dovoljne.",
+    "comparisons[0].summary": "Gvanilat je jači po gramu; oba se obično prodaju zajedno kao {{ingredient:nucleotides}}.",
+}
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Pojačivač okusa umami (E631).",
+    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
+    "comparedWith[0].text": "Gvanilat je jači; često se koriste zajedno.",
+}
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (dimetilpropiotetin): sumporni spoj iz morskih algi, prodaje se kao vrlo topljiv stimulans hranjenja u prahu.",
+    "primaryFunctions[0]": "Djeluje kao snažan stimulans hranjenja već u malim količinama.",
+    "primaryFunctions[1]": "Dodaje morsku, sumpornu notu.",
+    "mechanisms[0].summary": "Kao i betain, metiliran je i vrlo topljiv spoj; pokusi u akvakulturi bilježe jači odziv hranjenja kod nekoliko vrsta riba, iako se dokazi za šarana u mamcima uglavnom temelje na praksi.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Signal okusa koji se brzo otpušta i miriše na more.",
+    "limitations[0]": "Dokazi za šarana uglavnom potječu iz prakse; tvrdnje uzimajte s oprezom.",
+    "limitations[1]": "Predoziran jako miriše.",
+    "comparisons[0].summary": "Betain je dobro istražen klasik; {{ingredient:dmpt}} se koristi u manjim količinama i jače miriše.",
+}
+PLAIN["dmpt"] = {
+    "whatIsIt": "Sumporni poticatelj hranjenja iz morskih algi.",
+    "whyUseIt": "• Snažan poticatelj hranjenja u malim količinama\n• Dodaje morsku notu\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Morski okus koji se brzo otpušta.",
+    "watchOut": "• Dokaz za šarana uglavnom je iskustvo ribiča\n• Predoziran jako miriše",
+    "comparedWith[0].text": "Betain je bolje istražen izbor.",
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Fino mljeveni sušeni kruh; lagan nosač koji se brzo raspada. U isporučenom stanju oko 12 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Olakšava smjesu i pomaže mamcu da se brzo raspada.",
+    "primaryFunctions[1]": "Služi kao jeftin, lagan nosač.",
+    "primaryFunctions[2]": "Upija tekuće atraktore.",
+    "mechanisms[0].summary": "Škrob je želatinizirao pri pečenju, pa mrvice odmah upijaju vodu i bubre bez kuhanja; pečena struktura je otvorena i lako se raspada.",
+    "practicalUses.summary": "Koristi se u 5 do 30 posto suhe smjese u mamcima koji se brzo raspadaju, pastama i smjesama nalik primami.",
+    "doughEffects.summary": "Brzo upija tekućinu i čini tijesto mekim i laganim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja malo pridonosi stvrdnjavanju; mamac ostaje mek do srednje čvrst.",
+    "finishedBaitEffects.summary": "Lagani mamci koji upijaju vodu i brzo se raspadaju.",
+    "limitations[0]": "Brzo se raspada: nije za duge sesije ni za područja sa sitnom ribom.",
+    "limitations[1]": "Slabo veže; veliki udjeli čine mamce mrvljivima.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} su pržene; sušeni kruh u prahu svjetliji je i blaži.",
+}
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Fino mljeveni sušeni kruh.",
+    "whyUseIt": "• Pomaže mamcima da se brzo raspadaju\n• Jeftin, lagan nosač\n• Upija tekućine",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lagano.",
+    "duringCooking": "Tijekom kuhanja malo se stvrdne.",
+    "finishedBait": "Lagani mamci koji se brzo raspadaju.",
+    "watchOut": "• Brzo se raspada\n• Previše čini mamce mrvljivima",
+    "comparedWith[0].text": "Fine krušne mrvice su pržene.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Osušeni bjelanjak: gotovo čisti protein jajeta, uglavnom ovalbumin, prodaje se kao fini prah.",
+    "primaryFunctions[0]": "Veže tijesto i čvrsto ga stvrdne kad se zagrije.",
+    "primaryFunctions[1]": "Stvrdnjava mamce i njihovu koru.",
+    "primaryFunctions[2]": "Pomaže zadržati zrak u laganim tijestima za pop-upe.",
+    "mechanisms[0].summary": "Proteini bjelanjka pri zagrijavanju na otprilike 60 do 80 Celzijevih stupnjeva razmotavaju se i povezuju te stvaraju čvrst gel koji drži smjesu na okupu.",
+    "practicalUses.summary": "Koristi se u oko 3 do 15 posto suhe smjese za stvrdnjavanje mamaca za udicu ili učvršćivanje mrvljive baze; malo je dovoljno.",
+    "doughEffects.summary": "Otapa se u tekućini i čini tijesto blago ljepljivim i povezanijim.",
+    "cookingEffects.summary": "Tijekom kuhanja brzo se stvrdne i daje tvrdu, gumastu koru; dulje kuhanje dodatno stvrdne mamac.",
+    "finishedBaitEffects.summary": "Tvrdi, dugotrajni mamci koji odolijevaju rakovima i sitnoj ribi, ali se sporije raspadaju.",
+    "limitations[0]": "Previše čini mamce gumastima i sporima u otpuštanju privlačnosti.",
+    "comparisons[0].summary": "Albumin se stvrdne toplinom i snažno veže već u malim količinama, dok {{ingredient:acid_casein}} dodaje čvrstoću kao netopljivi protein za volumen.",
+}
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Osušeni bjelanjak: gotovo čisti protein jajeta.",
+    "whyUseIt": "• Veže tijesto\n• Stvrdnjava mamac i njegovu koru\n• Pomaže tijestima za pop-upe da zadrže zrak",
+    "inTheDough": "Otapa se u tekućini i čini tijesto malo ljepljivim.",
+    "duringCooking": "Tijekom kuhanja brzo se stvrdne u tvrdu, gumastu koru.",
+    "finishedBait": "Tvrdi, dugotrajni mamci koje rakovi i sitna riba ostavljaju na miru.",
+    "watchOut": "• Previše čini mamce gumastima i sporima u otpuštanju privlačnosti",
+    "comparedWith[0].text": "Albumin lijepi i stvrdne se toplinom već u malim količinama; kiseli kazein dodaje čvrst volumen.",
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Izmrvljeni jajčani dvopek; slatka, žuta hrana za kondicioniranje ptica. U isporučenom stanju oko 14 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} ista je vrsta s malo više proteina.",
+}
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Izmrvljeni slatki jajčani dvopek. Oko 14 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Jajčani biskvit za ptice ista je vrsta, malo bogatiji.",
+}
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Osušeno cijelo jaje obogaćeno bjelanjkom za jače stvrdnjavanje; oko 55 posto proteina i 30 posto masti.",
+    "primaryFunctions[0]": "Veže i stvrdne mamac čvršće nego samo cijelo jaje.",
+    "primaryFunctions[1]": "Emulgira ulja i dodaje mast i protein jajeta.",
+    "mechanisms[0].summary": "Dodani bjelanjak povećava udio proteina koji se stvrdnjava toplinom, pa je gel nastao tijekom kuhanja čvršći nego sa samim cijelim jajetom.",
+    "mechanisms[1].summary": "Dio od žumanjka drži ulja u tijestu.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese, hidratiziran u jajima prije valjanja.",
+    "doughEffects.summary": "Tijesto čini glatkim i povezanim.",
+    "cookingEffects.summary": "Tijekom kuhanja čvrsto se stvrdne.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore.",
+    "limitations[0]": "Prije valjanja potpuno ga hidratizirajte.",
+    "limitations[1]": "Mast ustajali: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} ima više masti i slabije se stvrdne; kompaund se stvrdne tvrđe.",
+}
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Osušeno cijelo jaje s dodatnim bjelanjkom.",
+    "whyUseIt": "• Stvrdne se čvršće od cijelog jajeta\n• Umiješa ulja, dodaje protein",
+    "inTheDough": "Najprije ga umiješajte u jaja; tijesto postaje glatko.",
+    "duringCooking": "Čvrsto se stvrdne.",
+    "finishedBait": "Čvrsti mamci glatke kore.",
+    "watchOut": "• Pustite ga da se potpuno namoči\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Cijelo jaje u prahu masnije je i slabije se stvrdne.",
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat proteina jajeta: enzimski hidrolizirani bjelanjak s oko 80 posto proteina, prodaje se kao topljivi peptidi.",
+    "primaryFunctions[0]": "Dodaje topljive peptide jajeta koji se brzo otpuštaju.",
+    "primaryFunctions[1]": "Podiže udio proteina bez učvršćivanja mamca.",
+    "mechanisms[0].summary": "Enzimi cijepaju proteine jajeta na kratke peptide koji se otapaju i više se ne stvrdnjavaju toplinom, pa se otpušta, ali ne veže.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se i čini tijesto blago ljepljivim.",
+    "cookingEffects.summary": "Ništa ne stvrdnjava: za razliku od bjelanjka ne učvršćuje mamac.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje peptida; mamac je mekši nego s bjelanjkom.",
+    "limitations[0]": "Ne veže: u smjesi zadržite dovoljno proteina koji se stvrdnjava.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "Albumin jajeta tijekom kuhanja se tvrdo stvrdne; {{ingredient:egg_protein_hydrolysate}} se umjesto toga otpušta.",
+}
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Bjelanjak razgrađen na topljive dijelove.",
+    "whyUseIt": "• Peptidi jajeta koji se brzo otpuštaju\n• Protein bez dodatne tvrdoće\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Otapa se i čini tijesto malo ljepljivim.",
+    "duringCooking": "Tijekom kuhanja se ne stvrdne.",
+    "finishedBait": "Mekši mamci koji jače otpuštaju.",
+    "watchOut": "• Ne veže\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Albumin jajeta tvrdo se stvrdne; ovo se otpušta.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni bjelanjak kokošjeg jajeta; oko 80 posto proteina, lako se otapa.",
+    "primaryFunctions[0]": "Vrlo snažno veže i tijekom kuhanja tvrdo stvrdne mamac.",
+    "primaryFunctions[1]": "Stvrdnjava mamce za udicu i njihovu koru.",
+    "primaryFunctions[2]": "Zadržava zrak u laganim tijestima za pop-upe.",
+    "mechanisms[0].summary": "Ovalbumin i ostali proteini bjelanjka pri zagrijavanju na oko 62 do 80 Celzijevih stupnjeva razmotavaju se i povezuju u čvrst gel.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za stvrdnjavanje mamaca ili učvršćivanje mrvljive baze.",
+    "doughEffects.summary": "Brzo se otapa i čini tijesto ljepljivim i povezanim.",
+    "cookingEffects.summary": "Tijekom kuhanja brzo se i tvrdo stvrdne.",
+    "finishedBaitEffects.summary": "Tvrdi, izdržljivi mamci koji odolijevaju sitnoj ribi.",
+    "limitations[0]": "Previše čini mamce gumastima i sporima u otpuštanju.",
+    "limitations[1]": "Snažno vezivo: prilagođavajte u malim koracima.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} isti je protein bjelanjka; prah sušen raspršivanjem otapa se lakše od nekih granuliranih kvaliteta albumina.",
+}
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Osušeni bjelanjak, oko 80 posto proteina.",
+    "whyUseIt": "• Vrlo snažno veže\n• Stvrdnjava mamce i koru\n• Pomaže tijestima za pop-upe da zadrže zrak",
+    "inTheDough": "Brzo se otapa; tijesto postaje ljepljivo i drži se na okupu.",
+    "duringCooking": "Brzo se i tvrdo stvrdne.",
+    "finishedBait": "Tvrdi, izdržljivi mamci.",
+    "watchOut": "• Previše daje gumaste mamce\n• Prilagođavajte u malim koracima",
+    "comparedWith[0].text": "Albumin jajeta isti je protein; prah se lakše otapa.",
+}
