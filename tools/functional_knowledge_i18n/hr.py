@@ -3289,3 +3289,746 @@ PLAIN["egg_white_powder"] = {
     "watchOut": "• Previše daje gumaste mamce\n• Prilagođavajte u malim koracima",
     "comparedWith[0].text": "Albumin jajeta isti je protein; prah se lakše otapa.",
 }
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni žumanjak; oko 33 posto proteina i 58 posto masti, prirodni emulgator.",
+    "primaryFunctions[0]": "Emulgira ulja u tijesto.",
+    "primaryFunctions[1]": "Boji mamac žuto i obogaćuje ga mašću.",
+    "primaryFunctions[2]": "Stvrdne se samo slabo.",
+    "mechanisms[0].summary": "Fosfolipidi žumanjka (lecitin) i lipoproteini drže kapljice ulja raspršene u vodi tijesta.",
+    "mechanisms[1].summary": "Proteini žumanjka stvrdnu se zagrijavanjem, ali zbog velikog udjela masti gel ostaje mek.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u uljnim i kremastim mamcima.",
+    "doughEffects.summary": "Tijesto čini bogatim, gipkim i blago masnim.",
+    "cookingEffects.summary": "Tijekom kuhanja se mekano stvrdne.",
+    "finishedBaitEffects.summary": "Meki, bogati žuti mamci.",
+    "limitations[0]": "Slabo se stvrdne: kombinirajte ga s vezivom.",
+    "limitations[1]": "Bogat mašću: ustajali se, čuvajte ga zatvorenog i na hladnom.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} veže daleko bolje; žumanjak u prahu koristi se za emulgiranje i bogatstvo okusa.",
+}
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Osušeni žumanjak: oko 58 posto masti.",
+    "whyUseIt": "• Umiješa ulja u tijesto\n• Žuta boja i bogatstvo\n• Samo blago stvrdnjavanje",
+    "inTheDough": "Tijesto čini bogatim, gipkim i malo masnim.",
+    "duringCooking": "Mekano se stvrdne.",
+    "finishedBait": "Meki, bogati žuti mamci.",
+    "watchOut": "• Kombinirajte ga s vezivom\n• Ustajali se: čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Cijelo jaje u prahu veže daleko bolje.",
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Krupna, mrvljiva jajčana hrana za ptice u kavezu: med, jaje i dvopek. U isporučenom stanju oko 16 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_fine}} je finija i glađe se valja.",
+}
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Krupna mrvljiva jajčana hrana za ptice u kavezu. Oko 16 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Fina granulacija valja se glađe.",
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Fina vlažna jajčana hrana za ptice u kavezu: med, jaje i dvopek. U isporučenom stanju oko 17 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_coarse}} je mrvljiva, krupnija granulacija i daje otvoreniji mamac.",
+}
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Fina vlažna jajčana hrana za ptice u kavezu. Oko 17 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Krupna granulacija je otvorenija.",
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Mineralna mješavina elektrolita: topljivi kloridi natrija, kalija i magnezija.",
+    "primaryFunctions[0]": "Dodaje topljive minerale i slano otpuštanje.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Soli se otapaju, brzo otpuštaju i malo snižavaju aktivnost vode.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Ulazi u ukupnu sol mamca.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Morska sol uglavnom je natrijev klorid; {{ingredient:electrolyte_mineral_blend}} dodaje više kalija i magnezija.",
+}
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Topljive mineralne soli.",
+    "whyUseIt": "• Dodaje topljive minerale i slano otpuštanje.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje je ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Dodaje sol\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Morska sol uglavnom je obična sol.",
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Markirani morski protein u prahu predprobavljen enzimima (PPD) za brzo oslobađanje aminokiselina. U isporučenom stanju oko 75 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljiv od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Enzimska predprobava ostavlja velik dio proteina kao topljive peptide i slobodne aminokiseline; koliko, navodi tehnički list proizvođača.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto osjetno mekšim i ljepljivijim od iste količine ribljeg brašna; slabo veže.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} usporediv je markirani predprobavljeni riblji protein s malo više proteina; oba se koriste na isti način.",
+}
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Markirani morski protein u prahu predprobavljen enzimima (PPD). Oko 75 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljiv od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je mekše i ljepljivije nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "CPSP 90 usporediv je proizvod.",
+}
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno obrađeno proteazama da se protein otvori; brže se otpušta i probavlja. U isporučenom stanju oko 70 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljivo od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Obrada proteazama razgrađuje dio proteina u peptide; topljivost ostaje umjerena, pa se većina brašna i dalje ponaša kao riblje brašno.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto malo mekšim od iste količine ribljeg brašna; veže samo umjereno.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:hydrolysed_fishmeal}} je dalje razgrađeno i topljivije; brašno obrađeno enzimima ostaje bliže običnom ribljem brašnu.",
+}
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Riblje brašno obrađeno enzimima da se protein otvori. Oko 70 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljivo od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je malo mekše nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Hidrolizirano riblje brašno je topljivije.",
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Jetra obrađena enzimima: jetra u prahu obrađena proteazama; oko 65 posto proteina i 10 posto masti, topljivija od obične jetre.",
+    "primaryFunctions[0]": "Dodaje pikantnu privlačnost jetre s bržim otpuštanjem nego obična jetra.",
+    "primaryFunctions[1]": "Povećava udio proteina.",
+    "mechanisms[0].summary": "Djelomična obrada proteazama oslobađa peptide i aminokiseline, pa se otapa više nego obična jetra, dok se dio i dalje stvrdnjava.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Djelomično se otapa; tijesto postaje malo ljepljivo.",
+    "cookingEffects.summary": "Dio se stvrdne; dio se ispere.",
+    "finishedBaitEffects.summary": "Pikantni mamci koji otpuštaju brže nego s običnom jetrom.",
+    "limitations[0]": "Mast oksidira: čuvajte je na hladnom i zatvorenu.",
+    "limitations[1]": "Jačina obrade razlikuje se među proizvodima.",
+    "comparisons[0].summary": "Obična jetra u prahu otpušta sporo; {{ingredient:enzyme_treated_liver}} je između nje i potpunog hidrolizata.",
+}
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Jetra u prahu djelomično razgrađena enzimima.",
+    "whyUseIt": "• Pikantna privlačnost jetre\n• Otpušta brže od obične jetre\n• Koristite 2–10 % suhe smjese",
+    "inTheDough": "Malo ljepljivo.",
+    "duringCooking": "Dijelom se stvrdne, dijelom ispere.",
+    "finishedBait": "Pikantni mamci s bržim otpuštanjem.",
+    "watchOut": "• Čuvajte je na hladnom i zatvorenu\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Obična jetra u prahu otpušta sporije.",
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Etanol prehrambene ili krmne kvalitete, hlapljivo otapalo (oko 0,79 g/ml) koje služi za otapanje i nošenje koncentrata aroma.",
+    "primaryFunctions[0]": "Otapa spojeve arome koji se ne miješaju s vodom.",
+    "primaryFunctions[1]": "Ujednačeno raspoređuje aromu kroz tekuće sastojke prije dodavanja praškastih.",
+    "mechanisms[0].summary": "Etanol otapa i polarne i nepolarne molekule arome i miješa se s vodom, pa aromu topljivu u ulju unosi u vodeni dio tijesta.",
+    "mechanisms[1].summary": "Vrije na oko 78 Celzijevih stupnjeva, pa većina napusti mamac tijekom kuhanja ili sušenja.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,2 do 1 posto suhe smjese (2 do 10 ml po kg), obično kao nosač arome, a ne samostalno.",
+    "doughEffects.summary": "Malo razrjeđuje tekućinu i raspršuje arome; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Tijekom kuhanja uglavnom ispari i odnese dio najhlapljivije arome.",
+    "finishedBaitEffects.summary": "U kuhanom i na zraku osušenom mamcu ostaje malo etanola.",
+    "limitations[0]": "Zapaljiv: držite ga dalje od otvorenog plamena i vrućih ploča.",
+    "limitations[1]": "Predoziran u nekuhanoj pasti jako miriše na alkohol.",
+    "comparisons[0].summary": "Propilen glikol nosač je koji ostaje u mamcu; {{ingredient:ethanol_feed_grade}} ispari i ostavi aromu.",
+}
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Čisti alkohol prehrambene kvalitete, za otapanje aroma.",
+    "whyUseIt": "• Otapa arome koje se ne miješaju s vodom\n• Ujednačeno raspoređuje aromu\n• Koristite 2–10 ml po kg suhe smjese",
+    "inTheDough": "Pomaže da se aroma ujednačeno umiješa; ne mijenja vezanje.",
+    "duringCooking": "Uglavnom ispari, a aroma ostaje.",
+    "finishedBait": "U kuhanom mamcu ostaje gotovo nimalo alkohola.",
+    "watchOut": "• Zapaljiv\n• Previše u mamcima od paste miriše na alkohol",
+    "comparedWith[0].text": "Propilen glikol ostaje u mamcu; etanol ispari.",
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Etil maltol: kristalni spoj arome snažnog mirisa šećerne vune i karamele, koristi se kao pojačivač slatke arome.",
+    "primaryFunctions[0]": "Dodaje i zaokružuje slatku aromu karamele i bombona.",
+    "primaryFunctions[1]": "U vrlo malim količinama pojačava voćne arome i arome vrhnja.",
+    "mechanisms[0].summary": "Snažan je spoj arome koji ljudi doživljavaju kao sladak; pojačava slatke arome bez dodavanja šećera.",
+    "practicalUses.summary": "0,02 do 0,2 posto suhe smjese, otopljeno u tekućinama.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Prilično postojan pri zagrijavanju; dio arome gubi se s parom.",
+    "finishedBaitEffects.summary": "Slatka aroma nalik bombonima.",
+    "limitations[0]": "Predoziranje daje preslatku notu zagorenog šećera.",
+    "limitations[1]": "U hladnoj vodi otapa se samo umjereno; otopite ga u toploj tekućini ili aromi.",
+    "comparisons[0].summary": "Sukraloza dodaje slatki okus; {{ingredient:ethyl_maltol}} dodaje slatki miris.",
+}
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Pojačivač arome slatkog mirisa šećerne vune.",
+    "whyUseIt": "• Dodaje slatki miris karamele\n• Pojačava voćne arome i arome vrhnja\n• Koristite 0,02–0,2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari.",
+    "finishedBait": "Slatki miris nalik bombonima.",
+    "watchOut": "• Previše miriše zagoreno i preslatko\n• Otopite ga u toploj tekućini",
+    "comparedWith[0].text": "Sukraloza zaslađuje okus; etil maltol zaslađuje miris.",
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Ekstrudirana punomasna sojina sačma; kuhana pod tlakom, probavljiva i masna. U isporučenom stanju oko 36 posto proteina i 19 posto masti.",
+    "primaryFunctions[0]": "Daje biljni protein (36 posto) s najboljim omjerom aminokiselina među uobičajenim mahunarkama.",
+    "primaryFunctions[1]": "Dodaje sojino ulje za energiju i bogat, slatkasto-orašast okus.",
+    "primaryFunctions[2]": "Umjereno veže i dobro upija vodu.",
+    "mechanisms[0].summary": "Sojin protein bogat je lizinom, ali ograničen metioninom; ulje ostaje u brašnu.",
+    "mechanisms[1].summary": "Sirova soja nosi inhibitore tripsina i zelen okus mahunarki; toplinska obrada ekstrudiranjem inaktivira većinu inhibitora i zaslađuje okus.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u bazama od ribljeg brašna, hrane za ptice i orašastih plodova kao jeftiniji protein.",
+    "doughEffects.summary": "Upija prilično tekućine i daje glatko tijesto koje je bogato i blago uljasto.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajima.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem mahunarki i malo ulja.",
+    "limitations[0]": "Siromašna metioninom: kombinirajte je sa životinjskim proteinom.",
+    "limitations[1]": "Ulje s vremenom ustajali: čuvajte je na hladnom.",
+    "limitations[2]": "Veliki udjeli daju guste, teške mamce.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} je finije brašno istog sastava; ekstrudirana sačma krupnija je i temeljitije kuhana.",
+}
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Ekstrudirana punomasna sojina sačma: kuhana i probavljiva. Oko 36 posto proteina i 19 posto masti.",
+    "whyUseIt": "• Isplativ biljni protein\n• Sojino ulje i bogat orašast okus\n• Umjereno veže",
+    "inTheDough": "Upija prilično tekućine; tijesto je glatko i malo uljasto.",
+    "duringCooking": "Učvrsti se s jajima.",
+    "finishedBait": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem.",
+    "watchOut": "• Kombinirajte je sa životinjskim proteinom\n• Čuvajte je na hladnom: ulje ustajali\n• Veliki udjeli daju guste mamce",
+    "comparedWith[0].text": "Punomasno sojino brašno je finije.",
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Cijelo sjeme piskavice s aromom javora i karija. U isporučenom stanju oko 23 posto proteina i 10 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje snažnu aromu javora i karija koja se dobro otpušta.",
+    "primaryFunctions[1]": "Daje začinski, pikantan karakter mamcima od hrane za ptice i začinskim mamcima.",
+    "mechanisms[0].summary": "Aroma uglavnom potječe od sotolona, koji već u sićušnim koncentracijama miriše na javor i kari i otapa se u vodi.",
+    "mechanisms[1].summary": "Ovojnica sjemena sadrži galaktomananu gumu, koja bubri u vodi.",
+    "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese; cijelo sjeme najprije namočite ili skuhajte.",
+    "doughEffects.summary": "Cijelo sjeme ostaje u obliku čestica; namakanjem nabubri i omekša.",
+    "cookingEffects.summary": "Aroma se tijekom kuhanja pojača.",
+    "finishedBaitEffects.summary": "Mamci sa snažnim, začinsko-slatkim otpuštanjem.",
+    "limitations[0]": "Snažna aroma: predoziranje nadjača sve ostalo.",
+    "limitations[1]": "U velikim količinama blago gorko.",
+    "comparisons[0].summary": "{{ingredient:fenugreek_powder}} brže oslobađa aromu i ujednačeno se umiješa; cijelo sjeme otpušta sporije i dodaje čestice.",
+}
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Cijelo sjeme piskavice s aromom javora i karija.",
+    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, pikantan karakter",
+    "inTheDough": "Cijelo sjeme najprije namočite; omekša i nabubri.",
+    "duringCooking": "Miris se tijekom kuhanja pojača.",
+    "finishedBait": "Mamci sa snažnim začinsko-slatkim otpuštanjem.",
+    "watchOut": "• Malo je dovoljno\n• Gorko u velikim količinama",
+    "comparedWith[0].text": "Prah brže otpušta i ujednačeno se umiješa.",
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Mljeveno sjeme piskavice; snažna aroma javora i karija. U isporučenom stanju oko 23 posto proteina i 10 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje snažnu aromu javora i karija koja se dobro otpušta.",
+    "primaryFunctions[1]": "Daje začinski, pikantan karakter mamcima od hrane za ptice i začinskim mamcima.",
+    "mechanisms[0].summary": "Aroma uglavnom potječe od sotolona, koji već u sićušnim koncentracijama miriše na javor i kari i otapa se u vodi.",
+    "mechanisms[1].summary": "Ovojnica sjemena sadrži galaktomananu gumu, koja bubri u vodi.",
+    "practicalUses.summary": "Koristi se u 1 do 5 posto suhe smjese; malo je dovoljno.",
+    "doughEffects.summary": "Upija nešto tekućine i malo zgušnjava; u malim količinama malo djeluje.",
+    "cookingEffects.summary": "Aroma se tijekom kuhanja pojača.",
+    "finishedBaitEffects.summary": "Mamci sa snažnim, začinsko-slatkim otpuštanjem.",
+    "limitations[0]": "Snažna aroma: predoziranje nadjača sve ostalo.",
+    "limitations[1]": "U velikim količinama blago gorka.",
+    "comparisons[0].summary": "Cijelo sjeme ({{ingredient:fenugreek}}) otpušta sporije i dodaje čestice.",
+}
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Mljeveno sjeme piskavice snažne arome javora i karija.",
+    "whyUseIt": "• Snažan miris javora i karija koji se dobro otpušta\n• Začinski, pikantan karakter",
+    "inTheDough": "U malim količinama malo utječe na tijesto.",
+    "duringCooking": "Miris se tijekom kuhanja pojača.",
+    "finishedBait": "Mamci sa snažnim začinsko-slatkim otpuštanjem.",
+    "watchOut": "• Malo je dovoljno\n• Gorka u velikim količinama",
+    "comparedWith[0].text": "Cijelo sjeme otpušta sporije.",
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt fermentirane ribe; oštar, pikantan i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi pikantan riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Fermentacija razgrađuje riblji protein u slobodne aminokiseline i stvara amine i kiseline jakog mirisa, sve otopljeno.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_sauce_powder}} osušeni je, soljeni pandan za suhu smjesu.",
+}
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Oštar tekući ekstrakt fermentirane ribe.",
+    "whyUseIt": "• Brz pikantan riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Riblji umak u prahu suhi je pandan.",
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Osušena fermentirana riba s djelomično predprobavljenim proteinom i vrlo jakom aromom. U isporučenom stanju oko 60 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljiva od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Fermentacija razgrađuje dio proteina u slobodne aminokiseline i daje amine i kiseline jakog mirisa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto malo mekšim od iste količine ribljeg brašna; slabo veže.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte je zatvorenu, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:fermented_fishmeal}} blaže je fermentirano brašno; prah jače miriše i topljiviji je.",
+}
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Osušena fermentirana riba vrlo jake arome. Oko 60 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljiva od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je malo mekše nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte je zatvorenu, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Fermentirano riblje brašno je blaže.",
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno fermentirano mliječnim bakterijama; kiselkasto, s djelomično predprobavljenim proteinom. U isporučenom stanju oko 65 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljivo od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Mliječne bakterije snižavaju pH, a njihovi enzimi djelomično razgrađuju protein, što daje slobodne aminokiseline i kiselkastu notu.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto malo mekšim od iste količine ribljeg brašna; veže samo umjereno.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "Standardno {{ingredient:fishmeal}} neutralnog je okusa i sporo otpušta; fermentirano brašno je kiselkasto i brže otpušta.",
+}
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Riblje brašno fermentirano mliječnim bakterijama. Oko 65 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljivo od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je malo mekše nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Obično riblje brašno blaže je i sporije; ovo je kiselkasto i brže.",
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Tekućina od fermentiranih žitarica; kisela, s notom kvasca i topljiva.",
+    "primaryFunctions[0]": "Dodaje kiseo, fermentiran okus kvasca.",
+    "primaryFunctions[1]": "Brzo se otpušta iz mamca.",
+    "mechanisms[0].summary": "Kvasci i mliječne bakterije fermentiraju šećere žitarica u kiseline, alkohole i spojeve arome te oslobađaju nešto aminokiselina.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s kiselim, fermentiranim otpuštanjem s notom kvasca.",
+    "limitations[0]": "Često slana: previše čini mamce opornima.",
+    "limitations[1]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:csl}} je kukuruzna močevina bogatija proteinom; tekućina od žitarica lakša je i s više note kvasca.",
+}
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Tekućina od fermentiranih žitarica; kisela, s notom kvasca.",
+    "whyUseIt": "• Kiseo, fermentiran okus kvasca\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Mamci s kiselim, fermentiranim otpuštanjem s notom kvasca.",
+    "watchOut": "• Često slana: koristite malo\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "CSL je bogatiji proteinom.",
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Fermentirani, soljeni mljeveni škampi u obliku paste; vrlo oštra. U isporučenom stanju oko 25 posto proteina; soljena.",
+    "primaryFunctions[0]": "Već u vrlo malom udjelu dodaje oštru, pikantnu notu fermentiranih škampa.",
+    "primaryFunctions[1]": "Pojačava profile okusa rakova i začina.",
+    "mechanisms[0].summary": "Soljeni škampi fermentiraju tjednima; njihovi vlastiti enzimi i mikrobi razgrađuju protein u slobodne aminokiseline, osobito glutamat, i stvaraju amine jakog mirisa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 0,5 do 3 posto suhe smjese; prije miješanja izmrvite je i raspršite u jajima ili tekućinama, inače ostavlja grudice.",
+    "doughEffects.summary": "Raspršuje se u tekućini i u tako malim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Miris tijekom kuhanja malo omekša, ali ostaje jak.",
+    "finishedBaitEffects.summary": "Mamci s oštrim pikantnim otpuštanjem.",
+    "limitations[0]": "Vrlo slana i oštra: predoziranje čini mamac opornim.",
+    "limitations[1]": "Grudice stvaraju mjesta jakog okusa ako se najprije ne rasprši.",
+    "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} je osušeni oblik u bloku s više proteina i jačim mirisom.",
+}
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Fermentirani mljeveni škampi u obliku paste.",
+    "whyUseIt": "• Oštra pikantna nota škampa\n• Pojačava mamce od plodova mora i začinske mamce",
+    "inTheDough": "Najprije je umiješajte u jaja; u malim količinama ne mijenja tijesto.",
+    "duringCooking": "Miris malo omekša, ali ostaje jak.",
+    "finishedBait": "Oštro pikantno otpuštanje.",
+    "watchOut": "• Vrlo slana i jaka: koristite malo\n• Prije miješanja razbijte grudice",
+    "comparedWith[0].text": "Belachan je suši, jači oblik u bloku.",
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt fermentirane soje; duboka pikantna nota umami.",
+    "primaryFunctions[0]": "Dodaje pikantan, fermentiran okus umami.",
+    "primaryFunctions[1]": "Brzo se otpušta iz mamca.",
+    "mechanisms[0].summary": "Plijesni i bakterije razgrađuju sojin protein u slobodne aminokiseline, ponajprije glutamat, koje daju okus umami.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "limitations[0]": "Često slan: previše čini mamce opornima.",
+    "limitations[1]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} dodaje fermentiranu rižu za slađu notu.",
+}
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Tekući ekstrakt fermentirane soje; dubok umami.",
+    "whyUseIt": "• Pikantan, fermentiran okus umami\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "watchOut": "• Često slan: koristite malo\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Ekstrakt s kojijem je slađi.",
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Sojina sačma fermentirana bakterijama; djelomično predprobavljena i kiselkasta. U isporučenom stanju oko 48 posto proteina.",
+    "primaryFunctions[0]": "Daje biljni protein koji je lakše probavljiv od obične sojine sačme.",
+    "primaryFunctions[1]": "Dodaje kiselkastu, pikantnu fermentiranu notu koja se brže otpušta.",
+    "mechanisms[0].summary": "Bakterijska fermentacija razgrađuje dio proteina u peptide i slobodne aminokiseline te razgrađuje velik dio inhibitora tripsina i neprobavljivih šećera sirove soje.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u pikantnim bazama i bazama od ribljeg brašna.",
+    "doughEffects.summary": "Upija tekućinu i daje malo mekše tijesto od običnog sojina brašna.",
+    "cookingEffects.summary": "Učvrsti se s jajima; kiselkasta nota tijekom kuhanja omekša.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci s pikantnim, kiselkastim otpuštanjem.",
+    "limitations[0]": "Siromašna metioninom kao i sva soja.",
+    "limitations[1]": "Fermentirani miris nije svačiji ukus u slatkim mamcima.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} je obična pržena soja; fermentirana sačma probavljivija je, topljivija i pikantnija.",
+}
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Fermentirana sojina sačma: kiselkasta i lakše probavljiva. Oko 48 posto proteina.",
+    "whyUseIt": "• Lakše probavljiva od obične soje\n• Kiselkasto, pikantno otpuštanje",
+    "inTheDough": "Daje malo mekše tijesto od sojina brašna.",
+    "duringCooking": "Učvrsti se s jajima; kiselkastost omekša.",
+    "finishedBait": "Čvrsti mamci s pikantnim, kiselkastim otpuštanjem.",
+    "watchOut": "• Kombinirajte je sa životinjskim proteinom\n• Više pristaje pikantnim nego slatkim mamcima",
+    "comparedWith[0].text": "Sojino brašno je obično; ovo je probavljivije i pikantnije.",
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Fine pržene krušne mrvice; nosač koji se brzo raspada, za smjese nalik primami. U isporučenom stanju oko 11 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Olakšavaju smjesu i pomažu mamcu da se brzo raspada.",
+    "primaryFunctions[1]": "Služe kao jeftin, lagan nosač.",
+    "primaryFunctions[2]": "Upijaju tekuće atraktore.",
+    "mechanisms[0].summary": "Škrob je želatinizirao pri pečenju, pa mrvice odmah upijaju vodu i bubre bez kuhanja; pečena struktura je otvorena i lako se raspada.",
+    "practicalUses.summary": "Koriste se u 5 do 30 posto suhe smjese u mamcima koji se brzo raspadaju, pastama i smjesama nalik primami.",
+    "doughEffects.summary": "Brzo upijaju tekućinu i čine tijesto mekim i laganim; slabo vežu.",
+    "cookingEffects.summary": "Tijekom kuhanja malo pridonose stvrdnjavanju; mamac ostaje mek do srednje čvrst.",
+    "finishedBaitEffects.summary": "Lagani mamci koji upijaju vodu i brzo se raspadaju.",
+    "limitations[0]": "Brzo se raspadaju: nisu za duge sesije ni za područja sa sitnom ribom.",
+    "limitations[1]": "Slabo vežu; veliki udjeli čine mamce mrvljivima.",
+    "comparisons[0].summary": "{{ingredient:coarse_bread_crumb}} više otvaraju teksturu i slabije vežu.",
+}
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Fine pržene krušne mrvice.",
+    "whyUseIt": "• Pomažu mamcima da se brzo raspadaju\n• Jeftin, lagan nosač\n• Upijaju tekućine",
+    "inTheDough": "Brzo upijaju tekućinu; tijesto je meko i lagano.",
+    "duringCooking": "Tijekom kuhanja malo se stvrdnu.",
+    "finishedBait": "Lagani mamci koji se brzo raspadaju.",
+    "watchOut": "• Brzo se raspadaju\n• Previše čini mamce mrvljivima",
+    "comparedWith[0].text": "Krupne mrvice su otvorenije.",
+}
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Fini kalcijev karbonat: mikronizirani kalcijev karbonat; gusto bijelo mineralno punilo.",
+    "primaryFunctions[0]": "Mamci za udicu tonu i drže se dna.",
+    "primaryFunctions[1]": "Uravnotežuje uzgon pop-up sastojaka.",
+    "mechanisms[0].summary": "Mikronizirani kalcijev karbonat gust je i pri pH mamca netopljiv; u kiselom mamcu neutralizira kiselinu.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Dodaje težinu i malo isušuje tijesto; ne veže.",
+    "cookingEffects.summary": "Kuhanje ne utječe na njega.",
+    "finishedBaitEffects.summary": "Teži mamci za udicu koji brže tonu i čvrsto leže na dnu.",
+    "limitations[0]": "Neutralizira kiseline, što slabi kisele konzervanse.",
+    "limitations[1]": "Bez hranjive vrijednosti; koristite ga samo za mamce za udicu i u malim količinama.",
+    "comparisons[0].summary": "Ljušture školjaka u prahu krupnije su; {{ingredient:fine_calcium_carbonate}} je gladak i izbjeljuje pastu.",
+}
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Fini bijeli mineralni prah.",
+    "whyUseIt": "• Mamci za udicu tonu\n• Uravnotežuje pop-up mamce\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Tijesto je teže i malo suše.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Teži mamci koji tonu i ostaju na mjestu.",
+    "watchOut": "• Poništava kisele konzervanse\n• Bez hranjive vrijednosti",
+    "comparedWith[0].text": "Ljušture školjaka u prahu su zrnate.",
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Slobodne aminokiseline ribljeg podrijetla u tekućem obliku.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje riblji profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} osim aminokiselina nosi i peptide i dozira se više; kompleks je koncentriraniji u slobodnim aminokiselinama.",
+}
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Slobodne aminokiseline ribljeg podrijetla u tekućem obliku.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Riblji profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Riblji hidrolizat nosi i peptide.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "Kiselinom stabiliziran tekući hidrolizat cijele ribe, klasičan dodatak za namakanje i paste. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} osušeni je oblik, dozira se sa suhom smjesom i mnogo je jači po gramu.",
+}
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Klasičan tekući hidrolizat cijele ribe, konzerviran kiselinom.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Prah ide u suhu smjesu i jači je po gramu.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni enzimski hidrolizat ribljeg proteina; vrlo topljivi peptidi. U isporučenom stanju oko 80 posto proteina i 4 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan riblji okus dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} tekući je oblik i računa se kao dio tekućih sastojaka; prah je koncentriraniji i dozira se sa suhom smjesom.",
+}
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem osušeni riblji protein razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan riblji okus u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ga zatvorenog: upija vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Tekući hidrolizat ide s tekućim sastojcima; prah je jači po gramu.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Riblje ulje: rafinirano ulje inćuna i srdele, bogato omega-3 masnim kiselinama EPA i DHA.",
+    "primaryFunctions[0]": "Dodaje opću riblju aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "Dodaje se 5 do 50 ml po kg suhe smjese, umućeno u jaja, kao energetsko ulje i nosač arome u morskim mamcima; u hladnoj vodi držite se donje granice, jer se ribe tada manje hrane, a uljani mamac sporije otpušta.",
+    "doughEffects.summary": "Pri otprilike jedan posto smjese obavija čestice, čini tijesto glađim i blago skliskim i omogućuje nešto manje jaja; mnogo više i pasta se razmazuje i puca pri valjanju.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Rafiniranje uklanja dio mirisa.",
+    "comparisons[0].summary": "Ulje lososa slađeg je mirisa; {{ingredient:fish_oil}} je opće, ekonomično morsko ulje.",
+}
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Rafinirano ulje od sitne ribe poput inćuna i srdele.",
+    "whyUseIt": "• Dodaje opću riblju aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Glatko i malo sklisko; mnogo više i tijesto se razmazuje.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Rafinirano: blažeg mirisa",
+    "comparedWith[0].text": "Ulje lososa slađe miriše.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući enzimski hidrolizat ribljeg proteina; topljivi peptidi koji se brzo otpuštaju. U isporučenom stanju oko 16 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese s jajima u morskim mamcima, računato kao tekući sastojak, ili se koristi nerazrijeđen za namakanje koje mamcu za udicu daje brzo riblje otpuštanje.",
+    "doughEffects.summary": "Rijetka, slana tekućina koja ide s jajima; u uobičajenoj količini osjetno razrjeđuje tijesto, pa zadržite malo jaja, a peptidi ostavljaju pastu blago ljepljivom.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} se radi od cijele ribe i ima malo manje proteina; oba se koriste na isti način.",
+}
+PLAIN["fish_protein_hydrolysate"] = {
+    "whatIsIt": "Tekući riblji protein razgrađen enzimima.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Rijedak i slan: dodajte ga u jaja i zadržite malo jaja.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Riblji hidrolizat inačica je od cijele ribe, malo slabija.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Osušeni fermentirani riblji umak; izrazito pikantan i jako začinjen. U isporučenom stanju oko 25 posto proteina.",
+    "primaryFunctions[0]": "Dodaje trenutačan pikantan riblji okus koji se otapa iz mamca.",
+    "primaryFunctions[1]": "U malom udjelu pojačava baze od plodova mora i ribe.",
+    "mechanisms[0].summary": "Kuhanjem se izdvajaju mali topljivi spojevi mesa - slobodne aminokiseline, nukleotidi, betain i soli - bez mnogo neoštećenog proteina, pa se gotovo sve otapa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 0,5 do 2 posto suhe smjese ili otopljen u tekućinama za namakanje i pastu.",
+    "doughEffects.summary": "Otapa se i čini tijesto malo mekšim i ljepljivijim; gotovo ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem okusa koje slabi kako se ekstrakt ispire.",
+    "limitations[0]": "Privlači vlagu: čuvajte ga zatvorenog i na suhom.",
+    "limitations[1]": "Vrlo slan i jako začinjen; previše čini mamce opornima.",
+    "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} tekući je pandan i računa se kao dio tekućih sastojaka.",
+}
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Osušeni fermentirani riblji umak: izrazito pikantan i slan.",
+    "whyUseIt": "• Trenutačan pikantan riblji okus\n• Pojačava mamce od plodova mora i ribe",
+    "inTheDough": "Otapa se i čini tijesto malo mekšim.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo, snažno otpuštanje okusa koje slabi.",
+    "watchOut": "• Čuvajte ga zatvorenog i na suhom\n• Vrlo slan: koristite malo",
+    "comparedWith[0].text": "Tekući riblji ekstrakt je mokri pandan.",
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Koncentrirani riblji topljivci s oko 50 posto suhe tvari; gusti, oštri i vrlo topljivi. U isporučenom stanju oko 30 posto proteina.",
+    "primaryFunctions[0]": "Unose u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuju dio tekućine u tijestu i pritom dodaju privlačnost.",
+    "mechanisms[0].summary": "Vodena faza istisnuta iz kuhane ribe pri proizvodnji brašna, ukuhana; sadrži peptide, slobodne aminokiseline, amine i nukleotide.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaju se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koriste nerazrijeđeni ili razrijeđeni za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računaju se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja mogu se pokvariti: čuvajte ih na hladnom i zatvorene te ih protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} isti su materijal osušen, doziraju se sa suhom smjesom.",
+}
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Koncentrirani riblji topljivci: gusti, oštri i vrlo topljivi.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaju privlačnost kao dio tekućine",
+    "inTheDough": "Računaju se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ih na hladnom i zatvorene; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Riblji topljivci u prahu isto su, ali osušeno.",
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Osušeni koncentrirani riblji topljivci: topljivi peptidi, amini i slobodne aminokiseline. U isporučenom stanju oko 65 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Oslobađaju brz, snažan riblji okus dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daju protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podižu privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Topljivci su vodena faza istisnuta iz kuhane ribe pri proizvodnji brašna, ukuhana i osušena: peptidi, slobodne aminokiseline, amini i nukleotidi koji se odmah otapaju i brzo napuštaju mamac.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koriste se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljeni u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapaju se u jajima i tekućini i čine tijesto mekšim i ljepljivijim; vrlo malo vežu, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlače vlagu iz zraka: čuvajte ih zatvorene i na suhom, inače se zgrudvaju.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_liquid}} isti su materijal prije sušenja i računaju se kao dio tekućih sastojaka.",
+}
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Osušeni koncentrirani riblji topljivci. Oko 65 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan riblji okus u vodi\n• Lako probavljivi\n• Djeluju u hladnoj vodi",
+    "inTheDough": "Otapaju se i čine tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdnu se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ih zatvorene: upijaju vlagu\n• U velikim količinama mogu biti gorki",
+    "comparedWith[0].text": "Tekući riblji topljivci isto su, ali neosušeno.",
+}
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish Stim: stimulans okusa u prahu ribljeg podrijetla.",
+    "primaryFunctions[0]": "Dodaje riblji, pikantan signal okusa.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi i aminokiseline ribljeg podrijetla nose morski signal.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom postojan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Squid Stim daje slađu notu lignje; {{ingredient:fish_stim}} opću riblju.",
+}
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Pojačivač ribljeg okusa u prahu.",
+    "whyUseIt": "• Dodaje riblji, pikantan signal okusa.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnosi kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Squid Stim je slađi.",
+}
