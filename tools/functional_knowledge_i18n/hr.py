@@ -4032,3 +4032,745 @@ PLAIN["fish_stim"] = {
     "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte ga zatvorenog",
     "comparedWith[0].text": "Squid Stim je slađi.",
 }
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno opće kvalitete: cijela riba i riblji ostaci miješanih vrsta, kuhani, prešani, sušeni i mljeveni. U isporučenom stanju oko 64 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (64 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 64 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} suši se na niskoj temperaturi i prodaje po razredu probavljivosti; opće riblje brašno jeftinija je svakodnevna kvaliteta i više varira od serije do serije.",
+}
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Opće riblje brašno od miješanih vrsta, svakodnevna morska baza. Oko 64 posto proteina i 9 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "LT94 je blago sušena, probavljivija vrhunska kvaliteta; ovo je jeftinije svakodnevno brašno.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Mješavina fluo bojila: mješavina jarkih fluorescentnih bojila prehrambene kvalitete.",
+    "primaryFunctions[0]": "Daje žive, dobro vidljive boje.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Fluorescentna bojila upijaju svjetlost i ponovno je isijavaju jače, pa se mamci ističu u vodi.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boji tijesto; za ujednačenu nijansu najprije je pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Većina fluorescentnih bojila podnosi kratko kuhanje; dugo kuhanje ih zatamnjuje.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Nijanse blijede pri dugom kuhanju i na suncu.",
+    "limitations[1]": "Samo boja: ne dodaje privlačnost okusom.",
+    "comparisons[0].summary": "Fluo bojila za mamce za udicu inačica su s jednom nijansom; {{ingredient:fluoro_dye_blend}} je gotova mješavina.",
+}
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Jarka fluorescentna bojila.",
+    "whyUseIt": "• Daje žive, dobro vidljive boje.\n• Mamci se lakše razlikuju\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Boji tijesto; za ujednačenu nijansu najprije je umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrži većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Blijedi na suncu i pri dugom kuhanju\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Fluo bojila su pojedinačne nijanse.",
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Fluo bojila: jarka fluorescentna bojila za dobro vidljive mamce za udicu.",
+    "primaryFunctions[0]": "Daje mamcima za udicu živu fluorescentnu boju.",
+    "primaryFunctions[1]": "Mamci za udicu ističu se među hranom za prihranu.",
+    "mechanisms[0].summary": "Fluorescentna bojila upijaju svjetlost i ponovno je isijavaju na većoj valnoj duljini, pa na dnevnom svjetlu jarko svijetle.",
+    "practicalUses.summary": "0,05 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Za ujednačeno raspoređivanje pomiješajte ih s praškastim sastojcima; ne utječu na vezanje.",
+    "cookingEffects.summary": "Dugo kuhanje zatamni neka bojila.",
+    "finishedBaitEffects.summary": "Mamci za udicu žive fluorescentne boje.",
+    "limitations[0]": "Blijede na suncu.",
+    "limitations[1]": "Samo vizualno: bez hranjive vrijednosti i bez okusa.",
+    "comparisons[0].summary": "Mješavina dolazi u gotovoj nijansi; {{ingredient:fluoro_dyes}} su pojedinačne nijanse koje sami miješate.",
+}
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Jarka fluorescentna bojila.",
+    "whyUseIt": "• Živa fluorescentna boja\n• Mamci za udicu se ističu\n• Koristite 0,05–1 % suhe smjese",
+    "inTheDough": "Pomiješajte ih s praškastim sastojcima.",
+    "duringCooking": "Dugo kuhanje zatamni boju.",
+    "finishedBait": "Mamci za udicu žive fluorescentne boje.",
+    "watchOut": "• Blijede na suncu\n• Samo izgled: bez hranjive vrijednosti",
+    "comparedWith[0].text": "Mješavina je gotova.",
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Prehrambeni mikrobaloni: šuplji mikrobaloni prehrambene kvalitete (oko 0,14 g/ml) za plutajuće mamce za udicu.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daju uzgon šupljim kuglicama prehrambene kvalitete.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Tanke ovojnice zarobljavaju plin i snižavaju gustoću mamca.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Lagani i prašnjavi; pasta postaje lakša.",
+    "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njih.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Previše slabi pastu.",
+    "limitations[1]": "Inertni: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "comparisons[0].summary": "Fenolni mikrobaloni tamniji su i nisu prehrambene kvalitete; {{ingredient:food_grade_microballoons}} napravljeni su za dodir s hranom.",
+}
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Sitni šuplji baloni prehrambene kvalitete.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz šupljih kuglica prehrambene kvalitete\n• Koristite 2–8 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Previše slabi pastu\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Fenolni baloni nisu prehrambene kvalitete.",
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: markirani slatki aminokiselinski sirup obogaćen fosforom.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje slatki aminokiselinski profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} usporediv je markirani slatki aminokiselinski sirup bez naglaska na fosforu.",
+}
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Markirani slatki aminokiselinski sirup obogaćen fosforom.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Slatki aminokiselinski profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Minamino je usporediv markirani sirup.",
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fruktoza (voćni šećer): jednostavni šećer, slađi od saharoze i vrlo topljiv.",
+    "primaryFunctions[0]": "Snažno zaslađuje po gramu.",
+    "primaryFunctions[1]": "Dodaje topljivo otpuštanje i mekoću.",
+    "mechanisms[0].summary": "Šećer se otapa u tekućini tijesta, veže vodu i omekšava mrežu proteina i škroba, što mamac čini mekšim, a u vodi se lako otpušta.",
+    "mechanisms[1].summary": "Reducirajući je šećer i pri zagrijavanju lako posmeđi s proteinom.",
+    "practicalUses.summary": "1 do 8 posto suhe smjese; za istu slatkoću treba manje nego saharoze.",
+    "doughEffects.summary": "Odmah se otapa i omekšava tijesto; izrazito higroskopna.",
+    "cookingEffects.summary": "Djelomično prelazi u vodu i posmeđuje koru.",
+    "finishedBaitEffects.summary": "Slatki, meki mamci s brzim otpuštanjem.",
+    "limitations[0]": "Vrlo higroskopna: mamci mogu postati ljepljivi.",
+    "limitations[1]": "Hrani mikrobe u vlažnim mamcima.",
+    "comparisons[0].summary": "Saharoza je manje slatka i manje higroskopna; {{ingredient:fructose}} daje više slatkoće, ali privlači više vlage.",
+}
+PLAIN["fructose"] = {
+    "whatIsIt": "Voćni šećer, slađi od običnog šećera.",
+    "whyUseIt": "• Jaka slatkoća\n• Topljivo otpuštanje\n• Koristite 1–8 % suhe smjese",
+    "inTheDough": "Odmah se otapa; tijesto postaje mekše.",
+    "duringCooking": "Dio se ispere; kora posmeđi.",
+    "finishedBait": "Slatki, meki mamci.",
+    "watchOut": "• Privlači vlagu: mamci mogu postati ljepljivi\n• Hrani plijesan u vlažnim mamcima",
+    "comparedWith[0].text": "Obični šećer manje je sladak i privlači manje vlage.",
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Osušeni, mljeveni gamarus (slatkovodni rakušac), prirodna hrana šarana. U isporučenom stanju oko 45 posto proteina, 6 posto masti i 8 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (45 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "mechanisms[2].summary": "Slatkovodni rakušci prirodna su hrana šarana i deverike, pa je njihov okus poznat signal hrane.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} potječe od morskih škampa; gamarus je slatkovodna hrana koju ribe susreću u vlastitoj vodi.",
+}
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Osušeni, mljeveni slatkovodni rakušac (gamarus), prirodna hrana šarana. Oko 45 posto proteina, s mnogo oklopa.",
+    "whyUseIt": "• Prirodan okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje isti; boja potamni, a miris se pojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o udjelu oklopa",
+    "comparedWith[0].text": "Brašno od škampa je morsko; gamarus je hrana koju ribe nalaze u vlastitoj vodi.",
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Aroma češnjaka: koncentrat arome češnjaka.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Snažna nota za zimske i riječne mamce.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Češnjak u prahu pravi je začin s tijelom; {{ingredient:garlic_flavour}} je jači, čišći miris.",
+}
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Aroma češnjaka, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Miris se zadržava",
+    "comparedWith[0].text": "Češnjak u prahu pravi je začin.",
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Češnjak u prahu: osušeni češnjak, oko 17 posto proteina; oštar i pikantan.",
+    "primaryFunctions[0]": "Dodaje oštru, pikantnu notu češnjaka.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Sumporni spojevi nastali iz aliina uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom oštrom, pikantnom notom češnjaka.",
+    "limitations[0]": "Miris se zadržava na rukama i opremi.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Aroma češnjaka tekući je koncentrat; {{ingredient:garlic_powder}} dodaje i tijelo.",
+}
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Osušeni češnjak u prahu.",
+    "whyUseIt": "• Dodaje oštru, pikantnu notu češnjaka\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s oštrom, pikantnom notom češnjaka.",
+    "watchOut": "• Miris se zadržava\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Aroma češnjaka je tekuća.",
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Želatina: osušeni protein iz kolagena, oko 87 posto proteina; želira hlađenjem.",
+    "primaryFunctions[0]": "Veže meke paste želirajući dok se hlade.",
+    "primaryFunctions[1]": "Zadržava tekuće atraktore u mamcu.",
+    "mechanisms[0].summary": "Želatina se otapa u toploj vodi i želira dok se hladi prema sobnoj temperaturi; gel se ponovno topi na oko 30 do 35 Celzijevih stupnjeva, pa se tijekom kuhanja ne stvrdne.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, najprije namočena u hladnoj vodi.",
+    "doughEffects.summary": "Namočena i otopljena zgušnjava pastu dok se hladi.",
+    "cookingEffects.summary": "Tijekom kuhanja se ne stvrdne; želira tek dok se mamac hladi.",
+    "finishedBaitEffects.summary": "Mekano stvrdnuti mamci i paste; gel slabi u toploj vodi.",
+    "limitations[0]": "Stvrdne se hlađenjem, a ne kuhanjem.",
+    "limitations[1]": "Gel omekša u toploj vodi.",
+    "limitations[2]": "Grudva se ako se najprije ne namoči.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} također želira hlađenjem, ali ostaje čvrst u toploj vodi.",
+}
+PLAIN["gelatin"] = {
+    "whatIsIt": "Želatina u prahu, oko 87 posto proteina.",
+    "whyUseIt": "• Veže meke paste dok se hlade\n• Zadržava tekuće atraktore",
+    "inTheDough": "Najprije je namočite u hladnoj vodi; zgušnjava pastu dok se hladi.",
+    "duringCooking": "Tijekom kuhanja se ne stvrdne, nego tek dok se mamac hladi.",
+    "finishedBait": "Mekano stvrdnuti mamci; mekši u toploj vodi.",
+    "watchOut": "• Stvrdne se hlađenjem, ne kuhanjem\n• Omekša u toploj vodi\n• Najprije je namočite ili će se zgrudvati",
+    "comparedWith[0].text": "Agar ostaje čvrst u toploj vodi.",
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Staklene mikrosfere: šuplje staklene mikrokuglice (oko 0,15 g/ml); vrlo lagane i otporne na tlak.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daju uzgon šupljim staklenim kuglicama.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Tanke staklene ovojnice zarobljavaju plin i odolijevaju drobljenju pri gnječenju i valjanju.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Rastresite; pasta postaje lakša, a da ne postane spužvasta.",
+    "cookingEffects.summary": "Kuhanje ne utječe na njih.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Udahnuta prašina nadražuje: izbjegavajte je udisati.",
+    "limitations[1]": "Nije prehrambeni materijal.",
+    "limitations[2]": "Inertne: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "comparisons[0].summary": "Plastične mikrosfere daju više uzgona po gramu; {{ingredient:glass_bubbles_microspheres}} bolje podnose tlak i toplinu.",
+}
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Sitne šuplje staklene kuglice.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz šupljih staklenih kuglica\n• Koristite 2–10 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Ne udišite prašinu\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Plastične kuglice daju više uzgona po gramu.",
+}
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Liofilizirani prah novozelandske zelenousne dagnje (Perna canaliculus); snažan atraktor od školjkaša. U isporučenom stanju oko 55 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje snažnu privlačnost školjkaša.",
+    "primaryFunctions[1]": "Daje probavljivi morski protein (55 posto).",
+    "primaryFunctions[2]": "Nadopunjuje riblja brašna i kril u bazama u stilu plodova mora.",
+    "mechanisms[0].summary": "Meso mekušaca bogato je slobodnim aminokiselinama, osobito glicinom, alaninom, taurinom i glutaminskom kiselinom, te betainom; one se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 55 posto proteina i 10 posto lipida, među kojima su i omega-3 masne kiseline po kojima je dagnja poznata.",
+    "practicalUses.summary": "Koristi se u 0,5 do 5 posto suhe smjese; nekoliko posto dovoljno je da baza dobije jasnu notu školjkaša.",
+    "doughEffects.summary": "Liofilizirani prah važe se u gramima i nestane u tijestu, a da ne promijeni valjanje.",
+    "cookingEffects.summary": "Miris i okus dobro podnose kuhanje; dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci s izraženim otpuštanjem školjkaša koje nadopunjuje baze od ribljeg brašna i mliječnih proteina.",
+    "limitations[0]": "Skup: vrijedi kao atraktor u malom udjelu, a ne kao protein za volumen.",
+    "limitations[1]": "Mast nakon otvaranja oksidira; čuvajte ga zatvorenog i na hladnom.",
+    "limitations[2]": "Jačina ovisi o sirovini i sušenju; procijenite po mirisu i podacima dobavljača.",
+    "comparisons[0].summary": "{{ingredient:green_lipped_mussel_meal}} je osušeno meso sa sitnim ostacima ljušture, s malo manje proteina; liofilizirani prah zadržava više osjetljivih spojeva okusa.",
+}
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Liofilizirana novozelandska zelenousna dagnja. Oko 55 posto proteina.",
+    "whyUseIt": "• Snažna privlačnost školjkaša u malim količinama\n• Probavljivi morski protein\n• Dobro se slaže s ribljim brašnom i brašnom od krila",
+    "inTheDough": "Količina od prstohvata; tijesto se valja kao i prije.",
+    "duringCooking": "Miris i okus podnose kuhanje; dio prelazi u vodu.",
+    "finishedBait": "Mamci s jasnim okusom školjkaša u vodi.",
+    "watchOut": "• Skup: koristite ga kao atraktor, ne za volumen\n• Čuvajte ga zatvorenog i na hladnom\n• Jačina varira od serije do serije",
+    "comparedWith[0].text": "Brašno od zelenousne dagnje jeftinija je osušena inačica; prah zadržava više okusa.",
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Svjetleći pigment: fotoluminiscentni pigment koji svijetli nakon izlaganja svjetlu.",
+    "primaryFunctions[0]": "Daje mamcima za udicu naknadni sjaj pri slabom svjetlu.",
+    "primaryFunctions[1]": "Mamci za udicu ističu se među hranom za prihranu.",
+    "mechanisms[0].summary": "Pohranjuje energiju svjetla i polako je otpušta kao sjaj; gust je (oko 1,3 g/ml).",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese.",
+    "doughEffects.summary": "Za ujednačeno raspoređivanje pomiješajte ga s praškastim sastojcima; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njega.",
+    "finishedBaitEffects.summary": "Mamci za udicu s naknadnim sjajem pri slabom svjetlu.",
+    "limitations[0]": "Gust: smanjuje uzgon pop-upa.",
+    "limitations[1]": "Samo vizualno: bez hranjive vrijednosti i bez okusa.",
+    "comparisons[0].summary": "UV prah reflektira svjetlo koje pada na njega; {{ingredient:glow_pigment}} svijetli i kad svjetla više nema.",
+}
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Pigment koji svijetli u mraku.",
+    "whyUseIt": "• Naknadni sjaj pri slabom svjetlu\n• Mamci za udicu se ističu\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Pomiješajte ga s praškastim sastojcima.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Mamci za udicu s naknadnim sjajem pri slabom svjetlu.",
+    "watchOut": "• Težak: slabi uzgon pop-upa\n• Samo izgled: bez hranjive vrijednosti",
+    "comparedWith[0].text": "UV prah samo reflektira svjetlo.",
+}
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Glukozni sirup: bistar, gust sirup glukoze, maltoze i duljih šećera dobiven iz škroba.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Drži mamce gipkima zadržavanjem vlage.",
+    "mechanisms[0].summary": "Glukoza i maltoza otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili se koristi za namakanje i glugove.",
+    "doughEffects.summary": "Gust i ljepljiv: tijesto čini ljepljivijim i glađim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:invert_sugar}} slađi je i rjeđi; glukozni sirup ljepljiviji je i manje sladak.",
+}
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Bistar glukozni sirup; sladak i ljepljiv.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Drži mamce gipkima",
+    "inTheDough": "Tijesto je ljepljivije i glađe. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Invertni šećer slađi je i rjeđi.",
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "L-glutaminska kiselina: jedna slobodna aminokiselina kao čisti kristalni prah; u kiselom obliku slabo topljiva, oko 9 g/l; aminokiselina umamija.",
+    "primaryFunctions[0]": "Ondje gdje se otopi dodaje pikantan okus (umami).",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; kad umami treba brzo otpuštati, umjesto nje koristite {{ingredient:msg}}.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojana tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
+    "limitations[0]": "Kiseli oblik malo otpušta; blago zakiseljuje mamac.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "MSG je natrijeva sol i otapa se gotovo potpuno; {{ingredient:glutamic_acid}} uglavnom ostaje neotopljena.",
+}
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "L-glutaminska kiselina: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Ondje gdje se otopi dodaje pikantan okus (umami)\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
+    "watchOut": "• Malo otpušta: MSG je oblik koji se otpušta\n• Ne računa se kao protein",
+    "comparedWith[0].text": "MSG se lako otapa; kiseli oblik gotovo se ne otpušta.",
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Biljni glicerin (glicerol, E422): bistra, slatka, sirupasta tekućina od oko 1,26 g/ml koja snažno veže vodu i miješa se s njom u bilo kojem omjeru.",
+    "primaryFunctions[0]": "Drži trajne mamce i mamce za udicu gipkima zadržavanjem vode u mamcu.",
+    "primaryFunctions[1]": "Snižava aktivnost vode u mamcu, što kao dio sustava konzerviranja usporava plijesni i kvasce.",
+    "primaryFunctions[2]": "Dodaje blagu slatkoću i nosi arome topljive u vodi.",
+    "mechanisms[0].summary": "Njegove tri hidroksilne skupine vežu vodu vodikovim vezama, pa je manje vode u mamcu slobodno za mikrobe i manje je isparava; mamac ostaje mek umjesto da se osuši i stvrdne.",
+    "mechanisms[1].summary": "Smješten između lanaca proteina i škroba djeluje kao omekšivač i drži mrežu stvrdnutog jajeta i škroba savitljivom i nakon kuhanja.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 2 do 8 posto suhe smjese (20 do 80 ml po kg); trajni mamci su pri gornjoj granici, obično uz inhibitor plijesni kao što je {{ingredient:potassium_sorbate}}. Umiješajte ga u jaja prije praškastih sastojaka.",
+    "doughEffects.summary": "Tijesto čini mekšim i blago skliskim, pa treba malo više suhe smjese da se postigne gustoća za valjanje; sam po sebi ne veže.",
+    "cookingEffects.summary": "Pri temperaturi vrenja ne isparava niti se razgrađuje, pa gotovo sav ostaje u mamcu; pri dugom kuhanju malo prijeđe u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci ostaju savitljivi i odolijevaju isušivanju i pucanju; sam ne sprječava plijesan u vlažnom mamcu.",
+    "limitations[0]": "Sam po sebi nije konzervans: trajnom mamcu i dalje trebaju inhibitor plijesni te zatvoreno, suho skladištenje.",
+    "limitations[1]": "Previše čini tijesto ljepljivim, a gotov mamac gumastim i slatkastog okusa.",
+    "limitations[2]": "Gust (oko 1,26 g/ml): velike količine otežavaju plutanje pop-upa.",
+    "comparisons[0].summary": "Oba snižavaju aktivnost vode u sličnoj mjeri; {{ingredient:glycerin}} je slađi i teži i drži mamac mekšim, dok je propylene_glycol rjeđi, bolje otapalo za uljne arome i sam blago antimikrobni.",
+    "comparisons[0].note": "Mnogi recepti za trajne mamce koriste oba zajedno.",
+    "comparisons[1].summary": "Otopina sorbitola u istoj je količini blaži humektant jer nosi oko 30 posto vode; glicerin je čista djelatna tvar.",
+}
+PLAIN["glycerin"] = {
+    "whatIsIt": "Slatka, gusta tekućina (glicerin) koja zadržava vodu.",
+    "whyUseIt": "• Drži mamce mekima i gipkima\n• Vezanjem vode pomaže trajnim mamcima da odolijevaju plijesni\n• Dodaje laganu slatkoću\n• Koristite 20–80 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i malo sklisko. Ako postane premekano, dodajte još malo suhe smjese.",
+    "duringCooking": "Tijekom kuhanja ostaje u mamcu; gotovo se ništa ne gubi.",
+    "finishedBait": "Mamci ostaju mekani i ne pucaju niti se suše tako brzo.",
+    "watchOut": "• Sam ne sprječava plijesan: trajnim mamcima dodajte konzervans\n• Previše čini mamce ljepljivima i gumastima\n• Težak je, pa budite umjereni u pop-upima",
+    "comparedWith[0].text": "Propilen glikol je rjeđi i bolje otapa uljne arome; glicerin je slađi i drži mamce mekšima.",
+    "comparedWith[1].text": "Otopina sorbitola djeluje jednako, ali slabije jer je dijelom voda.",
+}
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Glicerol monostearat (GMS, tip E471): voštani emulgator u prahu od glicerola i stearinske kiseline, oko 95 posto tvari nalik masti.",
+    "primaryFunctions[0]": "Stabilizira mast u pasti da ne izlazi van.",
+    "primaryFunctions[1]": "Daje finiju, mekšu sredinu mamcima bogatim škrobom.",
+    "mechanisms[0].summary": "Njegove molekule monoglicerida smještaju se na granicu masti i vode i drže kapljice masti raspršenima.",
+    "mechanisms[1].summary": "Monogliceridi stvaraju komplekse s amilozom, što usporava retrogradaciju škroba i dulje drži sredinu mekom.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese; najbolje djeluje kad se najprije otopi u toplom ulju.",
+    "doughEffects.summary": "Mast se zadržava u tijestu, pa se valja s manje masnoće.",
+    "cookingEffects.summary": "Topi se na oko 60 Celzijevih stupnjeva i ostaje u mamcu.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji sporije ustajale.",
+    "limitations[0]": "Računa se kao mast (oko 95 posto).",
+    "limitations[1]": "Ne raspršuje se u hladnim tekućinama; otopite ga s uljem.",
+    "comparisons[0].summary": "Oba su emulgatori E471; {{ingredient:glycerol_monostearate_gms}} je čišći oblik monoglicerida.",
+    "comparisons[1].summary": "Lecitin je prirodni fosfolipidni emulgator; GMS više djeluje na mekoću škroba.",
+}
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Voštani emulgator u prahu, koji se koristi i u kruhu i sladoledu.",
+    "whyUseIt": "• Zadržava mast u pasti\n• Drži škrobne mamce mekšima\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Zadržava mast i tijesto je manje masno.",
+    "duringCooking": "Ostaje u mamcu.",
+    "finishedBait": "Mekši mamci koji sporije ustajale.",
+    "watchOut": "• Računa se kao mast\n• Najprije ga otopite u toplom ulju",
+    "comparedWith[0].text": "E471 mono-/diacil miješani je oblik istog emulgatora.",
+    "comparedWith[1].text": "Lecitin raspoređuje ulje; GMS drži škrobne mamce mekima.",
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glicin: jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv, oko 250 g/l; sladak.",
+    "primaryFunctions[0]": "Djeluje kao snažan, jeftin slatki stimulans hranjenja.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; česta osnova aminokiselinskih mješavina.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Predoziranje ne donosi dodatni učinak.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-alanin se često smatra jačim; {{ingredient:glycine}} je jeftiniji i jednako se lako otapa.",
+}
+PLAIN["glycine"] = {
+    "whatIsIt": "Glicin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Djeluje kao snažan, jeftin slatki stimulans hranjenja\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Više nije bolje\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Alanin je često jači; glicin je jeftiniji.",
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeno punomasno kozje mlijeko s izraženom kiselkastom mliječnom notom. U isporučenom stanju oko 25 posto proteina i 26 posto masti.",
+    "primaryFunctions[0]": "Daje kremast, laktozom zaslađen okus koji se dobro otpušta.",
+    "primaryFunctions[1]": "Donosi mliječnu mast koja omekšava mamac i nosi arome vrhnja.",
+    "primaryFunctions[2]": "Tijekom kuhanja malo posmeđi i karamelizira se, uz notu kuhanog mlijeka.",
+    "mechanisms[0].summary": "Uglavnom laktoza s 25 posto mliječnog proteina i 26 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.",
+    "mechanisms[1].summary": "Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima.",
+    "doughEffects.summary": "Djelomično se otapa i čini tijesto mekšim i glađim; veže u najboljem slučaju umjereno.",
+    "cookingEffects.summary": "Malo posmeđi i omekša stvrdnjavanje; dugo kuhanje tamni mamac.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim, kremastim otpuštanjem. Mast daje glatku, bogatu teksturu.",
+    "limitations[0]": "Laktoza privlači vlagu, a mast s vremenom ustajali: čuvajte ga zatvorenog i koristite svježeg.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i skraćuju njegovo trajanje u vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} od kravljeg mlijeka je blaže; kozje mlijeko dodaje kiselkastiju notu uz isti udio masti.",
+}
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Raspršivanjem osušeno punomasno kozje mlijeko s kiselkastom notom. Oko 25 posto proteina i 26 posto masti.",
+    "whyUseIt": "• Kremast, slatki okus koji se dobro otpušta\n• Mliječna mast za bogatu teksturu\n• Nota kuhanog mlijeka",
+    "inTheDough": "Tijesto je mekše i glađe.",
+    "duringCooking": "Malo posmeđi i omekša stvrdnjavanje.",
+    "finishedBait": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "watchOut": "• Čuvajte ga zatvorenog i svježeg\n• Previše daje meke mamce",
+    "comparedWith[0].text": "Kravlje mlijeko u prahu je blaže.",
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Aroma grožđa: koncentrat slatke arome crnog grožđa.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje slatkim mamcima.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Šljiva je tamnija; {{ingredient:grape_flavour}} je svjetlija i slađa.",
+}
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Slatka aroma grožđa, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Šljiva je tamnija.",
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Ribani kokos: osušeno ribano meso kokosa; slatko, masno i žvakavo. U isporučenom stanju oko 7 posto proteina i 62 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kokosa i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 62 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže, a krupne čestice otvaraju strukturu.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim otpuštanjem kokosa.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:coconut_flour}} je odmašćeno i upijajuće; ribani kokos zadržava mast i daje žvakavost.",
+}
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Osušeno, ribano meso kokosa. Oko 62 posto masti.",
+    "whyUseIt": "• Slatki okus kokosa i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto čini bogatim i malo masnim; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci sa slatkim otpuštanjem kokosa.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Kokosovo brašno je odmašćeno; listići zadržavaju mast.",
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Vodeni ekstrakt zelenousne dagnje za namakanje, dipove i pastu. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus zelenousne dagnje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} je cijela liofilizirana dagnja, sporija i hranjivija; ekstrakt daje okus odmah.",
+}
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Tekući ekstrakt zelenousne dagnje.",
+    "whyUseIt": "• Brz okus zelenousne dagnje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "GLM prah je cijela dagnja; sporiji je.",
+}
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Osušeno, mljeveno meso zelenousne dagnje sa sitnim ostacima ljušture. U isporučenom stanju oko 50 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje snažnu privlačnost školjkaša.",
+    "primaryFunctions[1]": "Daje probavljivi morski protein (50 posto).",
+    "primaryFunctions[2]": "Nadopunjuje riblja brašna i kril u bazama u stilu plodova mora.",
+    "mechanisms[0].summary": "Meso mekušaca bogato je slobodnim aminokiselinama, osobito glicinom, alaninom, taurinom i glutaminskom kiselinom, te betainom; one se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 50 posto proteina i 9 posto lipida, među kojima su i omega-3 masne kiseline po kojima je dagnja poznata.",
+    "practicalUses.summary": "Koristi se u 0,5 do 8 posto suhe smjese; nekoliko posto dovoljno je da baza dobije jasnu notu školjkaša.",
+    "doughEffects.summary": "Brašno i sitni ostaci ljušture upijaju malo tekućine i dodaju malo zrnatosti; pri jedan do dva posto smjese tijesto se valja kao i prije.",
+    "cookingEffects.summary": "Miris i okus dobro podnose kuhanje; dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci s izraženim otpuštanjem školjkaša koje nadopunjuje baze od ribljeg brašna i mliječnih proteina.",
+    "limitations[0]": "Skupo: vrijedi kao atraktor u malom udjelu, a ne kao protein za volumen.",
+    "limitations[1]": "Mast nakon otvaranja oksidira; čuvajte ga zatvorenog i na hladnom.",
+    "limitations[2]": "Jačina ovisi o sirovini i sušenju; procijenite po mirisu i podacima dobavljača.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} je liofiliziran i čišći, s više proteina i jačim okusom; brašno je jeftinije i dopušta malo veći udio.",
+}
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Osušeno, mljeveno meso zelenousne dagnje sa sitnim ostacima ljušture. Oko 50 posto proteina.",
+    "whyUseIt": "• Snažna privlačnost školjkaša u malim količinama\n• Probavljivi morski protein\n• Dobro se slaže s ribljim brašnom i brašnom od krila",
+    "inTheDough": "Dodaje malo zrnatosti; u malom udjelu tijesto se valja kao i prije.",
+    "duringCooking": "Miris i okus podnose kuhanje; dio prelazi u vodu.",
+    "finishedBait": "Mamci s jasnim okusom školjkaša u vodi.",
+    "watchOut": "• Skupo: koristite ga kao atraktor, ne za volumen\n• Čuvajte ga zatvorenog i na hladnom\n• Jačina varira od serije do serije",
+    "comparedWith[0].text": "GLM prah je čišći i jači; brašno je jeftinije.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Krupno mljeveni cijeli tigrovi orasi; slatki, hrskavi i vlaknasti. U isporučenom stanju oko 24 posto masti i 8 posto vlakana; prirodno slatki.",
+    "primaryFunctions[0]": "Dodaje slatki, orašasti okus koji šarani rado uzimaju.",
+    "primaryFunctions[1]": "Upija tekućine i arome.",
+    "primaryFunctions[2]": "Daje teksturu i energiju.",
+    "mechanisms[0].summary": "Tigrovi orasi gomolji su bogati šećerima, škrobom, vlaknima i uljem vrlo sličnim maslinovu; šećeri se otapaju i otpuštaju dok čestice upijaju vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese, izravno u smjesu: čestice omekšaju u tijestu i tijekom kuhanja.",
+    "doughEffects.summary": "Grubo i otvoreno; čestice sporo upijaju tekućinu, pa pustite tijesto da odstoji prije nego što dodate još.",
+    "cookingEffects.summary": "Čestice omekšaju tijekom kuhanja; slatki okus dolazi do izražaja.",
+    "finishedBaitEffects.summary": "Slatki, blago hrskavi mamci sa slatkastim otpuštanjem.",
+    "limitations[0]": "Čestice i nakon miješanja nastavljaju upijati tekućinu: tijesto procijenite tek kad odstoji.",
+    "limitations[1]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[2]": "Ulje s vremenom ustajali.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} je fino i glatko se miješa; mljeveni orasi dodaju hrskavost.",
+}
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Krupno mljeveni cijeli tigrovi orasi.",
+    "whyUseIt": "• Slatki orašasti okus koji šarani vole\n• Upija tekućine i arome\n• Tekstura i energija",
+    "inTheDough": "Grubo i otvoreno; pustite ga da odstoji prije dodavanja tekućine.",
+    "duringCooking": "Omekša tijekom kuhanja; slatkoća dolazi do izražaja.",
+    "finishedBait": "Slatki mamci sa slatkastim otpuštanjem.",
+    "watchOut": "• Pustite tijesto da odstoji prije dodavanja tekućine\n• Treba jaja ili veziva\n• Koristite svježe",
+    "comparedWith[0].text": "Brašno je fino; mljeveni orasi dodaju hrskavost.",
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Gvanozin monofosfat (GMP): snažan nukleotid umamija, tipičan za gljive i kvasac.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
+    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
+    "limitations[1]": "Skup; male količine su dovoljne.",
+    "comparisons[0].summary": "IMP je nukleotid tipičan za ribu; {{ingredient:guanosine_monophosphate_gmp}} je jači.",
+}
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Snažan pikantan nukleotid.",
+    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
+    "comparedWith[0].text": "IMP je blaži i tipičan za ribu.",
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Guar guma: galaktomanan iz sjemena guara koji zgušnjava i veže već u vrlo malom udjelu.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Ostaje gusta tijekom kuhanja i ne želira.",
+    "mechanisms[0].summary": "Dugi lanci galaktomanana otapaju se u hladnoj vodi i naglo joj povećavaju viskoznost; guar sam ne želira, ali s ksantanom jače zgušnjava.",
+    "practicalUses.summary": "Koristi se u 0,2 do 2 posto suhe smjese, raspoređena kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "Guar u nekoliko minuta zgusne hladnu tekućinu i čini tijesto skliskim i elastičnim; najprije ga umiješajte u suhe praškaste sastojke, inače stvara grudice.",
+    "cookingEffects.summary": "Ostaje gusta tijekom kuhanja i ne želira.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:xanthan_gum}} je postojanija na toplinu i kiselinu; zajedno zgušnjavaju više nego svaka zasebno.",
+}
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Guma iz sjemena koja zgušnjava u vrlo malim količinama.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Ostaje gusta tijekom kuhanja",
+    "inTheDough": "Brzo zgušnjava hladnu tekućinu i čini tijesto skliskim; umiješajte je suhu.",
+    "duringCooking": "Ostaje gusta tijekom kuhanja.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudva se ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Ksantan je postojaniji; zajedno jače zgušnjavaju.",
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Hemoglobin u prahu: raspršivanjem osušene crvene krvne stanice, tamnocrveni protein bogat željezom s oko 90 posto proteina.",
+    "primaryFunctions[0]": "Podiže udio proteina i boji mamac crveno.",
+    "primaryFunctions[1]": "Dodaje krvavocrveno, pikantno otpuštanje.",
+    "mechanisms[0].summary": "Nježno raspršivanjem osušen hemoglobin zadržava dio topljivosti, pa boji vodu oko mamca i otpušta pikantan signal.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese.",
+    "doughEffects.summary": "Djelomično se otapa i boji tijesto tamnocrveno.",
+    "cookingEffects.summary": "Topljivi dio tijekom kuhanja se stvrdne i malo učvrsti mamac.",
+    "finishedBaitEffects.summary": "Crveni mamci s pikantnim otpuštanjem.",
+    "limitations[0]": "Neuravnotežene aminokiseline: kombinirajte ga s drugim proteinima.",
+    "limitations[1]": "Upija vlagu; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "Krvno brašno tamnije je i manje topljivo; {{ingredient:haemoglobin_powder}} je crveniji i više otpušta.",
+}
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Osušene crvene krvne stanice: vrlo bogate proteinom i jarko crvene.",
+    "whyUseIt": "• Puno proteina\n• Boji mamce crveno\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Boji tijesto tamnocrveno.",
+    "duringCooking": "Malo učvrsti mamac.",
+    "finishedBait": "Crveni mamci s pikantnim otpuštanjem.",
+    "watchOut": "• Kombinirajte ga s drugim proteinima\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Krvno brašno je tamnije i slabije se otapa.",
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Haiths GTP začin: topla, paprena mješavina mljevenih začina napravljena za mamce.",
+    "primaryFunctions[0]": "Dodaje topao, papren okus.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njegovi aromatični i oštri spojevi uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanim toplim, paprenim okusom.",
+    "limitations[0]": "Recept je proizvođačev.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Oleorezin crnog papra jedan je koncentrirani ekstrakt; {{ingredient:haiths_gtp_spice}} je mljevena mješavina.",
+}
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Paprena mješavina začina za mamce.",
+    "whyUseIt": "• Dodaje topao, papren okus\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s toplim, paprenim okusom.",
+    "watchOut": "• Markirana mješavina\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Oleorezin je jedan koncentrirani začin.",
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: markirana mješavina meke hrane za ptice od dvopeka, brašna od sjemenki i začina. U isporučenom stanju oko 18 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} je opća vrsta; ovo je stalni recept jednog proizvođača.",
+}
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Markirana gotova mješavina meke hrane za ptice. Oko 18 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Opća mješavina hrane za ptice ista je vrsta.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: markirana hrana intenzivne crvene boje s paprikom; ljutkasta i tamnocrvena. U isporučenom stanju oko 14 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Boji mamce tamnocrveno i otpušta ljutkasti crveni oblak.",
+    "primaryFunctions[1]": "Dodaje topao, ljutkast okus.",
+    "primaryFunctions[2]": "Služi kao aromatični udio mamaca od hrane za ptice i ribljeg brašna.",
+    "mechanisms[0].summary": "Paprika i začini na podlozi od dvopeka ili biskvita; crveni karotenoidi i ljuti spojevi daju boju i ljutinu.",
+    "mechanisms[1].summary": "Fine crvene čestice i topljiva boja prelaze u vodu i stvaraju vidljiv oblak, najjači u toploj vodi.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese.",
+    "doughEffects.summary": "Upija tekućinu i snažno boji tijesto; slabo veže.",
+    "cookingEffects.summary": "Boja i začin podnose kuhanje.",
+    "finishedBaitEffects.summary": "Crveni mamci s ljutkastim otpuštanjem koje pristaje toploj vodi.",
+    "limitations[0]": "Recept je proizvođačev i može se promijeniti.",
+    "limitations[1]": "Slabo veže; veliki udjeli omekšavaju mamac.",
+    "limitations[2]": "Boji ruke i opremu.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je klasična, ljuća hrana za kondicioniranje; Super Red je uglavnom za boju.",
+}
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Markirana hrana intenzivne crvene boje s paprikom.",
+    "whyUseIt": "• Tamnocrvena boja i ljutkasti oblak\n• Topao, ljutkast okus\n• Aromatični udio smjese",
+    "inTheDough": "Snažno boji tijesto; slabo veže.",
+    "duringCooking": "Boja i začin podnose kuhanje.",
+    "finishedBait": "Crveni, ljutkasti mamci koji pristaju toploj vodi.",
+    "watchOut": "• Recept određuje proizvođač\n• Previše omekšava mamac\n• Boji ruke",
+    "comparedWith[0].text": "Robin Red je klasik; Super Red je više za boju.",
+}
