@@ -4774,3 +4774,372 @@ PLAIN["haiths_super_red"] = {
     "watchOut": "• Recept određuje proizvođač\n• Previše omekšava mamac\n• Boji ruke",
     "comparedWith[0].text": "Robin Red je klasik; Super Red je više za boju.",
 }
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Ulje velikog iverka: ulje iz jetre velikog iverka, vrlo bogato vitaminima A i D.",
+    "primaryFunctions[0]": "Dodaje morsku aromu, vitamine A i D te energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Vrlo bogato vitaminima A i D: ne predozirajte.",
+    "comparisons[0].summary": "Ulje jetre bakalara uobičajenije je ulje jetre; {{ingredient:halibut_oil}} je još bogatije vitaminima.",
+}
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Ulje iz jetre velikog iverka.",
+    "whyUseIt": "• Dodaje morsku aromu i vitamine A i D\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Vrlo jaki vitamini: ne prelazite količinu",
+    "comparedWith[0].text": "Ulje jetre bakalara ima manje vitamina.",
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Aroma lješnjaka: koncentrat arome prženog lješnjaka.",
+    "primaryFunctions[0]": "Daje mamcu topao, postojan orašasti miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Orašaste note i note prženja uglavnom potječu od pirazina i srodnih spojeva nastalih prženjem; prilično su postojani pri zagrijavanju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s čokoladom i vrhnjem.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Kikiriki je više prženog i pikantnog karaktera; {{ingredient:hazelnut_flavour}} je slađa.",
+}
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Aroma prženog lješnjaka, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu topao, postojan orašasti miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može imati okus zagorenog",
+    "comparedWith[0].text": "Kikiriki je pikantniji.",
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Mljeveni prženi lješnjaci; slatko orašasto brašno s notom prženja. U isporučenom stanju oko 15 posto proteina i 60 posto masti.",
+    "primaryFunctions[0]": "Dodaje okus prženog lješnjaka i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 60 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci s otpuštanjem prženog lješnjaka.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} je uljastije i blago gorko; lješnjak je slađi.",
+}
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Mljeveni prženi lješnjaci. Oko 60 posto masti.",
+    "whyUseIt": "• Okus prženog lješnjaka i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto čini bogatim i malo masnim; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci s otpuštanjem prženog lješnjaka.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Orah je uljastiji i malo gorak.",
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Aroma konoplje: koncentrat orašaste arome sjemena konoplje.",
+    "primaryFunctions[0]": "Daje mamcu topao, postojan orašasti miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Orašaste note i note prženja uglavnom potječu od pirazina i srodnih spojeva nastalih prženjem; prilično su postojani pri zagrijavanju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje mamcima na bazi sjemenki.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Konopljino ulje dodaje mast i blažu notu; {{ingredient:hemp_flavour}} jači miris bez masti.",
+}
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Orašasta aroma sjemena konoplje, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu topao, postojan orašasti miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana miriše na travu",
+    "comparedWith[0].text": "Konopljino ulje dodaje mast.",
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Djelomično odmašćeno brašno od sjemena konoplje; više proteina i manje masti od cijelog sjemena. U isporučenom stanju oko 33 posto proteina, 9 posto masti i 26 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje orašastu, zelenu pozadinu i biljni protein (33 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s orašastim, zelenim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte ga na hladnom i suhom.",
+    "comparisons[0].summary": "{{ingredient:hemp_protein}} je prosijan do mnogo više proteina i manje vlakana.",
+}
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Djelomično odmašćeno brašno od sjemena konoplje. Oko 33 posto proteina.",
+    "whyUseIt": "• Orašasta, zelena pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s orašastim, zelenim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte ga na hladnom i suhom",
+    "comparedWith[0].text": "Konopljin protein daleko je bogatiji proteinom.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Konopljino ulje: hladno prešano ulje sjemena konoplje; zeleno, orašasto i bogato omega-3 (alfa-linolenska kiselina).",
+    "primaryFunctions[0]": "Dodaje zelenu, orašastu notu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Njegove polinezasićene masti ostaju tekuće u hladnoj vodi i iznose njegovu orašastu aromu iz mamca.",
+    "practicalUses.summary": "Dodaje se 5 do 50 ml po kg suhe smjese mamcima od sjemenki, partikla i hrane za ptice, gdje njegova orašasta nota pristaje; čuvajte ga zatvorenog i na hladnom, jer njegova omega-3 ulja brzo užegnu.",
+    "doughEffects.summary": "Svijetlozeleno ulje koje se lako umiješa u jaja; s nekoliko mililitara po kilogramu zaglađuje tijesto bez masnoće i daje mu blagu zelenkastu nijansu.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji otpuštaju lagan uljni film.",
+    "limitations[0]": "Brzo oksidira: čuvajte ga zatvorenog i na hladnom.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje mamca.",
+    "comparisons[0].summary": "Aroma konoplje daje jači miris bez masti; {{ingredient:hemp_oil}} dodaje pravo ulje.",
+}
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Hladno prešano ulje sjemena konoplje.",
+    "whyUseIt": "• Dodaje zelenu, orašastu notu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Zaglađuje tijesto i daje mu blagu zelenkastu nijansu.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Malo mekši mamci s laganim otpuštanjem ulja.",
+    "watchOut": "• Brzo užegne: čuvajte ga na hladnom\n• Zimi koristite manje",
+    "comparedWith[0].text": "Aroma konoplje jače miriše, ali ne dodaje mast.",
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Konopljin protein u prahu od prešanog sjemena konoplje; zelen i zemljan. U isporučenom stanju oko 50 posto proteina, 10 posto masti i 18 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje biljni protein bogat argininom.",
+    "primaryFunctions[1]": "Daje orašastu, zemljanu notu i zeleno-smeđu boju.",
+    "primaryFunctions[2]": "Vlaknima otvara teksturu.",
+    "mechanisms[0].summary": "Protein sjemena bogat edestinom s visokim udjelom arginina, uz vlakna ljuske i zaostalo konopljino ulje bogato polinezasićenim masnim kiselinama.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u bazama od sjemenki i orašastih plodova.",
+    "doughEffects.summary": "Vlakna upijaju tekućinu; tijesto je blago grubo i kratko.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s orašastim otpuštanjem.",
+    "limitations[0]": "Zaostalo ulje ustajali; čuvajte ga na hladnom.",
+    "limitations[1]": "Slabo veže; treba veziva.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} je pogača s manje proteina i više vlakana; protein u prahu je koncentriraniji.",
+}
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Protein sjemena konoplje u prahu, oko 50 posto proteina.",
+    "whyUseIt": "• Biljni protein bogat argininom\n• Orašasta, zemljana nota\n• Otvara teksturu",
+    "inTheDough": "Upija tekućinu; tijesto je malo grubo.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoren.",
+    "finishedBait": "Otvoreni mamci s orašastim otpuštanjem.",
+    "watchOut": "• Čuvajte ga na hladnom\n• Treba veziva",
+    "comparedWith[0].text": "Konopljina pogača ima manje proteina i više vlakana.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Konopljina pogača iz ekspelera; orašasta i zelena, s mnogo arginina. U isporučenom stanju oko 31 posto proteina, 10 posto masti i 27 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje orašastu, zelenu pozadinu i biljni protein (31 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "mechanisms[1].summary": "Konopljin protein bogat je argininom, a zaostalo ulje ima mnogo polinezasićenih masnih kiselina.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s orašastim, zelenim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte je na hladnom i suhom.",
+    "comparisons[0].summary": "{{ingredient:hemp_meal_partially_defatted}} gotovo je ista pogača; kvalitete se malo razlikuju po ulju i proteinu.",
+}
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Prešana konopljina pogača; orašasta i zelena. Oko 31 posto proteina.",
+    "whyUseIt": "• Orašasta, zelena pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s orašastim, zelenim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte je na hladnom i suhom",
+    "comparedWith[0].text": "Djelomično odmašćeno brašno gotovo je isto.",
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od sjevernoatlantske haringe, masne pelagične ribe, koje daje brašno bogato proteinom i izraženog mirisa. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} potječe od posne bijele ribe: blaže je, s manje ulja i više koštanog pepela, dok je brašno od haringe bogatije i jačeg mirisa.",
+}
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Riblje brašno od sjevernoatlantske haringe. Oko 70 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od bijele ribe blaže je i posnije; brašno od haringe jače miriše i nosi više ulja.",
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Ulje haringe: ulje od haringe; bogata morska aroma s umjerenim udjelom omega-3.",
+    "primaryFunctions[0]": "Dodaje bogatu morsku aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Za riblje ulje umjeren udio omega-3.",
+    "comparisons[0].summary": "Ulje srdele jače je i bogatije omega-3; {{ingredient:herring_oil}} je blaže.",
+}
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Ulje od haringe.",
+    "whyUseIt": "• Dodaje bogatu morsku aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Blaže od ulja srdele",
+    "comparedWith[0].text": "Ulje srdele je jače.",
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Pop-up baza visokog uzgona: potpuna lagana baza za mamce za udicu snažnog uzgona.",
+    "primaryFunctions[0]": "Daje potpunu bazu za pop-up mamce za udicu snažnog uzgona.",
+    "primaryFunctions[1]": "S jajima se čvrsto stvrdne u kratkom kuhanju.",
+    "mechanisms[0].summary": "Lagana punila i stvrdnuto jaje drže zrak u rahloj sredini niske gustoće koja nakon kuhanja pluta.",
+    "mechanisms[1].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "practicalUses.summary": "30 do 100 posto suhe smjese; dodajte jaja i aromu te kratko kuhajte da zadržite uzgon.",
+    "doughEffects.summary": "Vrlo lagana pasta; jaja dodajte polako.",
+    "cookingEffects.summary": "Kuhajte samo kratko: dulje kuhanje pušta vodu unutra i smanjuje uzgon.",
+    "finishedBaitEffects.summary": "Mamci za udicu snažnog uzgona; drže male utege.",
+    "limitations[0]": "Dugo kuhanje smanjuje uzgon.",
+    "limitations[1]": "U isporučenom stanju oko 35 posto proteina i 6 posto masti; sastav je proizvođačev.",
+    "comparisons[0].summary": "Obični pop-up mix slabije pluta; {{ingredient:high_buoyancy_pop_up_base}} je lakša.",
+}
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Gotova baza za mamce za udicu koji snažno plutaju.",
+    "whyUseIt": "• Gotova baza za pop-up mamce za udicu snažnog uzgona\n• Čvrsto se stvrdne u kratkom kuhanju\n• Koristite 30–100 % suhe smjese",
+    "inTheDough": "Tekućinu dodajte polako; pasta se učvrsti dok odstoji.",
+    "duringCooking": "Kuhajte kratko da zadržite uzgon.",
+    "finishedBait": "Mamci za udicu snažnog uzgona.",
+    "watchOut": "• Kuhajte kratko\n• Proizvođačev recept: provjerite etiketu",
+    "comparedWith[0].text": "Obična smjesa slabije pluta.",
+}
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Šuplje plastične mikrosfere: ekspandirane šuplje termoplastične mikrokuglice (oko 0,03 do 0,08 g/ml); izniman uzgon već u maloj količini.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daju uzgon šupljim termoplastičnim kuglicama.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Svaka kuglica tanka je plastična ovojnica oko plina; nekoliko posto naglo snižava gustoću mamca.",
+    "practicalUses.summary": "1 do 6 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Vrlo lagane i prašnjave; miješajte nježno. Pasta postaje lagana i spužvasta.",
+    "cookingEffects.summary": "Toplina može omekšati termoplastične ovojnice: kuhajte kratko i provjerite proizvođačevu temperaturnu granicu.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Previše čini pastu spužvastom i slabom.",
+    "limitations[1]": "Inertne: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "comparisons[0].summary": "Staklene mikrosfere teže su, ali odolijevaju tlaku; {{ingredient:hollow_plastic_microspheres}} daju više uzgona po gramu.",
+}
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Sitne šuplje plastične kuglice.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz šupljih termoplastičnih kuglica\n• Koristite 1–6 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Previše slabi pastu\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Staklene kuglice teže su, ali izdržljivije.",
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Med: uglavnom fruktoza i glukoza sa spojevima arome; sladak, aromatičan i vrlo topljiv.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Dodaje cvjetnu aromu meda.",
+    "mechanisms[0].summary": "Fruktoza i glukoza otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili se koristi za namakanje i glugove.",
+    "doughEffects.summary": "Gust i ljepljiv: tijesto čini ljepljivijim i glađim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:maple_syrup}} je rjeđi, s notom karamele; med je gušći i cvjetan.",
+}
+PLAIN["honey"] = {
+    "whatIsIt": "Prirodni pčelinji med; sladak i aromatičan.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Dodaje cvjetnu aromu meda",
+    "inTheDough": "Tijesto je ljepljivije i glađe. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Javorov sirup rjeđi je i nalik karameli.",
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Tekućina za konzerviranje koja se prodaje za mamce za udicu čuvane u staklenkama, obično na bazi glikola s inhibitorom plijesni; sastav ovisi o proizvodu.",
+    "primaryFunctions[0]": "Drži mamce za udicu u staklenci mekima i bez plijesni.",
+    "primaryFunctions[1]": "Može se koristiti za namakanje koje nosi i aromu.",
+    "mechanisms[0].summary": "Mamci namočeni ili čuvani u njoj upijaju glikol, koji im snižava aktivnost vode, dok kiselina i konzervans koje nosi zadržavaju plijesni i kvasce.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,5 do 3 posto suhe smjese (5 do 30 ml po kg), ili se njome prelijevaju gotovi mamci za udicu u staklenci.",
+    "doughEffects.summary": "Malo omekšava pastu.",
+    "cookingEffects.summary": "Postojana tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci za udicu u staklenci dugo ostaju meki i bez plijesni.",
+    "limitations[0]": "Sastav se razlikuje od proizvoda do proizvoda; slijedite etiketu.",
+    "limitations[1]": "Mamci koji u njoj dugo stoje postaju mekši i slađeg okusa.",
+    "comparisons[0].summary": "{{ingredient:liquid_bait_preservative}} napravljen je za cijele serije boilija; {{ingredient:hookbait_preservative_liquids}} namijenjena je za nekoliko mamaca za udicu u staklenci.",
+}
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Tekućina za konzerviranje mamaca za udicu u staklenkama.",
+    "whyUseIt": "• Drži mamce za udicu u staklenci mekima i bez plijesni\n• Služi i za namakanje\n• Koristite 5–30 ml po kg suhe smjese",
+    "inTheDough": "Pastu čini malo mekšom.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Mamci za udicu dugo traju u staklenci.",
+    "watchOut": "• Proizvodi se razlikuju: slijedite etiketu\n• Dugim čuvanjem mamci omekšaju",
+    "comparedWith[0].text": "Tekući konzervans za mamce za cijele je serije; ovo je za nekoliko mamaca za udicu.",
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Smola za mamce za udicu: dvokomponentni učvršćivač siguran za hranu koji ojačava mamce za udicu protiv sitne ribe.",
+    "primaryFunctions[0]": "Snažno stvrdnjava mamce za udicu.",
+    "primaryFunctions[1]": "Drži mamce za udicu cijelima dugo u vodi.",
+    "mechanisms[0].summary": "Dvije komponente nakon miješanja reagiraju i otvrdnu u tvrdu mrežu kroz pastu, neovisno o stvrdnjavanju jajeta.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese; dvije komponente pomiješajte neposredno prije valjanja i pustite mamce da otvrdnu kako piše na etiketi.",
+    "doughEffects.summary": "Nakon miješanja obradiva je samo ograničeno vrijeme; pasta se ukrućuje dok otvrdnjava.",
+    "cookingEffects.summary": "Slijedite upute proizvođača; otvrdnjavanje možda ne treba kuhanje.",
+    "finishedBaitEffects.summary": "Vrlo tvrdi, dugotrajni mamci za udicu.",
+    "limitations[0]": "Bez hranjive vrijednosti; samo za mamce za udicu.",
+    "limitations[1]": "Vrijeme obrade je kratko; točno slijedite etiketu.",
+    "comparisons[0].summary": "PVA vlakna ojačavaju bez stvrdnjavanja; {{ingredient:hookbait_resin_system}} čini mamac tvrdim.",
+}
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Dvokomponentni učvršćivač za mamce za udicu.",
+    "whyUseIt": "• Vrlo tvrdi mamci za udicu\n• Dugo traju u vodi\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Dvije komponente pomiješajte neposredno prije valjanja: pasta se brzo ukruti.",
+    "duringCooking": "Slijedite upute proizvođača.",
+    "finishedBait": "Vrlo tvrdi, dugotrajni mamci za udicu.",
+    "watchOut": "• Bez hranjive vrijednosti\n• Kratko vrijeme obrade",
+    "comparedWith[0].text": "Vlakna čine mamce žilavima, ne tvrdima.",
+}
