@@ -5143,3 +5143,362 @@ PLAIN["hookbait_resin_system"] = {
     "watchOut": "• Bez hranjive vrijednosti\n• Kratko vrijeme obrade",
     "comparedWith[0].text": "Vlakna čine mamce žilavima, ne tvrdima.",
 }
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno djelomično hidrolizirano enzimima za brže otpuštanje i lakšu probavu. U isporučenom stanju oko 72 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljivo od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Enzimi su dio proteina razgradili u peptide i slobodne aminokiseline, koji se otapaju i otpuštaju, dok ostatak ostaje u obliku običnih čestica ribljeg brašna.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto malo mekšim od iste količine ribljeg brašna; slabo veže.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "Standardno {{ingredient:fishmeal}} sporo otpušta i gradi više tijela; hidrolizirano brašno brže otpušta i omekšava tijesto.",
+}
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Riblje brašno djelomično razgrađeno enzimima. Oko 72 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljivo od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je malo mekše nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Obično riblje brašno otpušta sporo; ovo otpušta brže.",
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirana jetra u tekućem obliku; pikantni peptidi koji se brzo otpuštaju. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein jetre u topljive peptide i slobodne aminokiseline.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte je na hladnom i zatvorenu.",
+    "limitations[1]": "Snažna: predoziranje prevladava u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je vodeni ekstrakt s manje peptida.",
+}
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Jetra razgrađena enzimima, u tekućem obliku.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažna: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Ekstrakt jetre ima manje peptida.",
+}
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Hidrolizirana jetra u prahu: jetra razgrađena enzimima u topljive peptide; oko 68 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Dodaje pikantan signal jetre koji se brzo otpušta.",
+    "primaryFunctions[1]": "Dobro djeluje u hladnoj vodi.",
+    "mechanisms[0].summary": "Enzimska hidroliza pretvara proteine jetre u topljive peptide i slobodne aminokiseline, koji se brzo otpuštaju.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Snažno pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "limitations[0]": "Higroskopna: čuvajte je zatvorenu.",
+    "limitations[1]": "Ne veže; može omekšati mamac.",
+    "comparisons[0].summary": "Obična jetra u prahu otpušta sporo; {{ingredient:hydrolysed_liver_powder}} se otpušta brzo.",
+}
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "Jetra razgrađena na topljive dijelove.",
+    "whyUseIt": "• Okus jetre koji se brzo otpušta\n• Dobra u hladnoj vodi\n• Koristite 2–10 % suhe smjese",
+    "inTheDough": "Otapa se i čini tijesto ljepljivim.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Snažno pikantno otpuštanje.",
+    "watchOut": "• Čuvajte je zatvorenu\n• Može omekšati mamac",
+    "comparedWith[0].text": "Obična jetra u prahu otpušta sporo.",
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirani mliječni protein; peptidi koji se brzo otapaju. U isporučenom stanju oko 78 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive mliječne peptide i aminokiseline, za privlačnost u hladnoj vodi.",
+    "primaryFunctions[1]": "Omekšava čvrste mliječne smjese i ubrzava njihovo raspadanje.",
+    "mechanisms[0].summary": "Enzimi cijepaju mliječni protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; više ne vežu niti se stvrdnjavaju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline i mali peptidi stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
+    "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
+    "cookingEffects.summary": "Ne stvrdne se; dio tijekom kuhanja prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci koji brzo otpuštaju mliječno-pikantan signal i ranije se raspadaju.",
+    "limitations[0]": "U velikom udjelu gorak.",
+    "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
+    "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} potječe samo od kazeina i malo je pikantniji; oba se koriste na isti način.",
+}
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Mliječni protein razgrađen enzimima. Oko 78 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo mliječno otpuštanje, i u hladnoj vodi\n• Omekšava tvrde mliječne smjese",
+    "inTheDough": "Otapa se i omekšava tijesto; ne veže.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo otpuštanje i brže raspadanje.",
+    "watchOut": "• Gorak ako ga koristite puno\n• Previše daje meke mamce\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Hidrolizat kazeina vrlo je sličan.",
+}
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni topljivi hidrolizat ribljeg proteina s oko 85 posto proteina. U isporučenom stanju oko 85 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan riblji okus dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao suhi topljivi pojačivač uz cijelo riblje brašno, koje ne zamjenjuje: on donosi otpuštanje i okus, a brašno tijelo.",
+    "doughEffects.summary": "Prah se otapa čim dođe u dodir s jajima i ostavlja tijesto ljepljivim i mekim; ne dodaje vezanje, pa uz nekoliko posto njega treba čvrsta osnova od griza i brašna.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:marine_protein_concentrate}} je pročišćen, ali nije hidroliziran: bolje veže i sporije otpušta; hidrolizirani protein odmah se otapa i otpušta.",
+}
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Raspršivanjem osušeni topljivi riblji protein. Oko 85 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan riblji okus u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se u jajima i čini tijesto ljepljivim; ne veže.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ga zatvorenog: upija vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Koncentrat veže i sporo otpušta; ovaj se otapa i otpušta odmah.",
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Inozin monofosfat (IMP): nukleotid umamija koji nastaje u ribljem mesu nakon uginuća.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan okus (umami).",
+    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluje s glutamatom ili aminokiselinama; sam malo djeluje.",
+    "limitations[1]": "Skup; male količine su dovoljne.",
+    "comparisons[0].summary": "GMP je jači po gramu; {{ingredient:inosine_monophosphate_imp}} je onaj koji se prirodno nalazi u ribi.",
+}
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "Pikantni nukleotid ribljeg mesa.",
+    "whyUseIt": "• Pojačava pikantan okus\n• Djeluje s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Do izražaja dolazi tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
+    "comparedWith[0].text": "GMP je jači; IMP je riblji.",
+}
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Hrana za ptice mekokljune građena na osušenim kukcima umjesto dvopeka; oko 25 posto proteina i 12 posto masti, pikantna. Sastav se razlikuje među proizvodima.",
+    "primaryFunctions[0]": "Dodaje pikantan protein i mast kukaca.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane drukčiji od slatkih hrana od dvopeka.",
+    "mechanisms[0].summary": "Osušeni kukci poput brašnara ili ličinki muha na podlozi od dvopeka ili sjemenki; protein i mast kukaca s hitinom iz egzoskeleta.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice i pikantnim mamcima.",
+    "doughEffects.summary": "Upija tekućinu; tijesto je blago grubo i slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; pikantan miris se širi.",
+    "finishedBaitEffects.summary": "Srednje čvrsti mamci s pikantnim otpuštanjem.",
+    "limitations[0]": "Proizvodi se jako razlikuju; odlučuje etiketa.",
+    "limitations[1]": "Mast kukaca ustajali: čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je slatki dvopek; hrana s kukcima je pikantna i bogatija proteinom.",
+}
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Hrana za ptice s osušenim kukcima, oko 25 posto proteina.",
+    "whyUseIt": "• Pikantan protein i mast kukaca\n• Prirodni signal hrane",
+    "inTheDough": "Upija tekućinu; tijesto je malo grubo.",
+    "duringCooking": "Učvrsti se s jajima.",
+    "finishedBait": "Srednje čvrsti mamci s pikantnim otpuštanjem.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Jajčani biskvit je sladak; ovo je pikantno i bogatije proteinom.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Brašno od kukaca: odmašćeno brašno od ličinki kukaca s oko 55 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Dodaje pikantan protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 12 posto masti.",
+    "doughEffects.summary": "Umjereno upija tekućinu.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni, srednje čvrsti mamci.",
+    "limitations[0]": "Vrsta i prerada razlikuju se među proizvodima.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Brašno od brašnara mnogo je masnije; {{ingredient:insect_meal}} je posnije.",
+}
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Mljevene, odmašćene ličinke kukaca.",
+    "whyUseIt": "• Pikantan protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Proizvodi se razlikuju\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Brašno od brašnara je masnije.",
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Miješana brašna od kukaca: mješavina osušenih brašna od ličinki muha, brašnara i cvrčaka, oko 52 posto proteina i 18 posto masti.",
+    "primaryFunctions[0]": "Dodaje miješani protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 52 posto proteina i 18 posto masti.",
+    "doughEffects.summary": "Umjereno upijaju tekućinu; blago masna.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenjaju.",
+    "finishedBaitEffects.summary": "Pikantni, srednje čvrsti mamci.",
+    "limitations[0]": "Omjer u mješavini varira.",
+    "limitations[1]": "Čuvajte ih na hladnom i zatvorena: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Brašno od kukaca iz jednog izvora ujednačenije je; {{ingredient:insect_meals}} variraju s mješavinom.",
+}
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Mješavina nekoliko brašna od kukaca.",
+    "whyUseIt": "• Miješani protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upijaju tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Tijekom kuhanja malo se mijenjaju.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Mješavine se razlikuju\n• Čuvajte ih na hladnom i zatvorena",
+    "comparedWith[0].text": "Jedno brašno od kukaca ujednačenije je.",
+}
+
+TECHNICAL["insect_oil"] = {
+    "identity.shortDefinition": "Ulje kukaca: ulje prešano iz ličinki crne vojničke muhe; životinjska mast bogata laurinskom kiselinom koja je na hladnom kruta.",
+    "primaryFunctions[0]": "Dodaje zemljanu notu kukaca i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Bogato laurinskom kiselinom, u hladnoj je vodi kruto i otpušta se tek kad je toplo.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja. Najprije ga zagrijte; samo za toplu vodu.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji otpuštaju lagan uljni film.",
+    "limitations[0]": "U hladnoj vodi je kruto: samo za toplu vodu.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje mamca.",
+    "comparisons[0].summary": "Oba su bogata laurinskom kiselinom i kruta na hladnom; {{ingredient:insect_oil}} donosi notu kukaca umjesto kokosa.",
+}
+PLAIN["insect_oil"] = {
+    "whatIsIt": "Ulje iz ličinki crne vojničke muhe.",
+    "whyUseIt": "• Dodaje zemljanu notu kukaca\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Malo mekši mamci s laganim otpuštanjem ulja.",
+    "watchOut": "• Kruto na hladnom: samo za toplu vodu\n• Otopite ga prije miješanja",
+    "comparedWith[0].text": "Kokosovo ulje je slično, ali miriše na kokos.",
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat proteina kukaca: odmašćeni protein kukaca s oko 65 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Dodaje koncentrirani protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 65 posto proteina i 8 posto masti.",
+    "doughEffects.summary": "Dobro upija tekućinu; tijesto se učvrsti dok odstoji.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Čvrsti, pikantni mamci.",
+    "limitations[0]": "Skuplji od običnog brašna od kukaca.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Brašno od kukaca nosi više masti i hitina; {{ingredient:insect_protein_concentrate}} više proteina.",
+}
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Koncentrirani, odmašćeni protein kukaca.",
+    "whyUseIt": "• Koncentrirani protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Skuplji je\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Brašno od kukaca ima više masti.",
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat proteina kukaca: enzimski hidrolizirani protein kukaca u prahu s oko 65 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Dodaje topljivi protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Hidroliza cijepa protein kukaca na topljive peptide i slobodne aminokiseline koji se otapaju i brzo otpuštaju.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 65 posto proteina i 5 posto masti.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Ništa ne stvrdnjava; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Pikantni mamci koji brzo otpuštaju.",
+    "limitations[0]": "Ne dodaje vezanje.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Koncentrat ostaje u mamcu; {{ingredient:insect_protein_hydrolysate}} se otpušta van.",
+}
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Topljivi protein kukaca.",
+    "whyUseIt": "• Topljivi protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Otapa se i čini tijesto ljepljivim.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Ne veže\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Koncentrat ostaje u mamcu.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Sirup invertnog šećera: saharoza razgrađena na glukozu i fruktozu; vrlo sladak i ostaje tekuć.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Drži mamce gipkima zadržavanjem vlage.",
+    "mechanisms[0].summary": "Glukoza i fruktoza otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese slatkim mamcima za čistu, snažnu slatkoću koja ostaje tekuća; računajte ga kao tekući sastojak.",
+    "doughEffects.summary": "Rijedak i vrlo sladak, razrjeđuje tijesto i čini ga ljepljivim; računajte ga s tekućinama i očekujte malo mekše stvrdnjavanje.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} ljepljiviji je i manje sladak.",
+}
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Sirup invertirane saharoze; vrlo sladak i ostaje tekuć.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Drži mamce gipkima",
+    "inTheDough": "Rijedak i sladak: razrjeđuje tijesto; računajte ga kao tekućinu.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Glukozni sirup je ljepljiviji.",
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Koncentrirani tekući ekstrakt kelpa.",
+    "primaryFunctions[0]": "Dodaje minerale, betaine i laganu morsku notu.",
+    "primaryFunctions[1]": "Nadopunjuje morske i pikantne mamce.",
+    "mechanisms[0].summary": "Ekstrakt kelpa nosi morske minerale i jod, topljive šećere poput manitola i betaine, koji se otapaju i otpuštaju.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s laganim morskim, mineralnim otpuštanjem.",
+    "limitations[0]": "Slan i mineralan: previše čini mamce opornima.",
+    "limitations[1]": "Privlačnost mu je blaga; koristite ga kao pomoćnu notu.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} je rjeđi oblik spreman za upotrebu.",
+}
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Koncentrirani tekući ekstrakt kelpa.",
+    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i pikantnim mamcima",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Lagano morsko, mineralno otpuštanje.",
+    "watchOut": "• Slan: koristite malo\n• Blag: pomoćna nota",
+    "comparedWith[0].text": "Tekući kelp je rjeđi.",
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Kelp granule: granulirani osušeni kelp koji polako otpušta minerale.",
+    "primaryFunctions[0]": "Dodaje elemente u tragovima i zelenu morsku notu.",
+    "primaryFunctions[1]": "Daje zrnatu teksturu i nešto tijela.",
+    "mechanisms[0].summary": "Kelp nosi alginate i elemente u tragovima poput joda; alginat bubri s vodom i daje nešto tijela, dok se minerali i slane morske note sporo otpuštaju.",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese.",
+    "doughEffects.summary": "Upijaju tekućinu i bubre; tijesto se malo učvrsti.",
+    "cookingEffects.summary": "Alginat zadržava vodu; ostalo se malo mijenja.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota koja se sporo otpušta.",
+    "limitations[0]": "Vrlo bogate jodom: držite se količine.",
+    "limitations[1]": "Slane; računajte ih s ostalim solima.",
+    "comparisons[0].summary": "Kelp u prahu brzo otpušta; {{ingredient:kelp_granules}} otpuštaju sporo.",
+}
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Granulirani osušeni kelp.",
+    "whyUseIt": "• Elementi u tragovima i morska nota\n• Zrnata tekstura\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Upijaju tekućinu; tijesto se malo učvrsti.",
+    "duringCooking": "Tijekom kuhanja malo se mijenjaju.",
+    "finishedBait": "Sporo morsko, mineralno otpuštanje.",
+    "watchOut": "• Vrlo bogate jodom\n• Slane",
+    "comparedWith[0].text": "Kelp u prahu otpušta brže.",
+}
