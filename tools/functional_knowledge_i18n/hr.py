@@ -5502,3 +5502,359 @@ PLAIN["kelp_granules"] = {
     "watchOut": "• Vrlo bogate jodom\n• Slane",
     "comparedWith[0].text": "Kelp u prahu otpušta brže.",
 }
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Brašno od kelpa: osušeni mljeveni kelp (Ascophyllum), bogat jodom i elementima u tragovima.",
+    "primaryFunctions[0]": "Dodaje elemente u tragovima i zelenu morsku notu.",
+    "primaryFunctions[1]": "Daje srednju teksturu i nešto tijela.",
+    "mechanisms[0].summary": "Kelp nosi alginate i elemente u tragovima poput joda; alginat bubri s vodom i daje nešto tijela, dok se minerali i slane morske note sporo otpuštaju.",
+    "practicalUses.summary": "0,5 do 5 posto suhe smjese.",
+    "doughEffects.summary": "Upija tekućinu i bubri; tijesto se malo učvrsti.",
+    "cookingEffects.summary": "Alginat zadržava vodu; ostalo se malo mijenja.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota koja se sporo otpušta.",
+    "limitations[0]": "Vrlo bogato jodom: držite se količine.",
+    "limitations[1]": "Slano; računajte ga s ostalim solima.",
+    "comparisons[0].summary": "Kelp u prahu finiji je i ujednačenije se raspoređuje; {{ingredient:kelp_meal}} je krupnije.",
+}
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Osušena, mljevena alga kelp.",
+    "whyUseIt": "• Elementi u tragovima i morska nota\n• Srednja tekstura\n• Koristite 0,5–5 % suhe smjese",
+    "inTheDough": "Upija tekućinu; tijesto se malo učvrsti.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Sporo morsko, mineralno otpuštanje.",
+    "watchOut": "• Vrlo bogato jodom\n• Slano",
+    "comparedWith[0].text": "Kelp u prahu je finiji.",
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelp u prahu: fino mljeveni kelp; zeleni morski prah bogat mineralima.",
+    "primaryFunctions[0]": "Dodaje elemente u tragovima i zelenu morsku notu.",
+    "primaryFunctions[1]": "Daje finu teksturu i nešto tijela.",
+    "mechanisms[0].summary": "Kelp nosi alginate i elemente u tragovima poput joda; alginat bubri s vodom i daje nešto tijela, dok se minerali i slane morske note sporo otpuštaju.",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese.",
+    "doughEffects.summary": "Upija tekućinu i bubri; tijesto se malo učvrsti.",
+    "cookingEffects.summary": "Alginat zadržava vodu; ostalo se malo mijenja.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota koja se sporo otpušta.",
+    "limitations[0]": "Vrlo bogat jodom: držite se količine.",
+    "limitations[1]": "Slan; računajte ga s ostalim solima.",
+    "comparisons[0].summary": "Brašno od kelpa je krupnije; {{ingredient:kelp_powder}} se ujednačeno umiješa i brže otpušta.",
+}
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Fino mljeveni kelp.",
+    "whyUseIt": "• Elementi u tragovima i morska nota\n• Fina tekstura\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Upija tekućinu; tijesto se malo učvrsti.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Sporo morsko, mineralno otpuštanje.",
+    "watchOut": "• Vrlo bogat jodom\n• Slan",
+    "comparedWith[0].text": "Brašno od kelpa je krupnije.",
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Brašno od alge kelp (krupno): krupno mljevena osušena alga kelp.",
+    "primaryFunctions[0]": "Dodaje elemente u tragovima i zelenu morsku notu.",
+    "primaryFunctions[1]": "Daje grubu teksturu i nešto tijela.",
+    "mechanisms[0].summary": "Kelp nosi alginate i elemente u tragovima poput joda; alginat bubri s vodom i daje nešto tijela, dok se minerali i slane morske note sporo otpuštaju.",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese.",
+    "doughEffects.summary": "Upija tekućinu i bubri; tijesto se malo učvrsti.",
+    "cookingEffects.summary": "Alginat zadržava vodu; ostalo se malo mijenja.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota koja se sporo otpušta.",
+    "limitations[0]": "Vrlo bogato jodom: držite se količine.",
+    "limitations[1]": "Slano; računajte ga s ostalim solima.",
+    "comparisons[0].summary": "Kelp u prahu je fin; {{ingredient:kelp_seaweed_meal}} daje vidljive krupne mrlje.",
+}
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Krupno mljeveni osušeni kelp.",
+    "whyUseIt": "• Elementi u tragovima i morska nota\n• Gruba tekstura\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Upija tekućinu; tijesto se malo učvrsti.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Sporo morsko, mineralno otpuštanje.",
+    "watchOut": "• Vrlo bogato jodom\n• Slano",
+    "comparedWith[0].text": "Kelp u prahu je fin.",
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: vlasnički atraktor u prahu visoke gustoće od aminokiselina i peptida, s oko 20 posto proteina.",
+    "primaryFunctions[0]": "Dodaje koncentrirane aminokiseline i peptide.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi i slobodne aminokiseline daju pikantan signal.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom postojan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Oba su vlasnički aminokiselinski prahovi; {{ingredient:keramine_hd}} je onaj bogatiji peptidima i pikantniji.",
+}
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Markirani, pikantni prah od aminokiselina i peptida.",
+    "whyUseIt": "• Dodaje koncentrirane aminokiseline i peptide.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnosi kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Aminol je još jedan markirani aminokiselinski prah.",
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Ekstrakt riže i soje fermentiranih kojijem; pikantan i bogat umamijem.",
+    "primaryFunctions[0]": "Dodaje pikantan, fermentiran okus umami.",
+    "primaryFunctions[1]": "Brzo se otpušta iz mamca.",
+    "mechanisms[0].summary": "Enzimi plijesni kojija razgrađuju škrob u šećere i protein u slobodne aminokiseline, što daje slatke note i note umamija.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "limitations[0]": "Često slan: previše čini mamce opornima.",
+    "limitations[1]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo od soje i pikantniji je.",
+}
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Ekstrakt riže i soje fermentiranih kojijem; pikantan.",
+    "whyUseIt": "• Pikantan, fermentiran okus umami\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Mamci s pikantnim, fermentiranim otpuštanjem umamija.",
+    "watchOut": "• Često slan: koristite malo\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Ekstrakt soje je pikantniji.",
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Kola orah u prahu: mljeveni kola orah; gorak i bogat kofeinom.",
+    "primaryFunctions[0]": "Dodaje gorku notu.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Kofein, teobromin i spojevi arome uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom gorkom notom.",
+    "limitations[0]": "Tvrdnje o stimulirajućem učinku na ribe nisu dokazane.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Cimet je sladak i aromatičan; {{ingredient:kola_nut_powder}} je gorak.",
+}
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Mljeveni kola orah.",
+    "whyUseIt": "• Dodaje gorku notu\n• Snažan u malim količinama\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s gorkom notom.",
+    "watchOut": "• Učinak na ribe nije dokazan\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Cimet je sladak.",
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Aroma krila: koncentrat arome krila.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama od ribljeg brašna i krila.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Brašno od krila donosi pravi protein i atraktore; {{ingredient:krill_flavour}} samo miris.",
+}
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Aroma krila, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak morski miris",
+    "comparedWith[0].text": "Brašno od krila je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući enzimski hidrolizat antarktičkog krila; topljivi atraktor za namakanje i pastu. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus krila koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese kao dio tekućine za valjanje u mamcima od krila i morskim mamcima, gdje dodaje topljivi okus krila koji brašno otpušta tek polako; služi i za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Ružičasta, slana tekućina koja se računa kao dio vode za valjanje; malo omekšava pastu, pa posljednji dio vode dodajte polako kad je ona već unutra.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate_powder}} osušeni je oblik za suhu smjesu.",
+}
+PLAIN["krill_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat krila.",
+    "whyUseIt": "• Brz okus krila u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao dio vode: posljednji dio vode dodajte polako.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Inačica u prahu ide u suhu smjesu.",
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni enzimski hidrolizat antarktičkog krila; topljivi ružičasti atraktor. U isporučenom stanju oko 70 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan okus krila dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} je cijelo brašno: sporije, uljastije i dio tijela mamca; hidrolizat odmah otpušta okus krila.",
+}
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem osušeni kril razgrađen enzimima; topljivi ružičasti atraktor. Oko 70 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan okus krila u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ga zatvorenog: upija vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Brašno od krila gradi mamac i sporo otpušta; hidrolizat otpušta odmah.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Ulje krila: ulje izdvojeno iz antarktičkog krila; omega-3 vezane za fosfolipide, obojeno crveno astaksantinom.",
+    "primaryFunctions[0]": "Dodaje aromu rakova, crvenu boju i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "Dodaje se 5 do 50 ml po kg suhe smjese, obično pri donjoj granici i uz jeftinije riblje ulje, zbog note krila i astaksantina koju donosi.",
+    "doughEffects.summary": "Dozirano u nekoliko mililitara, boji tijesto narančasto-crveno i gotovo ne mijenja valjanje; preskupo je da bi bilo glavno ulje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Skupo za ulje za mamce.",
+    "comparisons[0].summary": "Riblje ulje nosi omega-3 kao trigliceride; {{ingredient:krill_oil}} kao fosfolipide, koji se lakše raspršuju u vodi, uz astaksantin.",
+}
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Ulje antarktičkog krila.",
+    "whyUseIt": "• Dodaje aromu rakova i crvenu boju\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Nekoliko ml boji tijesto crveno; valja se kao i prije.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Skupo",
+    "comparedWith[0].text": "Riblje ulje je jeftinije; ulje krila lakše se raspršuje u vodi.",
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-arginin: jedna slobodna aminokiselina kao čisti kristalni prah; dobro topljiv, oko 150 g/l; blago gorak i lužnat.",
+    "primaryFunctions[0]": "Djeluje kao jedan od boljih stimulansa okusa za šarane.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; često u paru sa slatkim aminokiselinama.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Njegova lužnata reakcija malo podiže pH, što slabi kisele konzervanse.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-lizin se koristi uglavnom za popunjavanje hranjivog nedostatka; {{ingredient:l_arginine}} se više bira zbog okusa.",
+}
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-arginin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Djeluje kao jedan od boljih stimulansa okusa za šarane\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Može oslabiti kisele konzervanse\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Lizin je uglavnom za hranjivost; arginin više za okus.",
+}
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-asparagin: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiv, oko 25 g/l; blagog okusa.",
+    "primaryFunctions[0]": "Dodaje blagu hranjivu tvar sa slabim učinkom na okus.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo je topljiv, pa se sporo otpušta: ono što se otopi dospijeva u vodu oko mamca, gdje ga šarani okuse usnama i brkovima, a ostatak ostaje u mamcu.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; uglavnom zbog hranjivosti.",
+    "doughEffects.summary": "U tijestu uglavnom ostaje neotopljen kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Polako se otpušta tijekom prvog dana u vodi; dio ostaje dok se mamac ne raspadne.",
+    "limitations[0]": "Slab učinak na okus: nije atraktor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Asparaginska kiselina njegov je kiseli srodnik; {{ingredient:l_asparagine}} je blaži i malo topljiviji.",
+}
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-asparagin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje blagu hranjivu tvar sa slabim učinkom na okus\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Polako se otpušta tijekom prvog dana.",
+    "watchOut": "• Slab atraktor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Asparaginska kiselina je kisela; asparagin je blaži.",
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-cistein (kao hidroklorid): jedna slobodna aminokiselina kao čisti kristalni prah; lako topljiv; miriše na sumpor.",
+    "primaryFunctions[0]": "Dodaje sumporni, mesnat okus na koji šarani reagiraju.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; zbog mirisa dozirajte nisko.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Njegov hidroklorid je kiseo, a na zraku oksidira u cistin.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-cistin je netopljivi, oksidirani oblik koji ništa ne otpušta; {{ingredient:l_cysteine}} se otapa i miriše.",
+}
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-cistein: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje sumporni, mesnat okus na koji šarani reagiraju\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Predoziran jako miriše na sumpor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Cistin je netopljivi oblik; cistein se otpušta.",
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-cistin: jedna slobodna aminokiselina kao čisti kristalni prah; praktički netopljiv, oko 0,1 g/l; gotovo bez okusa.",
+    "primaryFunctions[0]": "Dodaje sumpornu aminokiselinu za hranjivost, bez okusa.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; ništa ne otpušta.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
+    "limitations[0]": "Bez otpuštanja i bez privlačnosti.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-cistein se otapa i daje sumpornu notu; {{ingredient:l_cystine}} ostaje u mamcu.",
+}
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-cistin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje sumpornu aminokiselinu za hranjivost, bez okusa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
+    "watchOut": "• Nema privlačnog učinka\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Cistein se otapa i miriše; cistin ne čini ni jedno ni drugo.",
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-glutamin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 40 g/l; blago pikantan.",
+    "primaryFunctions[0]": "Dodaje blag pikantan okus i hranjivost.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; imajte na umu da se u kuhanom, uskladištenom mamcu polako pretvara u glutamat.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Nije postojan u uskladištenim, vlažnim mamcima.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Glutaminska kiselina je kiseli oblik; {{ingredient:l_glutamine}} je topljiviji i toplinom i vremenom djelomično prelazi u glutamat.",
+}
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-glutamin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje blag pikantan okus i hranjivost\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Mijenja se u uskladištenim mamcima\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Glutamin se s vremenom djelomično pretvara u glutamat.",
+}
