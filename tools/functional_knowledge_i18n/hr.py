@@ -605,7 +605,7 @@ TECHNICAL["alanine"] = {
     "primaryFunctions[0]": "Djeluje kao jedan od najjačih aminokiselinskih stimulansa hranjenja za šarane.",
     "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
     "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
-    "practicalUses.summary": "0,1 do 1 posto suhe smjese; često u kombinaciji s glicinom i {{ingredient:l_proline}} u slatkim i ribljim mamcima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; u slatkim i ribljim mamcima često ga prate glicin i {{ingredient:l_proline}}.",
     "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
     "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
     "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
@@ -784,7 +784,7 @@ TECHNICAL["aminol_powder"] = {
     "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
     "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
     "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
-    "comparisons[0].summary": "Pojedinačne aminokiseline poput {{ingredient:glycine}} poznate su veličine; {{ingredient:aminol_powder}} je gotova mješavina.",
+    "comparisons[0].summary": "Pojedinačne aminokiseline, na primjer {{ingredient:glycine}}, poznate su veličine; {{ingredient:aminol_powder}} je gotova mješavina.",
 }
 PLAIN["aminol_powder"] = {
     "whatIsIt": "Markirani prah od aminokiselina i vitamina.",
@@ -953,7 +953,7 @@ TECHNICAL["ascorbic_acid"] = {
     "primaryFunctions[0]": "Štiti arome i pigmente od oksidacije u vodenom dijelu mamca.",
     "primaryFunctions[1]": "Daje vitamin C i malo snižava pH.",
     "mechanisms[0].summary": "I sama lako oksidira, pa u vodenoj fazi hvata kisik i radikale te obnavlja tokoferole na površini masti.",
-    "practicalUses.summary": "0,1 do 0,5 posto suhe smjese, otopljeno u tekućinama; često u paru s {{ingredient:mixed_tocopherols}} u mamcima bogatim ribljim uljem.",
+    "practicalUses.summary": "0,1 do 0,5 posto suhe smjese, otopljeno u tekućinama; u mamcima bogatim ribljim uljem često joj društvo čine {{ingredient:mixed_tocopherols}}.",
     "doughEffects.summary": "Lako se otapa; ne utječe na rad s tijestom.",
     "cookingEffects.summary": "Toplina i zrak tijekom kuhanja djelomično je razgrađuju, pa joj vitaminska vrijednost pada.",
     "finishedBaitEffects.summary": "Malo bolja postojanost boje i arome tijekom skladištenja.",
@@ -5857,4 +5857,379 @@ PLAIN["l_glutamine"] = {
     "finishedBait": "Otpušta se iz mamca u prvim satima.",
     "watchOut": "• Mijenja se u uskladištenim mamcima\n• Ne računa se kao protein",
     "comparedWith[0].text": "Glutamin se s vremenom djelomično pretvara u glutamat.",
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-histidin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 45 g/l; daje pikantnu notu tune i drugih riba tamnog mesa.",
+    "primaryFunctions[0]": "Dodaje pikantnu, riblju notu riba tamnog mesa.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; pristaje ribljim mamcima i mamcima s tunom.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Sam po sebi umjeren stimulans.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Taurin je sulfonska kiselina koju mnoge ribe snažno osjete; {{ingredient:l_histidine}} daje notu tamne ribe.",
+}
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-histidin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje pikantnu, riblju notu riba tamnog mesa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Sam je umjeren atraktor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Taurin je drukčiji stimulans; histidin ima okus tamne ribe.",
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-izoleucin: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiv, oko 40 g/l; gorak.",
+    "primaryFunctions[0]": "Popunjava nedostatak aminokiselina razgranatog lanca; slab stimulans.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo je topljiv, pa se sporo otpušta: ono što se otopi dospijeva u vodu oko mamca, gdje ga šarani okuse usnama i brkovima, a ostatak ostaje u mamcu.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; zbog gorčine dozirajte nisko.",
+    "doughEffects.summary": "U tijestu uglavnom ostaje neotopljen kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Polako se otpušta tijekom prvog dana u vodi; dio ostaje dok se mamac ne raspadne.",
+    "limitations[0]": "Gorak: slab stimulans.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-valin topljiviji je i gorko-sladak; {{ingredient:l_isoleucine}} je gorči.",
+}
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-izoleucin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Popunjava nedostatak aminokiselina razgranatog lanca; slab stimulans\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Polako se otpušta tijekom prvog dana.",
+    "watchOut": "• Gorak: dozirajte nisko\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Valin je manje gorak.",
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-leucin: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiv, oko 24 g/l; gorak.",
+    "primaryFunctions[0]": "Popunjava nedostatak aminokiselina razgranatog lanca; slab stimulans za šarane.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo je topljiv, pa se sporo otpušta: ono što se otopi dospijeva u vodu oko mamca, gdje ga šarani okuse usnama i brkovima, a ostatak ostaje u mamcu.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; uglavnom zbog hranjivosti.",
+    "doughEffects.summary": "U tijestu uglavnom ostaje neotopljen kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Polako se otpušta tijekom prvog dana u vodi; dio ostaje dok se mamac ne raspadne.",
+    "limitations[0]": "Gorak i slab kao atraktor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Oba su gorke aminokiseline razgranatog lanca; {{ingredient:l_leucine}} je manje topljiv.",
+}
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-leucin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Popunjava nedostatak aminokiselina razgranatog lanca; slab stimulans za šarane\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Polako se otpušta tijekom prvog dana.",
+    "watchOut": "• Gorak: uglavnom za hranjivost\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Oba su gorka; leucin se slabije otapa.",
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-lizin (kao hidroklorid): jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv; blago gorak.",
+    "primaryFunctions[0]": "Ispravlja nedostatak lizina u smjesama od pšenice i kukuruza.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; koristi se gdje prevladavaju žitna brašna.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Dodaje malo privlačnosti.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-metionin ispravlja nedostatak sumpornih aminokiselina u biljnim brašnima; {{ingredient:l_lysine}} ispravlja nedostatak lizina u žitaricama.",
+}
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-lizin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Ispravlja nedostatak lizina u smjesama od pšenice i kukuruza\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Uglavnom za hranjivost\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Metionin popunjava drugi nedostatak.",
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-metionin: jedna slobodna aminokiselina kao čisti kristalni prah; umjereno topljiv, oko 55 g/l; ima sumpornu notu.",
+    "primaryFunctions[0]": "Ispravlja nedostatak metionina u smjesama građenim na biljnim brašnima.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; koristan uz proteine soje i graška.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "U većim količinama miriše na sumpor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-lizin popunjava nedostatak žitarica; {{ingredient:l_methionine}} popunjava nedostatak brašna od mahunarki.",
+}
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-metionin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Ispravlja nedostatak metionina u smjesama građenim na biljnim brašnima\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Predoziran miriše na sumpor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Lizin popunjava drugi nedostatak.",
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-ornitin (kao hidroklorid): jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv; blagog okusa.",
+    "primaryFunctions[0]": "Dodaje topljivu aminokiselinu čiji je učinak na šarane slabo poznat.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; više pokus nego dokazan sastojak.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Malo dokaza o privlačnom učinku.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-arginin je poznatiji stimulans; {{ingredient:l_ornithine}} mu je srodan, ali kod šarana slabo istražen.",
+}
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-ornitin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje topljivu aminokiselinu čiji je učinak na šarane slabo poznat\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Malo dokaza da privlači\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Arginin je poznatiji izbor.",
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-fenilalanin: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiv, oko 28 g/l; gorak.",
+    "primaryFunctions[0]": "Popunjava nedostatak aromatskih aminokiselina; slab stimulans.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo je topljiv, pa se sporo otpušta: ono što se otopi dospijeva u vodu oko mamca, gdje ga šarani okuse usnama i brkovima, a ostatak ostaje u mamcu.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; uglavnom zbog hranjivosti.",
+    "doughEffects.summary": "U tijestu uglavnom ostaje neotopljen kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Polako se otpušta tijekom prvog dana u vodi; dio ostaje dok se mamac ne raspadne.",
+    "limitations[0]": "Gorak; slab kao atraktor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-tirozin je praktički netopljiv; {{ingredient:l_phenylalanine}} se malo otapa i njegov je prekursor.",
+}
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-fenilalanin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Popunjava nedostatak aromatskih aminokiselina; slab stimulans\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Polako se otpušta tijekom prvog dana.",
+    "watchOut": "• Gorak: uglavnom za hranjivost\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Tirozin se gotovo ne otapa.",
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-prolin: jedna slobodna aminokiselina kao čisti kristalni prah; iznimno topljiv; sladak.",
+    "primaryFunctions[0]": "Djeluje kao jedan od najjačih aminokiselinskih stimulansa za šarane.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; omiljen u slatkim i ribljim aminokiselinskim mješavinama.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Skup: koristite ga ondje gdje je otpuštanje najvažnije.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Oba su slatki, snažni stimulansi; {{ingredient:l_proline}} se otapa još lakše.",
+}
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-prolin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Djeluje kao jedan od najjačih aminokiselinskih stimulansa za šarane\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Skup po kilogramu\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Oba su snažna i slatka.",
+}
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-serin: jedna slobodna aminokiselina kao čisti kristalni prah; vrlo topljiv, oko 250 g/l; sladak.",
+    "primaryFunctions[0]": "Dodaje umjeren slatki podražaj okusa.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; u kombinaciji s glicinom i alaninom.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Samo umjeren stimulans.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "Glicin je jeftiniji i sličnog učinka; {{ingredient:l_serine}} unosi raznolikost u mješavinu.",
+}
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-serin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje umjeren slatki podražaj okusa\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Umjeren atraktor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Glicin je jeftiniji i sličan.",
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-treonin: jedna slobodna aminokiselina kao čisti kristalni prah; topljiv, oko 90 g/l; blago sladak.",
+    "primaryFunctions[0]": "Dodaje umjeren podražaj okusa i popunjava hranjivi nedostatak.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; koristan u smjesama s mnogo žitarica.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "Umjeren stimulans.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-serin je slađi; {{ingredient:l_threonine}} se bira jednako zbog hranjivosti kao i zbog okusa.",
+}
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-treonin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje umjeren podražaj okusa i popunjava hranjivi nedostatak\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Umjeren atraktor\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Serin je slađi.",
+}
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-triptofan: jedna slobodna aminokiselina kao čisti kristalni prah; slabo topljiv, oko 11 g/l; gorak.",
+    "primaryFunctions[0]": "Popunjava nedostatak triptofana radi hranjivosti.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; koristite ga za hranjivost, ne za privlačnost.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
+    "limitations[0]": "Gorak i slab kao atraktor.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-lizin je obično prvi nedostatak žitnih smjesa; {{ingredient:l_tryptophan}} je važan u smjesama na bazi kukuruza.",
+}
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-triptofan: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Popunjava nedostatak triptofana radi hranjivosti\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
+    "watchOut": "• Gorak: samo za hranjivost\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Lizin je obično prvi nedostatak.",
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-tirozin: jedna slobodna aminokiselina kao čisti kristalni prah; praktički netopljiv, oko 0,5 g/l; gotovo bez okusa.",
+    "primaryFunctions[0]": "Dodaje aromatsku aminokiselinu samo radi hranjivosti.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Slabo se otapa, pa se malo otpušta iz mamca; djeluje uglavnom kao hranjiva tvar.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; ništa ne otpušta.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Uglavnom ostaje u mamcu i oslobađa se tek kad se mamac raspada.",
+    "limitations[0]": "Bez otpuštanja i bez privlačnosti.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-fenilalanin se malo otapa; {{ingredient:l_tyrosine}} praktički nimalo.",
+}
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-tirozin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje aromatsku aminokiselinu samo radi hranjivosti\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ostaje u mamcu; gotovo se ništa ne otpušta.",
+    "watchOut": "• Nema privlačnog učinka\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Fenilalanin se malo otapa; tirozin nimalo.",
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-valin: jedna slobodna aminokiselina kao čisti kristalni prah; topljiv, oko 88 g/l; gorko-sladak.",
+    "primaryFunctions[0]": "Dodaje umjeren gorko-slatki podražaj.",
+    "primaryFunctions[1]": "Upotpunjuje aminokiselinski profil mamca.",
+    "mechanisms[0].summary": "Lako se otapa, pa se iz mamca otpušta u okolnu vodu, gdje ga šarani okuse usnama i brkovima.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese; najtopljivija od aminokiselina razgranatog lanca.",
+    "doughEffects.summary": "Otapa se u jajima ili se raspoređuje kao fini prah; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom uobičajenog kuhanja; malo može posmeđiti sa šećerima (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Otpušta se s topljivim dijelom u prvim satima u vodi.",
+    "limitations[0]": "U većim količinama gorka nota.",
+    "limitations[1]": "U katalogu se ne računa kao protein: slobodne aminokiseline unose se odvojeno od proteina.",
+    "comparisons[0].summary": "L-leucin se mnogo slabije otapa i gorči je; {{ingredient:l_valine}} se bolje otpušta.",
+}
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-valin: jedna čista aminokiselina u prahu.",
+    "whyUseIt": "• Dodaje umjeren gorko-slatki podražaj\n• Zaokružuje aminokiseline smjese\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Otpušta se iz mamca u prvim satima.",
+    "watchOut": "• Predoziran je gorak\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Leucin se slabije otapa i gorči je.",
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Laktalbumin: protein sirutke istaložen toplinom, netopljiv i čvrsto se stvrdnjava. U isporučenom stanju oko 80 posto proteina i 2 posto masti.",
+    "primaryFunctions[0]": "Dodaje vrlo hranjiv mliječni protein čvrste, otvorene teksture.",
+    "primaryFunctions[1]": "Gradi tijelo, a mamac ne čini gumastim kao kazein.",
+    "primaryFunctions[2]": "Upija tekućinu i učvršćuje kuhani mamac.",
+    "mechanisms[0].summary": "Protein sirutke zgrušan toplinom više nije topljiv: u tijestu ostaje kao meke, upijajuće čestice izvrsnog aminokiselinskog sastava.",
+    "mechanisms[1].summary": "Čestice upijaju tekućinu i drže ih jaje i eventualni kazeinat, što daje čvrstu, ali otvorenu strukturu.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese u mliječnim bazama, često s kazeinatima ili sirutkom za vezanje i otpuštanje.",
+    "doughEffects.summary": "Netopljivi laktalbumin upija tekućinu bez otapanja i daje otvoreno tijesto koje se čini suhim i čisto se valja; budući da je već stvrdnut toplinom, dodaje čvrst volumen, a ne vezanje.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajima, a ne postaje žilav kao kazein.",
+    "finishedBaitEffects.summary": "Čvrsti mamci otvorene teksture koji sami malo otpuštaju, ali propuštaju druge atraktore van.",
+    "limitations[0]": "Sam otpušta malo privlačnosti.",
+    "limitations[1]": "Skuplji od kazeina.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} isti je protein ostavljen topljivim: otpušta se i stvrdnjava zagrijavanjem; laktalbumin je već stvrdnut, pa ostaje netopljiv i malo otpušta.",
+}
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "Protein sirutke stvrdnut toplinom: netopljiv, čvrsto se stvrdnjava i vrlo je hranjiv. Oko 80 posto proteina.",
+    "whyUseIt": "• Vrlo hranjiv mliječni protein\n• Tijelo bez gumastosti\n• Učvršćuje kuhani mamac",
+    "inTheDough": "Otvoreno i naizgled suho; čisto se valja.",
+    "duringCooking": "Učvrsti se s jajima, ali ostaje manje žilav od kazeina.",
+    "finishedBait": "Čvrsti, otvoreni mamci koji propuštaju druge arome van.",
+    "watchOut": "• Malo vlastitog okusa\n• Skuplji od kazeina",
+    "comparedWith[0].text": "Protein sirutke otapa se i otpušta; laktalbumin je već stvrdnut i ostaje na mjestu.",
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: markirana mješavina mliječnih proteina od 85 dijelova laktalbumina i 15 dijelova kazeinata. U isporučenom stanju oko 84 posto proteina i 2 posto masti.",
+    "primaryFunctions[0]": "Dodaje vrlo hranjiv mliječni protein čvrste, otvorene teksture.",
+    "primaryFunctions[1]": "Gradi tijelo, a mamac ne čini gumastim kao kazein.",
+    "primaryFunctions[2]": "Dobro veže kuhani mamac.",
+    "mechanisms[0].summary": "Protein sirutke zgrušan toplinom više nije topljiv: u tijestu ostaje kao meke, upijajuće čestice izvrsnog aminokiselinskog sastava.",
+    "mechanisms[1].summary": "Udio kazeinata otapa se i veže netopljive čestice laktalbumina, koje se zatim stvrdnu s jajima.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mliječnim bazama, često s kazeinatima ili sirutkom za vezanje i otpuštanje.",
+    "doughEffects.summary": "Lako upija tekućinu i daje meko, podatno tijesto koje se čisto valja.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajima, a ne postaje žilav kao kazein.",
+    "finishedBaitEffects.summary": "Čvrsti mamci otvorene teksture koji sami malo otpuštaju, ali propuštaju druge atraktore van.",
+    "limitations[0]": "Sam otpušta malo privlačnosti.",
+    "limitations[1]": "Skuplji od kazeina.",
+    "comparisons[0].summary": "Čisti {{ingredient:lactalbumin}} nema udio kazeinata, pa slabije veže; mješavina se sama bolje drži na okupu.",
+}
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Mješavina mliječnih proteina od laktalbumina i kazeinata, 85 prema 15. Oko 84 posto proteina.",
+    "whyUseIt": "• Vrlo hranjiv mliječni protein\n• Tijelo bez gumastosti\n• Učvršćuje kuhani mamac",
+    "inTheDough": "Lako upija tekućinu i čisto se valja.",
+    "duringCooking": "Učvrsti se s jajima, ali ostaje manje žilav od kazeina.",
+    "finishedBait": "Čvrsti, otvoreni mamci koji propuštaju druge arome van.",
+    "watchOut": "• Malo vlastitog okusa\n• Skuplji od kazeina",
+    "comparedWith[0].text": "Čisti laktalbumin slabije veže.",
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Laktoza (mliječni šećer): blago sladak šećer koji se sporo otapa.",
+    "primaryFunctions[0]": "Dodaje blagu slatkoću i mliječni karakter.",
+    "primaryFunctions[1]": "Djeluje kao fino punilo koje se sporo otapa.",
+    "mechanisms[0].summary": "Laktoza je u hladnoj vodi daleko slabije topljiva od saharoze, pa se sporo otapa i postupno otpušta.",
+    "mechanisms[1].summary": "Kao reducirajući šećer pri zagrijavanju posmeđi s proteinom.",
+    "practicalUses.summary": "1 do 8 posto suhe smjese; česta u mliječnim smjesama.",
+    "doughEffects.summary": "Na dodir je praškasta; sporo upija tekućinu.",
+    "cookingEffects.summary": "Malo posmeđuje koru.",
+    "finishedBaitEffects.summary": "Blago slatko mliječno otpuštanje.",
+    "limitations[0]": "Samo je blago slatka.",
+    "limitations[1]": "Hrani mikrobe u vlažnim mamcima.",
+    "comparisons[0].summary": "Saharoza je mnogo slađa i topljivija; {{ingredient:lactose}} je blag, spor šećer.",
+    "comparisons[1].summary": "Lactose Stim aromatizirani je stimulans na bazi laktoze.",
+}
+PLAIN["lactose"] = {
+    "whatIsIt": "Mliječni šećer: blago sladak i sporo se otapa.",
+    "whyUseIt": "• Blaga mliječna slatkoća\n• Fino punilo\n• Koristite 1–8 % suhe smjese",
+    "inTheDough": "Praškasta; sporo upija tekućinu.",
+    "duringCooking": "Malo posmeđuje koru.",
+    "finishedBait": "Blago, sporo slatko otpuštanje.",
+    "watchOut": "• Samo blago slatka\n• Hrani plijesan u vlažnim mamcima",
+    "comparedWith[0].text": "Obični šećer mnogo je slađi.",
+    "comparedWith[1].text": "Lactose Stim je aromatizirana inačica.",
 }
