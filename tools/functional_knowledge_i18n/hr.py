@@ -6233,3 +6233,397 @@ PLAIN["lactose"] = {
     "comparedWith[0].text": "Obični šećer mnogo je slađi.",
     "comparedWith[1].text": "Lactose Stim je aromatizirana inačica.",
 }
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose Stim: slatki stimulans okusa na bazi laktoze.",
+    "primaryFunctions[0]": "Dodaje slatki, mliječni okus.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; laktoza i dodani slatki spojevi nose mliječni signal.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom postojan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu ne možete provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Čista laktoza samo je blago slatka; {{ingredient:lactose_stim}} je aromatiziran i zaslađen.",
+}
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Slatki, mliječni prah za okus.",
+    "whyUseIt": "• Dodaje slatki, mliječni okus.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnosi kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Čista laktoza je blaža.",
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Odmašćeni lecitin u prahu: oko 95 posto fosfolipida i srodnih tvari nalik masti, prirodni emulgator.",
+    "primaryFunctions[0]": "Ujednačeno raspoređuje ulja i uljne arome kroz tijesto.",
+    "primaryFunctions[1]": "Pomaže da se ulja iz mamca otpuštaju u finim kapljicama, a ne kao mrlje.",
+    "mechanisms[0].summary": "Fosfolipidi imaju glavu koja voli vodu i repove koji vole mast; smještaju se na granicu ulja i vode i drže kapljice ulja raspršenima umjesto da se skupljaju.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese, umiješano u praškaste sastojke ili prethodno raspršeno u ulju.",
+    "doughEffects.summary": "Ulja se ujednačenije upijaju, a tijesto je manje masno.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Ulje i uljne arome ujednačenije se otpuštaju u vodi.",
+    "limitations[0]": "U analizi se računa kao mast (oko 95 posto).",
+    "limitations[1]": "Iznad otprilike 1 posto može omekšati mamac i biti gorak.",
+    "comparisons[0].summary": "Tekući lecitin još sadrži svoje sojino ulje; odmašćeni {{ingredient:lecithin_powder}} lakše se dozira u suhu smjesu.",
+}
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Suhi emulgator od lecitina, masnog dijela soje.",
+    "whyUseIt": "• Ujednačeno raspoređuje ulja kroz tijesto\n• Pomaže da se ulja otpuštaju u finim kapljicama\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Tijesto ujednačenije upija ulje i manje je masno.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ulja i arome ujednačenije izlaze iz mamca.",
+    "watchOut": "• Računa se kao mast\n• Previše omekšava mamac i gorak je",
+    "comparedWith[0].text": "Tekući lecitin još ima svoje ulje; prah se lakše umiješa u suhe sastojke.",
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Aroma limuna: koncentrat oštre arome limuna.",
+    "primaryFunctions[0]": "Daje mamcu oštar, svjež citrusni miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Citrusne note uglavnom potječu od terpena poput limonena i citrala, koji su hlapljivi, vole ulje i s vremenom oksidiraju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Dodatno je izoštrava {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Limeta je življa i zelenija; {{ingredient:lemon_flavour}} je oštrija.",
+}
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Oštra aroma limuna, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu oštar, svjež citrusni miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Citrusna ulja nakon otvaranja ustajale",
+    "comparedWith[0].text": "Limeta je življa.",
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Aroma limete: koncentrat žive arome limete.",
+    "primaryFunctions[0]": "Daje mamcu oštar, svjež citrusni miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Citrusne note uglavnom potječu od terpena poput limonena i citrala, koji su hlapljivi, vole ulje i s vremenom oksidiraju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Svježa i oštra.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Limun je oštriji; {{ingredient:lime_flavour}} je zelenija.",
+}
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Živa aroma limete, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu oštar, svjež citrusni miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Citrusna ulja nakon otvaranja ustajale",
+    "comparedWith[0].text": "Limun je oštriji.",
+}
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Lanena pogača iz ekspelera; njezina sluz veže vodu i daje skliskost. U isporučenom stanju oko 33 posto proteina, 9 posto masti i 9 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje blagu orašastu pozadinu i biljni protein (33 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "mechanisms[1].summary": "Sluz iz ovojnice sjemena bubri u vodi i daje tijestu skliskost i nešto povezanosti.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s blagim orašastim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte je na hladnom i suhom.",
+    "limitations[2]": "Sirovo laneno sjeme sadrži cijanogene spojeve: kuhanje i toplinska obrada smanjuju ih.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ima više vlakana i nema sluzi; lanena pogača čini tijesto skliskim i zadržava vodu.",
+}
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Prešana lanena pogača. Oko 33 posto proteina.",
+    "whyUseIt": "• Blaga orašasta pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s blagim orašastim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte je na hladnom i suhom\n• Sirovo laneno sjeme treba kuhanje",
+    "comparedWith[0].text": "Konopljina pogača nema sklisku sluz.",
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Gotova tekuća mješavina konzervansa za trajne mamce, obično glikoli kao humektanti sa sorbatom i kiselinom; točan sastav ovisi o proizvodu.",
+    "primaryFunctions[0]": "Daje humektant, inhibitor plijesni i zakiseljivač u jednoj odmjerenoj tekućini.",
+    "primaryFunctions[1]": "Pojednostavnjuje izradu trajnih mamaca.",
+    "mechanisms[0].summary": "Spaja nekoliko prepreka: glikoli snižavaju aktivnost vode, a kiselina snižava pH i tako aktivira konzervans slabe kiseline koji nosi.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,5 do 2 posto suhe smjese (5 do 20 ml po kg), ili prema etiketi; ne dodajte drugi konzervans a da ne provjerite etiketu.",
+    "doughEffects.summary": "Zbog udjela glikola malo omekšava tijesto.",
+    "cookingEffects.summary": "Postojan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Zatvoreni mamci traju mjesecima kad su doza i skladištenje ispravni.",
+    "limitations[0]": "Sastav se razlikuje od proizvoda do proizvoda; odlučuje doza s etikete.",
+    "limitations[1]": "Ne nadoknađuje premalo kuhane ili vlažno čuvane mamce.",
+    "comparisons[0].summary": "Kalijev sorbat jedna je djelatna tvar; {{ingredient:liquid_bait_preservative}} donosi nekoliko prepreka odjednom, ali sastav mu određuje proizvođač.",
+}
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Gotov tekući konzervans za trajne mamce.",
+    "whyUseIt": "• Konzerviranje sve u jednom\n• Lako se dozira\n• Koristite 5–20 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je malo mekše.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Zatvoreni mamci traju mjesecima.",
+    "watchOut": "• Slijedite etiketu: proizvodi se razlikuju\n• Mamce svejedno čuvajte suhe i zatvorene",
+    "comparedWith[0].text": "Kalijev sorbat jedan je sastojak; ova tekućina spaja nekoliko njih.",
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Tekući betain: betain otopljen u vodi, za namakanje, glugove i paste.",
+    "primaryFunctions[0]": "Dodaje betain u namakanje i paste bez suhog praha.",
+    "primaryFunctions[1]": "Kao glug pojačava mamce za udicu i partikl.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) vrlo je topljiv i dobro dokumentiran stimulans hranjenja za mnoge ribe; brzo se otpušta iz mamca i djeluje i u hladnoj vodi.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,5 do 3 posto suhe smjese (5 do 30 ml po kg), ili se koristi za namakanje.",
+    "doughEffects.summary": "Dodaje vodu; u skladu s time smanjite druge tekućine.",
+    "cookingEffects.summary": "Postojan; kao namakanje nakon kuhanja ostaje blizu površine mamca.",
+    "finishedBaitEffects.summary": "Snažno, brzo otpuštanje okusa, osobito iz namočenih mamaca za udicu.",
+    "limitations[0]": "Njegova voda ulazi u tekućinu tijesta.",
+    "limitations[1]": "Jačina ovisi o koncentraciji proizvoda.",
+    "comparisons[0].summary": "Prah je koncentriraniji; {{ingredient:liquid_betaine}} je praktičniji za namakanje.",
+}
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "Betain otopljen u vodi.",
+    "whyUseIt": "• Jednostavan betain za namakanje i paste\n• Pojačava mamce za udicu\n• Koristite 5–30 ml po kg suhe smjese",
+    "inTheDough": "Dodaje vodu: koristite malo manje druge tekućine.",
+    "duringCooking": "Podnosi kuhanje; pri namakanju ostaje na površini.",
+    "finishedBait": "Brzo, snažno otpuštanje okusa.",
+    "watchOut": "• Dodaje vodu u tijesto\n• Proizvodi se razlikuju po jačini",
+    "comparedWith[0].text": "Prah je jači po gramu.",
+}
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt ličinki trzalaca (bloodworm).",
+    "primaryFunctions[0]": "Dodaje okus ličinki trzalaca, prirodne hrane šarana i drugih vrsta.",
+    "primaryFunctions[1]": "Brzo se otpušta iz namakanja i paste.",
+    "mechanisms[0].summary": "Ekstrakcijom se izdvajaju topljivi spojevi okusa - slobodne aminokiseline, nukleotidi i soli.",
+    "mechanisms[1].summary": "Okus ličinki trzalaca ribe susreću u vlastitoj vodi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim otpuštanjem prirodne hrane.",
+    "limitations[0]": "Malo proizvoda navodi sastav; jačina je nesigurna.",
+    "limitations[1]": "Nakon otvaranja čuvajte ga na hladnom i zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} nosi više probavljenog proteina.",
+}
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Tekući ekstrakt ličinki trzalaca (bloodworm).",
+    "whyUseIt": "• Okus ličinki trzalaca, prirodne hrane\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere.",
+    "finishedBait": "Brzo otpuštanje prirodne hrane.",
+    "watchOut": "• Jačina nesigurna: slijedite etiketu\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Hidrolizat nosi više proteina.",
+}
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt škampa i rakovica. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus rakova koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:crustacean_extract_concentrate}} je jači koncentrat.",
+}
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Tekući ekstrakt škampa i rakovica.",
+    "whyUseIt": "• Brz okus rakova u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Koncentrat je jači.",
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrirani tekući hidrolizat ribljeg proteina s oko 20 posto proteina. U isporučenom stanju oko 20 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} je manje koncentriran, pa ga za isti učinak treba više.",
+}
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Koncentrirani tekući hidrolizat ribljeg proteina.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Riblji hidrolizat je slabiji, pa ga treba više.",
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Tekući ekstrakt kelpa: minerali, betaini i morska nota.",
+    "primaryFunctions[0]": "Dodaje minerale, betaine i laganu morsku notu.",
+    "primaryFunctions[1]": "Nadopunjuje morske i pikantne mamce.",
+    "mechanisms[0].summary": "Ekstrakt kelpa nosi morske minerale i jod, topljive šećere poput manitola i betaine, koji se otapaju i otpuštaju.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s laganim morskim, mineralnim otpuštanjem.",
+    "limitations[0]": "Slan i mineralan: previše čini mamce opornima.",
+    "limitations[1]": "Privlačnost mu je blaga; koristite ga kao pomoćnu notu.",
+    "comparisons[0].summary": "{{ingredient:kelp_extract_liquid}} je koncentriraniji.",
+}
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Tekući ekstrakt morske alge (kelpa).",
+    "whyUseIt": "• Minerali, betaini i lagana morska nota\n• Pristaje morskim i pikantnim mamcima",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Lagano morsko, mineralno otpuštanje.",
+    "watchOut": "• Slan: koristite malo\n• Blag: pomoćna nota",
+    "comparedWith[0].text": "Ekstrakt kelpa je jači.",
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Tekući sojin lecitin: fosfolipidi još otopljeni u sojinom ulju, oko 98 posto tvari nalik masti i gust poput meda.",
+    "primaryFunctions[0]": "Emulgira ulja u tijesto i u otpuštanje boilija.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Fosfolipidi imaju glavu koja voli vodu i repove koji vole mast; smještaju se na granicu ulja i vode i drže kapljice ulja raspršenima umjesto da se skupljaju.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,5 do 2 posto suhe smjese (5 do 20 ml po kg); umutite ga u jaja ili umiješajte u ulje za mamce.",
+    "doughEffects.summary": "Tijesto čini glađim i podatnijim i ujednačeno raspoređuje ulje.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Ujednačeno, fino otpuštanje ulja; koristi se i u glugovima da ulja ostanu raspršena.",
+    "limitations[0]": "Dodaje mast: računajte ga s uljima.",
+    "limitations[1]": "Na hladnom vrlo gust i ljepljiv za odmjeravanje; lagano ga zagrijte.",
+    "comparisons[0].summary": "Prah je odmašćen i dozira se u suhu smjesu; {{ingredient:liquid_lecithin}} svojim nosivim uljem povećava udio masti u mamcu.",
+}
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Tekući sojin lecitin, emulgator još u svom ulju.",
+    "whyUseIt": "• Ujednačeno umiješa ulja u mamce i glugove\n• Nosi uljne arome\n• Koristite 5–20 ml po kg suhe smjese",
+    "inTheDough": "Glađe, podatnije tijesto s ujednačeno raspoređenim uljem.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ujednačeno, fino otpuštanje ulja.",
+    "watchOut": "• Dodaje mast\n• Gust na hladnom: malo ga zagrijte",
+    "comparedWith[0].text": "Prah nema ulja i umiješa se u suhe sastojke.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Tekući atraktor od jetre; pikantan, krvavocrven i vrlo topljiv. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
+    "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese mamcima od ribljeg brašna i mesa kao dio tekućih sastojaka ili nerazrijeđena kao glug; već mali udio daje pikantno, krvavocrveno otpuštanje.",
+    "doughEffects.summary": "Rijetka i krvavocrvena: boji tijesto tamnosmeđe i u potpunosti se računa kao tekućina, pa zamjenjuje dio jaja ili vode umjesto da im se doda.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte je na hladnom i zatvorenu.",
+    "limitations[1]": "Snažna: predoziranje prevladava u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je koncentrirani vodeni ekstrakt s navedenim udjelom proteina.",
+}
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Tekući atraktor od jetre; pikantan i krvavocrven.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "inTheDough": "Rijetka i crvena: boji tijesto i zamjenjuje dio jaja.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažna: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Tekući ekstrakt jetre je koncentriraniji.",
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Koncentrirani vodeni ekstrakt jetre. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
+    "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:liver_extract_liquid}} je gušći i koncentriraniji.",
+}
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Koncentrirani vodeni ekstrakt jetre.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Koncentrat ekstrakta jetre je gušći.",
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt od kuhanja dagnji; prirodan okus školjkaša. U isporučenom stanju oko 6 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus dagnje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate}} nosi više probavljenog proteina; ekstrakt je lakši.",
+}
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Tekući ekstrakt od kuhanja dagnji.",
+    "whyUseIt": "• Brz okus dagnje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Hidrolizat dagnje nosi više proteina.",
+}
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Ekstrakt od kuhanja kamenica; slatka nota školjkaša. U isporučenom stanju oko 6 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi slatki okus školjkaša koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:oyster_hydrolysate}} nosi više probavljenog proteina.",
+}
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Tekući ekstrakt od kuhanja kamenica sa slatkom notom školjkaša.",
+    "whyUseIt": "• Brz slatki okus školjkaša u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Hidrolizat kamenice nosi više proteina.",
+}
