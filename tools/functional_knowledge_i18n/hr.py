@@ -6627,3 +6627,404 @@ PLAIN["liquid_oyster_extract"] = {
     "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
     "comparedWith[0].text": "Hidrolizat kamenice nosi više proteina.",
 }
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Predprobavljena cijela riba u tekućem obliku; peptidi koji se brzo otpuštaju. U isporučenom stanju oko 14 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđena ili razrijeđena za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte je na hladnom i zatvorenu te je protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:predigested_fish_liquid}} vrlo je sličan proizvod; jačinu određuje etiketa.",
+}
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Cijela riba predprobavljena u tekućinu.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte je na hladnom i zatvorenu; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Tekućina od predprobavljene ribe gotovo je ista.",
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt lignje; slatko-pikantan topljivi atraktor. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus lignje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} nosi više probavljenog proteina.",
+}
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Tekući ekstrakt lignje, slatko-pikantan.",
+    "whyUseIt": "• Brz okus lignje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Hidrolizat lignje nosi više proteina.",
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Tekući Superstim: markirana tekuća mješavina stimulansa okusa i sladila za namakanje i pastu.",
+    "primaryFunctions[0]": "Brzo otpušta stimulanse okusa i slatkoću.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu i pastu.",
+    "mechanisms[0].summary": "Otopljeni stimulansi okusa i sladila odmah difundiraju iz mamca; točne spojeve određuje proizvođač.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim slatkim otpuštanjem.",
+    "limitations[0]": "Recept je proizvođačev i nije naveden.",
+    "limitations[1]": "Predoziranje daje opor okus.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} građen je na aminokiselinama; Superstim na stimulansima i sladilima.",
+}
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Markirana tekuća mješavina stimulansa okusa i sladila.",
+    "whyUseIt": "• Brzo slatko, poticajno otpuštanje\n• Za namakanje i pastu",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo slatko otpuštanje.",
+    "watchOut": "• Recept nije naveden: dozirajte prema etiketi\n• Previše daje opor okus",
+    "comparedWith[0].text": "Minamino je građen na aminokiselinama.",
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Slatki, voćni kompleks slobodnih aminokiselina.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje slatki, voćni profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:summer_amino_compound}} je bez arome i uravnotežen za toplu vodu.",
+}
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Slatki, voćni kompleks slobodnih aminokiselina.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Slatki, voćni profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Ljetni kompleks je bez arome.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Tekuća suspenzija kvasca; pikantan atraktor bogat vitaminima B. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Dodaje pikantan okus kvasca s umamijem, bogat nukleotidima.",
+    "primaryFunctions[1]": "Daje vitamine B.",
+    "primaryFunctions[2]": "Snažno se otpušta.",
+    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju pikantan okus i potiču hranjenje. U suspenziji velik dio ostaje unutar stanica i oslobađa se sporije.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio topljivog dijela ispere se tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s pikantnim otpuštanjem kvasca.",
+    "limitations[0]": "Nakon otvaranja može fermentirati: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Snažan pikantan okus: predoziranje prevladava.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} ima otvorene stanice i topljiviji je; suspenzija otpušta sporije.",
+}
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Tekuća suspenzija kvasca; pikantna.",
+    "whyUseIt": "• Pikantan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Mamci s pikantnim otpuštanjem kvasca.",
+    "watchOut": "• Čuvajte ga na hladnom i zatvorenog\n• Ne pretjerujte s količinom",
+    "comparedWith[0].text": "Ekstrakt kvasca je topljiviji.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt kvasca: otopljeni sadržaj razbijenih stanica kvasca; pikantan, topljiv i bogat nukleotidima. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje pikantan okus kvasca s umamijem, bogat nukleotidima.",
+    "primaryFunctions[1]": "Daje vitamine B.",
+    "primaryFunctions[2]": "Snažno se otpušta.",
+    "mechanisms[0].summary": "Kvasac je bogat nukleotidima poput inozin i gvanozin monofosfata te glutamatom, koji daju pikantan okus i potiču hranjenje. U ekstraktu je sadržaj stanica već oslobođen i otopljen.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio topljivog dijela ispere se tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s pikantnim otpuštanjem kvasca.",
+    "limitations[0]": "Nakon otvaranja može fermentirati: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Snažan pikantan okus: predoziranje prevladava.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast}} je suspenzija cijelih stanica, sporija u otpuštanju.",
+}
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Tekući ekstrakt kvasca; pikantan i topljiv.",
+    "whyUseIt": "• Pikantan okus kvasca\n• Vitamini B\n• Snažno otpuštanje",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBait": "Mamci s pikantnim otpuštanjem kvasca.",
+    "watchOut": "• Čuvajte ga na hladnom i zatvorenog\n• Ne pretjerujte s količinom",
+    "comparedWith[0].text": "Tekući kvasac otpušta sporije.",
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Gusti koncentrat ekstrakta jetre za pastu i namakanje. U isporučenom stanju oko 15 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crveno-smeđe.",
+    "mechanisms[0].summary": "Vodenom ekstrakcijom izdvajaju se topljivi spojevi jetre - slobodne aminokiseline, nukleotidi, peptidi i hemski pigmenti.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Snažan: predoziranje prevladava u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} rjeđi je i malo slabiji.",
+}
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Gusti koncentrat ekstrakta jetre.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crveno-smeđa boja",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Snažan: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Tekući ekstrakt jetre je rjeđi.",
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Aroma jetre: koncentrat mesnate, pikantne arome jetre.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Prirodan joj je par {{ingredient:liver_powder}}.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Jetra u prahu donosi pravi protein i atraktore; {{ingredient:liver_flavour}} samo miris.",
+}
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Mesnata aroma jetre, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak mesnat miris",
+    "comparedWith[0].text": "Jetra u prahu je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizat jetre u prahu: raspršivanjem osušen, vrlo topljiv hidrolizat jetre s oko 70 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Dodaje intenzivno, brzo pikantno otpuštanje.",
+    "primaryFunctions[1]": "Pojačava mamce za hladnu vodu.",
+    "mechanisms[0].summary": "Hidrolizirani proteini jetre otapaju se gotovo potpuno i brzo otpuštaju.",
+    "practicalUses.summary": "2 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Tijekom kuhanja djelomično se ispere.",
+    "finishedBaitEffects.summary": "Intenzivno pikantno otpuštanje.",
+    "limitations[0]": "Higroskopan: čuvajte ga zatvorenog.",
+    "limitations[1]": "Ne dodaje vezanje.",
+    "comparisons[0].summary": "Vrlo sličan proizvod; {{ingredient:liver_hydrolysate_powder}} ima navedeno malo više proteina i manje masti.",
+}
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem osušen, topljiv hidrolizat jetre.",
+    "whyUseIt": "• Intenzivno pikantno otpuštanje\n• Dobar u hladnoj vodi\n• Koristite 2–10 % suhe smjese",
+    "inTheDough": "Čini tijesto ljepljivim.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Intenzivno pikantno otpuštanje.",
+    "watchOut": "• Čuvajte ga zatvorenog\n• Ne veže",
+    "comparedWith[0].text": "Hidrolizirana jetra u prahu vrlo je slična.",
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno sušeno na niskoj temperaturi tako da protein ostane vrlo probavljiv. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "mechanisms[2].summary": "Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je probavljiviji nego kod standardnih kvaliteta sušenih parom.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} jedna je imenovana niskotemperaturna kvaliteta s navedenom probavljivošću; ovo je ista vrsta brašna bez tog posebnog razvrstavanja.",
+}
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Riblje brašno sušeno na niskoj temperaturi da protein ostane probavljiv. Oko 70 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "LT94 je jedna imenovana kvaliteta iste vrste blago sušenog brašna.",
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Brašno od slatke lupine; bogato proteinom i vlaknima, a siromašno škrobom. U isporučenom stanju oko 38 posto proteina, 6 posto masti i 13 posto vlakana.",
+    "primaryFunctions[0]": "Baznom mixu dodaje jeftin biljni protein (38 posto) i tijelo.",
+    "primaryFunctions[1]": "Škrobom i proteinom pomaže vezati kuhani mamac.",
+    "primaryFunctions[2]": "Dodaje protein i vlakna uz malo škroba.",
+    "mechanisms[0].summary": "Škrob mahunarki tijekom kuhanja bubri i želatinizira, a proteini globulini stvrdnu se s jajima; zajedno daju umjereno vezanje.",
+    "mechanisms[1].summary": "Protein mahunarki bogat je lizinom, ali siromašan metioninom, pa nadopunjuje žitne i životinjske proteine, a ne zamjenjuje ih.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao jeftiniji protein i punilo, u paru sa životinjskim proteinom radi ravnoteže aminokiselina.",
+    "doughEffects.summary": "Lako upija tekućinu i daje glatko, malo teško tijesto.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; sirove note mahunarki nestanu kuhanjem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "limitations[0]": "Siromašno metioninom: samo po sebi nije potpun protein.",
+    "limitations[1]": "Veliki udjeli daju guste, teške mamce.",
+    "limitations[2]": "Sirovo brašno mahunarki nosi inhibitore enzima; kuhanje mamca smanjuje ih.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} ima više proteina; brašno od lupine ima više vlakana, gotovo nimalo škroba i blaži okus.",
+}
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Brašno od sjemena slatke lupine: bogato proteinom, a siromašno škrobom. Oko 38 posto proteina.",
+    "whyUseIt": "• Jeftin biljni protein i tijelo\n• Pomaže kuhanom mamcu da se drži\n• Dodaje protein i vlakna uz malo škroba",
+    "inTheDough": "Lako upija tekućinu; tijesto je glatko i malo teško.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac.",
+    "finishedBait": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Previše daje teške mamce\n• Treba kuhanje da bude probavljivo",
+    "comparedWith[0].text": "Sojino brašno ima više proteina; lupina je blaža i vlaknastija.",
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od skuše, masne pelagične ribe; bogato mašću i oštrog mirisa. U isporučenom stanju oko 65 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Donosi riblje ulje (12 posto) koje dodaje energiju i uljni trag koji se polako širi.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 12 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Riblje ulje čini pastu mekom i malo masnom.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi daje uljni film, a u hladnoj usporava otpuštanje.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "limitations[3]": "Masna brašna u hladnoj vodi sporije otpuštaju; zimi ih koristite manje.",
+    "comparisons[0].summary": "{{ingredient:salmon_meal}} ima sličan udio ulja, ali blaži, slađi miris; brašno od skuše oštrije je od njih dvoje.",
+}
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Riblje brašno od skuše. Oko 65 posto proteina i 12 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Meko je i malo masno.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavlja uljni film.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu\n• U hladnoj vodi koristite manje",
+    "comparedWith[0].text": "Brašno od lososa jednako je masno, ali blaže; brašno od skuše je oštrije.",
+}
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Krupna degerminirana kukuruzna krupica; hrskava i sporo omekša. U isporučenom stanju oko 8 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kukuruza i jarko žutu boju.",
+    "primaryFunctions[1]": "Otvara teksturu, pa mamac upija vodu i raspada se.",
+    "primaryFunctions[2]": "Daje hrskavu teksturu.",
+    "mechanisms[0].summary": "Kukuruzni škrob pri uobičajenom kuhanju želatinizira samo na površini krupnih čestica, pa čestice ostaju odvojene, a vezanje je slabo do umjereno.",
+    "mechanisms[1].summary": "Kukuruz nosi žute karotenoide, a njegov protein siromašan je lizinom i triptofanom.",
+    "practicalUses.summary": "Koristi se u 3 do 40 posto suhe smjese u slatkim bazama i bazama u stilu partikla.",
+    "doughEffects.summary": "Krupne čestice sporo upijaju tekućinu i daju mrvljivo tijesto; pustite ga da odstoji prije valjanja.",
+    "cookingEffects.summary": "Čestice omekšaju na površini i ostaju odvojene; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Otvoreni, mrvljivi mamci koji se raspadaju i brzo otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže: krupne granulacije trebaju jaja i veziva da se drže.",
+    "limitations[1]": "Siromašna lizinom: nosač, a ne izvor proteina.",
+    "comparisons[0].summary": "{{ingredient:cornmeal_coarse}} je od cijelog zrna i malo finija; krupica je degerminirana, tvrđa i hrskavija.",
+}
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Krupne degerminirane čestice kukuruza; hrskave.",
+    "whyUseIt": "• Slatki okus kukuruza i žuta boja\n• Otvara teksturu\n• Daje hrskavu teksturu",
+    "inTheDough": "Sporo upija tekućinu i mrvljiva je; pustite je da odstoji.",
+    "duringCooking": "Čestice omekšaju izvana i ostaju odvojene.",
+    "finishedBait": "Otvoreni mamci koji se brzo raspadaju.",
+    "watchOut": "• Treba jaja i veziva da se drži\n• Slab protein",
+    "comparedWith[0].text": "Krupna kukuruzna krupica je mekša.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Mljeveni cijeli kukuruz; jarko žut, sladak nosač blago otvorene teksture. U isporučenom stanju oko 8,5 posto proteina i 3,8 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kukuruza i jarko žutu boju.",
+    "primaryFunctions[1]": "Otvara teksturu, pa mamac upija vodu i raspada se.",
+    "primaryFunctions[2]": "Služi kao jeftin, poznat nosač za mamce u stilu partikla.",
+    "mechanisms[0].summary": "Kukuruzni škrob pri uobičajenom kuhanju želatinizira samo na površini krupnih čestica, pa čestice ostaju odvojene, a vezanje je slabo do umjereno.",
+    "mechanisms[1].summary": "Kukuruz nosi žute karotenoide, a njegov protein siromašan je lizinom i triptofanom.",
+    "practicalUses.summary": "Koristi se u 3 do 40 posto suhe smjese: mali udio osvježava i zaslađuje smjesu od ribljeg brašna ili hrane za ptice, a veliki čini otvorenu, mrvljivu bazu mamca u stilu partikla.",
+    "doughEffects.summary": "Krupna prekrupa sporo upija jaja i drži tijesto otvorenim i malo zrnatim, pa se mamac ujednačeno prokuha; nema glutena i dodaje tijelo, a ne rastezljivost.",
+    "cookingEffects.summary": "Čestice omekšaju na površini i ostaju odvojene; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Otvoreni, mrvljivi mamci koji se raspadaju i brzo otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže: krupne granulacije trebaju jaja i veziva da se drže.",
+    "limitations[1]": "Siromašna lizinom: nosač, a ne izvor proteina.",
+    "comparisons[0].summary": "{{ingredient:maize_flour}} je finije mljeveno i glađe se valja.",
+}
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Mljeveni cijeli kukuruz: žut i sladak.",
+    "whyUseIt": "• Slatki okus kukuruza i žuta boja\n• Otvara teksturu\n• Jeftin, poznat nosač",
+    "inTheDough": "Drži tijesto otvorenim i malo zrnatim; dodaje tijelo, a ne rastezljivost.",
+    "duringCooking": "Čestice omekšaju izvana i ostaju odvojene.",
+    "finishedBait": "Otvoreni mamci koji se brzo raspadaju.",
+    "watchOut": "• Treba jaja i veziva da se drži\n• Slab protein",
+    "comparedWith[0].text": "Kukuruzno brašno je finije i glađe.",
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Ekstrakt slada: koncentrirani ekstrakt sladnog ječma, bogat maltozom; sladnog okusa i sladak.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Dodaje sladnu aromu i malo topljivog proteina.",
+    "mechanisms[0].summary": "Maltoza i glukoza otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili se koristi za namakanje i glugove.",
+    "doughEffects.summary": "Gust i ljepljiv: tijesto čini ljepljivijim i glađim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:barley_malt_syrup}} je u biti isti proizvod; jačinu i boju određuje etiketa.",
+}
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Tekući ekstrakt slada; sladnog okusa i sladak.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Dodaje sladnu aromu i malo topljivog proteina",
+    "inTheDough": "Tijesto je ljepljivije i glađe. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Sirup ječmenog slada u biti je isto.",
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodekstrin: raspršivanjem osušen, djelomično razgrađen škrob; jedva sladak i brzo se otapa.",
+    "primaryFunctions[0]": "Nosi arome u prahu i tekućine.",
+    "primaryFunctions[1]": "Dodaje topljivi volumen koji se otapa iz mamca.",
+    "mechanisms[0].summary": "Njegovi kratki lanci glukoze brzo se otapaju, pa rano napušta mamac i otvara ga.",
+    "practicalUses.summary": "1 do 8 posto suhe smjese; ujedno uobičajeni nosač aroma u prahu.",
+    "doughEffects.summary": "Otapa se u tekućini i čini tijesto blago ljepljivim.",
+    "cookingEffects.summary": "Dio se otapa u kipućoj vodi.",
+    "finishedBaitEffects.summary": "Malo brže raspadanje i otpuštanje.",
+    "limitations[0]": "Malo okusa i malo hranjive vrijednosti osim energije.",
+    "limitations[1]": "Velike količine čine tijesto ljepljivim.",
+    "comparisons[0].summary": "Dekstroza je slatka i jednostavni šećer; {{ingredient:maltodextrin}} je jedva sladak i uglavnom nosač.",
+}
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Jedva sladak škrob u prahu koji se brzo otapa.",
+    "whyUseIt": "• Nosi arome u prahu\n• Pomaže mamcima da se raspadaju\n• Koristite 1–8 % suhe smjese",
+    "inTheDough": "Otapa se i čini tijesto malo ljepljivim.",
+    "duringCooking": "Dio se otapa u kipućoj vodi.",
+    "finishedBait": "Mamci se malo brže raspadaju i otpuštaju.",
+    "watchOut": "• Malo vlastitog okusa\n• Previše čini tijesto ljepljivim",
+    "comparedWith[0].text": "Dekstroza je slatka; maltodekstrin je jedva sladak.",
+}
