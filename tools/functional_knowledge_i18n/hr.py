@@ -7028,3 +7028,403 @@ PLAIN["maltodextrin"] = {
     "watchOut": "• Malo vlastitog okusa\n• Previše čini tijesto ljepljivim",
     "comparedWith[0].text": "Dekstroza je slatka; maltodekstrin je jedva sladak.",
 }
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Aroma manga: koncentrat tropske arome manga.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s ananasom i vrhnjem.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Ananas je kiselkastiji; {{ingredient:mango_flavour}} je zaobljenija i slađa.",
+}
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Tropska aroma manga, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Ananas je kiselkastiji.",
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Javorov sirup: ukuhani javorov sok, uglavnom saharoza; sladak poput karamele i aromatičan.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Dodaje aromu karamele i javora.",
+    "mechanisms[0].summary": "Saharoza se otapa i veže vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese kao dio tekućih sastojaka ili se koristi za namakanje i glugove.",
+    "doughEffects.summary": "Gust i ljepljiv: tijesto čini ljepljivijim i glađim. Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:honey}} je gušći i cvjetan; javorov sirup je rjeđi, s notom karamele i javora.",
+}
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Javorov sirup; sladak poput karamele i aromatičan.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Dodaje aromu karamele i javora",
+    "inTheDough": "Tijesto je ljepljivije i glađe. Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Med je gušći i cvjetan.",
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Mješavina morskih slobodnih aminokiselina i betaina.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje morski profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} nema dodanog betaina.",
+}
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Mješavina morskih slobodnih aminokiselina s betainom.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Morski profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Morski kompleks nema dodanog betaina.",
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Slobodne aminokiseline iz morskih hidrolizata u tekućem obliku.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje morski profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_blend}} istoj vrsti osnove dodaje betain.",
+}
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Slobodne aminokiseline iz morskih hidrolizata u tekućem obliku.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Morski profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Morska mješavina dodaje betain.",
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Mješavina morskih ulja: mješavina ribljih ulja i ulja krila za svestran morski profil.",
+    "primaryFunctions[0]": "Dodaje svestranu morsku aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte je zatvorenu, na hladnom i u mraku te je iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Omjer u mješavini ovisi o proizvodu.",
+    "comparisons[0].summary": "Riblje ulje je jedan izvor; {{ingredient:marine_blend_oil}} dodaje kril.",
+}
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Mješavina ribljih ulja i ulja krila.",
+    "whyUseIt": "• Dodaje svestranu morsku aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Mješavine se razlikuju",
+    "comparedWith[0].text": "Riblje ulje je jedan izvor.",
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Riblji peptidi niske molekulske mase u prahu, dobiveni enzimskom hidrolizom. U isporučenom stanju oko 85 posto proteina i 2 posto masti.",
+    "primaryFunctions[0]": "Oslobađaju brz, snažan riblji okus dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daju protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podižu privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koriste se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljeni u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapaju se u jajima i tekućini i čine tijesto mekšim i ljepljivijim; vrlo malo vežu, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlače vlagu iz zraka: čuvajte ih zatvorene i na suhom, inače se zgrudvaju.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} je manje razgrađen; peptidi u prahu imaju manje peptide, brže se otapaju i mogu biti gorči.",
+}
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Mali riblji peptidi dobiveni enzimskom razgradnjom. Oko 85 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan riblji okus u vodi\n• Lako probavljivi\n• Djeluju u hladnoj vodi",
+    "inTheDough": "Otapaju se i čine tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdnu se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ih zatvorene: upijaju vlagu\n• U velikim količinama mogu biti gorki",
+    "comparedWith[0].text": "Hidrolizirani riblji protein manje je razgrađen; peptidi se brže otpuštaju, ali mogu biti gorki.",
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt morskih mikroalgi; zelena morska nota.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi zeleni morski okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Ekstrakcijom se izdvajaju topljivi spojevi algi - aminokiseline, šećeri i soli - te boja.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:phytoplankton_powder}} su cijele osušene alge, uglavnom za boju; ekstrakt se koristi zbog topljivog okusa.",
+}
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Tekući ekstrakt morskih algi sa zelenom morskom notom.",
+    "whyUseIt": "• Brz zeleni morski okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Fitoplankton u prahu su cijele osušene alge.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Pročišćeni koncentrat ribljeg proteina s oko 82 posto proteina i malo masti ili pepela; nije hidroliziran.",
+    "primaryFunctions[0]": "Podiže udio morskog proteina u smjesi uz malo ulja i pepela.",
+    "primaryFunctions[1]": "Veže bolje od ribljeg brašna ili hidrolizata.",
+    "primaryFunctions[2]": "Otpušta umjeren riblji okus.",
+    "mechanisms[0].summary": "Kosti i većina ulja uklonjeni su, pa ostaje neoštećen riblji protein; dio je topljiv, većina nije.",
+    "mechanisms[1].summary": "Neoštećeni protein upija vodu i stvrdne se s jajima, pa pridonosi vezanju umjesto da ga slabi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese za jačanje morske smjese, a da ona ne postane mekša.",
+    "doughEffects.summary": "Upija tekućinu i daje glatko, povezano tijesto.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci čistog mirisa s umjerenim, ujednačenim morskim otpuštanjem.",
+    "limitations[0]": "Skup s obzirom na privlačnost, koja je umjerena.",
+    "limitations[1]": "Nije atraktor brzog otpuštanja; ako ga želite, dodajte topljivi.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} se odmah otapa i otpušta, ali omekšava mamac; koncentrat veže i sporo otpušta.",
+}
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Pročišćeni riblji protein, oko 82 posto proteina, nerazgrađen.",
+    "whyUseIt": "• Morski protein s malo ulja i kostiju\n• Veže bolje od ribljeg brašna\n• Umjeren riblji okus",
+    "inTheDough": "Upija tekućinu i daje glatko tijesto koje se drži na okupu.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci s ujednačenim, umjerenim ribljim otpuštanjem.",
+    "watchOut": "• Skup s obzirom na privlačnost\n• Ako želite, dodajte atraktor koji se brzo otpušta",
+    "comparedWith[0].text": "Hidrolizirani riblji protein otpušta odmah, ali omekšava mamac; ovaj veže i sporo otpušta.",
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući enzimski hidrolizat ličinki brašnara.",
+    "primaryFunctions[0]": "Dodaje okus ličinki kukaca, prirodne hrane šarana i drugih vrsta.",
+    "primaryFunctions[1]": "Brzo se otpušta iz namakanja i paste.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u topljive peptide i slobodne aminokiseline.",
+    "mechanisms[1].summary": "Okus ličinki kukaca ribe susreću u vlastitoj vodi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim otpuštanjem prirodne hrane.",
+    "limitations[0]": "Malo proizvoda navodi sastav; jačina je nesigurna.",
+    "limitations[1]": "Nakon otvaranja čuvajte ga na hladnom i zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:worm_hydrolysate}} nosi okus gujavice, češće hrane šarana.",
+}
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat ličinki brašnara.",
+    "whyUseIt": "• Okus ličinki kukaca, prirodne hrane\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere.",
+    "finishedBait": "Brzo otpuštanje prirodne hrane.",
+    "watchOut": "• Jačina nesigurna: slijedite etiketu\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Hidrolizat gujavica ima okus gujavice.",
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Brašno od brašnara: osušene mljevene ličinke žutog brašnara s oko 52 posto proteina i 28 posto masti.",
+    "primaryFunctions[0]": "Dodaje masni protein kukaca s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 52 posto proteina i 28 posto masti.",
+    "doughEffects.summary": "Masno; upija manje tekućine od posnijih brašna.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Bogati, pikantni mamci meke teksture.",
+    "limitations[0]": "Puno masti: pazite na ukupno ulje u mamcu.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Odmašćeno brašno od kukaca posnije je; {{ingredient:mealworm_meal}} donosi mnogo više masti.",
+}
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Mljeveni osušeni brašnari.",
+    "whyUseIt": "• Masni protein kukaca\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Vrlo je masno\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Brašno od kukaca je posnije.",
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Mesno-koštano brašno: topljeno meso i kosti s oko 50 posto proteina i 10 posto masti, bogato pepelom i kalcijem.",
+    "primaryFunctions[0]": "Dodaje pikantan protein i minerale.",
+    "primaryFunctions[1]": "Dodaje gustoću.",
+    "mechanisms[0].summary": "Velik udio čine minerali kostiju, koji dodaju težinu i kalcij, ali ne vežu.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese.",
+    "doughEffects.summary": "Zrnato; sporo upija tekućinu.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Gusti, pikantni mamci.",
+    "limitations[0]": "Puno pepela smanjuje probavljivi protein.",
+    "limitations[1]": "Upotreba i promet u nekim su zemljama ograničeni; provjerite lokalne propise.",
+    "comparisons[0].summary": "Peradarsko brašno bogatije je proteinom i ima manje pepela; {{ingredient:meat_and_bone_meal}} donosi više minerala.",
+}
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Topljeno mesno-koštano brašno.",
+    "whyUseIt": "• Pikantan protein s mineralima\n• Dodaje težinu\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Zrnato je na dodir.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Gusti, pikantni mamci.",
+    "watchOut": "• Puno kostiju, manje pravog proteina\n• U nekim je zemljama ograničeno",
+    "comparedWith[0].text": "Peradarsko brašno ima više proteina i manje kostiju.",
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Aroma mesa: koncentrat mesnate arome.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u malim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje mesnim bazama i bazama od kvasca.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Jetra je bogatija i krvavija; {{ingredient:meat_flavour}} je opća mesnata nota.",
+}
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Mesnata aroma, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak mesnat miris",
+    "comparedWith[0].text": "Jetra je bogatija.",
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Aroma dinje: koncentrat arome svježe medene dinje.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Lagana i svježa.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Lubenica je zelenija i vodenija; {{ingredient:melon_flavour}} je slađa.",
+}
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Aroma svježe dinje, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Lubenica je svježija.",
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Američko riblje brašno od menhadena, masne ribe nalik haringi; bogato mašću i jakog mirisa. U isporučenom stanju oko 62 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (62 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 62 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} ima više proteina i čišći miris; brašno od menhadena jeftinije je, uljastijeg okusa i oštrije.",
+}
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Američko riblje brašno od menhadena. Oko 62 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od haringe ima više proteina; brašno od menhadena jeftinije je i jače miriše.",
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Micelarni kazein: prirodne micele kazeina izdvojene iz obranog mlijeka filtracijom, a ne kiselinom ili sirištem. U isporučenom stanju oko 85 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Kao gusta mliječna baza gradi čvrste, izdržljive mamce.",
+    "primaryFunctions[1]": "Podiže udio proteina (85 posto) gotovo bez masti i laktoze.",
+    "primaryFunctions[2]": "Kad se hidratizira, veže i drži tijesto s malo brašna.",
+    "mechanisms[0].summary": "Prirodne micele polako se raspršuju u vodi umjesto da ostanu tvrda zrnca, pa se protein postupno hidratizira i zgušnjava tijesto.",
+    "mechanisms[1].summary": "Hidratizirane čestice kazeina bubre i zbijaju se u gustu, gumastu masu; kazein je postojan pri zagrijavanju i ne stvrdne se kuhanjem, ali jaje koje se stvrdne oko njega daje jednu od najčvršćih struktura u izradi mamaca.",
+    "practicalUses.summary": "Koristi se u 5 do 30 posto suhe smjese u mliječnim smjesama i smjesama za tvrde mamce za udicu, obično uravnotežen topljivim kazeinatom, sirutkom ili hidrolizatom koji donose privlačnost.",
+    "doughEffects.summary": "Sporo upija tekućinu: tijesto se isprva čini suhim i ukruti se dok odstoji, pa ga pustite da odstoji nekoliko minuta prije nego što prilagodite tekućinu.",
+    "cookingEffects.summary": "Kuhanje stvrdne jaje oko nabubrenog kazeina i daje žilavu, gumastu koru; dugo kuhanje znatno stvrdne mamac.",
+    "finishedBaitEffects.summary": "Tvrdi, dugotrajni mamci koji odolijevaju sitnoj ribi i sporo se raspadaju, uz malo vlastitog otpuštanja.",
+    "limitations[0]": "Veliki udjeli čine mamce vrlo tvrdima, gumastima i sporima u raspadanju.",
+    "limitations[1]": "Sam po sebi bljutav: donosi malo privlačnosti i malo otpušta.",
+    "limitations[2]": "Kvalitete se razlikuju po granulaciji i proteinu; fine granulacije lakše se miješaju i valjaju.",
+    "comparisons[0].summary": "{{ingredient:casein}} istaložen kiselinom ostaje zrnat i tvrđe učvršćuje; micelarni kazein bolje se raspršuje i daje glađe, malo mekše stvrdnjavanje.",
+}
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Prirodni micelarni kazein filtriran iz mlijeka; blag i sporo topljiv. Oko 85 posto proteina, gotovo bez masti.",
+    "whyUseIt": "• Mamci su čvrsti i dugo traju\n• Puno proteina, gotovo bez masti\n• Veže kad se namoči",
+    "inTheDough": "Sporo upija tekućinu. Pustite tijesto da odstoji prije nego što dodate još tekućine.",
+    "duringCooking": "Jaje oko njega tijekom kuhanja postaje žilavo i gumasto. Što dulje kuhate, tvrđe je.",
+    "finishedBait": "Tvrdi, izdržljivi mamci s kojima sitna riba teško izlazi na kraj; malo vlastitog okusa.",
+    "watchOut": "• Previše daje mamce tvrde kao kamen\n• Dodajte atraktore: ima malo okusa\n• Fine granulacije lakše se valjaju",
+    "comparedWith[0].text": "Obični kazein zrnatiji je i tvrđe se stvrdne.",
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Mikro šljokice: fini jestivi listići šljokica za svjetlucanje.",
+    "primaryFunctions[0]": "Daje mamcima za udicu svjetlucanje.",
+    "primaryFunctions[1]": "Mamci za udicu ističu se među hranom za prihranu.",
+    "mechanisms[0].summary": "Plosnati listići odbijaju svjetlost poput malih zrcala dok se mamac okreće.",
+    "practicalUses.summary": "0,05 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Za ujednačeno raspoređivanje pomiješajte ih s praškastim sastojcima; ne utječu na vezanje.",
+    "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njih.",
+    "finishedBaitEffects.summary": "Mamci za udicu koji svjetlucaju.",
+    "limitations[0]": "Koristite samo jestive šljokice.",
+    "limitations[1]": "Samo vizualno: bez hranjive vrijednosti i bez okusa.",
+    "comparisons[0].summary": "Biserni liskun daje ujednačen sjaj; {{ingredient:micro_glitter}} daju zasebne iskrice.",
+}
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Fine jestive šljokice.",
+    "whyUseIt": "• Svjetlucanje\n• Mamci za udicu se ističu\n• Koristite 0,05–1 % suhe smjese",
+    "inTheDough": "Pomiješajte ih s praškastim sastojcima.",
+    "duringCooking": "Podnose kuhanje.",
+    "finishedBait": "Mamci za udicu koji svjetlucaju.",
+    "watchOut": "• Samo jestive šljokice\n• Samo izgled: bez hranjive vrijednosti",
+    "comparedWith[0].text": "Liskun daje ujednačen sjaj.",
+}
