@@ -7428,3 +7428,393 @@ PLAIN["micro_glitter"] = {
     "watchOut": "• Samo jestive šljokice\n• Samo izgled: bez hranjive vrijednosti",
     "comparedWith[0].text": "Liskun daje ujednačen sjaj.",
 }
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Mikronizirani kukuruz: kukuruzne pahuljice kuhane infracrvenom toplinom čiji je škrob već želatiniziran, radi brže probave. U isporučenom stanju oko 8,5 posto proteina i 3,8 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kukuruza i jarko žutu boju.",
+    "primaryFunctions[1]": "Otvara teksturu, pa mamac upija vodu i raspada se.",
+    "primaryFunctions[2]": "Prethodno kuhani škrob brže se probavlja i malo bolje veže.",
+    "mechanisms[0].summary": "Kukuruzni škrob pri uobičajenom kuhanju želatinizira samo na površini krupnih čestica, pa čestice ostaju odvojene, a vezanje je slabo do umjereno.",
+    "mechanisms[1].summary": "Kukuruz nosi žute karotenoide, a njegov protein siromašan je lizinom i triptofanom.",
+    "practicalUses.summary": "Koristi se u 3 do 40 posto suhe smjese u slatkim bazama i bazama u stilu partikla.",
+    "doughEffects.summary": "Krupne čestice sporo upijaju tekućinu i daju mrvljivo tijesto; pustite ga da odstoji prije valjanja.",
+    "cookingEffects.summary": "Čestice omekšaju na površini i ostaju odvojene; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Otvoreni, mrvljivi mamci koji se raspadaju i brzo otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže: krupne granulacije trebaju jaja i veziva da se drže.",
+    "limitations[1]": "Siromašan lizinom: nosač, a ne izvor proteina.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} je sirova; mikronizirani kukuruz prethodno je kuhan, malo bolje veže i lakše se probavlja.",
+}
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Kukuruz u pahuljicama kuhan infracrvenom toplinom.",
+    "whyUseIt": "• Slatki okus kukuruza i žuta boja\n• Otvara teksturu\n• Prethodno kuhani škrob brže se probavlja i malo bolje veže",
+    "inTheDough": "Sporo upija tekućinu i mrvljiv je; pustite ga da odstoji.",
+    "duringCooking": "Čestice omekšaju izvana i ostaju odvojene.",
+    "finishedBait": "Otvoreni mamci koji se brzo raspadaju.",
+    "watchOut": "• Treba jaja i veziva da se drži\n• Slab protein",
+    "comparedWith[0].text": "Sirova kukuruzna prekrupa slabije veže i sporije se probavlja.",
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: markirani slatki mliječni atraktor u prahu za kremaste i voćne mamce. U isporučenom stanju oko 20 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Daje kremast, laktozom zaslađen okus koji se dobro otpušta.",
+    "primaryFunctions[1]": "Donosi mliječnu mast koja omekšava mamac i nosi arome vrhnja.",
+    "primaryFunctions[2]": "Tijekom kuhanja malo posmeđi i karamelizira se, uz notu kuhanog mlijeka.",
+    "mechanisms[0].summary": "Uglavnom laktoza s 20 posto mliječnog proteina i 10 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.",
+    "mechanisms[1].summary": "Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima.",
+    "doughEffects.summary": "Djelomično se otapa i čini tijesto mekšim i glađim; veže u najboljem slučaju umjereno.",
+    "cookingEffects.summary": "Malo posmeđi i omekša stvrdnjavanje; dugo kuhanje tamni mamac.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim, kremastim otpuštanjem. Mast daje glatku, bogatu teksturu.",
+    "limitations[0]": "Laktoza privlači vlagu, a mast s vremenom ustajali: čuvajte ga zatvorenog i koristite svježeg.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i skraćuju njegovo trajanje u vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} je obično osušeno mlijeko; ovo je zaslađena, aromatizirana mješavina atraktora čiji recept određuje proizvođač.",
+}
+PLAIN["milk_b"] = {
+    "whatIsIt": "Markirani slatki mliječni atraktor u prahu. Oko 20 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Kremast, slatki okus koji se dobro otpušta\n• Mliječna mast za bogatu teksturu\n• Nota kuhanog mlijeka",
+    "inTheDough": "Tijesto je mekše i glađe.",
+    "duringCooking": "Malo posmeđi i omekša stvrdnjavanje.",
+    "finishedBait": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "watchOut": "• Čuvajte ga zatvorenog i svježeg\n• Previše daje meke mamce",
+    "comparedWith[0].text": "Mlijeko u prahu je obično; ovo je zaslađena mješavina.",
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Aroma mlijeka: koncentrat arome svježeg mlijeka.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan slatki miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje mliječnim bazama.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Aroma vrhnja je bogatija; {{ingredient:milk_flavour}} je lakša.",
+}
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Aroma svježeg mlijeka, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan slatki miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Lagana nota: lako se prekrije",
+    "comparedWith[0].text": "Vrhnje je bogatije.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat mliječnih proteina (MPC85): ultrafiltrirani protein obranog mlijeka, kazein i sirutka u omjeru kao u mlijeku. U isporučenom stanju oko 85 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Kao kazein i sirutka zajedno čvrsto veže i gradi tijelo.",
+    "primaryFunctions[1]": "Dodaje kvalitetan mliječni protein (85 posto) s kremastom notom.",
+    "mechanisms[0].summary": "Micele kazeina upijaju vodu i zgušnjavaju tijesto, a proteini sirutke stvrdnu se zagrijavanjem; zajedno čvrsto vežu.",
+    "mechanisms[1].summary": "Kazein i sirutka su u prirodnom omjeru mlijeka od otprilike četiri prema jedan.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao mliječna baza: dodaje protein i kremastu notu i učvršćuje mamac više od sirutke.",
+    "doughEffects.summary": "Koncentrat sporo upija jaja i učvršćuje tijesto dok odstoji; tekućinu procijenite nakon nekoliko minuta.",
+    "cookingEffects.summary": "Čvrsto se stvrdne s jajima, bez krajnje žilavosti sirišnog kazeina.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s blagim kremastim otpuštanjem.",
+    "limitations[0]": "Blage privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; pustite tijesto da odstoji prije nego što ga prilagodite.",
+    "comparisons[0].summary": "Sam {{ingredient:casein}} stvrdne se tvrđe i manje otpušta; koncentrat dodaje topljivi dio sirutke.",
+}
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Mliječni protein filtriran iz obranog mlijeka (MPC85). Oko 85 posto proteina.",
+    "whyUseIt": "• Čvrsto veže\n• Kvalitetan mliječni protein s kremastom notom",
+    "inTheDough": "Učvrsti se dok odstoji; tekućinu procijenite nakon nekoliko minuta.",
+    "duringCooking": "Čvrsto se stvrdne s jajima, ali ne kao kamen.",
+    "finishedBait": "Čvrsti mamci s blagim kremastim otpuštanjem.",
+    "watchOut": "• Blag okus\n• Žedan: pustite tijesto da odstoji prije dodavanja tekućine",
+    "comparedWith[0].text": "Sam kazein je tvrđi; koncentrat ima i sirutku.",
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat mliječnih proteina s oko 89 posto proteina, kazein i sirutka zajedno. U isporučenom stanju oko 89 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Kao kazein i sirutka zajedno čvrsto veže i gradi tijelo.",
+    "primaryFunctions[1]": "Dodaje kvalitetan mliječni protein (89 posto) s kremastom notom.",
+    "mechanisms[0].summary": "Micele kazeina upijaju vodu i zgušnjavaju tijesto, a proteini sirutke stvrdnu se zagrijavanjem; zajedno čvrsto vežu.",
+    "mechanisms[1].summary": "Kazein i sirutka su u prirodnom omjeru mlijeka od otprilike četiri prema jedan.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao svestrani mliječni protein.",
+    "doughEffects.summary": "Ujednačeno se hidratizira i daje glatko, povezano tijesto.",
+    "cookingEffects.summary": "Čvrsto se stvrdne s jajima, bez krajnje žilavosti sirišnog kazeina.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s blagim kremastim otpuštanjem.",
+    "limitations[0]": "Blage privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; pustite tijesto da odstoji prije nego što ga prilagodite.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} malo je manje čist i jeftiniji; u tijestu se ponašaju isto.",
+}
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Izolat mliječnih proteina: kazein i sirutka zajedno. Oko 89 posto proteina.",
+    "whyUseIt": "• Čvrsto veže\n• Kvalitetan mliječni protein s kremastom notom",
+    "inTheDough": "Ujednačeno upija tekućinu i daje glatko tijesto.",
+    "duringCooking": "Čvrsto se stvrdne s jajima, ali ne kao kamen.",
+    "finishedBait": "Čvrsti mamci s blagim kremastim otpuštanjem.",
+    "watchOut": "• Blag okus\n• Žedan: pustite tijesto da odstoji prije dodavanja tekućine",
+    "comparedWith[0].text": "Koncentrat se ponaša isto i jeftiniji je.",
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: markirani slatki aminokiselinski sirup s vitaminima; klasičan dodatak za namakanje i paste.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje slatki aminokiselinski profil okusa.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:amino_liquid_compounds}} je opća vrsta.",
+}
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Markirani slatki aminokiselinski sirup s vitaminima.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Slatki aminokiselinski profil",
+    "inTheDough": "U uobičajenoj maloj količini jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Opći aminokompleksi ista su vrsta.",
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Mineralni predmiks (akvakultura): predmiks elemenata u tragovima sastavljen za riblju hranu.",
+    "primaryFunctions[0]": "Daje minerale za koje je riblja hrana uravnotežena.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Sastavljen prema potrebama uzgajanih riba za mineralima.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese, dozirano prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Držite se doze s etikete.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Kombinirani predmiks donosi i vitamine; {{ingredient:mineral_premix_aquaculture}} donosi samo minerale.",
+}
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Mineralni predmiks napravljen za riblju hranu.",
+    "whyUseIt": "• Daje minerale za koje je riblja hrana uravnotežena.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Držite se doze s etikete\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Kombinirani predmiks ima i vitamine.",
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Miješani tokoferoli (prirodni vitamin E, E306): uljasti koncentrat antioksidansa s oko 70 posto tokoferola u biljnom ulju.",
+    "primaryFunctions[0]": "Usporavaju užeglost ribljih ulja i masnih brašna u mamcu.",
+    "primaryFunctions[1]": "Produljuju trajnost mamaca i ulja bogatih mašću.",
+    "mechanisms[0].summary": "Tokoferoli predaju atom vodika radikalima masti i zaustavljaju lančanu reakciju oksidacije zbog koje nezasićena ulja užegnu.",
+    "practicalUses.summary": "Računaju se s tekućim sastojcima, 0,02 do 0,2 posto suhe smjese (0,2 do 2 ml po kg), najbolje umiješani u ulje prije nego što se ono spoji s ostalim sastojcima.",
+    "doughEffects.summary": "U tim količinama ne utječu na rad s tijestom.",
+    "cookingEffects.summary": "Razmjerno su postojani na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Uljani mamci tijekom skladištenja dulje zadržavaju svjež miris.",
+    "limitations[0]": "Usporavaju užeglost, ali je ne mogu poništiti; počnite sa svježim uljem.",
+    "limitations[1]": "Velike količine u nekim uljima mogu djelovati kao prooksidansi.",
+    "comparisons[0].summary": "Ekstrakt ružmarina djeluje srodnim hvatanjem radikala i često se kombiniraju; {{ingredient:mixed_tocopherols}} ne dodaju biljnu notu.",
+}
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Prirodni vitamin E u ulju; štiti masti od užeglosti.",
+    "whyUseIt": "• Riblja ulja dulje ostaju svježa\n• Produljuju trajnost uljanih mamaca\n• Koristite 0,2–2 ml po kg suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnose kuhanje.",
+    "finishedBait": "Uljani mamci dulje mirišu svježe.",
+    "watchOut": "• Ne mogu spasiti već užeglo ulje\n• Više nije uvijek bolje",
+    "comparedWith[0].text": "Ekstrakt ružmarina radi sličan posao i dobro se slaže s njima.",
+}
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Melasa šećerne trske: tamni sirup preostao nakon kristalizacije šećera; slatka, s gorkastim tonom i bogata mineralima, ponajprije kalijem.",
+    "primaryFunctions[0]": "Zaslađuje mamac i otpušta šećerni signal.",
+    "primaryFunctions[1]": "Dodaje ljepljivost koja pomaže tijestu da se drži na okupu.",
+    "primaryFunctions[2]": "Dodaje tamnu boju i minerale.",
+    "mechanisms[0].summary": "Saharoza i invertni šećeri otapaju se i vežu vodu, pa sirup drži mamac vlažnim i izvlači vlagu iz zraka.",
+    "mechanisms[1].summary": "Otopljeni šećeri podižu temperaturu želatinizacije škroba, pa se slatka tijesta tijekom kuhanja stvrdnu malo kasnije i mekše.",
+    "practicalUses.summary": "Dodaje se 10 do 80 ml po kg suhe smjese slatkim mamcima, mamcima od hrane za ptice i partiklu, računato kao tekućina; služi i kao ljepljiva obloga za primamu i pelete.",
+    "doughEffects.summary": "Gusta i tamna: melasa boji tijesto smeđe, čini ga ljepljivim i računa se kao tekućina, pa zadržite dio jaja; previše ostavlja pastu koja se ne valja čisto.",
+    "cookingEffects.summary": "Dio šećera prelazi u vodu; površina malo posmeđi, a mamac se stvrdne malo mekše.",
+    "finishedBaitEffects.summary": "Slatki mamci koji ostaju gipki i ujednačeno otpuštaju šećere.",
+    "limitations[0]": "Previše daje ljepljive, meke mamce koji se slabo stvrdnu.",
+    "limitations[1]": "Privlači vlagu: slatki mamci mogu se uplijesniti ako se ne osuše ili ne konzerviraju.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} je čist i neutralan; melasa dodaje boju, minerale i jači, zemljaniji okus.",
+}
+PLAIN["molasses"] = {
+    "whatIsIt": "Tamna melasa šećerne trske; slatka i bogata mineralima.",
+    "whyUseIt": "• Slatkoća i šećerno otpuštanje\n• Ljepljivost koja pomaže tijestu da se drži\n• Dodaje tamnu boju i minerale",
+    "inTheDough": "Gusta i tamna: ljepljivo, smeđe tijesto; zadržite dio jaja.",
+    "duringCooking": "Dio šećera se ispere; mamac malo posmeđi i stvrdne se mekše.",
+    "finishedBait": "Slatki, gipki mamci s ujednačenim šećernim otpuštanjem.",
+    "watchOut": "• Previše daje ljepljive, meke mamce\n• Slatki mamci mogu se uplijesniti",
+    "comparedWith[0].text": "Glukozni sirup je neutralan; melasa je tamnija i jača.",
+}
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melasa u prahu: osušena melasa šećerne trske na nosaču; slatka, tamna, topljiva i bogata mineralima, oko 4 posto proteina.",
+    "primaryFunctions[0]": "Dodaje tamno, slatko-pikantno otpuštanje.",
+    "primaryFunctions[1]": "Donosi minerale i boju.",
+    "mechanisms[0].summary": "Njezini šećeri, minerali i spojevi boje brzo se otapaju i otpuštaju iz mamca.",
+    "practicalUses.summary": "1 do 8 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se i tamni tijesto; privlači vlagu.",
+    "cookingEffects.summary": "Djelomično prelazi u vodu; tamni koru.",
+    "finishedBaitEffects.summary": "Tamno, slatko otpuštanje.",
+    "limitations[0]": "Vrlo higroskopna: čuvajte je zatvorenu, inače se zgrudva.",
+    "limitations[1]": "Hrani mikrobe u vlažnim mamcima.",
+    "comparisons[0].summary": "Tekuća melasa donosi isti okus s vodom; {{ingredient:molasses_powder}} drži smjesu suhom.",
+}
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Osušena melasa: tamna, slatka i bogata mineralima.",
+    "whyUseIt": "• Tamno, slatko otpuštanje\n• Dodaje minerale i boju\n• Koristite 1–8 % suhe smjese",
+    "inTheDough": "Tamni tijesto i privlači vlagu.",
+    "duringCooking": "Dio se ispere; kora potamni.",
+    "finishedBait": "Tamno, slatko otpuštanje.",
+    "watchOut": "• Čuvajte je zatvorenu ili će se zgrudvati\n• Hrani plijesan u vlažnim mamcima",
+    "comparedWith[0].text": "Tekuća melasa istog je okusa, ali dodaje vodu.",
+}
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Koncentrirani ekstrakt od kuhanja dagnji i školjki. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus mekušaca koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} je slabiji i samo od dagnje.",
+}
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Koncentrirani ekstrakt od kuhanja dagnji i školjki.",
+    "whyUseIt": "• Brz okus mekušaca u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt dagnje je slabiji i samo od dagnje.",
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- i digliceridi masnih kiselina (E471): emulgator u prahu na bazi masti, oko 95 posto tvari nalik masti.",
+    "primaryFunctions[0]": "Raspoređuje masti i uljne arome kroz pastu.",
+    "primaryFunctions[1]": "Omekšava sredinu i usporava ustajalost mamaca bogatih škrobom.",
+    "mechanisms[0].summary": "Djelomični gliceridi usmjeravaju se na granici masti i vode i drže mast fino raspršenom.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese, otopljeno u uljnoj fazi.",
+    "doughEffects.summary": "Mast se ujednačenije zadržava; tijesto se valja s manje masnoće.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Ujednačenije otpuštanje ulja i malo mekša tekstura.",
+    "limitations[0]": "Računa se kao mast (oko 95 posto).",
+    "limitations[1]": "U mamcima s malo masti malo djeluje.",
+    "comparisons[0].summary": "GMS je čišći monoglicerid; miješani {{ingredient:mono_diglycerides_emulsifier}} malo je slabiji po gramu.",
+}
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Uobičajen prehrambeni emulgator (E471) od masti.",
+    "whyUseIt": "• Ujednačeno raspoređuje mast kroz pastu\n• Drži škrobne mamce mekšima\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Ujednačeno zadržava mast.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ujednačenije otpuštanje ulja.",
+    "watchOut": "• Računa se kao mast\n• Nema smisla u mamcima s malo masti",
+    "comparedWith[0].text": "GMS je čišći, malo jači oblik.",
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "MSG (mononatrijev glutamat): natrijeva sol glutaminske kiseline, vrlo topljiv pojačivač okusa umami.",
+    "primaryFunctions[0]": "Dodaje pikantan okus (umami) koji se brzo otpušta.",
+    "primaryFunctions[1]": "Pojačava druge aminokiseline i nukleotide.",
+    "mechanisms[0].summary": "Slobodni glutamat daje okus umami; nukleotidi poput IMP-a i GMP-a višestruko mu pojačavaju učinak.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Odmah se otapa; ne utječe na vezanje.",
+    "cookingEffects.summary": "Postojan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Brzo pikantno otpuštanje.",
+    "limitations[0]": "Dodaje natrij; pazite na ukupnu sol.",
+    "limitations[1]": "Sam je za šarane umjeren stimulans.",
+    "comparisons[0].summary": "Glutaminska kiselina slabo je topljivi kiseli oblik; {{ingredient:msg}} se potpuno otapa i otpušta.",
+    "comparisons[1].summary": "Nukleotidi pojačavaju MSG; najbolje ih je koristiti zajedno.",
+}
+PLAIN["msg"] = {
+    "whatIsIt": "Klasični pojačivač pikantnog okusa.",
+    "whyUseIt": "• Pikantan okus koji se brzo otpušta\n• Pojačava aminokiseline\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Odmah se otapa.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Brzo pikantno otpuštanje.",
+    "watchOut": "• Dodaje sol\n• Najbolji uz nukleotide ili aminokiseline",
+    "comparedWith[0].text": "Glutaminska kiselina gotovo se ne otapa; MSG se potpuno otpušta.",
+    "comparedWith[1].text": "Nukleotidi višestruko pojačavaju učinak MSG-a.",
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Multivitaminski kompleks: tekući multivitaminski koncentrat za mamce.",
+    "primaryFunctions[0]": "Daje vitamine u tekućem obliku.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Otopljeni vitamini ujednačeno se raspoređuju kroz tekuće sastojke.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,2 do 1 posto suhe smjese (2 do 10 ml po kg).",
+    "doughEffects.summary": "Umiješa se u jaja; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Vitamini osjetljivi na toplinu tijekom kuhanja gube dio djelovanja; ostali ostaju nepromijenjeni.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Vitamini u tekućini nakon otvaranja brže se razgrađuju.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Suhi predmiks dulje traje; {{ingredient:multi_vitamin_compound}} se umiješa u jaja.",
+}
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Tekući vitaminski koncentrat.",
+    "whyUseIt": "• Daje vitamine u tekućem obliku.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 2–10 ml po kg suhe smjese",
+    "inTheDough": "Umiješa se s jajima.",
+    "duringCooking": "Dio vitamina gubi se tijekom kuhanja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Nakon otvaranja iskoristite ga\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Suhi predmiks dulje traje.",
+}
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni ekstrakt od kuhanja dagnji; ekstrakt od kuhanja, a ne hidrolizat. U isporučenom stanju oko 45 posto proteina.",
+    "primaryFunctions[0]": "Dodaje trenutačan okus dagnje koji se otapa iz mamca.",
+    "primaryFunctions[1]": "U malom udjelu pojačava baze od plodova mora i ribe.",
+    "mechanisms[0].summary": "Kuhanjem se izdvajaju mali topljivi spojevi mesa - slobodne aminokiseline, nukleotidi, betain i soli - bez mnogo neoštećenog proteina, pa se gotovo sve otapa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese ili otopljen u tekućinama za namakanje i pastu.",
+    "doughEffects.summary": "Otapa se i čini tijesto malo mekšim i ljepljivijim; gotovo ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem okusa koje slabi kako se ekstrakt ispire.",
+    "limitations[0]": "Privlači vlagu: čuvajte ga zatvorenog i na suhom.",
+    "limitations[1]": "Previše omekšava mamac i skraćuje mu vijek u vodi.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} je meso probavljeno enzimima s više proteina; ekstrakt je osušena tekućina od kuhanja.",
+}
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Raspršivanjem osušeni ekstrakt od kuhanja dagnji.",
+    "whyUseIt": "• Trenutačan okus dagnje\n• Pojačava mamce od plodova mora i ribe",
+    "inTheDough": "Otapa se i čini tijesto malo mekšim.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo, snažno otpuštanje okusa koje slabi.",
+    "watchOut": "• Čuvajte ga zatvorenog i na suhom\n• Previše omekšava mamac",
+    "comparedWith[0].text": "Hidrolizat ima više proteina.",
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući enzimski hidrolizat dagnje; topljivi atraktor od školjkaša. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus dagnje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} je ekstrakt od kuhanja s manje peptida; hidrolizat nosi više probavljenog proteina.",
+}
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat dagnje.",
+    "whyUseIt": "• Brz okus dagnje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt dagnje tekućina je od kuhanja s manje peptida.",
+}
