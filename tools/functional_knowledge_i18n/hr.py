@@ -7818,3 +7818,394 @@ PLAIN["mussel_hydrolysate"] = {
     "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
     "comparedWith[0].text": "Ekstrakt dagnje tekućina je od kuhanja s manje peptida.",
 }
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni enzimski hidrolizat dagnje; topljivi atraktor od školjkaša. U isporučenom stanju oko 60 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan okus dagnje dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} sporo otpušta okus iz netopljivih čestica mesa; hidrolizat se odmah otapa.",
+}
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem osušena dagnja razgrađena enzimima. Oko 60 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan okus dagnje u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ga zatvorenog: upija vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Brašno od dagnji otpušta sporo; hidrolizat odmah.",
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Osušeno, mljeveno meso dagnje; prirodni protein školjkaša. U isporučenom stanju oko 55 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje snažnu privlačnost školjkaša.",
+    "primaryFunctions[1]": "Daje probavljivi morski protein (55 posto).",
+    "primaryFunctions[2]": "Nadopunjuje riblja brašna i kril u bazama u stilu plodova mora.",
+    "mechanisms[0].summary": "Meso mekušaca bogato je slobodnim aminokiselinama, osobito glicinom, alaninom, taurinom i glutaminskom kiselinom, te betainom; one se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 55 posto proteina i 9 posto lipida, uz malo sitnih ostataka ljušture koji dodaju minerale.",
+    "practicalUses.summary": "Koristi se u 2 do 12 posto suhe smjese; nekoliko posto dovoljno je da baza dobije jasnu notu školjkaša.",
+    "doughEffects.summary": "U tim količinama malo mijenja tijesto: upija nešto tekućine i slabo veže.",
+    "cookingEffects.summary": "Miris i okus dobro podnose kuhanje; dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci s izraženim otpuštanjem školjkaša koje nadopunjuje baze od ribljeg brašna i mliječnih proteina.",
+    "limitations[0]": "Skupo: vrijedi kao atraktor u malom udjelu, a ne kao protein za volumen.",
+    "limitations[1]": "Mast nakon otvaranja oksidira; čuvajte ga zatvorenog i na hladnom.",
+    "limitations[2]": "Jačina ovisi o sirovini i sušenju; procijenite po mirisu i podacima dobavljača.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} od zelenousne dagnje jači je i skuplji; brašno od dagnji svakodnevno je brašno od školjkaša blažeg okusa.",
+}
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Osušeno, mljeveno meso dagnje. Oko 55 posto proteina.",
+    "whyUseIt": "• Snažna privlačnost školjkaša u malim količinama\n• Probavljivi morski protein\n• Dobro se slaže s ribljim brašnom i brašnom od krila",
+    "inTheDough": "U uobičajenom malom udjelu gotovo ne mijenja tijesto.",
+    "duringCooking": "Miris i okus podnose kuhanje; dio prelazi u vodu.",
+    "finishedBait": "Mamci s jasnim okusom školjkaša u vodi.",
+    "watchOut": "• Skupo: koristite ga kao atraktor, ne za volumen\n• Čuvajte ga zatvorenog i na hladnom\n• Jačina varira od serije do serije",
+    "comparedWith[0].text": "GLM prah je jači i skuplji; brašno od dagnji svakodnevni je izbor.",
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Osušeno meso danske dagnje u prahu jednog proizvođača (Vilsund); prirodni protein školjkaša. U isporučenom stanju oko 58 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje snažnu privlačnost školjkaša.",
+    "primaryFunctions[1]": "Daje probavljivi morski protein (58 posto).",
+    "primaryFunctions[2]": "Nadopunjuje riblja brašna i kril u bazama u stilu plodova mora.",
+    "mechanisms[0].summary": "Meso mekušaca bogato je slobodnim aminokiselinama, osobito glicinom, alaninom, taurinom i glutaminskom kiselinom, te betainom; one se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 58 posto proteina i 10 posto lipida, uz malo sitnih ostataka ljušture koji dodaju minerale.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese; nekoliko posto dovoljno je da baza dobije jasnu notu školjkaša.",
+    "doughEffects.summary": "U tim količinama malo mijenja tijesto: upija nešto tekućine i slabo veže.",
+    "cookingEffects.summary": "Miris i okus dobro podnose kuhanje; dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci s izraženim otpuštanjem školjkaša koje nadopunjuje baze od ribljeg brašna i mliječnih proteina.",
+    "limitations[0]": "Skupa: vrijedi kao atraktor u malom udjelu, a ne kao protein za volumen.",
+    "limitations[1]": "Mast nakon otvaranja oksidira; čuvajte je zatvorenu i na hladnom.",
+    "limitations[2]": "Jačina ovisi o sirovini i sušenju; procijenite po mirisu i podacima dobavljača.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} je opći proizvod; ovaj prah specificirana je kvaliteta jednog proizvođača, fina i ujednačena, a vrijedi proizvođačev tehnički list.",
+}
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Osušeno meso danske dagnje u prahu od jednog proizvođača. Oko 58 posto proteina.",
+    "whyUseIt": "• Snažna privlačnost školjkaša u malim količinama\n• Probavljivi morski protein\n• Dobro se slaže s ribljim brašnom i brašnom od krila",
+    "inTheDough": "U uobičajenom malom udjelu gotovo ne mijenja tijesto.",
+    "duringCooking": "Miris i okus podnose kuhanje; dio prelazi u vodu.",
+    "finishedBait": "Mamci s jasnim okusom školjkaša u vodi.",
+    "watchOut": "• Skupa: koristite je kao atraktor, ne za volumen\n• Čuvajte je zatvorenu i na hladnom\n• Jačina varira od serije do serije",
+    "comparedWith[0].text": "Brašno od dagnji opći je proizvod; ovo je ujednačena kvaliteta jednog proizvođača.",
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Mješavina prirodnih bojila: mješavina prirodnih prehrambenih boja za vlastite nijanse.",
+    "primaryFunctions[0]": "Daje gotovu posebnu nijansu.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Biljni pigmenti boje tijesto; mješavina određuje nijansu.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boji tijesto; za ujednačenu nijansu najprije je pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Postojanost pri zagrijavanju ovisi o pigmentima u mješavini.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Nijansa i postojanost pri zagrijavanju ovise o mješavini.",
+    "limitations[1]": "Samo boja: ne dodaje privlačnost okusom.",
+    "comparisons[0].summary": "Pojedinačna prirodna bojila omogućuju da sami složite nijansu; {{ingredient:natural_dye_blend}} dolazi gotova.",
+}
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Mješavina prirodnih prehrambenih boja.",
+    "whyUseIt": "• Daje gotovu posebnu nijansu.\n• Mamci se lakše razlikuju\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Boji tijesto; za ujednačenu nijansu najprije je umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrži većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Mješavine se razlikuju\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Pojedinačna bojila omogućuju da sami složite nijansu.",
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Prirodna bojila: prehrambene boje iz biljaka, poput crvene iz cikle, žutog kurkumina i plave iz spiruline.",
+    "primaryFunctions[0]": "Boji mamce prirodnim prehrambenim bojama.",
+    "primaryFunctions[1]": "Mamce je lakše razlikovati i vidjeti.",
+    "mechanisms[0].summary": "Biljni pigmenti topljivi u vodi ili mastima boje odgovarajuću fazu tijesta.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese; dozirajte dok ne postignete željenu nijansu.",
+    "doughEffects.summary": "Boje tijesto; za ujednačenu nijansu najprije ih pomiješajte s tekućinama.",
+    "cookingEffects.summary": "Neke biljne boje, poput crvene iz cikle, toplinom gube dio boje.",
+    "finishedBaitEffects.summary": "Obojeni mamci; u tim količinama bez hranjive vrijednosti i bez okusa.",
+    "limitations[0]": "Neke prirodne boje, poput crvene iz cikle, blijede tijekom kuhanja.",
+    "limitations[1]": "Samo boja: ne dodaju privlačnost okusom.",
+    "comparisons[0].summary": "Fluo bojila mnogo su jarkija; {{ingredient:natural_dyes}} daju mekše, prirodne nijanse.",
+}
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Biljne prehrambene boje.",
+    "whyUseIt": "• Boji mamce prirodnim prehrambenim bojama.\n• Mamci se lakše razlikuju\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Boje tijesto; za ujednačenu nijansu najprije ih umiješajte u jaja.",
+    "duringCooking": "Tijekom kuhanja zadrže većinu boje.",
+    "finishedBait": "Obojeni mamci.",
+    "watchOut": "• Neke nijanse blijede tijekom kuhanja\n• Samo boja, bez okusa",
+    "comparedWith[0].text": "Fluo bojila daleko su jarkija.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: markirana meka hrana od meda i šećera za ptice koje se hrane nektarom; vrlo slatka i vrlo topljiva. U isporučenom stanju oko 9 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu osnovu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte je zatvorenu.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} manje je sladak i više je dvopek; Nectarblend se brzo otapa i otpušta šećer.",
+}
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Markirana meka hrana slatka poput meda za ptice koje se hrane nektarom. Oko 9 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka osnova\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte je zatvorenu",
+    "comparedWith[0].text": "Jajčani biskvit manje je sladak.",
+}
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Baza neutralnog uzgona: potpuna baza za polako tonuće, izbalansirane mamce za udicu (wafteri).",
+    "primaryFunctions[0]": "Daje potpunu bazu za izbalansirane, polako tonuće mamce za udicu.",
+    "primaryFunctions[1]": "S jajima se čvrsto stvrdne u kratkom kuhanju.",
+    "mechanisms[0].summary": "Proteinska sredina stvrdnuta jajetom podešena je na gustoću blizu gustoće vode, pa mamci polako tonu.",
+    "practicalUses.summary": "30 do 100 posto suhe smjese; dodajte samo jaja i aromu.",
+    "doughEffects.summary": "Valja se u glatku pastu; pustite je da odstoji prije nego što prilagodite tekućinu.",
+    "cookingEffects.summary": "Uobičajeno kuhanje je stvrdne; ravnoteža se provjerava nakon kuhanja.",
+    "finishedBaitEffects.summary": "Polako tonući mamci za udicu koji nježno sjednu preko montaže.",
+    "limitations[0]": "Ravnoteža se mijenja s udicom i kuhanjem; testirajte svaku proizvodnu seriju.",
+    "limitations[1]": "U isporučenom stanju oko 45 posto proteina i 6 posto masti; sastav je proizvođačev.",
+    "comparisons[0].summary": "Baza visokog uzgona pluta; {{ingredient:neutral_buoyancy_base}} polako tone.",
+}
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Gotova baza za polako tonuće izbalansirane mamce za udicu.",
+    "whyUseIt": "• Gotova baza za izbalansirane, polako tonuće mamce za udicu\n• Čvrsto se stvrdne u kratkom kuhanju\n• Koristite 30–100 % suhe smjese",
+    "inTheDough": "Tekućinu dodajte polako; pasta se učvrsti dok odstoji.",
+    "duringCooking": "Kuhajte kratko da zadržite uzgon.",
+    "finishedBait": "Polako tonući mamci za udicu koji nježno sjednu preko montaže.",
+    "watchOut": "• Testirajte ravnotežu na svojoj udici\n• Proizvođačev recept: provjerite etiketu",
+    "comparedWith[0].text": "Baza visokog uzgona pluta.",
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (neohesperidin dihidrokalkon): intenzivno sladilo iz citrusa koje ujedno prikriva gorčinu.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (otprilike 1000 puta jače od šećera ili više), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,01 do 0,05 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Slatkoća sporo nastupa i dugo traje, uz notu sladića i mentola.",
+    "comparisons[0].summary": "Taumatin također pojačava okus; {{ingredient:nhdc_sweetener}} se cijeni zbog prikrivanja gorčine, na primjer začina ili aminokiselina.",
+}
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (neohesperidin dihidrokalkon): vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (otprilike 1000 puta jače od šećera ili više)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,01–0,05 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Dugotrajan naknadni okus",
+    "comparedWith[0].text": "NHDC najbolje prikriva gorke okuse.",
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nukleotidi: mješavina 5'-ribonukleotida IMP i GMP, pojačivač okusa umami.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačavaju pikantan okus (umami).",
+    "primaryFunctions[1]": "Dodaju pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju okus umami i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao na stimulans hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječu na rad s tijestom.",
+    "cookingEffects.summary": "Postojani na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluju s glutamatom ili aminokiselinama; sami malo djeluju.",
+    "limitations[1]": "Skupi; male količine su dovoljne.",
+    "comparisons[0].summary": "MSG daje glutamat; {{ingredient:nucleotides}} višestruko mu pojačavaju učinak.",
+}
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Mješavina dvaju pikantnih nukleotida.",
+    "whyUseIt": "• Pojačavaju pikantan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnose kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Do izražaja dolaze tek s aminokiselinama ili MSG-om\n• Malo je dovoljno",
+    "comparedWith[0].text": "MSG daje pikantan okus; nukleotidi ga pojačavaju.",
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Mljeveni muškatni oraščić: topao, sladak začin s oko 36 posto masti.",
+    "primaryFunctions[0]": "Dodaje toplu, slatku začinsku notu.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njegovi aromatični i oštri spojevi uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom toplom, slatkom začinskom notom.",
+    "limitations[0]": "Sadrži miristicin: držite se količina kao za začin.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Cimet je slađi i posniji; {{ingredient:nutmeg_powder}} je bogatiji i aromatičniji.",
+}
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Mljeveni muškatni oraščić.",
+    "whyUseIt": "• Dodaje toplu, slatku začinsku notu\n• Snažan u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s toplom, slatkom začinskom notom.",
+    "watchOut": "• Držite se malih količina\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Cimet je slađi.",
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Fino mljevena zob; mek, blago sladak nosač s nešto masti. U isporučenom stanju oko 13 posto proteina i 7 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Dodaje zobenu mast i meku, slatkastu notu.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač; drži se ispod otprilike polovice smjese jer dodaje malo hranjivosti i privlačnosti.",
+    "doughEffects.summary": "Zobeno brašno upija tekućinu i čini tijesto mekim i blago ljepljivim; njegove gume daju malo povezanosti, ali ne i rastezljivost.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} je krupnija i otvara teksturu; zobeno brašno je glatko.",
+}
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Fino mljevena zob; meka i blago slatka.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Dodaje zobenu mast i meku, slatkastu notu",
+    "inTheDough": "Meko i blago ljepljivo; malo povezanosti, bez rastezljivosti.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, ne atraktor\n• Previše daje teške mamce",
+    "comparedWith[0].text": "Krupno mljevena zob je krupnija; zobeno brašno je glatko.",
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Krupno valjana i mljevena zob; u isporučenom stanju oko 13 posto proteina i 7 posto masti.",
+    "primaryFunctions[0]": "Otvara teksturu i upija vlagu.",
+    "primaryFunctions[1]": "Dodaje zobenu mast, topljiva vlakna i slatku žitnu notu.",
+    "primaryFunctions[2]": "Nosi tekuće atraktore.",
+    "mechanisms[0].summary": "Zobeni beta-glukan upija vodu i postaje sluzav, dok krupne pahuljice drže strukturu otvorenom.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač otvorene teksture.",
+    "doughEffects.summary": "Upija tekućinu i daje grubo, blago ljepljivo tijesto.",
+    "cookingEffects.summary": "Tijekom kuhanja omekša; mamac ostaje otvoren.",
+    "finishedBaitEffects.summary": "Otvoreni mamci koji se ujednačeno raspadaju i otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže.",
+    "limitations[1]": "Zobena mast ustajali: koristite je svježu.",
+    "comparisons[0].summary": "{{ingredient:oat_flour}} je fino i glatko; krupno mljevena zob je gruba i otvara mamac.",
+}
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Krupno mljevena zob.",
+    "whyUseIt": "• Otvara teksturu\n• Zobena mast i slatka žitna nota\n• Nosi tekuće atraktore",
+    "inTheDough": "Upija tekućinu; tijesto je grubo i malo ljepljivo.",
+    "duringCooking": "Tijekom kuhanja omekša; mamac ostaje otvoren.",
+    "finishedBait": "Otvoreni mamci koji ujednačeno otpuštaju okus.",
+    "watchOut": "• Slabo veže\n• Ustajali se: koristite je svježu",
+    "comparedWith[0].text": "Zobeno brašno je fino i glatko; krupno mljevena zob je gruba.",
+}
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Osušena, mljevena hobotnica; protein glavonožaca vrlo sličan lignji. U isporučenom stanju oko 70 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Daje vrlo mnogo vrlo probavljivog morskog proteina (70 posto) uz malo ulja.",
+    "primaryFunctions[1]": "Daje slatko-pikantan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
+    "primaryFunctions[2]": "Služi kao čista morska baza s malo pepela uz riblje brašno ili umjesto njega.",
+    "mechanisms[0].summary": "Mišići lignje i hobotnice gotovo nemaju kostiju, pa brašno ima oko 70 posto proteina, samo 5 posto masti i malo pepela.",
+    "mechanisms[1].summary": "Mišići su bogati slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i školjkaša te u tijestima za mamce za udicu.",
+    "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, povezanije tijesto od ribljeg brašna.",
+    "cookingEffects.summary": "Stvrdne se s jajima i dobro učvrsti; slatki morski miris širi se tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "limitations[0]": "Skuplje od ribljeg brašna.",
+    "limitations[1]": "Ima malo ulja, pa donosi malo energije i uljnog traga masnih ribljih brašna.",
+    "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mnogo jače mirišu.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} najbliži je srodnik; brašno od hobotnice slično je po proteinu i okusu, malo manje slatko.",
+}
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Osušena, mljevena hobotnica. Oko 70 posto proteina, malo masti.",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Čista morska baza s malo kostiju",
+    "inTheDough": "Dobro upija tekućinu i bolje se drži na okupu od ribljeg brašna.",
+    "duringCooking": "Čvrsto se stvrdne s jajima; morski miris dolazi do izražaja.",
+    "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i pristaju hladnoj vodi.",
+    "watchOut": "• Skuplje od ribljeg brašna\n• Malo ulja, pa malo uljnog traga\n• Kvalitete se razlikuju po jačini",
+    "comparedWith[0].text": "Brašno od lignje vrlo je slično i malo slađe.",
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Fino mljeveno meso hobotnice za glatke paste i mamce za udicu. U isporučenom stanju oko 72 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Daje vrlo mnogo vrlo probavljivog morskog proteina (72 posto) uz malo ulja.",
+    "primaryFunctions[1]": "Daje slatko-pikantan morski okus koji se dobro slaže s brašnima od školjkaša i ribe.",
+    "primaryFunctions[2]": "Pastama daje vezanje i glatkoću bolje od koščatih ribljih brašna.",
+    "mechanisms[0].summary": "Mišići lignje i hobotnice gotovo nemaju kostiju, pa brašno ima oko 72 posto proteina, samo 5 posto masti i malo pepela.",
+    "mechanisms[1].summary": "Mišići su bogati slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i školjkaša te u tijestima za mamce za udicu.",
+    "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, povezanije tijesto od ribljeg brašna, osobito u fino mljevenom obliku.",
+    "cookingEffects.summary": "Stvrdne se s jajima i dobro učvrsti; slatki morski miris širi se tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "limitations[0]": "Skuplja od ribljeg brašna.",
+    "limitations[1]": "Ima malo ulja, pa donosi malo energije i uljnog traga masnih ribljih brašna.",
+    "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mnogo jače mirišu.",
+    "comparisons[0].summary": "{{ingredient:octopus_meal}} je krupnije brašno; prah se glađe umiješa u paste.",
+}
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Fino mljeveno meso hobotnice. Oko 72 posto proteina, malo masti.",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Glađe tijesto nego s ribljim brašnom",
+    "inTheDough": "Dobro upija tekućinu i bolje se drži na okupu od ribljeg brašna.",
+    "duringCooking": "Čvrsto se stvrdne s jajima; morski miris dolazi do izražaja.",
+    "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i pristaju hladnoj vodi.",
+    "watchOut": "• Skuplja od ribljeg brašna\n• Malo ulja, pa malo uljnog traga\n• Kvalitete se razlikuju po jačini",
+    "comparedWith[0].text": "Brašno od hobotnice je krupnije; prah je glađi.",
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Maslinovo ulje: voćna mast-nosač, uglavnom oleinska kiselina.",
+    "primaryFunctions[0]": "Dodaje voćnu notu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Uglavnom je mononezasićeno, pa bolje od ulja sjemenki odolijeva užeglosti i ostaje tekuće u hladnijoj vodi.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji otpuštaju lagan uljni film.",
+    "limitations[0]": "Blizu ledišta se zamuti i zgusne.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje mamca.",
+    "comparisons[0].summary": "Suncokretovo ulje je neutralno; {{ingredient:olive_oil}} ima voćnu notu i bolje se čuva.",
+}
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Maslinovo ulje.",
+    "whyUseIt": "• Dodaje voćnu notu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Malo mekši mamci s laganim otpuštanjem ulja.",
+    "watchOut": "• U vrlo hladnoj vodi se zgusne\n• Malo vlastite privlačnosti",
+    "comparedWith[0].text": "Suncokretovo ulje je neutralno.",
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Aroma naranče: koncentrat slatke arome naranče.",
+    "primaryFunctions[0]": "Daje mamcu oštar, svjež citrusni miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Citrusne note uglavnom potječu od terpena poput limonena i citrala, koji su hlapljivi, vole ulje i s vremenom oksidiraju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s vrhnjem i sladilom.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Limun je oštriji; {{ingredient:orange_flavour}} je slađa.",
+}
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Slatka aroma naranče, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu oštar, svjež citrusni miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Citrusna ulja nakon otvaranja ustajale",
+    "comparedWith[0].text": "Limun je oštriji.",
+}
