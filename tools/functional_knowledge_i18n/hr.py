@@ -8209,3 +8209,402 @@ PLAIN["orange_flavour"] = {
     "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Citrusna ulja nakon otvaranja ustajale",
     "comparedWith[0].text": "Limun je oštriji.",
 }
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući hidrolizat kamenice; slatki atraktor od školjkaša. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi slatki okus školjkaša koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_oyster_extract}} je tekućina od kuhanja, s manje peptida.",
+}
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat kamenice sa slatkom notom školjkaša.",
+    "whyUseIt": "• Brz slatki okus školjkaša u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt kamenice lakša je tekućina od kuhanja.",
+}
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem osušeni hidrolizat kamenice; topljivi, slatki atraktor od školjkaša. U isporučenom stanju oko 55 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan slatki okus školjkaša dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} oštriji je i malo bogatiji proteinom; hidrolizat kamenice je slađi.",
+}
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem osušena kamenica razgrađena enzimima; slatka i topljiva. Oko 55 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan slatki okus školjkaša u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere tijekom kuhanja. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno, a prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte ga zatvorenog: upija vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Hidrolizat dagnje oštrijeg je okusa; kamenica je slađa.",
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Osušeno, mljeveno meso kamenice; protein školjkaša bogat cinkom, sa slatkom notom. U isporučenom stanju oko 45 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje snažnu privlačnost školjkaša.",
+    "primaryFunctions[1]": "Daje probavljivi morski protein (45 posto).",
+    "primaryFunctions[2]": "Nadopunjuje riblja brašna i kril u bazama u stilu plodova mora.",
+    "mechanisms[0].summary": "Meso mekušaca bogato je slobodnim aminokiselinama, osobito glicinom, alaninom, taurinom i glutaminskom kiselinom, te betainom; one se otapaju iz mamca i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 45 posto proteina i 8 posto lipida, uz malo sitnih ostataka ljušture koji dodaju minerale.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese; nekoliko posto dovoljno je da baza dobije jasnu notu školjkaša.",
+    "doughEffects.summary": "U tim količinama malo mijenja tijesto: upija nešto tekućine i slabo veže.",
+    "cookingEffects.summary": "Miris i okus dobro podnose kuhanje; dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Mamci s izraženim otpuštanjem školjkaša koje nadopunjuje baze od ribljeg brašna i mliječnih proteina.",
+    "limitations[0]": "Skupo: vrijedi kao atraktor u malom udjelu, a ne kao protein za volumen.",
+    "limitations[1]": "Mast nakon otvaranja oksidira; čuvajte ga zatvorenog i na hladnom.",
+    "limitations[2]": "Jačina ovisi o sirovini i sušenju; procijenite po mirisu i podacima dobavljača.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} ima više proteina i oštriji okus školjkaša; brašno od kamenica slađe je i blaže.",
+}
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Osušeno, mljeveno meso kamenice. Oko 45 posto proteina.",
+    "whyUseIt": "• Snažna privlačnost školjkaša u malim količinama\n• Probavljivi morski protein\n• Dobro se slaže s ribljim brašnom i brašnom od krila",
+    "inTheDough": "U uobičajenom malom udjelu gotovo ne mijenja tijesto.",
+    "duringCooking": "Miris i okus podnose kuhanje; dio prelazi u vodu.",
+    "finishedBait": "Mamci s jasnim okusom školjkaša u vodi.",
+    "watchOut": "• Skupo: koristite ga kao atraktor, ne za volumen\n• Čuvajte ga zatvorenog i na hladnom\n• Jačina varira od serije do serije",
+    "comparedWith[0].text": "Brašno od dagnji ima više proteina i oštriji okus; kamenica je slađa.",
+}
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Paprika u listićima: osušeni listići slatke paprike, oko 14 posto proteina i 13 posto masti; blaga i crvena.",
+    "primaryFunctions[0]": "Dodaje blag, slatkast okus paprike i crvene mrljice.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njezini aromatični i oštri spojevi uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanim blagim, slatkastim okusom paprike i crvenim mrljicama.",
+    "limitations[0]": "Listići mogu oslabiti tanku koru.",
+    "limitations[1]": "Snažna: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Mljevena paprika boji cijeli mamac; listići ({{ingredient:paprika}}) daju vidljive crvene mrljice.",
+}
+PLAIN["paprika"] = {
+    "whatIsIt": "Osušeni listići slatke paprike.",
+    "whyUseIt": "• Dodaje blag, slatkast okus paprike i crvene mrljice\n• Snažna u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s blagim, slatkastim okusom paprike i crvenim mrljicama.",
+    "watchOut": "• Veliki listići slabe tanku koru\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Mljevena paprika boji cijeli mamac.",
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin paprike: koncentrirani ekstrakt paprike intenzivne crvene boje, oko 90 posto tvari nalik ulju.",
+    "primaryFunctions[0]": "Dodaje tamnocrvenu boju i blag okus paprike.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Crveni karotenoidi i spojevi arome uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,05 do 0,3 posto suhe smjese (0,5 do 3 ml po kg).",
+    "doughEffects.summary": "Umiješajte ga u jaja ili ulje; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom tamnocrvenom bojom i blagim okusom paprike.",
+    "limitations[0]": "Računa se kao mast (oko 90 posto).",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Mljevena paprika dodaje volumen; {{ingredient:paprika_oleoresin}} snažno boji već u sićušnim količinama.",
+}
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Koncentrirani ekstrakt paprike.",
+    "whyUseIt": "• Dodaje tamnocrvenu boju i blag okus paprike\n• Snažan u malim količinama\n• Koristite 0,5–3 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte ga u jaja ili ulje.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s tamnocrvenom bojom i blagim okusom paprike.",
+    "watchOut": "• Jako boji\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Mljevena paprika je slabija.",
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Mljevena slatka paprika: oko 14 posto proteina i 13 posto masti; crvena boja i topao okus.",
+    "primaryFunctions[0]": "Dodaje topao okus i crvenu boju.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njezini aromatični i oštri spojevi uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanim toplim okusom i crvenom bojom.",
+    "limitations[0]": "Boja blijedi na svjetlu.",
+    "limitations[1]": "Snažna: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Mljeveni čili je ljut; {{ingredient:paprika_powder}} je blaga i slatka.",
+}
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Mljevena slatka paprika.",
+    "whyUseIt": "• Dodaje topao okus i crvenu boju\n• Snažna u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s toplim okusom i crvenom bojom.",
+    "watchOut": "• Boja blijedi na svjetlu\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Čili je ljut; paprika je blaga.",
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Markirani predprobavljeni protein ribljeg brašna (PDFM 100); topljivi morski protein koji se brzo otpušta. U isporučenom stanju oko 80 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljiv od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Enzimska predprobava ostavlja velik dio proteina kao topljive peptide i slobodne aminokiseline; koliko, navodi tehnički list proizvođača.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto osjetno mekšim i ljepljivijim od iste količine ribljeg brašna; slabo veže.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} opći je proizvod iste vrste.",
+}
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Markirani predprobavljeni protein ribljeg brašna (PDFM 100). Oko 80 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljiv od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je mekše i ljepljivije nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Opće predprobavljeno riblje brašno djeluje jednako.",
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Brašno od cijelog žutog graška; škrobni biljni protein. U isporučenom stanju oko 22 posto proteina, 1,5 posto masti i 6 posto vlakana.",
+    "primaryFunctions[0]": "Baznom mixu dodaje jeftin biljni protein (22 posto) i tijelo.",
+    "primaryFunctions[1]": "Škrobom i proteinom pomaže vezati kuhani mamac.",
+    "primaryFunctions[2]": "Dodaje škrob za čvršće stvrdnjavanje.",
+    "mechanisms[0].summary": "Škrob mahunarki tijekom kuhanja bubri i želatinizira, a proteini globulini stvrdnu se s jajima; zajedno daju umjereno vezanje.",
+    "mechanisms[1].summary": "Protein mahunarki bogat je lizinom, ali siromašan metioninom, pa nadopunjuje žitne i životinjske proteine, a ne zamjenjuje ih.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese kao jeftiniji protein i punilo, u paru sa životinjskim proteinom radi ravnoteže aminokiselina.",
+    "doughEffects.summary": "Lako upija tekućinu i daje glatko, malo teško tijesto.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; sirove note mahunarki nestanu kuhanjem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "limitations[0]": "Siromašno metioninom: samo po sebi nije potpun protein.",
+    "limitations[1]": "Veliki udjeli daju guste, teške mamce.",
+    "limitations[2]": "Sirovo brašno mahunarki nosi inhibitore enzima; kuhanje mamca smanjuje ih.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} je protein izdvojen iz graška, gotovo četiri puta koncentriraniji; brašno od graška uglavnom je škrob.",
+}
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Mljeveni cijeli žuti grašak. Oko 22 posto proteina.",
+    "whyUseIt": "• Jeftin biljni protein i tijelo\n• Pomaže kuhanom mamcu da se drži\n• Dodaje škrob za čvršće stvrdnjavanje",
+    "inTheDough": "Lako upija tekućinu; tijesto je glatko i malo teško.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac.",
+    "finishedBait": "Umjereno čvrsti mamci blagog, slatkastog okusa mahunarki.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Previše daje teške mamce\n• Treba kuhanje da bude probavljivo",
+    "comparedWith[0].text": "Protein graška daleko je koncentriraniji.",
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Koncentrat proteina graška s oko 80 posto proteina. U isporučenom stanju oko 80 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (80 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i umjereno veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni protein graška upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se globulini graška razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: donosi malo vlastite privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "limitations[2]": "Siromašan metioninom; kombinirajte ga sa životinjskim proteinom.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} je čišći i malo topljiviji; koncentrat je jeftiniji.",
+}
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Koncentrat proteina graška. Oko 80 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače se tijesto ukruti.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu\n• Siromašan metioninom",
+    "comparedWith[0].text": "Izolat je čišći; koncentrat jeftiniji.",
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirani protein graška; topljivi biljni peptidi. U isporučenom stanju oko 78 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive peptide graška i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "U velikom udjelu gorke note.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je sličan i pikantniji.",
+}
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Protein graška razgrađen enzimima. Oko 78 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo pikantno otpuštanje graška\n• Pojačivač okusa bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
+    "comparedWith[0].text": "Hidrolizat sojina proteina sličan je i pikantniji.",
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat proteina graška s oko 85 posto proteina. U isporučenom stanju oko 85 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (85 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i umjereno veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni protein graška upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se globulini graška razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: donosi malo vlastite privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "limitations[2]": "Siromašan metioninom; kombinirajte ga sa životinjskim proteinom.",
+    "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} ista je vrsta proizvoda; oba se ponašaju slično.",
+}
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Izolat proteina graška. Oko 85 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače se tijesto ukruti.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu\n• Siromašan metioninom",
+    "comparedWith[0].text": "Izolat proteina žutog graška ponaša se isto.",
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Aroma breskve: koncentrat sočne arome breskve.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slaže se s aromama vrhnja.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Mango je tropskiji; {{ingredient:peach_flavour}} je mekša i kremastija.",
+}
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Sočna aroma breskve, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Mango je tropskiji.",
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Aroma kikirikija: koncentrat arome prženog kikirikija.",
+    "primaryFunctions[0]": "Daje mamcu topao, postojan orašasti miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Orašaste note i note prženja uglavnom potječu od pirazina i srodnih spojeva nastalih prženjem; prilično su postojani pri zagrijavanju.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje bazama od orašastih plodova i sjemenki.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Brašno od kikirikija donosi pravi orašasti protein i mast; {{ingredient:peanut_flavour}} samo miris.",
+}
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Aroma prženog kikirikija, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu topao, postojan orašasti miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može imati okus zagorenog",
+    "comparedWith[0].text": "Brašno od kikirikija je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirani protein kikirikija; topljivi, slatkasto-orašasti peptidi. U isporučenom stanju oko 70 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive orašaste peptide i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "U velikom udjelu gorke note.",
+    "comparisons[0].summary": "{{ingredient:peanut_flour}} gradi tijelo i sporo otpušta; hidrolizat odmah otpušta orašasti okus.",
+}
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Protein kikirikija razgrađen enzimima; slatkasto-orašast. Oko 70 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo pikantno orašasto otpuštanje\n• Pojačivač okusa bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
+    "comparedWith[0].text": "Brašno od kikirikija otpušta sporo; ovo odmah.",
+}
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Aroma kruške: koncentrat arome kruškinih bombona (pear drop); slatka i s izraženim esterima.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Snažna nota estera; dozirajte pažljivo.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Jabuka je zelenija; {{ingredient:pear_flavour}} je slađa, s oštrim tonom kruškinih bombona nalik otapalu.",
+}
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Slatka aroma kruškinih bombona, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana jako miriše na estere",
+    "comparedWith[0].text": "Jabuka je svježija.",
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Biserni liskun u prahu: sedefasti pigment od liskuna za svjetlucavu završnicu.",
+    "primaryFunctions[0]": "Daje mamcima za udicu biserni sjaj.",
+    "primaryFunctions[1]": "Mamci za udicu ističu se među hranom za prihranu.",
+    "mechanisms[0].summary": "Tanke pločice liskuna obložene metalnim oksidima odbijaju svjetlost u slojevima i daju sedefasti sjaj.",
+    "practicalUses.summary": "0,05 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Za ujednačeno raspoređivanje pomiješajte ga s praškastim sastojcima; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uobičajeno kuhanje ne utječe na njega.",
+    "finishedBaitEffects.summary": "Mamci za udicu bisernog sjaja.",
+    "limitations[0]": "Blago gust: nešto manje uzgona u pop-upima.",
+    "limitations[1]": "Samo vizualno: bez hranjive vrijednosti i bez okusa.",
+    "comparisons[0].summary": "Šljokice daju zasebne iskrice; {{ingredient:pearl_mica_powder}} ujednačen sjaj.",
+}
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Svjetlucavi liskun u prahu.",
+    "whyUseIt": "• Biserni sjaj\n• Mamci za udicu se ističu\n• Koristite 0,05–1 % suhe smjese",
+    "inTheDough": "Pomiješajte ga s praškastim sastojcima.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Mamci za udicu bisernog sjaja.",
+    "watchOut": "• Malo je težak\n• Samo izgled: bez hranjive vrijednosti",
+    "comparedWith[0].text": "Šljokice svjetlucaju u točkicama.",
+}
