@@ -8608,3 +8608,390 @@ PLAIN["pearl_mica_powder"] = {
     "watchOut": "• Malo je težak\n• Samo izgled: bez hranjive vrijednosti",
     "comparedWith[0].text": "Šljokice svjetlucaju u točkicama.",
 }
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pektin: voćni pektin koji želira sa šećerom i kiselinom.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Zgušnjava; želira samo u slatkim, kiselim smjesama.",
+    "mechanisms[0].summary": "Visokoesterificirani pektin želira samo s mnogo šećera pri niskom pH; niskoesterificirani pektin želira s kalcijem. U neutralnom tijestu za mamce uglavnom zgušnjava.",
+    "practicalUses.summary": "Koristi se u 0,3 do 2 posto suhe smjese, raspoređen kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "U običnom tijestu pektin samo zgušnjava; želira ondje gdje ima šećera i kiseline ili kalcija, kao u slatkim voćnim pastama.",
+    "cookingEffects.summary": "Zgušnjava; želira samo u slatkim, kiselim smjesama.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:sodium_alginate}} pouzdano želira s kalcijem pri svakom pH; pektinu trebaju šećer i kiselina ili kalcij.",
+}
+PLAIN["pectin"] = {
+    "whatIsIt": "Voćni pektin koji želira sa šećerom i kiselinom.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Zgušnjava; želira samo u slatkim, kiselim smjesama",
+    "inTheDough": "Obično tijesto samo zgušnjava; želira sa šećerom i kiselinom.",
+    "duringCooking": "Zgušnjava; želira samo u slatkim, kiselim smjesama.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudva se ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Alginat pouzdanije želira.",
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "Parom sušeno riblje brašno od peruanskih inćuna, standardna krmna kvaliteta od 65 posto kojom se trguje diljem svijeta. U isporučenom stanju oko 65 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 9 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:chilean_fishmeal}} se radi od inćuna i šaruna i obično se prodaje kao vrhunska kvaliteta; oba su standardna brašna sušena parom slične jačine.",
+}
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Standardno parom sušeno riblje brašno od peruanskih inćuna. Oko 65 posto proteina i 9 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Čileansko riblje brašno vrlo je blisko; oba su standardna brašna sušena parom.",
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Fenolni mikrobaloni: šuplji mikrobaloni od fenolne smole (oko 0,12 g/ml); lagano, tamno punilo za uzgon.",
+    "primaryFunctions[0]": "Mamci za udicu plutaju ili polako tonu.",
+    "primaryFunctions[1]": "Daju uzgon šupljim fenolnim kuglicama.",
+    "mechanisms[0].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "mechanisms[1].summary": "Tanke ovojnice od smole zarobljavaju plin; tamna boja zatamnjuje svijetle paste.",
+    "practicalUses.summary": "2 do 8 posto suhe smjese. Gustoća u katalogu donja je granica: stvarni materijal je lakši, pa uzgon procijenite probnim mamcem u čaši vode.",
+    "doughEffects.summary": "Lagani i prašnjavi; boje pastu smeđe.",
+    "cookingEffects.summary": "Kuhanje ne utječe na njih.",
+    "finishedBaitEffects.summary": "Plutajući ili polako tonući mamci za udicu; materijal ne dodaje hranjivu vrijednost ni privlačnost.",
+    "limitations[0]": "Industrijsko punilo, a ne prehrambeni materijal.",
+    "limitations[1]": "Inertni: bez hranjive vrijednosti i bez privlačnosti; koristite ih samo za mamce za udicu.",
+    "comparisons[0].summary": "Prehrambeni mikrobaloni napravljeni su za dodir s hranom; {{ingredient:phenolic_microballoons}} su industrijsko punilo.",
+}
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Sitni šuplji baloni od smole.",
+    "whyUseIt": "• Mamci za udicu plutaju\n• Uzgon iz šupljih fenolnih kuglica\n• Koristite 2–8 % suhe smjese",
+    "inTheDough": "Pasta postaje lakša i malo suša; tekućinu dodajte polako.",
+    "duringCooking": "Kuhajte kratko da zadržite najviše uzgona.",
+    "finishedBait": "Plutajući ili polako tonući mamci za udicu. Isprobajte jedan u čaši vode.",
+    "watchOut": "• Industrijski materijal, nije prehrambene kvalitete\n• Bez hranjive vrijednosti: samo za mamce za udicu",
+    "comparedWith[0].text": "Prehrambeni mikrobaloni napravljeni su za hranu.",
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Mješavina fosfora i kalcija: mješavina kalcijevih fosfata za ravnotežu minerala.",
+    "primaryFunctions[0]": "Uravnotežuje kalcij i fosfor.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Kalcijevi fosfati daju oba minerala u slabo topljivom obliku.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Sastav se razlikuje od proizvoda do proizvoda.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Dikalcijev fosfat jedna je, određena sol; {{ingredient:phosphorus_calcium_blend}} je mješavina čiji omjer ovisi o proizvodu.",
+}
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Mineralna mješavina kalcija i fosfora.",
+    "whyUseIt": "• Uravnotežuje kalcij i fosfor.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje je ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Proizvodi se razlikuju\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Dikalcijev fosfat jedna je određena sol.",
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Osušene morske mikroalge tipa Nannochloropsis; u isporučenom stanju oko 42 posto proteina i 16 posto masti, tamnozelene.",
+    "primaryFunctions[0]": "Boji mamce tamnozeleno.",
+    "primaryFunctions[1]": "Već u vrlo malim količinama dodaje finu morsku notu i ulje algi bogato omega-3.",
+    "mechanisms[0].summary": "Stanice nose protein, klorofil, karotenoide i ulje bogato omega-3 masnom kiselinom EPA; njihove čvrste stijenke sporo otpuštaju sadržaj.",
+    "practicalUses.summary": "Koristi se u 0,2 do 2 posto suhe smjese; ispod 2 posto dovoljno je za boju i morsku notu.",
+    "doughEffects.summary": "U tim količinama tijesto samo mijenja boju.",
+    "cookingEffects.summary": "Zelena boja tijekom kuhanja malo potamni.",
+    "finishedBaitEffects.summary": "Tamnozeleni mamci sa slabom morskom notom.",
+    "limitations[0]": "Veće količine čine mamac gorkim.",
+    "limitations[1]": "Skup; njegov učinak na privlačnost osim boje slabo je dokumentiran.",
+    "limitations[2]": "Ulje algi oksidira; čuvajte ga zatvorenog i na hladnom.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} je slatkovodna cijanobakterija s više proteina i manje ulja i koristi se za isti učinak boje; fitoplankton donosi više morskog ulja.",
+}
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Osušene morske alge: tamnozeleni prah s proteinom i omega-3 uljem.",
+    "whyUseIt": "• Tamnozelena boja\n• Fina morska nota",
+    "inTheDough": "U malim količinama samo boji tijesto.",
+    "duringCooking": "Zelena boja malo potamni.",
+    "finishedBait": "Tamnozeleni mamci sa slabim mirisom mora.",
+    "watchOut": "• Više od 2 posto čini mamac gorkim\n• Njegova privlačnost osim boje nije dobro dokazana\n• Čuvajte ga zatvorenog i na hladnom",
+    "comparedWith[0].text": "Spirulina daje istu boju s više proteina; fitoplankton ima više morskog ulja.",
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Aroma ananasa: koncentrat kiselkaste arome ananasa.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Klasična kombinacija: uz nju idu {{ingredient:citric_acid}} u maloj količini i sladilo.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Mango je zaobljeniji; {{ingredient:pineapple_flavour}} je kiselkastija.",
+}
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Kiselkasta aroma ananasa, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Mango je zaobljeniji.",
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Tekući hidrolizat veslonošca Calanus finmarchicus, prirodni atraktor od zooplanktona. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus zooplanktona koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate}} bolje je dokumentiran hidrolizat rakova; Calanus daje sličan okus zooplanktona s više ulja.",
+}
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Tekući hidrolizat Calanusa, sićušnog morskog veslonošca.",
+    "whyUseIt": "• Brz okus zooplanktona u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte ga na hladnom i zatvorenog; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Hidrolizat krila sličan je i poznatiji.",
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Aroma šljive: koncentrat arome tamne šljive.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Pristaje tamnim, slatkim mamcima.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Grožđe je svjetlije i slađe; {{ingredient:plum_flavour}} je tamnija i zaobljenija.",
+}
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Aroma tamne šljive, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Grožđe je svjetlije.",
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 20 (E432): tekući emulgator topljiv u vodi koji raspršuje koncentrate aroma u vodi.",
+    "primaryFunctions[0]": "Raspršuje uljne arome i eterična ulja u tekućinama na bazi vode i namakanju.",
+    "primaryFunctions[1]": "Pomaže da se aroma iz mamca širi u vodu kao oblak.",
+    "mechanisms[0].summary": "Velika glava koja voli vodu i kratki laurinski rep čine ga izrazito hidrofilnim emulgatorom koji obavija male kapljice ulja i drži ih u vodi.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,05 do 0,5 posto suhe smjese (0,5 do 5 ml po kg); pomiješajte ga s aromom prije dodavanja vode.",
+    "doughEffects.summary": "Ne utječe na vezanje; aroma se ujednačeno raspoređuje.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Mutnije, brže otpuštanje arome u vodu.",
+    "limitations[0]": "Predoziranje daje okus sapuna i pjenjenje.",
+    "limitations[1]": "Arome se brže otpuštaju, pa ih mamac prije izgubi.",
+    "comparisons[0].summary": "Polisorbat 80 pristaje težim uljima; {{ingredient:polysorbate_20_emulsifier}} pristaje laganim uljnim aromama i eteričnim uljima.",
+}
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Tekući emulgator koji omogućuje da se uljne arome pomiješaju s vodom.",
+    "whyUseIt": "• Otapa uljne arome u vodi i namakanju\n• Aroma se iz mamca širi kao oblak\n• Koristite 0,5–5 ml po kg suhe smjese",
+    "inTheDough": "Ne utječe na tijesto; aroma se ujednačeno raspoređuje.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Aroma se iz mamca brže širi kao oblak.",
+    "watchOut": "• Previše ima okus sapuna\n• Aroma se prije potroši",
+    "comparedWith[0].text": "Polisorbat 80 pristaje težim uljima; 20 laganim uljnim aromama.",
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 80 (E433): tekući emulgator topljiv u vodi koji raspršuje masti i arome u vodi.",
+    "primaryFunctions[0]": "Raspršuje riblja ulja i arome u glugovima i tekućinama na bazi vode.",
+    "primaryFunctions[1]": "Uljne mrlje pretvara u fini oblak oko mamca.",
+    "mechanisms[0].summary": "Rep od oleinske kiseline usidri se u kapljicama ulja, a polioksietilenska glava drži ih u vodi, što daje postojanu emulziju ulja u vodi.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,05 do 0,5 posto suhe smjese (0,5 do 5 ml po kg); umiješajte ga u ulje prije nego što ulje dođe u dodir s vodom.",
+    "doughEffects.summary": "Ne utječe na vezanje; ulja se ujednačeno raspršuju.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Ulja se otpuštaju kao mliječni oblak umjesto uljnog filma na površini.",
+    "limitations[0]": "Predoziranje daje okus sapuna.",
+    "limitations[1]": "Ubrzava gubitak ulja iz mamca.",
+    "comparisons[0].summary": "Tekući lecitin prirodni je, blaži emulgator; {{ingredient:polysorbate_80_emulsifier}} mnogo snažnije raspršuje ulje u vodi.",
+}
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Tekući emulgator koji umiješa ulja u vodu.",
+    "whyUseIt": "• Umiješa riblja ulja u glugove na bazi vode\n• Ulje se širi kao oblak umjesto da pluta\n• Koristite 0,5–5 ml po kg suhe smjese",
+    "inTheDough": "Ne utječe na tijesto.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Ulje izlazi iz mamca kao mliječni oblak.",
+    "watchOut": "• Previše ima okus sapuna\n• Ulje prije izlazi iz mamca",
+    "comparedWith[0].text": "Lecitin je blaži; polisorbat 80 mnogo snažnije umiješa ulje u vodu.",
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Mljeveno cijelo sjeme maka; bogato mašću, blagog orašastog okusa. U isporučenom stanju oko 18 posto proteina i 42 posto masti.",
+    "primaryFunctions[0]": "Dodaje ulje sjemena, energiju i slatkast, orašasti okus.",
+    "primaryFunctions[1]": "Omekšava mamac i nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Mljeveno cijelo sjeme, a ne pogača: u njemu ostaje oko 42 posto ulja, koje se oslobađa kad se stanice sjemena razbiju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od orašastih plodova i sjemenki.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i malo uljastim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci s orašastim, uljnim otpuštanjem.",
+    "limitations[0]": "Ulje s vremenom užegne: kupujte svježe, čuvajte na hladnom.",
+    "limitations[1]": "Previše daje meke, masne mamce.",
+    "comparisons[0].summary": "{{ingredient:sesame_seed_meal}} je pogača s mnogo manje ulja i više proteina.",
+}
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Mljeveno sjeme maka; masno i blago. Oko 42 posto masti.",
+    "whyUseIt": "• Ulje sjemena i orašasti okus\n• Mekši mamac, nosi arome",
+    "inTheDough": "Tijesto čini bogatim i malo uljastim.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci s orašastim otpuštanjem.",
+    "watchOut": "• Užegne: čuvajte ga na hladnom\n• Previše daje masne mamce",
+    "comparedWith[0].text": "Sezamova pogača ima manje ulja i više proteina.",
+}
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Pop-up bazni mix neutralni: potpuna baza za mamce za udicu od kazeina, bjelanjka i finih brašna, bez jaja.",
+    "primaryFunctions[0]": "Daje potpunu bazu za pop-up mamce za udicu.",
+    "primaryFunctions[1]": "S jajima se čvrsto stvrdne u kratkom kuhanju.",
+    "mechanisms[0].summary": "Bjelanjak i dodana jaja toplinom se stvrdnu oko finih kazeina i brašna te zarobe zrak u laganoj, čvrstoj sredini.",
+    "mechanisms[1].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "practicalUses.summary": "30 do 100 posto suhe smjese: cijeli pop-up ili otprilike trećina wafter mamca razrijeđenog mixom za mamce za dno; dodajte samo jaja i aromu.",
+    "doughEffects.summary": "S jajima se valja u glatku, laganu pastu; pustite je da odstoji nekoliko minuta prije nego što procijenite tekućinu.",
+    "cookingEffects.summary": "Kratko kuhanje ili kuhanje na pari stvrdne koru, a unutrašnjost ostaje lagana.",
+    "finishedBaitEffects.summary": "Lagani, čvrsti mamci za udicu koji izranjaju; uzgon ovisi o kuhanju.",
+    "limitations[0]": "Dugo kuhanje smanjuje uzgon.",
+    "limitations[1]": "U isporučenom stanju oko 40 posto proteina i 5 posto masti; sastav je proizvođačev.",
+    "comparisons[0].summary": "Inačica s jajetom već sadrži 20 posto jajeta u prahu i treba samo vodu; {{ingredient:popup_plain_base_mix}} treba svježa jaja.",
+}
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Gotov pop-up bazni mix; jaja dodajete sami.",
+    "whyUseIt": "• Gotova baza za pop-up mamce za udicu\n• Čvrsto se stvrdne u kratkom kuhanju\n• Koristite 30–100 % suhe smjese",
+    "inTheDough": "Tekućinu dodajte polako; pasta se učvrsti dok odstoji.",
+    "duringCooking": "Kuhajte kratko da zadržite uzgon.",
+    "finishedBait": "Lagani, čvrsti mamci za udicu koji izranjaju.",
+    "watchOut": "• Dugo kuhanje smanjuje uzgon\n• Proizvođačev recept: provjerite etiketu",
+    "comparedWith[0].text": "Inačica s jajetom treba samo vodu.",
+}
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Pop-up bazni mix neutralni s cijelim jajetom u prahu: potpuna pop-up baza koja već sadrži 20 posto cijelog jajeta u prahu.",
+    "primaryFunctions[0]": "Daje potpunu bazu za pop-up mamce za udicu.",
+    "primaryFunctions[1]": "S jajima se čvrsto stvrdne u kratkom kuhanju.",
+    "mechanisms[0].summary": "Sadržano cijelo jaje u prahu i bjelanjak toplinom se stvrdnu i zarobe zrak u laganoj, čvrstoj sredini.",
+    "mechanisms[1].summary": "Mamac za udicu pluta kad njegova ukupna gustoća padne ispod gustoće vode (1 g/ml); svaki gram vrlo laganog materijala zamjenjuje težu pastu zarobljenim zrakom i snižava gustoću cijelog mamca.",
+    "practicalUses.summary": "30 do 100 posto suhe smjese: cijeli pop-up ili otprilike trećina wafter mamca razrijeđenog mixom za mamce za dno; dodajte samo vodu i aromu.",
+    "doughEffects.summary": "Pomiješajte s vodom; jaje u prahu se hidratizira, a pasta se učvrsti dok odstoji.",
+    "cookingEffects.summary": "Kratko kuhanje stvrdne koru; mast jajeta drži unutrašnjost mekšom.",
+    "finishedBaitEffects.summary": "Lagani, čvrsti mamci za udicu; malo bogatiji od onih od neutralnog mixa.",
+    "limitations[0]": "Mast jajeta čini ga malo slabijeg uzgona.",
+    "limitations[1]": "U isporučenom stanju oko 42 posto proteina i 12 posto masti; sastav je proizvođačev.",
+    "comparisons[0].summary": "Neutralnom mixu trebaju svježa jaja; {{ingredient:popup_plain_base_mix_whole_egg_powder}} samo voda.",
+}
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Gotova pop-up baza koja već sadrži jaje.",
+    "whyUseIt": "• Gotova baza za pop-up mamce za udicu\n• Čvrsto se stvrdne u kratkom kuhanju\n• Koristite 30–100 % suhe smjese",
+    "inTheDough": "Tekućinu dodajte polako; pasta se učvrsti dok odstoji.",
+    "duringCooking": "Kuhajte kratko da zadržite uzgon.",
+    "finishedBait": "Lagani, čvrsti mamci za udicu.",
+    "watchOut": "• Malo slabiji uzgon od neutralnog mixa\n• Proizvođačev recept: provjerite etiketu",
+    "comparedWith[0].text": "Neutralnom mixu trebaju svježa jaja.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Krumpirovo brašno: osušen, kuhan i mljeven krumpir; gotovo sam škrob, već želatiniziran.",
+    "primaryFunctions[0]": "Snažno veže vodu i daje meku, glatku pastu.",
+    "primaryFunctions[1]": "Nosi smjesu kao osnova za volumen.",
+    "mechanisms[0].summary": "Škrob je želatinizirao kad je krumpir kuhan, pa brašno upija vodu hladno i odmah zgušnjava.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao gladak nosač i vezivo.",
+    "doughEffects.summary": "Brzo upija puno tekućine i daje meko, glatko tijesto.",
+    "cookingEffects.summary": "Tijekom kuhanja dodatno se stvrdne i daje glatku koru.",
+    "finishedBaitEffects.summary": "Glatki, umjereno čvrsti mamci.",
+    "limitations[0]": "Vrlo žedno: prilagodite tekućinu.",
+    "limitations[1]": "Siromašno proteinom: nosač i vezivo, a ne hrana.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} je sirovi, rafinirani škrob koji veže tek nakon kuhanja; krumpirovo brašno prethodno je kuhano i veže već u sirovom tijestu.",
+}
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Osušen kuhani krumpir, samljeven: gotovo sam škrob.",
+    "whyUseIt": "• Veže vodu i daje glatku pastu\n• Nosač za volumen",
+    "inTheDough": "Brzo upija puno tekućine; tijesto je meko i glatko.",
+    "duringCooking": "Dodatno se učvrsti i daje glatku koru.",
+    "finishedBait": "Glatki, prilično čvrsti mamci.",
+    "watchOut": "• Vrlo žedno: prilagodite tekućinu\n• Malo proteina",
+    "comparedWith[0].text": "Krumpirov škrob veže tek nakon kuhanja; krumpirovo brašno veže odmah.",
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Koncentrat krumpirova proteina, dobro uravnoteženih esencijalnih aminokiselina. U isporučenom stanju oko 78 posto proteina i 2 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (78 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i dobro veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni krumpirov protein upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se globulini krumpira razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: donosi malo vlastite privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} je jeftiniji, ali ograničen metioninom; krumpirov protein ima bolji omjer aminokiselina i čvršće veže.",
+}
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Koncentrat krumpirova proteina s dobro uravnoteženim aminokiselinama. Oko 78 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače se tijesto ukruti.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu",
+    "comparedWith[0].text": "Protein graška je jeftiniji; krumpirov protein bolje je uravnotežen i jače veže.",
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirani krumpirov protein; topljivi peptidi uravnoteženog aminokiselinskog spektra. U isporučenom stanju oko 75 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive peptide krumpira i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "U velikom udjelu gorke note.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_hydrolysate}} je sličan; peptidi krumpira imaju bolji omjer aminokiselina.",
+}
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Krumpirov protein razgrađen enzimima. Oko 75 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo pikantno otpuštanje krumpira\n• Pojačivač okusa bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
+    "comparedWith[0].text": "Hidrolizat graška je sličan, ali manje uravnotežen.",
+}
