@@ -8995,3 +8995,392 @@ PLAIN["potato_protein_hydrolysate"] = {
     "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
     "comparedWith[0].text": "Hidrolizat graška je sličan, ali manje uravnotežen.",
 }
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Prirodni krumpirov škrob; kuhanjem snažno bubri i daje glatku, zategnutu koru.",
+    "primaryFunctions[0]": "Veže mamac nakon što želatinizira tijekom kuhanja.",
+    "primaryFunctions[1]": "Daje glatku, zategnutu koru.",
+    "mechanisms[0].summary": "Krumpirov škrob ima velika zrnca koja snažno bubre i želatiniziraju na oko 60 do 65 Celzijevih stupnjeva, dajući gustu, elastičnu pastu.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese kao vezivo.",
+    "doughEffects.summary": "U sirovom tijestu svilenkast je i suh; veže tek nakon kuhanja.",
+    "cookingEffects.summary": "Tijekom kuhanja bubri i želatinizira, a zatim se stvrdne dok se mamac hladi.",
+    "finishedBaitEffects.summary": "Mamci glatke kore koji se dobro drže na okupu.",
+    "limitations[0]": "Veže tek nakon kuhanja: ne pomaže mrvljivom sirovom tijestu.",
+    "limitations[1]": "Previše daje staklastu koru koja sporo otpušta.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} daje slično bistro, elastično stvrdnjavanje; krumpirov škrob više bubri i jače veže.",
+}
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Prirodni krumpirov škrob.",
+    "whyUseIt": "• Veže nakon kuhanja\n• Glatka, zategnuta kora",
+    "inTheDough": "U sirovom tijestu svilenkast je i suh; veže tek nakon kuhanja.",
+    "duringCooking": "Tijekom kuhanja bubri i stvrdne se dok se hladi.",
+    "finishedBait": "Mamci glatke kore koji se drže na okupu.",
+    "watchOut": "• Veže tek nakon kuhanja\n• Previše daje tvrdu koru",
+    "comparedWith[0].text": "Škrob tapioke sličan je, malo slabiji.",
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Peradarsko brašno: brašno od topljenih nusproizvoda peradi s oko 65 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Uz skromnu cijenu dodaje pikantan životinjski protein.",
+    "primaryFunctions[1]": "Zamjenjuje dio ribljeg brašna u mamcima koji nisu morski.",
+    "mechanisms[0].summary": "Topljenje kuha i suši protein, pa je netopljiv i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "2 do 15 posto suhe smjese.",
+    "doughEffects.summary": "Umjereno upija tekućinu; mast čini tijesto blago masnim.",
+    "cookingEffects.summary": "Malo se mijenja; protein mu je već kuhan.",
+    "finishedBaitEffects.summary": "Pikantni mamci srednje tvrdoće.",
+    "limitations[0]": "Kvaliteta ovisi o sirovini i topljenju.",
+    "limitations[1]": "Mast mu može užegnuti; čuvajte ga na hladnom i zatvorenog.",
+    "comparisons[0].summary": "Mesno-koštano brašno ima manje proteina i mnogo više pepela; {{ingredient:poultry_meal}} je bogatiji protein.",
+}
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Osušeno peradarsko brašno od topljenih nusproizvoda.",
+    "whyUseIt": "• Pikantan životinjski protein\n• Protein koji nije riblji\n• Koristite 2–15 % suhe smjese",
+    "inTheDough": "Tijesto postaje malo masno.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni, srednje čvrsti mamci.",
+    "watchOut": "• Kvaliteta varira\n• Čuvajte ga na hladnom i zatvorenog",
+    "comparedWith[0].text": "Mesno-koštano brašno ima manje proteina i više kostiju.",
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Osušene, mljevene kozice zajedno s oklopom; slatkast okus rakova. U isporučenom stanju oko 48 posto proteina, 6 posto masti i 8 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (48 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} finije je mljeven, s manje oklopa i više proteina; brašno od kozica krupnije je i jeftinije.",
+}
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Osušene, mljevene kozice zajedno s oklopom. Oko 48 posto proteina, s mnogo oklopa.",
+    "whyUseIt": "• Prirodan okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje isti; boja potamni, a miris se pojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o udjelu oklopa",
+    "comparedWith[0].text": "Škampi u prahu finiji su i s više proteina; brašno od kozica je krupnije.",
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Griz od tvrde pšenice kuhan na pari i osušen; oko 12 posto proteina. Škrob mu je već djelomično želatiniziran.",
+    "primaryFunctions[0]": "Veže sirovo tijesto ranije od običnog griza.",
+    "primaryFunctions[1]": "Daje tijelo i čvrstu koru.",
+    "mechanisms[0].summary": "Kuhanje na pari želatiniziralo je dio škroba, pa čestice upijaju vodu i vežu već u sirovom tijestu; kuhanje dovršava stvrdnjavanje.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao strukturni nosač.",
+    "doughEffects.summary": "Upija tekućinu brže od sirovog griza i ranije drži tijesto na okupu.",
+    "cookingEffects.summary": "Brzo se stvrdne; dovoljno je kraće kuhanje.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore.",
+    "limitations[0]": "Sadrži gluten.",
+    "limitations[1]": "Strukturni nosač, a ne atraktor.",
+    "comparisons[0].summary": "{{ingredient:semolina}} je sirov i krupan, veže kasnije i više se stvrdne tijekom kuhanja; predkuhana kvaliteta veže ranije i jače.",
+}
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Griz kuhan na pari i osušen.",
+    "whyUseIt": "• Ranije veže sirovo tijesto\n• Tijelo i čvrsta kora",
+    "inTheDough": "Upija tekućinu brže od sirovog griza i ranije se drži na okupu.",
+    "duringCooking": "Brzo se stvrdne; dovoljno je kraće kuhanje.",
+    "finishedBait": "Čvrsti mamci glatke kore.",
+    "watchOut": "• Sadrži gluten\n• Nije atraktor",
+    "comparedWith[0].text": "Sirovi griz veže kasnije i više se stvrdne tijekom kuhanja.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Enzimski predprobavljeni koncentrat ribljeg proteina od topljivih peptida i slobodnih aminokiselina. U isporučenom stanju oko 82 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljivo od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Enzimska predprobava ostavlja većinu proteina kao topljive peptide i slobodne aminokiseline, koji se brzo otapaju iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže i jače otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto osjetno mekšim i ljepljivijim od iste količine ribljeg brašna; slabo veže.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} najpoznatiji je markirani proizvod te vrste, s navedenom topljivošću; oba se koriste na isti način.",
+}
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Riblji protein predprobavljen enzimima. Oko 82 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljivo od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je mekše i ljepljivije nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "CPSP 90 markirani je proizvod iste vrste, koristi se na isti način.",
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Tekući riblji protein predprobavljen enzimima; topljivi peptidi koji se brzo otpuštaju. U isporučenom stanju oko 14 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi riblji okus koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđena ili razrijeđena za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte je na hladnom i zatvorenu te je protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_predigested_fish}} vrlo je sličan proizvod od cijele ribe.",
+}
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Tekući riblji protein predprobavljen enzimima.",
+    "whyUseIt": "• Brz riblji okus u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere tijekom kuhanja. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava stvrdnjavanje mamca\n• Čuvajte je na hladnom i zatvorenu; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Tekuća predprobavljena riba gotovo je ista.",
+}
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Markirani topljivi koncentrat ribljeg proteina (CPSP 90), predprobavljen enzimima tako da je većina proteina topljiva. U isporučenom stanju oko 82 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljiv od standardnog ribljeg brašna jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "U malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Enzimska predprobava ostavlja većinu proteina kao topljive peptide i slobodne aminokiseline; proizvođač navodi topljivi udio.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese umjesto dijela ribljeg brašna kad mamac treba brzo otpuštati protein; iznad otprilike desetine smjese tijesto omekša, a mamac se brzo raspada.",
+    "doughEffects.summary": "Dio praha otapa se u jajima, pa tijesto ubrzo nakon miješanja postaje meko i ljepljivo i dalje omekšava dok stoji; valjajte ga odmah, a u mekoj smjesi držite mu udio umjerenim.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajima kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus, a iz dijela brašna zadržavaju sporije otpuštanje; raspadaju se nešto brže od mamaca s običnim ribljim brašnom.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegovo trajanje u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} opći je oblik iste zamisli; ovaj proizvod ima navedenu topljivost, pa se ponaša predvidljivije.",
+}
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Markirani koncentrat ribljeg proteina predprobavljen enzimima (CPSP 90). Oko 82 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna i dio koji se brzo otpušta\n• Lakše probavljiv od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Dok se otapa, omekšava i postaje ljepljivo: valjajte ubrzo nakon miješanja.",
+    "duringCooking": "Dio od brašna stvrdne se s jajima; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte ga zatvorenog, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Opće predprobavljeno riblje brašno ista je zamisao, manje strogo specificirana.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Propilen glikol (propan-1,2-diol, E1520): bistra, gotovo bezmirisna tekućina od oko 1,04 g/ml koja služi kao humektant te kao otapalo i nosač aroma.",
+    "primaryFunctions[0]": "Drži trajne mamce mekima zadržavanjem vode.",
+    "primaryFunctions[1]": "Otapa i nosi koncentrate aroma, uključujući uljne.",
+    "primaryFunctions[2]": "Sustavu konzerviranja dodaje blag antimikrobni učinak.",
+    "mechanisms[0].summary": "Kao mali diol veže vodu i snižava aktivnost vode u mamcu, što usporava mikrobe i isušivanje.",
+    "mechanisms[1].summary": "Miješa se s vodom i otapa mnoge nepolarne molekule arome, pa se aroma nošena u njemu ujednačeno raspoređuje kroz tekuću fazu tijesta.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 2 do 10 posto suhe smjese (20 do 100 ml po kg) u trajnim mamcima, a obično mu je partner {{ingredient:potassium_sorbate}}; većina komercijalnih aroma za mamce već ga koristi kao nosač.",
+    "doughEffects.summary": "Razrjeđuje i omekšava tijesto i pomaže da se tekuće arome ujednačeno umiješaju; ne veže.",
+    "cookingEffects.summary": "Vrelište mu je daleko iznad vrelišta vode, pa tijekom uobičajenog kuhanja većina ostaje u mamcu; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Meki, blago vlažni mamci koji se sporo suše; u velikim količinama ima blag gorko-sladak okus.",
+    "limitations[0]": "Sam nije dovoljan za konzerviranje vlažnog mamca; kombinirajte ga s inhibitorom plijesni i zatvorenim skladištenjem.",
+    "limitations[1]": "Velike količine daju gorku notu i vlažan, mastan osjećaj.",
+    "limitations[2]": "Dopuštene primjene i granice razlikuju se u propisima za hranu i krmu; slijedite etiketu proizvoda.",
+    "comparisons[0].summary": "{{ingredient:propylene_glycol}} je rjeđi, bolje otapalo za arome i blago antimikroban; glicerin je slađi i drži mamac mekšim.",
+}
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Rijetka, bistra tekućina koja drži mamce vlažnima i nosi arome.",
+    "whyUseIt": "• Drži trajne mamce mekima\n• Ujednačeno raspoređuje tekuće arome\n• Malo pomaže protiv plijesni\n• Koristite 20–100 ml po kg suhe smjese",
+    "inTheDough": "Omekšava tijesto i pomaže da se arome umiješaju. Ne veže.",
+    "duringCooking": "Tijekom kuhanja uglavnom ostaje u mamcu.",
+    "finishedBait": "Meki mamci koji se sporo suše.",
+    "watchOut": "• Sam nije konzervans\n• Previše daje gorak okus i mastan osjećaj\n• Držite se doze s etikete",
+    "comparedWith[0].text": "Glicerin je slađi i mekši; propilen glikol je rjeđi i bolje nosi arome.",
+}
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Mljevene psilijeve ljuskice: sluzavo vlakno koje bubri i veže vodu.",
+    "primaryFunctions[0]": "Veže vodu u sluzavi gel koji drži tijesto na okupu.",
+    "primaryFunctions[1]": "Dodaje topljiva vlakna.",
+    "mechanisms[0].summary": "Sluz ljuskice, arabinoksilan, upija mnogo puta više vode od svoje težine i bubri u ljepljiv gel.",
+    "practicalUses.summary": "Koristi se u 0,5 do 3 posto suhe smjese, uz dodatnu vodu i odmaranje prije valjanja.",
+    "doughEffects.summary": "Bubri nekoliko minuta i čini tijesto ljepljivim i povezanim.",
+    "cookingEffects.summary": "Gel se održi tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Povezani mamci koji zadržavaju vodu.",
+    "limitations[0]": "Treba dodatnu vodu i vrijeme da nabubri.",
+    "limitations[1]": "Previše čini tijesto sluzavim.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} djeluje u manjim količinama i brže; psilij bubri polako i treba više vode.",
+}
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Mljevene ljuskice sjemena psilija, vlakno koje bubri.",
+    "whyUseIt": "• Veže vodu u ljepljiv gel\n• Topljiva vlakna",
+    "inTheDough": "Bubri nekoliko minuta i čini tijesto ljepljivim. Dodajte još vode i pustite ga da odstoji.",
+    "duringCooking": "Gel se održi tijekom kuhanja.",
+    "finishedBait": "Mamci koji se drže na okupu i zadržavaju vlagu.",
+    "watchOut": "• Treba dodatnu vodu i odmaranje\n• Previše postaje sluzavo",
+    "comparedWith[0].text": "Guar guma djeluje brže u manjim količinama.",
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: markirana začinjena tonik hrana za kondicioniranje ptica s toplom aromatičnom notom; u isporučenom stanju oko 14 posto proteina i 7 posto masti.",
+    "primaryFunctions[0]": "Dodaje toplu, začinsko-aromatičnu notu.",
+    "primaryFunctions[1]": "Služi kao aromatični udio mamaca od hrane za ptice i ribljeg brašna.",
+    "mechanisms[0].summary": "Začini na podlozi od dvopeka i sjemenki otpuštaju u vodu aromatične, blago oštre spojeve; mješavinu začina određuje proizvođač.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese, obično pri donjoj granici kao aromatični udio.",
+    "doughEffects.summary": "Upija tekućinu i slabo veže; u malim udjelima malo mijenja tijesto.",
+    "cookingEffects.summary": "Aroma podnosi kuhanje.",
+    "finishedBaitEffects.summary": "Mamci s toplim, začinskim otpuštanjem.",
+    "limitations[0]": "Recept je proizvođačev i može se promijeniti.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i nadjačavaju druge arome.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je građen na ljutoj paprici i daje crvenu boju i ljutinu; PTX je više aromatičan nego ljut i koristi se zbog začinske note.",
+}
+PLAIN["ptx"] = {
+    "whatIsIt": "Markirana začinjena tonik hrana za ptice.",
+    "whyUseIt": "• Topla, začinsko-aromatična nota\n• Aromatični udio smjese",
+    "inTheDough": "Slabo veže; u malim udjelima malo mijenja tijesto.",
+    "duringCooking": "Aroma podnosi kuhanje.",
+    "finishedBait": "Mamci s toplim, začinskim otpuštanjem.",
+    "watchOut": "• Recept određuje proizvođač\n• Previše nadjačava druge arome",
+    "comparedWith[0].text": "Robin Red je crven i ljut; PTX je aromatičniji.",
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Fino mljeveno odmašćeno proteinsko brašno od bučinih sjemenki. U isporučenom stanju oko 60 posto proteina, 8 posto masti i 5 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje zelenu, orašastu pozadinu i biljni protein (60 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture sa zelenim, orašastim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte ga na hladnom i suhom.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_meal}} je krupnija pogača s više ulja.",
+}
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Fino mljeveno odmašćeno proteinsko brašno od bučinih sjemenki. Oko 60 posto proteina.",
+    "whyUseIt": "• Zelena, orašasta pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci sa zelenim, orašastim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte ga na hladnom i suhom",
+    "comparedWith[0].text": "Bučina pogača krupnija je i uljastija.",
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Prešana pogača od bučinih sjemenki; zelena, orašasta i bogata proteinom. U isporučenom stanju oko 55 posto proteina, 10 posto masti i 5 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje zelenu, orašastu pozadinu i biljni protein (55 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture sa zelenim, orašastim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte je na hladnom i suhom.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_flour}} je finije mljeveno, s više proteina.",
+}
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Prešana pogača od bučinih sjemenki; zelena i orašasta. Oko 55 posto proteina.",
+    "whyUseIt": "• Zelena, orašasta pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci sa zelenim, orašastim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte je na hladnom i suhom",
+    "comparedWith[0].text": "Brašno od bučinih sjemenki finije je i s više proteina.",
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Čisti piperin (95 posto): izdvojeni ljuti spoj crnog papra.",
+    "primaryFunctions[0]": "Dodaje ljutinu papra.",
+    "primaryFunctions[1]": "U malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Piperin i eventualni tragovi spojeva arome papra uglavnom su topljivi u ulju; raspoređuju se kroz mast mamca i polako otpuštaju u vodu.",
+    "practicalUses.summary": "0,005 do 0,05 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom ljutinom papra.",
+    "limitations[0]": "Iznimno jak: važite sićušne količine.",
+    "limitations[1]": "Snažan: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Oleorezin crnog papra nosi i aromu papra; {{ingredient:pure_piperine}} je samo ljutina.",
+}
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "Ljuti dio crnog papra, pročišćen.",
+    "whyUseIt": "• Dodaje ljutinu papra\n• Snažan u malim količinama\n• Koristite 0,005–0,05 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se tijekom kuhanja.",
+    "finishedBait": "Mamci s ljutinom papra.",
+    "watchOut": "• Važite sićušne količine\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Oleorezin miriše i na papar.",
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "PVA vlakna: kratka vlakna od polivinil alkohola visoke čvrstoće koja ojačavaju pastu za mamce za udicu.",
+    "primaryFunctions[0]": "Ojačava koru i tijelo mamaca za udicu.",
+    "primaryFunctions[1]": "Pomaže pasti da se drži oko udice.",
+    "mechanisms[0].summary": "Vlakna raspoređena kroz pastu premošćuju pukotine i preuzimaju opterećenje, pa mamac odolijeva kljucanju i zabacivanju; kvalitete visoke čvrstoće gotovo se ne otapaju u hladnoj vodi.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese; prstohvat ujednačeno rasporedite kroz pastu.",
+    "doughEffects.summary": "Pastu čine povezanijom i malo vlaknastom; grudvaju se ako se dodaju odjednom.",
+    "cookingEffects.summary": "Vlakna ostaju cijela; mamac tijekom kuhanja bolje drži oblik.",
+    "finishedBaitEffects.summary": "Žilaviji mamci za udicu koji dulje odolijevaju sitnoj ribi.",
+    "limitations[0]": "Bez hranjive vrijednosti.",
+    "limitations[1]": "Grudvaju se ako nisu dobro raspoređena.",
+    "comparisons[0].summary": "Smola stvrdnjava cijeli mamac; {{ingredient:pva_fibers}} ga ojačavaju, a ne čine ga tvrdim.",
+}
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Kratka vlakna nalik plastici koja ojačavaju mamce za udicu.",
+    "whyUseIt": "• Žilavija kora mamca za udicu\n• Drže pastu na udici\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Pasta se bolje drži na okupu. Dodajte po prstohvat.",
+    "duringCooking": "Vlakna ostaju cijela.",
+    "finishedBait": "Žilaviji mamci za udicu koji dulje odolijevaju sitnoj ribi.",
+    "watchOut": "• Bez hranjive vrijednosti\n• Dobro ih rasporedite ili će se zgrudvati",
+    "comparedWith[0].text": "Smola čini mamce tvrdima; vlakna ih čine žilavima.",
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Repičina sačma iz ekspelera; bogata proteinom, blago gorke note. U isporučenom stanju oko 35 posto proteina, 3 posto masti i 12 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje blago gorku, zemljanu pozadinu i biljni protein (35 posto).",
+    "primaryFunctions[1]": "Vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja sjemena.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i u gruboj pogači ostavlja protein, vlakna ljuske i nešto ulja; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjereno tekućine i daje blago grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Učvrsti se s jajima; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s blago gorkim, zemljanim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaja ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali: čuvajte je na hladnom i suhom.",
+    "limitations[2]": "Blago gorka zbog glukozinolata: neka bude manji udio.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} je blaža i vlaknastija; repičina sačma ima više proteina, ali gorku notu.",
+}
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Prešana repičina sačma; blago gorka. Oko 35 posto proteina.",
+    "whyUseIt": "• Blago gorka, zemljana pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja sjemena",
+    "inTheDough": "Upija nešto tekućine; tijesto je malo grubo i slabo veže.",
+    "duringCooking": "Učvrsti se s jajima i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s blago gorkim, zemljanim otpuštanjem.",
+    "watchOut": "• Treba jaja ili veziva\n• Čuvajte je na hladnom i suhom\n• Blago gorka: koristite malo",
+    "comparedWith[0].text": "Suncokretova sačma je blaža.",
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Aroma maline: koncentrat slatke arome maline.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Dobro ide uz vrhnje i slatke baze.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Jagoda je više na džem; {{ingredient:raspberry_flavour}} je trpkija i mirisnija.",
+}
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Slatka aroma maline, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Jagoda je više na džem.",
+}
