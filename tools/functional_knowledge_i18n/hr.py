@@ -9384,3 +9384,393 @@ PLAIN["raspberry_flavour"] = {
     "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
     "comparedWith[0].text": "Jagoda je više na džem.",
 }
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Slatke crveno obojene mrvice keksa s paprikom. U isporučenom stanju oko 12 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Boji mamce crveno i dodaje ljuto-slatku notu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju. Paprika ili ljuta paprika daju crvenu boju i ljutinu.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim, ljutkastim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:yellow_biscuit_meal}} je obična žuta inačica.",
+}
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Slatke crvene mrvice keksa s paprikom. Oko 12 posto proteina.",
+    "whyUseIt": "• Crvena boja i ljutkasta slatkoća\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju, s crvenim, ljutkastim otpuštanjem.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte ga zatvorenog",
+    "comparedWith[0].text": "Brašno od žutog keksa obična je inačica.",
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Rafinirano ulje bakalara: dezodorirano ulje jetre bakalara blažeg mirisa od sirovog ulja.",
+    "primaryFunctions[0]": "Dodaje blagu morsku aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Dezodoriranje uklanja velik dio mirisa.",
+    "comparisons[0].summary": "Sirovo ulje jetre bakalara miriše mnogo jače; {{ingredient:refined_cod_oil}} je blaže.",
+}
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Pročišćeno ulje jetre bakalara.",
+    "whyUseIt": "• Dodaje blagu morsku aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Blažeg mirisa",
+    "comparedWith[0].text": "Sirovo ulje jetre bakalara je jače.",
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Rafinirano ulje krila: rafinirano ulje krila blažeg mirisa i tamnocrvene boje.",
+    "primaryFunctions[0]": "Dodaje blagu aromu rakova, crvenu boju i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Rafiniranje uklanja dio mirisa.",
+    "comparisons[0].summary": "Sirovo ulje krila jače miriše; {{ingredient:refined_krill_oil}} je blaže.",
+}
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Pročišćeno ulje krila.",
+    "whyUseIt": "• Dodaje blagu aromu rakova i crvenu boju\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Blažeg mirisa",
+    "comparedWith[0].text": "Sirovo ulje krila je jače.",
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Sirišni kazein: mliječni protein zgrušan sirištem, ispran i osušen; bogat kalcijem i najžilaviji kazein. U isporučenom stanju oko 86 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Kao gusta mliječna baza gradi čvrste, izdržljive mamce.",
+    "primaryFunctions[1]": "Podiže udio proteina (86 posto) gotovo bez masti i laktoze.",
+    "primaryFunctions[2]": "Kad se hidratizira, veže i drži tijesto s malo brašna.",
+    "mechanisms[0].summary": "Zgrušavanje sirištem zadržava kalcij u kazeinu, pa čestice ostaju netopljive i sporo upijaju vodu.",
+    "mechanisms[1].summary": "Hidratizirane čestice kazeina bubre i zbijaju se u gustu, gumastu masu; kazein je postojan pri zagrijavanju i ne stvrdne se kuhanjem, ali jaje koje se stvrdne oko njega daje jednu od najčvršćih struktura u izradi mamaca.",
+    "practicalUses.summary": "Koristi se u 5 do 30 posto suhe smjese u mliječnim smjesama i smjesama za tvrde mamce za udicu, obično uravnotežen topljivim kazeinatom, sirutkom ili hidrolizatom koji donose privlačnost.",
+    "doughEffects.summary": "Sporo upija tekućinu: tijesto se isprva čini suhim i ukruti se dok odstoji, pa ga pustite da odstoji nekoliko minuta prije nego što prilagodite tekućinu.",
+    "cookingEffects.summary": "Kuhanje stvrdne jaje oko nabubrenog kazeina i daje žilavu, gumastu koru; dugo kuhanje znatno stvrdne mamac.",
+    "finishedBaitEffects.summary": "Tvrdi, dugotrajni mamci koji odolijevaju sitnoj ribi i sporo se raspadaju, uz malo vlastitog otpuštanja.",
+    "limitations[0]": "Veliki udjeli čine mamce vrlo tvrdima, gumastima i sporima u raspadanju.",
+    "limitations[1]": "Sam po sebi bljutav: donosi malo privlačnosti i malo otpušta.",
+    "limitations[2]": "Kvalitete se razlikuju po granulaciji i proteinu; fine granulacije lakše se miješaju i valjaju.",
+    "comparisons[0].summary": "Kiseli ili laktički {{ingredient:casein}} također učvršćuje mamce; sirišni kazein zadržava više kalcija i daje najžilavije, najgumastije mamce od njih dvaju.",
+}
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Kazein zgrušan sirištem; najžilaviji kazein. Oko 86 posto proteina, gotovo bez masti.",
+    "whyUseIt": "• Mamci su čvrsti i dugo traju\n• Puno proteina, gotovo bez masti\n• Veže kad se namoči",
+    "inTheDough": "Sporo upija tekućinu. Pustite tijesto da odstoji prije nego što dodate još tekućine.",
+    "duringCooking": "Jaje oko njega tijekom kuhanja postaje žilavo i gumasto. Što dulje kuhate, tvrđe je.",
+    "finishedBait": "Tvrdi, izdržljivi mamci s kojima sitna riba teško izlazi na kraj; malo vlastitog okusa.",
+    "watchOut": "• Previše daje mamce tvrde kao kamen\n• Dodajte atraktore: ima malo okusa\n• Fine granulacije lakše se valjaju",
+    "comparedWith[0].text": "Obični kazein malo je manje žilav.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Fino bijelo rižino brašno; gladak nosač bez glutena koji se čisto valja. U isporučenom stanju oko 7 posto proteina i 1,4 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Umjereno veže kad se škrob tijekom kuhanja stvrdne.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač; drži se ispod otprilike polovice smjese jer dodaje malo hranjivosti i privlačnosti.",
+    "doughEffects.summary": "Fino rižino brašno lako upija tekućinu i čisto se valja; nema glutena, pa daje glatku, kratku pastu koju drži bjelanjak.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} dodaje rastezljivost glutena; rižino brašno je bez glutena, glađe i daje malo tvrđe stvrdnjavanje.",
+}
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Fino bijelo rižino brašno; bez glutena.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Umjereno veže nakon kuhanja",
+    "inTheDough": "Glatko i kratko; jaje ga drži na okupu.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, ne atraktor\n• Previše daje teške mamce",
+    "comparedWith[0].text": "Pšenično brašno je rastezljivije; rižino je bez glutena.",
+}
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirani rižin protein; blagi topljivi peptidi. U isporučenom stanju oko 75 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive blage peptide riže i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Dodaje pikantan pojačivač okusa bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi cijepaju protein na peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "U velikom udjelu gorke note.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je pikantniji; peptidi riže su blaži.",
+}
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Rižin protein razgrađen enzimima; blag. Oko 75 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo blago pikantno otpuštanje riže\n• Pojačivač okusa bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte ga zatvorenog\n• Gorak u velikim količinama",
+    "comparedWith[0].text": "Hidrolizat soje je pikantniji.",
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Brašno od slatkovodnih rakovica s oklopom; protein rakova i minerali oklopa. U isporučenom stanju oko 35 posto proteina, 4 posto masti i 12 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (35 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:crab_meal}} od morskih rakovica vrlo je slično i s malo više oklopa; oba su brašna za teksturu i okus u malom udjelu.",
+}
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Brašno od slatkovodnih rakovica, s oklopom. Oko 35 posto proteina, s mnogo oklopa.",
+    "whyUseIt": "• Prirodan okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje isti; boja potamni, a miris se pojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o udjelu oklopa",
+    "comparedWith[0].text": "Brašno od morskih rakovica vrlo je slično, s malo više oklopa.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "RNA ekstrakt kvasca: ekstrakt kvasca obogaćen ribonukleinskom kiselinom i nukleotidima, oko 55 posto proteina.",
+    "primaryFunctions[0]": "Daje pikantnu privlačnost kvasca bogatu umamijem koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 0,5 posto masti.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Snažno pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
+    "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Nukleotidi kvasca koncentrirani su nukleotidni dio; {{ingredient:rna_yeast_extract}} donosi i peptide i aminokiseline.",
+}
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Ekstrakt kvasca s dodatnim nukleotidima.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
+    "duringCooking": "Dio se ispere tijekom kuhanja.",
+    "finishedBait": "Snažno pikantno otpuštanje.",
+    "watchOut": "• Držite ga zatvorenog: grudva se\n• Nije sav njegov dušik protein",
+    "comparedWith[0].text": "Nukleotidi kvasca koncentriraniji su.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: markirana začinjena crvena hrana za kondicioniranje ptica na bazi ljute paprike; klasičan atraktor za toplu vodu. U isporučenom stanju oko 12 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Boji mamce tamnocrveno i otpušta ljutkasti crveni oblak.",
+    "primaryFunctions[1]": "Dodaje topao, ljutkast okus.",
+    "primaryFunctions[2]": "Služi kao aromatični udio mamaca od hrane za ptice i ribljeg brašna.",
+    "mechanisms[0].summary": "Paprika i začini na podlozi od dvopeka ili biskvita; crveni karotenoidi i ljuti spojevi daju boju i ljutinu.",
+    "mechanisms[1].summary": "Fine crvene čestice i topljiva boja prelaze u vodu i stvaraju vidljiv oblak, najjači u toploj vodi.",
+    "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Mali udio finog crvenog praha oboji cijelo tijesto; upija malo jaja i lako se valja.",
+    "cookingEffects.summary": "Boja i začin podnose kuhanje.",
+    "finishedBaitEffects.summary": "Crveni mamci s ljutkastim otpuštanjem koje pristaje toploj vodi.",
+    "limitations[0]": "Recept je proizvođačev i može se promijeniti.",
+    "limitations[1]": "Slabo veže; veliki udjeli omekšavaju mamac.",
+    "limitations[2]": "Boji ruke i opremu.",
+    "comparisons[0].summary": "{{ingredient:haiths_super_red}} intenzivnija je crvena hrana za boju istog tipa i istog proizvođača.",
+}
+PLAIN["robin_red"] = {
+    "whatIsIt": "Markirana začinjena crvena hrana za ptice na bazi ljute paprike.",
+    "whyUseIt": "• Tamnocrvena boja i ljutkasti oblak\n• Topao, ljutkast okus\n• Aromatični udio smjese",
+    "inTheDough": "Malo oboji cijelo tijesto crveno; lako se valja.",
+    "duringCooking": "Boja i začin podnose kuhanje.",
+    "finishedBait": "Crveni, ljutkasti mamci koji pristaju toploj vodi.",
+    "watchOut": "• Recept određuje proizvođač\n• Previše omekšava mamac\n• Boji ruke",
+    "comparedWith[0].text": "Super Red je intenzivnije crven.",
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Tekući začinjeni crveni atraktor u stilu crvene hrane za ptice; recept je proizvođačev.",
+    "primaryFunctions[0]": "Boji mamce crveno i otpušta ljutkasti crveni oblak.",
+    "primaryFunctions[1]": "Dodaje topao, ljutkast okus u namakanju i pasti.",
+    "mechanisms[0].summary": "Boja ljute paprike i ljuti spojevi raspršeni u tekućini izlaze iz mamca kao crveni oblak.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Boja i začin podnose kuhanje; dio se ispere.",
+    "finishedBaitEffects.summary": "Crveni mamci s ljutkastim otpuštanjem.",
+    "limitations[0]": "Recept određuje proizvođač.",
+    "limitations[1]": "Boji ruke i opremu.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je suha hrana za ptice; tekućina daje njegovu boju i začin bez dvopeka.",
+}
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Tekući začinjeni crveni atraktor.",
+    "whyUseIt": "• Crvena boja i ljutkasti oblak\n• Topao ljutkast okus",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Boja i začin podnose kuhanje.",
+    "finishedBait": "Crveni mamci s ljutkastim otpuštanjem.",
+    "watchOut": "• Recept određuje proizvođač\n• Boji ruke",
+    "comparedWith[0].text": "Robin Red suha je inačica s dvopekom.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Krupna kamena sol iz rudnika: gotovo čisti natrijev klorid u velikim kristalima.",
+    "primaryFunctions[0]": "Začinja mamac.",
+    "primaryFunctions[1]": "Malo snižava aktivnost vode.",
+    "mechanisms[0].summary": "Otopljeni natrijev klorid snižava aktivnost vode i pojačava slani okus; pri 0,5 do 2 posto suhe smjese njegov je učinak na mikrobe malen u usporedbi s humektantima i konzervansima.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese; kristale najprije otopite u jajima da ne ostave zrnate džepove.",
+    "doughEffects.summary": "Krupni kristali sporo se otapaju; neotopljena zrnca mogu ostaviti slana mjesta.",
+    "cookingEffects.summary": "Ostaje u mamcu; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Slan okus koji se u vodi brzo otpušta.",
+    "limitations[0]": "Ostanite ispod 2 posto smjese.",
+    "limitations[1]": "Veliki kristali neujednačeno se miješaju u suhoj smjesi.",
+    "comparisons[0].summary": "Prah se odmah otapa; krupna {{ingredient:rock_salt}} treba se najprije otopiti u tekućini.",
+}
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Krupni kristali soli iz rudnika soli.",
+    "whyUseIt": "• Začinja mamac\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Najprije je otopite u jajima, inače ostavlja slana mjesta.",
+    "duringCooking": "Uglavnom ostaje u mamcu.",
+    "finishedBait": "Slan okus koji se brzo otpušta.",
+    "watchOut": "• Ostanite ispod 2 %\n• Veliki kristali neujednačeno se miješaju",
+    "comparedWith[0].text": "Sol u prahu odmah se otapa.",
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Fino mljevena kamena sol: gotovo čisti natrijev klorid koji se brzo otapa.",
+    "primaryFunctions[0]": "Ujednačeno začinja mamac.",
+    "primaryFunctions[1]": "Malo snižava aktivnost vode.",
+    "mechanisms[0].summary": "Otopljeni natrijev klorid snižava aktivnost vode i pojačava slani okus; pri 0,5 do 2 posto suhe smjese njegov je učinak na mikrobe malen u usporedbi s humektantima i konzervansima.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, umiješano izravno u praškaste sastojke.",
+    "doughEffects.summary": "Ujednačeno se raspoređuje i odmah otapa; u tim količinama malo utječe na rad s tijestom.",
+    "cookingEffects.summary": "Ostaje u mamcu; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Ujednačen, slan okus koji se brzo otpušta.",
+    "limitations[0]": "Ostanite ispod 2 posto smjese.",
+    "limitations[1]": "Fina sol zgrudva se u vlažnom skladištu.",
+    "comparisons[0].summary": "Morska sol nosi nešto više minerala; {{ingredient:rock_salt_powder}} je obični oblik koji se brzo otapa.",
+}
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Fino mljevena kamena sol.",
+    "whyUseIt": "• Ujednačeno začinja mamac\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Ujednačeno se umiješa i odmah otapa.",
+    "duringCooking": "Uglavnom ostaje u mamcu.",
+    "finishedBait": "Ujednačen, slan okus.",
+    "watchOut": "• Ostanite ispod 2 %\n• Čuvajte je na suhom ili će se zgrudvati",
+    "comparedWith[0].text": "Morska sol ima nešto više minerala; ovo je obična sol.",
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Ekstrakt ružmarina: koncentrat antioksidansa karnozinske kiseline i karnozola u tekućem uljnom nosaču.",
+    "primaryFunctions[0]": "Štiti ulja i masna brašna od užeglosti.",
+    "primaryFunctions[1]": "Nadopunjuje tokoferole u mamcima bogatim uljem.",
+    "mechanisms[0].summary": "Njegovi fenolni diterpeni hvataju slobodne radikale koji pokreću oksidaciju masti i vežu metalne ione.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,05 do 0,3 posto suhe smjese (0,5 do 3 ml po kg), umiješano u ulje.",
+    "doughEffects.summary": "Ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Postojan pri zagrijavanju; koristan za mamce koji se kuhaju ili peku.",
+    "finishedBaitEffects.summary": "Ulja dulje ostaju svježa; u velikim količinama blaga biljna nota.",
+    "limitations[0]": "Predoziranje dodaje biljni, gorak okus.",
+    "limitations[1]": "Jačina ovisi o udjelu karnozinske kiseline u proizvodu.",
+    "comparisons[0].summary": "Tokoferoli su izbor neutralnog okusa; {{ingredient:rosemary_extract}} je vrlo postojan pri zagrijavanju, ali može dodati biljnu notu.",
+}
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Koncentrat ružmarina koji štiti masti.",
+    "whyUseIt": "• Usporava užeglost ulja\n• Dobro djeluje s vitaminom E\n• Koristite 0,5–3 ml po kg suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dobro podnosi toplinu.",
+    "finishedBait": "Ulja dulje ostaju svježa.",
+    "watchOut": "• Previše ima biljni okus\n• Proizvodi se razlikuju po jačini",
+    "comparedWith[0].text": "Vitamin E neutralnog je okusa; ružmarin može dodati biljnu notu.",
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Polubijelo raženo brašno; ljepljivo, gusto i blago kiselkasto. U isporučenom stanju oko 9 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Daje ljepljivo tijesto: njegove pentozanske gume zadržavaju vodu.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač; drži se ispod otprilike polovice smjese jer dodaje malo hranjivosti i privlačnosti.",
+    "doughEffects.summary": "Raženo brašno upija mnogo tekućine i daje gusto, blago ljepljivo tijesto; stvara malo glutena.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} stvara više glutena i čišće se valja; raženo brašno ljepljivije je zbog pentozana i daje gušći mamac.",
+}
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Polubijelo raženo brašno: ljepljivo, gusto i blago kiselkasto.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Daje ljepljivo tijesto: njegove pentozanske gume zadržavaju vodu",
+    "inTheDough": "Gusto i blago ljepljivo; upija mnogo tekućine.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, ne atraktor\n• Previše daje teške mamce",
+    "comparedWith[0].text": "Pšenično brašno čišće se valja; raženo je ljepljivije.",
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Mješavina saharina: saharin razrijeđen dekstrozom kako bi se male količine slatkoće lakše dozirale.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (saharin u dekstrozi), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Jačina ovisi o razrjeđenju proizvoda.",
+    "comparisons[0].summary": "Čisti natrijev saharin nekoliko je puta jači po gramu; {{ingredient:saccharin_blend}} mijenja jačinu za lakše vaganje.",
+}
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Mješavina saharina: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (saharin u dekstrozi)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Proizvodi se razlikuju po jačini",
+    "comparedWith[0].text": "Čisti saharin mnogo je jači po gramu.",
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Natrijev saharin: intenzivno sladilo oko 400 puta slađe od šećera, vrlo topljivo i postojano.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (oko 400 puta jače od šećera), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,05 do 0,3 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "U većim količinama primjetan metalan naknadni okus.",
+    "comparisons[0].summary": "Mješavina je saharin razrijeđen dekstrozom radi lakšeg doziranja; {{ingredient:saccharin_sodium}} je čisto sladilo.",
+}
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Natrijev saharin: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (oko 400 puta jače od šećera)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,05–0,3 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Predoziran ostavlja metalan naknadni okus",
+    "comparedWith[0].text": "Mješavina je razrijeđena i lakše se dozira.",
+}
