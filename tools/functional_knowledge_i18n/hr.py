@@ -9647,7 +9647,7 @@ TECHNICAL["rock_salt"] = {
     "finishedBaitEffects.summary": "Slan okus koji se u vodi brzo otpušta.",
     "limitations[0]": "Ostanite ispod 2 posto smjese.",
     "limitations[1]": "Veliki kristali neujednačeno se miješaju u suhoj smjesi.",
-    "comparisons[0].summary": "Prah se odmah otapa; krupna {{ingredient:rock_salt}} treba se najprije otopiti u tekućini.",
+    "comparisons[0].summary": "Prah se odmah otapa; {{ingredient:rock_salt}} je krupna i treba se najprije otopiti u tekućini.",
 }
 PLAIN["rock_salt"] = {
     "whatIsIt": "Krupni kristali soli iz rudnika soli.",
@@ -9773,4 +9773,407 @@ PLAIN["saccharin_sodium"] = {
     "finishedBait": "Slatko otpuštanje iz mamca.",
     "watchOut": "• Previše daje gorak okus\n• Predoziran ostavlja metalan naknadni okus",
     "comparedWith[0].text": "Mješavina je razrijeđena i lakše se dozira.",
+}
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Aroma lososa: koncentrat arome lososa.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Prirodan par: {{ingredient:salmon_oil}}.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Ulje lososa dodaje mast i pravu uljnu notu; {{ingredient:salmon_flavour}} daje jači miris bez masti.",
+}
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Aroma lososa, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak riblji miris",
+    "comparedWith[0].text": "Ulje lososa dodaje mast.",
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Tekući hidrolizat proteina lososa bogate arome lososa. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus lososa koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} od miješane ribe neutralan je izbor; inačica od lososa ima bogatiji, uljastiji miris.",
+}
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Tekući hidrolizat proteina lososa bogatog mirisa lososa.",
+    "whyUseIt": "• Brz okus lososa u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava da se mamac stvrdne\n• Čuvajte na hladnom i zatvoreno; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Riblji hidrolizat je neutralniji; losos miriše bogatije.",
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od obrezaka iz prerade lososa; masno, ružičasto i vrlo aromatično. U isporučenom stanju oko 65 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Donosi riblje ulje (12 posto) koje dodaje energiju i uljni trag koji se polako širi.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 12 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Zbog ribljeg ulja pasta je meka i pomalo masna na dodir.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "limitations[3]": "Masna brašna u hladnoj vodi sporije otpuštaju; zimi ih koristite manje.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} se radi od cijele ribe i nosi više proteina i nešto manje ulja; brašno od lososa iz obrezaka masnije je, ružičastije i više ovisi o sirovini.",
+}
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Riblje brašno od obrezaka lososa. Oko 65 posto proteina i 12 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Na dodir je meko i pomalo masno.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavljaju uljni film.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu\n• U hladnoj vodi koristite manje",
+    "comparedWith[0].text": "Brašno od haringe ima više proteina i manje ulja; brašno od lososa masnije je i ružičastije.",
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Ulje lososa: ulje prešano iz lososa; slatkasta, bogata riblja aroma.",
+    "primaryFunctions[0]": "Dodaje slatkastu, bogatu riblju aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Ulje iz uzgoja i ulje divljeg lososa razlikuju se po mirisu.",
+    "comparisons[0].summary": "Obično riblje ulje oštrije je; {{ingredient:salmon_oil}} je slađe i zaobljenije.",
+}
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Ulje od lososa.",
+    "whyUseIt": "• Dodaje slatkastu, bogatu riblju aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Izvori se razlikuju",
+    "comparedWith[0].text": "Riblje ulje je oštrije.",
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Miješano riblje brašno od srdele i inćuna; oštra standardna kvaliteta. U isporučenom stanju oko 65 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:sardine_meal}} i {{ingredient:anchovy_meal}} njegova su dva dijela; mješavina je između njih i ujednačuje razlike među serijama.",
+}
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Miješano brašno od srdele i inćuna. Oko 65 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Nalazi se između brašna od srdele i brašna od inćuna.",
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od atlantske ili pacifičke srdele; oštro i prilično masno. U isporučenom stanju oko 64 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (64 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 64 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:anchovy_meal}} vrlo je slično: oba su masna brašna od pelagične ribe; brašno od srdele obično je malo masnije i oštrijeg mirisa.",
+}
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Riblje brašno od srdele. Oko 64 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od inćuna vrlo je slično; brašno od srdele malo je masnije i jače miriše.",
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Ulje srdele: ulje od srdele jake, oštre morske arome.",
+    "primaryFunctions[0]": "Dodaje jaku, oštru morsku aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Vrlo jak miris.",
+    "comparisons[0].summary": "Ulje haringe blaže je; {{ingredient:sardine_oil}} je jače.",
+}
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Ulje od srdele.",
+    "whyUseIt": "• Dodaje jaku, oštru morsku aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Vrlo jak miris",
+    "comparedWith[0].text": "Ulje haringe je blaže.",
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Slani poboljšivač okusa u prahu: poboljšivač okusnosti od hidroliziranih proteina i kvasca, s oko 30 posto proteina.",
+    "primaryFunctions[0]": "Dodaje slan, mesnat okus.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; peptidi, slobodne aminokiseline i nukleotidi kvasca dodaju slanu dubinu.",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom stabilan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu nije moguće provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Ekstrakt kvasca jednostavna je slana osnova; {{ingredient:savoury_palatant_powder}} kombinira je s hidrolizatima proteina.",
+}
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Slani prah za okus.",
+    "whyUseIt": "• Dodaje slan, mesnat okus.\n• Brzo otpušta okus\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnese kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Ekstrakt kvasca je jednostavna slana osnova.",
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno od sjevernomorske haringe i ugotice pučinke sušeno na niskoj temperaturi. U isporučenom stanju oko 70 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (70 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 70 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "mechanisms[2].summary": "Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je probavljiviji nego u standardnim kvalitetama sušenima parom.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} je imenovana norveška kvaliteta s navedenom probavljivošću; skandinavsko riblje brašno pripada istoj skupini niskotemperaturnih brašna, ali bez te oznake kvalitete.",
+}
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Niskotemperaturno riblje brašno od sjevernomorske haringe i ugotice pučinke. Oko 70 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "LT94 je imenovana kvaliteta iste, blago sušene vrste.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    "identity.shortDefinition": "Scopex aroma: koncentrat arome za mamce butterscotch s vrhnjem, jedna od najčešće korištenih šaranskih aroma.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Klasika uz vrhnje i sladilo.",
+    "doughEffects.summary": "Njezina aroma butterscotcha nalazi se u bazi od glikola ili alkohola; nekoliko mililitara po kilogramu nestane u jajima i ne mijenja tijesto, iako miris odmah ispuni radni stol.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Scopex u prahu ide u suhu smjesu; {{ingredient:scopex_flavour}} ide u jaja.",
+}
+PLAIN["scopex_flavour"] = {
+    "whatIsIt": "Aroma za mamce butterscotch s vrhnjem, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Nekoliko ml u jajima; tijesto se ne mijenja, a miris je jak.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Recepti se razlikuju među proizvođačima",
+    "comparedWith[0].text": "Prah ide u suhu smjesu.",
+}
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex u prahu: Scopex aroma butterscotch s vrhnjem u prahu, na nosaču.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Nosač se otapa u tekućini tijesta i oslobađa aromu, koja se zatim otpušta s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, pomiješano s praškastim sastojcima; aroma je na nosaču od maltodekstrina.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke i otapa kad se doda tekućina; ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Tekuća aroma ide u jaja; {{ingredient:scopex_powder}} ide u suhu smjesu.",
+}
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Scopex aroma u prahu.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Pomiješajte ga s praškastim sastojcima; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Recepti se razlikuju među proizvođačima",
+    "comparedWith[0].text": "Tekuća aroma ide u jaja.",
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Scopex aroma s lignjom: Scopex pomiješan s lignjom; slatko-slani koncentrat.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara i bazama od ribljeg brašna i bazama od mliječnih proteina.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Sam Scopex čisto je slatko-kremast; {{ingredient:scopex_squid_flavour}} dodaje slanu notu lignje.",
+}
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex pomiješan s lignjom, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Recepti se razlikuju među proizvođačima",
+    "comparedWith[0].text": "Obični Scopex samo je sladak.",
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Ulje škotskog lososa: ulje od škotskog uzgojenog lososa; svježa, čista aroma lososa.",
+    "primaryFunctions[0]": "Dodaje svježu, čistu aromu lososa i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Vrhunski izvor: cijena je viša.",
+    "comparisons[0].summary": "Ista vrsta ulja; {{ingredient:scottish_salmon_oil}} označava vrhunski izvor čišćeg mirisa.",
+}
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Ulje od škotskog lososa.",
+    "whyUseIt": "• Dodaje svježu, čistu aromu lososa\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Skuplje je",
+    "comparedWith[0].text": "Obično ulje lososa iste je vrste.",
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Brašno od morskih algi: sušeno brašno od miješanih morskih algi.",
+    "primaryFunctions[0]": "Dodaje elemente u tragovima i zelenu morsku notu.",
+    "primaryFunctions[1]": "Daje srednju teksturu i nešto tijela.",
+    "mechanisms[0].summary": "Kelp nosi alginate i elemente u tragovima poput joda; alginat bubri s vodom i daje nešto tijela, a minerali i slane morske note otpuštaju se polako.",
+    "practicalUses.summary": "0,5 do 3 posto suhe smjese.",
+    "doughEffects.summary": "Upija tekućinu i bubri; tijesto se malo učvrsti.",
+    "cookingEffects.summary": "Alginat zadržava vodu; ostalo se malo mijenja.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota koja se polako otpušta.",
+    "limitations[0]": "Vrlo bogato jodom: držite se doze.",
+    "limitations[1]": "Slano; uračunajte ga s ostalim solima.",
+    "comparisons[0].summary": "Brašno od kelpa jedna je, određena vrsta; {{ingredient:seaweed_meal}} varira ovisno o mješavini algi.",
+}
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Sušene, miješane morske alge.",
+    "whyUseIt": "• Elementi u tragovima i morska nota\n• Srednja tekstura\n• Koristite 0,5–3 % suhe smjese",
+    "inTheDough": "Upija tekućinu; tijesto se malo učvrsti.",
+    "duringCooking": "Pri kuhanju se malo mijenja.",
+    "finishedBait": "Polagano morsko, mineralno otpuštanje.",
+    "watchOut": "• Vrlo bogato jodom\n• Slano",
+    "comparedWith[0].text": "Brašno od kelpa jedna je određena alga.",
+}
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Sezamova pogača iz prešanja; pržena, orašasta i bogata metioninom. U isporučenom stanju oko 40 posto proteina, 10 posto masti i 6 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje prženu orašastu pozadinu i biljni protein (40 posto).",
+    "primaryFunctions[1]": "Svojim vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja iz sjemenki.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i ostavlja protein, vlakna ljuske i nešto ulja u gruboj pogači; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjerenu količinu tekućine i daje pomalo grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Stvrdne se s jajem; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s prženim orašastim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaje ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali se: čuvajte na hladnom i suhom.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ima više vlakana; sezamova pogača nosi više metionina, koji nadopunjuje proteine mahunarki.",
+}
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Prešana sezamova pogača; pržena i orašasta. Oko 40 posto proteina.",
+    "whyUseIt": "• Pržena orašasta pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja iz sjemenki",
+    "inTheDough": "Upija nešto tekućine; tijesto je pomalo grubo i slabo veže.",
+    "duringCooking": "Stvrdne se s jajem i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s prženim orašastim otpuštanjem.",
+    "watchOut": "• Treba jaje ili veziva\n• Čuvajte na hladnom i suhom",
+    "comparedWith[0].text": "Konopljina pogača ima više vlakana; sezam nadopunjuje soju.",
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Ljušture školjaka u prahu: mljevene morske ljušture, uglavnom kalcijev karbonat; gusto i zrnato.",
+    "primaryFunctions[0]": "Mamci za udicu tonu i drže se dna.",
+    "primaryFunctions[1]": "Uravnotežuje uzgon pop-up sastojaka.",
+    "mechanisms[0].summary": "Mljevene ljušture gusti su kalcijev karbonat koji dodaje težinu i zrnatu teksturu.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Dodaje težinu i malo isušuje tijesto; ne veže.",
+    "cookingEffects.summary": "Kuhanje na njega ne utječe.",
+    "finishedBaitEffects.summary": "Teži mamci za udicu koji brže tonu i čvrsto leže na dnu.",
+    "limitations[0]": "Neutralizira kiseline, što slabi kisele konzervanse.",
+    "limitations[1]": "Bez hranjive vrijednosti; ograničite ga na mamce za udicu i male doze.",
+    "comparisons[0].summary": "Fini kalcijev karbonat je gladak; {{ingredient:shell_powder}} imaju zrnatu teksturu.",
+}
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Mljevene morske ljušture.",
+    "whyUseIt": "• Mamci za udicu tonu\n• Uravnotežuje pop-up mamce\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Tijesto postaje teže i malo suše.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Teži mamci koji tonu i ostaju na mjestu.",
+    "watchOut": "• Zrnata tekstura\n• Bez hranjive vrijednosti",
+    "comparedWith[0].text": "Fini kalcijev karbonat je glađi.",
 }
