@@ -10177,3 +10177,404 @@ PLAIN["shell_powder"] = {
     "watchOut": "• Zrnata tekstura\n• Bez hranjive vrijednosti",
     "comparedWith[0].text": "Fini kalcijev karbonat je glađi.",
 }
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Slobodne aminokiseline iz školjaka i rakova, s glicinom i alaninom.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje sladak profil okusa plodova mora.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese ili se koristi za namakanje u količini s etikete.",
+    "doughEffects.summary": "Mala količina rijetke tekućine; u tim količinama jedva mijenja tijesto.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je pikantniji; profil plodova mora slađi je zbog glicina i alanina.",
+}
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Slobodne aminokiseline iz školjaka i rakova, s glicinom i alaninom.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Sladak profil plodova mora",
+    "inTheDough": "U uobičajenoj maloj dozi jedva mijenja tijesto.",
+    "duringCooking": "Velik dio se ispere pri kuhanju; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Riblji kompleks je pikantniji.",
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem sušen ekstrakt od kuhanja dagnji i škampa; ekstrakt od kuhanja, a ne hidrolizat. U isporučenom stanju oko 50 posto proteina.",
+    "primaryFunctions[0]": "Dodaje trenutačan okus plodova mora koji se otapa iz mamca.",
+    "primaryFunctions[1]": "Već u malom udjelu pojačava baze od plodova mora i ribe.",
+    "mechanisms[0].summary": "Kuhanje izvlači male topljive spojeve iz mesa - slobodne aminokiseline, nukleotide, betain i soli - bez mnogo neoštećenog proteina, pa se gotovo sve otapa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese ili otopljen u tekućinama za namakanje i pastu.",
+    "doughEffects.summary": "Otapa se i čini tijesto malo mekšim i ljepljivijim; gotovo uopće ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem okusa koje slabi kako se ekstrakt ispire.",
+    "limitations[0]": "Privlači vlagu: čuvajte ga zatvorenog i na suhom.",
+    "limitations[1]": "Previše omekšava mamac i skraćuje njegov vijek u vodi.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} nastaje enzimskom razgradnjom i nosi više peptida; ekstrakt od kuhanja nosi uglavnom male spojeve okusa.",
+}
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Raspršivanjem sušen ekstrakt od kuhanja dagnji i škampa.",
+    "whyUseIt": "• Trenutačan okus plodova mora\n• Pojačava mamce od plodova mora i ribe",
+    "inTheDough": "Otapa se i čini tijesto malo mekšim.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo, snažno otpuštanje okusa koje slabi.",
+    "watchOut": "• Čuvajte zatvoreno i na suhom\n• Previše omekšava mamac",
+    "comparedWith[0].text": "Hidrolizat nosi više peptida; ekstrakt uglavnom spojeve okusa.",
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Mješavina ulja s plodovima mora: riblje ulje pomiješano s aromama ekstrakata rakova i dagnji.",
+    "primaryFunctions[0]": "Dodaje aromu plodova mora i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Mješavina ovisi o proizvodu.",
+    "comparisons[0].summary": "Ulje krila jedno je ulje rakova; {{ingredient:shellfish_oil_blend}} je riblje ulje s dodanim notama plodova mora.",
+}
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Riblje ulje s aromama plodova mora.",
+    "whyUseIt": "• Dodaje aromu plodova mora\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Mješavine se razlikuju",
+    "comparedWith[0].text": "Ulje krila jedno je ulje rakova.",
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Tekući ekstrakt obalne rakovice (Carcinus maenas), šifra proizvoda 7419. U isporučenom stanju oko 8 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus rakovice koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je opći ekstrakt škampa i rakovica; ovo je točno određen proizvod jednog proizvođača.",
+}
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Tekući ekstrakt obalne rakovice pod robnom markom (proizvod 7419).",
+    "whyUseIt": "• Brz okus rakovice u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava da se mamac stvrdne\n• Čuvajte na hladnom i zatvoreno; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt rakova opća je inačica.",
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Aroma škampa: koncentrat arome škampa.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna i plodova mora.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Rakovica je slađa; {{ingredient:shrimp_flavour}} je slanija, s više mora.",
+}
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Aroma škampa, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak morski miris",
+    "comparedWith[0].text": "Rakovica je slađa.",
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući hidrolizat proteina škampa za namakanje, dipove i pastu. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus škampa koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} je osušeni oblik za suhu smjesu.",
+}
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat škampa.",
+    "whyUseIt": "• Brz okus škampa u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava da se mamac stvrdne\n• Čuvajte na hladnom i zatvoreno; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Inačica u prahu ide u suhu smjesu.",
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem sušen hidrolizat proteina škampa; topljivi atraktor rakova. U isporučenom stanju oko 60 posto proteina i 4 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan okus rakova dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein razrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} dodaje oklop, teksturu i sporo otpuštanje; hidrolizat dodaje samo topljivi okus, i to brzo.",
+}
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem sušen protein škampa razgrađen enzimima. Oko 60 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan okus rakova u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere pri kuhanju. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno i prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte zatvoreno: privlači vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Brašno od škampa dodaje teksturu i sporo otpuštanje; ovo je samo brz okus.",
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Sušene, mljevene glave i oklopi škampa; atraktor rakova prirodne boje. U isporučenom stanju oko 45 posto proteina, 5 posto masti i 9 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (45 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} su fino samljeveni cijeli škampi, s više proteina i manje oklopa nego brašno od glava i oklopa.",
+}
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Sušene, mljevene glave i oklopi škampa. Oko 45 posto proteina, s puno oklopa.",
+    "whyUseIt": "• Prirodni okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje kakav jest; boja potamni, a miris ojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o tome koliko je oklopa u njemu",
+    "comparedWith[0].text": "Škampi u prahu imaju više mesa i manje oklopa te se glađe miješaju.",
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Fino mljeveni sušeni cijeli škampi, s manje oklopa od brašna od škampa. U isporučenom stanju oko 55 posto proteina, 5 posto masti i 6 posto vlakana, uglavnom hitina.",
+    "primaryFunctions[0]": "Dodaje prirodni okus i miris rakova koje šarani prepoznaju iz svoje hrane.",
+    "primaryFunctions[1]": "Daje mamcima grublju, hrskaviju teksturu i prirodnu crveno-smeđu boju.",
+    "primaryFunctions[2]": "Daje umjerenu količinu proteina (55 posto).",
+    "mechanisms[0].summary": "Oklop je hitin vezan s kalcijevim karbonatom, pa je velik dio brašna pepeo i vlakno, a ne protein; mesni dio nosi protein i karotenoidnu boju.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glicina, alanina i taurina, uz betain i nukleotide, polako se otapaju iz čestica mesa i oklopa.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese u bazama od plodova mora i ribljeg brašna ili u pastama i stick mixevima gdje je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Čestice oklopa upijaju malo tekućine i ne vežu, pa je tijesto grubo i kratko; fine granulacije lakše se valjaju od krupnih.",
+    "cookingEffects.summary": "Oklop se tijekom kuhanja ne mijenja; boja malo potamni, a miris rakova pojača se.",
+    "finishedBaitEffects.summary": "Hrskavi, pjegavi mamci s prirodnim otpuštanjem rakova; oklop ih čini težima za razbijanje sitnoj ribi i sporijima za probavu.",
+    "limitations[0]": "Puno pepela i hitina smanjuje probavljivi protein; neka bude manji udio smjese.",
+    "limitations[1]": "Krupne čestice mogu otežati valjanje i rascijepiti koru.",
+    "limitations[2]": "Kvaliteta ovisi o udjelu oklopa i svježini ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} od glava i oklopa grublje je, s više oklopa i jeftinije; prah se glađe umiješa u paste i tijesta za mamce za udicu.",
+}
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Fino mljeveni sušeni škampi s manje oklopa od brašna od škampa. Oko 55 posto proteina, s nešto oklopa.",
+    "whyUseIt": "• Prirodni okus i miris plodova mora\n• Hrskava tekstura i prirodna boja\n• Nešto proteina",
+    "inTheDough": "Upija malo tekućine i ne veže, pa je tijesto grubo. Fine granulacije bolje se valjaju.",
+    "duringCooking": "Oklop ostaje kakav jest; boja potamni, a miris ojača.",
+    "finishedBait": "Hrskavi, pjegavi mamci koji otpuštaju okus plodova mora.",
+    "watchOut": "• Puno oklopa: neka bude mali udio\n• Krupni komadići mogu rascijepiti mamac\n• Kvaliteta ovisi o tome koliko je oklopa u njemu",
+    "comparedWith[0].text": "Brašno od škampa grublje je i jeftinije; prah se glađe miješa.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Brašno od kukuljica dudova svilca: odmašćene kukuljice dudova svilca s oko 70 posto proteina i 4 posto masti; oštrog mirisa i pikantno.",
+    "primaryFunctions[0]": "Dodaje protein kukaca oštrog mirisa s pikantnom, zemljanom notom.",
+    "primaryFunctions[1]": "Daje prirodni signal hrane beskralježnjaka.",
+    "mechanisms[0].summary": "Brašno od kukaca sastoji se od proteina, masti i nešto hitina iz kutikule; netopljivo je i djeluje kao pikantan protein za volumen.",
+    "practicalUses.summary": "3 do 15 posto suhe smjese; u isporučenom stanju oko 70 posto proteina i 4 posto masti.",
+    "doughEffects.summary": "Dobro upija tekućinu.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni mamci jakog, oštrog mirisa.",
+    "limitations[0]": "Vrlo jak miris.",
+    "limitations[1]": "Čuvajte na hladnom i zatvoreno: mast i zemljani miris s vremenom se mijenjaju.",
+    "comparisons[0].summary": "Brašno od crne vojničke muhe blaže je i masnije; {{ingredient:silkworm_pupae_meal}} je posnije i oštrijeg mirisa.",
+}
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Mljevene, odmašćene kukuljice dudova svilca.",
+    "whyUseIt": "• Protein kukaca oštrog mirisa\n• Prirodni signal hrane\n• Koristite 3–15 % suhe smjese",
+    "inTheDough": "Upija tekućinu; ostalo se malo mijenja.",
+    "duringCooking": "Pri kuhanju se malo mijenja.",
+    "finishedBait": "Pikantni mamci sa zemljanom notom.",
+    "watchOut": "• Jak miris\n• Čuvajte na hladnom i zatvoreno",
+    "comparedWith[0].text": "Brašno od crne vojničke muhe je blaže.",
+}
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem sušeno obrano mlijeko; slatko od laktoze, s 35 posto proteina i gotovo bez masti. U isporučenom stanju oko 35 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Dodaje kremast okus, sladak od laktoze, koji se dobro otpušta.",
+    "primaryFunctions[1]": "Dodaje topljivu suhu tvar mlijeka s malo masti.",
+    "primaryFunctions[2]": "Tijekom kuhanja malo posmeđi i karamelizira, pa dodaje notu kuhanog mlijeka.",
+    "mechanisms[0].summary": "Uglavnom laktoza s 35 posto mliječnog proteina i 1 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.",
+    "mechanisms[1].summary": "Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima.",
+    "doughEffects.summary": "Djelomično se otapa i čini tijesto mekšim i glađim; veže u najboljem slučaju umjereno.",
+    "cookingEffects.summary": "Malo posmeđi i omekšava stvrdnjavanje; dugo kuhanje zatamnjuje mamac.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "limitations[0]": "Laktoza privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i skraćuju njegov vijek u vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} nosi mliječnu mast i kremastije je; obrano mlijeko u prahu dulje traje i malo bolje veže.",
+}
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Raspršivanjem sušeno obrano mlijeko; slatko i gotovo bez masti. Oko 35 posto proteina i 1 posto masti.",
+    "whyUseIt": "• Kremast, sladak okus koji se dobro otpušta\n• Suha tvar mlijeka s malo masti\n• Nota kuhanog mlijeka",
+    "inTheDough": "Tijesto je mekše i glađe.",
+    "duringCooking": "Malo posmeđi i omekšava stvrdnjavanje.",
+    "finishedBait": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "watchOut": "• Čuvajte zatvoreno: privlači vlagu\n• Previše daje meke mamce",
+    "comparedWith[0].text": "Punomasno mlijeko u prahu kremastije je; obrano dulje traje.",
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: stimulans okusa u prahu s okusom dimljene slanine, pod robnom markom.",
+    "primaryFunctions[0]": "Dodaje dimljen, mesnat okus.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; spojevi okusa dima i mesa otpuštaju se s topljivim nosačem.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom stabilan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu nije moguće provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Mesna aroma tekući je koncentrat; {{ingredient:smoked_baconstim}} je prah s dimljenom notom.",
+}
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Prah s okusom dimljene slanine.",
+    "whyUseIt": "• Dodaje dimljen, mesnat okus.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnese kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Mesna aroma je tekuća; ovo je dimljeni prah.",
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Natrijev alginat: guma smeđih algi koja zgušnjava i s kalcijem stvara čvrste gelove.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Gel stvrdnut kalcijem ne topi se tijekom kuhanja.",
+    "mechanisms[0].summary": "Alginat se otapa u hladnoj vodi i odmah želira ondje gdje naiđe na ione kalcija; gel se zagrijavanjem ne topi.",
+    "practicalUses.summary": "Koristi se u 0,2 do 1,5 posto suhe smjese, raspoređen kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "Alginat u hladnom zgušnjava tijesto i stvara čvrst gel svuda gdje naiđe na kalcij, primjerice iz ljuštura školjaka u prahu ili kalcijeve soli, ali ne toplinom.",
+    "cookingEffects.summary": "Gel stvrdnut kalcijem ne topi se tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:carrageenan}} treba zagrijavanje i hlađenje da želira; alginat želira hladan uz kalcij i ostaje stvrdnut i kad je vruć.",
+}
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Guma smeđih algi koja želira s kalcijem.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Njegov kalcijev gel izdrži kuhanje",
+    "inTheDough": "Zgušnjava tijesto; stvrdne se samo ondje gdje naiđe na kalcij.",
+    "duringCooking": "Njegov kalcijev gel izdrži kuhanje.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudice ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Karagenanu treba toplina da želira; alginat se stvrdne hladan uz kalcij.",
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Natrijev benzoat (E211): natrijeva sol benzojeve kiseline, konzervans koji djeluje u kiselim proizvodima.",
+    "primaryFunctions[0]": "Suzbija kvasce, plijesni i neke bakterije u zakiseljenim trajnim mamcima.",
+    "primaryFunctions[1]": "Štiti kisele tekućine i tekućine za namakanje.",
+    "mechanisms[0].summary": "Samo nedisocirana benzojeva kiselina (pKa oko 4,2) ulazi u stanice mikroba i remeti ih, pa je konzervans djelotvoran ispod pH oko 4,5, a u neutralnom mamcu gotovo neaktivan.",
+    "practicalUses.summary": "0,1 do 0,3 posto suhe smjese, samo ondje gdje je mamac ili tekućina za namakanje zakiseljena, primjerice tako da se doda {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Lako se otapa; ne utječe na rukovanje.",
+    "cookingEffects.summary": "Toplinski stabilan tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Zakiseljeni mamci i tekućine za namakanje dulje odolijevaju fermentaciji kvasaca i plijesni.",
+    "limitations[0]": "Malo djeluje u običnom mamcu na bazi jaja, čiji je pH blizu neutralnog.",
+    "limitations[1]": "U kombinaciji s askorbinskom kiselinom u kiselim tekućinama mogu nastati tragovi benzena; izbjegavajte taj spoj.",
+    "limitations[2]": "Predoziran ima opor okus.",
+    "comparisons[0].summary": "Kalijev sorbat djeluje i u blago kiselom mamcu do pH oko 6; {{ingredient:sodium_benzoate}} treba izrazito kiseo mamac.",
+}
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Prehrambeni konzervans koji djeluje samo u kiselim proizvodima.",
+    "whyUseIt": "• Zaustavlja kvasce i plijesan u kiselim mamcima i tekućinama za namakanje\n• Koristite 0,1–0,3 % suhe smjese",
+    "inTheDough": "Otapa se i ne mijenja tijesto.",
+    "duringCooking": "Podnese kuhanje.",
+    "finishedBait": "Kiseli mamci i tekućine za namakanje dulje traju.",
+    "watchOut": "• Malo djeluje u običnom, nekiselom mamcu\n• Ne kombinirajte ga s vitaminom C u tekućinama\n• Predoziran ima opor okus",
+    "comparedWith[0].text": "Kalijev sorbat djeluje i u manje kiselim mamcima.",
+}
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Natrijev kazeinat: kazein neutraliziran natrijevim hidroksidom i osušen; otapa se u vodi i emulgira masti. U isporučenom stanju oko 90 posto proteina i 1,5 posto masti.",
+    "primaryFunctions[0]": "Snažno veže tijesto i učvršćuje koru kuhanih mamaca.",
+    "primaryFunctions[1]": "Emulgira ulja i tekuće atraktore u tijesto.",
+    "primaryFunctions[2]": "Dodaje topljivi mliječni protein koji otpušta kremastu notu.",
+    "mechanisms[0].summary": "Neutralizacija kazeina natrijem čini ga topljivim u vodi; otopljen u jajima stvara ljepljivu, gustu fazu koja lijepi čestice i čvrsto se stvrdne kad se zagrijava s jajima.",
+    "mechanisms[1].summary": "Proteini kazeinata smještaju se na granicu ulja i vode i drže kapljice ulja razdvojenima, pa se ulja ujednačeno umiješaju umjesto da izlaze van.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese kao vezivo i emulgator u mliječnim smjesama i smjesama od ribljeg brašna.",
+    "doughEffects.summary": "Brzo se otapa i čini tijesto ljepljivim i elastičnim; malo je dovoljno, a previše daje tijesto poput ljepila koje se teško valja.",
+    "cookingEffects.summary": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore koji ujednačeno otpuštaju kremastu mliječnu notu.",
+    "limitations[0]": "Previše čini tijesto poput ljepila, a mamce gumastima.",
+    "limitations[1]": "Stvaraju se grudice ako se u tekućinu doda odjednom; najprije ga umiješajte u suhe praškaste sastojke.",
+    "comparisons[0].summary": "{{ingredient:calcium_caseinate}} se raspršuje umjesto da se otapa i stvrdne se čvršće; natrijev kazeinat od njih je dvaju topljiviji, ljepljiviji i bolji emulgator.",
+}
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Kazein koji je natrijem postao topljiv; veže i emulgira. Oko 90 posto proteina.",
+    "whyUseIt": "• Snažno veže tijesto\n• Umiješa ulja u tijesto\n• Dodaje kremasto mliječno otpuštanje",
+    "inTheDough": "Brzo se otapa i čini tijesto ljepljivim i rastezljivim. Malo je dovoljno.",
+    "duringCooking": "Čvrsto se stvrdne s jajima i daje glatku, žilavu koru.",
+    "finishedBait": "Čvrsti mamci glatke kore s ujednačenim kremastim otpuštanjem.",
+    "watchOut": "• Previše čini tijesto poput ljepila\n• Najprije ga umiješajte u suhe praškaste sastojke da izbjegnete grudice",
+    "comparedWith[0].text": "Kalcijev kazeinat stvrdne se čvršće; natrijev kazeinat ljepljiviji je i bolje umiješa ulje.",
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno obogaćeno koncentriranim ribljim topljivcima; topljivo i brzo otpušta. U isporučenom stanju oko 70 posto proteina i 9 posto masti.",
+    "primaryFunctions[0]": "Spaja protein ribljeg brašna s topljivim dijelom koji se brzo otpušta iz mamca.",
+    "primaryFunctions[1]": "Lakše je probavljivo od standardnog ribljeg brašna, jer je dio proteina već razgrađen.",
+    "primaryFunctions[2]": "Već u malom udjelu pojačava privlačnost baza od ribljeg brašna.",
+    "mechanisms[0].summary": "Topljivci su vodena faza istisnuta iz kuhane ribe, bogata peptidima, slobodnim aminokiselinama i nukleotidima; vraćeni u brašno čine velik dio njega topljivim.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese, umjesto dijela standardnog ribljeg brašna kad se želi brže, snažnije otpuštanje, osobito u hladnoj vodi.",
+    "doughEffects.summary": "Upija tekućinu i čini tijesto osjetno mekšim i ljepljivijim od iste količine ribljeg brašna; veže samo umjereno.",
+    "cookingEffects.summary": "Netopljivi dio stvrdne se s jajem kao riblje brašno; topljivi dio se ne stvrdne i dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Mamci koji rano otpuštaju snažan riblji okus i zadržavaju sporije otpuštanje iz dijela brašna; raspadaju se nešto brže od mamaca od običnog ribljeg brašna.",
+    "limitations[0]": "Previše omekšava mamac i skraćuje njegov vijek u vodi.",
+    "limitations[1]": "Privlači vlagu i nosi riblje ulje: čuvajte ga zatvorenog, na hladnom i suhom.",
+    "limitations[2]": "Proizvodi sličnih naziva razlikuju se po tome koliko je protein razgrađen; odlučuje podatak dobavljača o topljivosti.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} su sami topljivci, bez dijela brašna; topljiviji su i daju manje tijela.",
+}
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Riblje brašno obogaćeno osušenim ribljim topljivcima. Oko 70 posto proteina.",
+    "whyUseIt": "• Protein ribljeg brašna plus dio koji se brzo otpušta\n• Lakše probavljivo od običnog ribljeg brašna\n• U malim količinama pojačava mamce od ribljeg brašna",
+    "inTheDough": "Tijesto je mekše i ljepljivije nego s običnim ribljim brašnom.",
+    "duringCooking": "Dio brašna stvrdne se s jajem; topljivi dio djelomično se ispere.",
+    "finishedBait": "Rano snažno riblje otpuštanje, zatim sporije; raspada se malo brže.",
+    "watchOut": "• Previše daje meke mamce\n• Čuvajte zatvoreno, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
+    "comparedWith[0].text": "Riblji topljivci u prahu samo su topljivi dio.",
+}
