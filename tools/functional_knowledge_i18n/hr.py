@@ -10578,3 +10578,400 @@ PLAIN["soluble_fishmeal"] = {
     "watchOut": "• Previše daje meke mamce\n• Čuvajte zatvoreno, na hladnom i suhom\n• Proizvodi se razlikuju: provjerite etiketu",
     "comparedWith[0].text": "Riblji topljivci u prahu samo su topljivi dio.",
 }
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "Vodotopljiva frakcija ribljeg proteina koja se otapa i brzo otpušta, i u hladnoj vodi. U isporučenom stanju oko 78 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan riblji okus dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} djeluje na isti način; oba su topljivi riblji proteini, a razlikuju ih veličina peptida i udio proteina koje navodi dobavljač.",
+}
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "Vodotopljivi dio ribljeg proteina, osušen. Oko 78 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan riblji okus u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere pri kuhanju. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno i prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte zatvoreno: privlači vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Riblji hidrolizat u prahu djeluje na isti način.",
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Topljivi ekstrakt kvasca: potpuno topljivi ekstrakt kvasca u prahu s oko 62 posto proteina.",
+    "primaryFunctions[0]": "Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 62 posto proteina i 0,3 posto masti.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
+    "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Praktički isti proizvod; {{ingredient:soluble_yeast_extract}} naveden je kao potpuno topljiv.",
+}
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "Potpuno topljivi ekstrakt kvasca.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
+    "duringCooking": "Dio se ispere pri kuhanju.",
+    "finishedBait": "Snažno, pikantno otpuštanje.",
+    "watchOut": "• Čuvajte zatvoreno: zgrudva se\n• Nije sav njegov dušik iz proteina",
+    "comparedWith[0].text": "Ekstrakt kvasca u prahu gotovo je isti.",
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Otopina sorbitola: oko 70 posto sorbitola (šećernog alkohola) u vodi; blago slatka, gusta, oko 1,29 g/ml.",
+    "primaryFunctions[0]": "Kao humektant drži mamce mekima i vlažnima.",
+    "primaryFunctions[1]": "Dodaje blagu, čistu slatkoću bez posmeđivanja.",
+    "mechanisms[0].summary": "Brojne hidroksilne skupine sorbitola vežu vodu i snižavaju aktivnost vode, ali otopina već nosi oko 30 posto vode, pa po gramu djeluje slabije od čistog glicerina.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 1 do 5 posto suhe smjese (10 do 50 ml po kg); koristi se u mekim pastama za mamce za udicu i kao dopuna glicerinu ili propilen glikolu.",
+    "doughEffects.summary": "Omekšava tijesto i čini ga blago ljepljivim; predvidite malo više suhe smjese.",
+    "cookingEffects.summary": "Stabilan na temperaturi vrenja; kao šećerni alkohol ne karamelizira i ne posmeđuje koru.",
+    "finishedBaitEffects.summary": "Mamci ostaju gipki, uz laganu slatkoću.",
+    "limitations[0]": "Voda koju nosi pribraja se ukupnoj tekućini tijesta.",
+    "limitations[1]": "Slabije snižava aktivnost vode od glicerina: sam nije konzervans.",
+    "comparisons[0].summary": "Glicerin je po gramu jači humektant; {{ingredient:sorbitol}} slabije zadržava vodu i daje blažu slatkoću.",
+}
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Sladak sirup sorbitola, šećernog alkohola, u vodi.",
+    "whyUseIt": "• Drži mamce mekima\n• Dodaje blagu slatkoću\n• Koristite 10–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i malo ljepljivo.",
+    "duringCooking": "Stabilan pri kuhanju i ne posmeđuje mamac.",
+    "finishedBait": "Meki, blago slatki mamci.",
+    "watchOut": "• Dodaje vodu u tijesto\n• Slabiji od glicerina i nije konzervans",
+    "comparedWith[0].text": "Glicerin po gramu isti posao radi jače.",
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Granule odmašćenog sojina lecitina: oko 95 posto fosfolipida iz soje, prirodni emulgator.",
+    "primaryFunctions[0]": "Emulgira ulja i arome u tijestu.",
+    "primaryFunctions[1]": "Poboljšava raspršivanje ulja u vodi oko mamca.",
+    "mechanisms[0].summary": "Fosfolipidi imaju glavu koja voli vodu i repove koji vole mast; smještaju se na granicu ulja i vode i drže kapljice ulja raspršenima umjesto da se skupljaju.",
+    "practicalUses.summary": "0,2 do 1 posto suhe smjese; granule se najlakše otapaju ako ih najprije otopite u jajima ili toplom ulju.",
+    "doughEffects.summary": "Ujednačeno raspoređuje ulje; tijesto je na dodir glađe.",
+    "cookingEffects.summary": "Postojan na temperaturi vrenja.",
+    "finishedBaitEffects.summary": "Uljni atraktori otpuštaju se u finom, ujednačenom mlazu.",
+    "limitations[0]": "Računa se kao mast (oko 95 posto).",
+    "limitations[1]": "Granule umiješane na suho mogu ostaviti točkice; najprije ih otopite.",
+    "comparisons[0].summary": "Ista vrsta proizvoda; {{ingredient:soy_lecithin_powder}} navodi soju kao izvor i dolazi u granulama koje se otapaju sporije od finog praha.",
+}
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Granule odmašćenog sojina lecitina, prirodni emulgator.",
+    "whyUseIt": "• Ujednačeno raspoređuje ulja i arome\n• Pomaže da ulje izlazi iz mamca\n• Koristite 0,2–1 % suhe smjese",
+    "inTheDough": "Ulje se ujednačeno umiješa, a tijesto je glađe.",
+    "duringCooking": "Podnese kuhanje.",
+    "finishedBait": "Ulja izlaze iz mamca u finom, ujednačenom mlazu.",
+    "watchOut": "• Računa se kao mast\n• Granule najprije otopite",
+    "comparedWith[0].text": "Ista vrsta proizvoda kao lecitin u prahu, ali u granulama.",
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Alkoholom ispran koncentrat sojina proteina sa 65 posto proteina. U isporučenom stanju oko 65 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (65 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i umjereno veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni sojin protein upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se sojini globulini razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: sam donosi malo privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} je čišći i jače veže.",
+}
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Alkoholom ispran koncentrat sojina proteina. Oko 65 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu",
+    "comparedWith[0].text": "Sojin izolat je čišći i jače veže.",
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirani sojin protein; topljivi pikantni peptidi. U isporučenom stanju oko 80 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive sojine peptide i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Pojačava pikantan okus bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "Gorke note pri velikom udjelu.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} veže i stvrdne se; hidrolizat samo otpušta.",
+}
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Sojin protein razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo pikantno otpuštanje soje\n• Pojačava okus bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte zatvoreno\n• U velikim količinama gorak",
+    "comparedWith[0].text": "Sojin izolat veže; ovo samo otpušta.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Prženo sojino brašno s nešto zaostale masti; slatkasto-mahunarski biljni protein. U isporučenom stanju oko 46 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Daje biljni protein (46 posto) s najboljim omjerom aminokiselina među uobičajenim mahunarkama.",
+    "primaryFunctions[1]": "Dodaje slatkastu notu mahunarki u pozadini i tijelo.",
+    "primaryFunctions[2]": "Umjereno veže i dobro upija vodu.",
+    "mechanisms[0].summary": "Sojin protein bogat je lizinom, ali siromašan metioninom; većina ulja je uklonjena.",
+    "mechanisms[1].summary": "Sirova soja sadrži inhibitore tripsina i zelen okus mahunarki; toplinska obrada prženjem inaktivira većinu inhibitora i zaslađuje okus.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u bazama od ribljeg brašna, hrane za ptice i orašastih plodova kao jeftiniji protein.",
+    "doughEffects.summary": "Upija prilično tekućine i daje glatko tijesto.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci sa slatkastim otpuštanjem orašastih plodova i mahunarki.",
+    "limitations[0]": "Siromašno metioninom: kombinirajte ga sa životinjskim proteinom.",
+    "limitations[1]": "Nepreženo brašno ima zelen okus mahunarki dok se ne skuha.",
+    "limitations[2]": "Veliki udjeli daju guste, teške mamce.",
+    "comparisons[0].summary": "{{ingredient:defatted_soya_flour}} ima više proteina i gotovo nimalo masti.",
+}
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Prženo sojino brašno; slatkasto, s okusom mahunarki i nešto masti. Oko 46 posto proteina i 6 posto masti.",
+    "whyUseIt": "• Povoljan biljni protein\n• Slatkasta nota mahunarki\n• Umjereno veže",
+    "inTheDough": "Upija prilično tekućine; tijesto je glatko.",
+    "duringCooking": "Učvrsti se s jajem.",
+    "finishedBait": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Sirovo brašno ima okus mahunarki dok se ne skuha\n• Veliki udjeli daju guste mamce",
+    "comparedWith[0].text": "Odmašćeno sojino brašno ima više proteina i nema masti.",
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Izolat sojina proteina s oko 90 posto proteina; neutralan i veže vodu. U isporučenom stanju oko 90 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (90 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i dobro veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni sojin protein upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se sojini globulini razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: sam donosi malo privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_concentrate}} ima manje proteina i više vlakana te slabije veže; izolat je čišći i bolje želira.",
+}
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Izolat sojina proteina; neutralan i veže vodu. Oko 90 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu",
+    "comparedWith[0].text": "Koncentrat je manje čist i slabije veže.",
+}
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Španjolska paprika RRR (Haiths): mljevena španjolska crvena paprika najcrvenijeg stupnja boje, oko 14 posto proteina i 12 posto masti.",
+    "primaryFunctions[0]": "Dodaje sladak okus i tamnocrvenu boju.",
+    "primaryFunctions[1]": "Već u malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Njezini aromatični i ljuti spojevi uglavnom su topljivi u ulju; šire se kroz mast mamca i polako se otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rukovanje.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; ljutina ostaje.",
+    "finishedBaitEffects.summary": "Mamci slatkog okusa i postojane tamnocrvene boje.",
+    "limitations[0]": "Kvaliteta pod robnom markom; serije se razlikuju.",
+    "limitations[1]": "Jaka: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Obična mljevena paprika bljeđa je; {{ingredient:spanish_pepper_rrr}} je odabrana tamnocrvena kvaliteta.",
+}
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Tamnocrvena mljevena paprika za mamce.",
+    "whyUseIt": "• Dodaje sladak okus i tamnocrvenu boju\n• Jaka u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se pri kuhanju.",
+    "finishedBait": "Mamci slatkog okusa i tamnocrvene boje.",
+    "watchOut": "• Proizvod pod robnom markom\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Obična paprika je bljeđa.",
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Aroma začina: koncentrat arome mješavine toplih začina.",
+    "primaryFunctions[0]": "Daje mamcu toplu, postojanu notu začina.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Note začina potječu od spojeva eteričnih ulja poput anetola i eugenola te od ekstrakata tipa kapsaicinoida ili piperina, koji su topljivi u ulju i postojani.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Dobro ide uz crvene baze od hrane za ptice.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Mješavina mljevenih začina dodaje tijelo i boju; {{ingredient:spice_flavour}} dodaje samo miris.",
+}
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Aroma toplih začina, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu toplu, postojanu notu začina\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Note začina su postojane",
+    "comparedWith[0].text": "Mljeveni začini dodaju tijelo i boju.",
+}
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Listići sušene spiruline (Arthrospira); zeleni i vrlo probavljivi. U isporučenom stanju oko 60 posto proteina i 7 posto masti.",
+    "primaryFunctions[0]": "Boji mamce tamnozeleno.",
+    "primaryFunctions[1]": "Već u malom udjelu dodaje probavljiv protein, pigmente i vitamine.",
+    "primaryFunctions[2]": "Daje finu, zeleno-morsku notu.",
+    "mechanisms[0].summary": "Stanice nose protein, klorofil i karotenoide; modrozelena spirulina nosi i plavi pigment fikocijanin, koji prelazi u vodu.",
+    "practicalUses.summary": "Koristi se u 1 do 5 posto suhe smjese za boju i zelenu notu.",
+    "doughEffects.summary": "Snažno boji tijesto; u tim količinama jedva mijenja teksturu. Listići omekšaju dok upijaju tekućinu.",
+    "cookingEffects.summary": "Zelena boja tijekom kuhanja malo potamni.",
+    "finishedBaitEffects.summary": "Tamnozeleni mamci s blagim zeleno-morskim otpuštanjem.",
+    "limitations[0]": "Veće doze čine mamac gorkim.",
+    "limitations[1]": "Jaka boja: malo je dovoljno.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} je ista alga fino samljevena; boji ujednačenije.",
+}
+PLAIN["spirulina"] = {
+    "whatIsIt": "Listići sušene alge spiruline. Oko 60 posto proteina.",
+    "whyUseIt": "• Tamnozelena boja\n• Protein, pigmenti i vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Snažno boji tijesto; ostalo se malo mijenja.",
+    "duringCooking": "Zelena boja malo potamni.",
+    "finishedBait": "Tamnozeleni mamci s blagim otpuštanjem.",
+    "watchOut": "• Previše čini mamac gorkim\n• Malo je dovoljno",
+    "comparedWith[0].text": "Prah boji ujednačenije.",
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Fini prah spiruline (Arthrospira); tamnozelen, s notom mora. U isporučenom stanju oko 60 posto proteina i 7 posto masti.",
+    "primaryFunctions[0]": "Boji mamce tamnozeleno.",
+    "primaryFunctions[1]": "Već u malom udjelu dodaje probavljiv protein, pigmente i vitamine.",
+    "primaryFunctions[2]": "Daje finu, zeleno-morsku notu.",
+    "mechanisms[0].summary": "Stanice nose protein, klorofil i karotenoide; modrozelena spirulina nosi i plavi pigment fikocijanin, koji prelazi u vodu.",
+    "practicalUses.summary": "Koristi se u 1 do 5 posto suhe smjese za boju i zelenu notu.",
+    "doughEffects.summary": "Snažno boji tijesto; u tim količinama jedva mijenja teksturu.",
+    "cookingEffects.summary": "Zelena boja tijekom kuhanja malo potamni.",
+    "finishedBaitEffects.summary": "Tamnozeleni mamci s blagim zeleno-morskim otpuštanjem.",
+    "limitations[0]": "Veće doze čine mamac gorkim.",
+    "limitations[1]": "Jaka boja: malo je dovoljno.",
+    "comparisons[0].summary": "{{ingredient:chlorella_powder}} je zelena alga čvršće stanične stijenke i sličnog proteina; spirulina se lakše probavlja.",
+}
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Fini prah alge spiruline. Oko 60 posto proteina.",
+    "whyUseIt": "• Tamnozelena boja\n• Protein, pigmenti i vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Snažno boji tijesto; ostalo se malo mijenja.",
+    "duringCooking": "Zelena boja malo potamni.",
+    "finishedBait": "Tamnozeleni mamci s blagim otpuštanjem.",
+    "watchOut": "• Previše čini mamac gorkim\n• Malo je dovoljno",
+    "comparedWith[0].text": "Klorela je slična, ali čvršća.",
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od papaline iz Baltika i Sjevernog mora, obično sušeno na niskoj temperaturi; bogato i aromatično. U isporučenom stanju oko 68 posto proteina i 11 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (68 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Donosi riblje ulje (11 posto) koje dodaje energiju i uljni trag koji se polako širi.",
+    "mechanisms[0].summary": "Oko 68 posto proteina i 11 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "mechanisms[2].summary": "Sušenje na niskoj temperaturi ograničava toplinsko oštećenje i oksidaciju proteina, pa je probavljiviji nego u standardnim kvalitetama sušenima parom.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto. Zbog ribljeg ulja pasta je meka i pomalo masna na dodir.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. Ulje u toploj vodi stvara uljni film, ali u hladnoj vodi usporava otpuštanje.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "limitations[3]": "Masna brašna u hladnoj vodi sporije otpuštaju; zimi ih koristite manje.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} potječe od većeg srodnika papaline i ponaša se gotovo jednako; brašno od papaline obično se prodaje kao niskotemperaturna kvaliteta i malo je masnije.",
+}
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Riblje brašno od papaline iz Baltika i Sjevernog mora. Oko 68 posto proteina i 11 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Riblje ulje za energiju i uljni trag",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu. Na dodir je meko i pomalo masno.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. U toploj vodi ostavljaju uljni film.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu\n• U hladnoj vodi koristite manje",
+    "comparedWith[0].text": "Brašno od haringe ponaša se gotovo jednako; brašno od papaline obično je blaže sušena kvaliteta.",
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Aroma lignje: slatko-slani koncentrat arome lignje.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Squid Stim je stimulans okusa u prahu; {{ingredient:squid_flavour}} daje miris.",
+}
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Slatko-slana aroma lignje, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak morski miris",
+    "comparedWith[0].text": "Squid Stim djeluje na okus; ovo na miris.",
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući hidrolizat proteina lignje; slatko-slani topljivi atraktor. U isporučenom stanju oko 12 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus lignje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji su već otopljeni, pa difuzijom izlaze s vodom iz mamca.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 10 do 50 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} je ekstrakt od kuhanja s manje peptida i manje proteina.",
+}
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat lignje, slatko-slan.",
+    "whyUseIt": "• Brz okus lignje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava da se mamac stvrdne\n• Čuvajte na hladnom i zatvoreno; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt lignje lakša je tekućina od kuhanja.",
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem sušen hidrolizat proteina lignje; topljivi slatko-slani atraktor. U isporučenom stanju oko 75 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Oslobađa brz, snažan slatko-slani okus lignje dok se topljivi peptidi i slobodne aminokiseline otpuštaju iz mamca.",
+    "primaryFunctions[1]": "Daje protein koji je već razgrađen i zato vrlo lako probavljiv.",
+    "primaryFunctions[2]": "Podiže privlačnost u hladnoj vodi, gdje neoštećeni proteini malo otpuštaju.",
+    "mechanisms[0].summary": "Enzimi su protein izrezali na male peptide i slobodne aminokiseline koji se odmah otapaju u vodi, pa brzo napuštaju mamac i šire se kao trag okusa.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese kao topljivi atraktorski dio baze ili otopljen u tekućinama za glugove i oblaganje pastom.",
+    "doughEffects.summary": "Otapa se u jajima i tekućini i čini tijesto mekšim i ljepljivijim; vrlo malo veže, pa malo smanjite tekućinu i zadržite dovoljno strukturnih proteina.",
+    "cookingEffects.summary": "Topljivi peptidi se tijekom kuhanja ne stvrdnu i dio prelazi u vodu; kratko kuhanje ili kuhanje na pari zadrži više u mamcu.",
+    "finishedBaitEffects.summary": "Mekši mamci koji prvih sati otpuštaju brzo i snažno, a zatim slabe; raspadaju se prije od mamaca građenih na cijelim brašnima.",
+    "limitations[0]": "Veliki udjeli čine mamce mekima, ljepljivima i kratkog vijeka u vodi.",
+    "limitations[1]": "Izvlači vlagu iz zraka: čuvajte ga zatvorenog i na suhom, inače se zgrudva.",
+    "limitations[2]": "Jako hidrolizirane kvalitete u velikim su količinama gorke; ostanite u rasponu dobavljača.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} gradi čvrst mamac sa sporim otpuštanjem; hidrolizat se otapa i otpušta odmah.",
+}
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Raspršivanjem sušen protein lignje razgrađen enzimima. Oko 75 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brz, snažan slatko-slani okus lignje u vodi\n• Lako probavljiv\n• Djeluje u hladnoj vodi",
+    "inTheDough": "Otapa se i čini tijesto mekšim i ljepljivijim. Koristite malo manje tekućine.",
+    "duringCooking": "Ne stvrdne se, a dio se ispere pri kuhanju. Kratko kuhanje zadrži više.",
+    "finishedBait": "Mamci koji isprva otpuštaju brzo i snažno i prije se raspadaju.",
+    "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte zatvoreno: privlači vlagu\n• U velikim količinama može biti gorak",
+    "comparedWith[0].text": "Brašno od lignje gradi mamac; hidrolizat otpušta odmah.",
+}
