@@ -10975,3 +10975,396 @@ PLAIN["squid_hydrolysate_powder"] = {
     "watchOut": "• Previše daje meke mamce kratkog vijeka\n• Čuvajte zatvoreno: privlači vlagu\n• U velikim količinama može biti gorak",
     "comparedWith[0].text": "Brašno od lignje gradi mamac; hidrolizat otpušta odmah.",
 }
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Sušeno brašno od utrobe lignje, uglavnom jetre; intenzivan, masni morski atraktor s oko 40 posto proteina i 20 posto masti.",
+    "primaryFunctions[0]": "Već u malom udjelu dodaje intenzivnu, uljnu morsku privlačnost.",
+    "primaryFunctions[1]": "Donosi morsko ulje, fosfolipide i kolesterol koje ribe i rakovi cijene kao hranu.",
+    "primaryFunctions[2]": "Pojačava miris baza od ribe i lignje.",
+    "mechanisms[0].summary": "Utroba nosi mnogo slobodnih aminokiselina, nukleotida i betaina koji se otapaju i potiču hranjenje.",
+    "mechanisms[1].summary": "Oko 20 posto masti, uglavnom polinezasićenog morskog ulja i fosfolipida, uz 40 posto proteina.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese kao atraktor u mamcima od ribljeg brašna i lignje.",
+    "doughEffects.summary": "Pastu čini mekšom i blago masnom; slabo veže.",
+    "cookingEffects.summary": "Ulje i miris podnesu kuhanje; dio ulja izlazi iz mamca u vodu.",
+    "finishedBaitEffects.summary": "Mamci teškog, uljnog morskog mirisa i snažnog otpuštanja, najbolji u toplijoj vodi.",
+    "limitations[0]": "Ulje brzo oksidira: kupujte male količine, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Previše čini mamce masnima, mekima i sporima u otpuštanju u hladnoj vodi.",
+    "limitations[2]": "Utroba može nositi teške metale poput kadmija; neka bude manji udio.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} je posni mišićni protein; jetra u prahu daleko je masnija i oštrijeg mirisa te se koristi u mnogo manjim količinama.",
+}
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Sušena jetra i utroba lignje: jakog mirisa i masna (20 posto masti).",
+    "whyUseIt": "• Intenzivna morska privlačnost u malim dozama\n• Bogato morsko ulje\n• Pojačava mamce od ribe i lignje",
+    "inTheDough": "Tijesto je mekše i malo masno.",
+    "duringCooking": "Miris i ulje podnesu kuhanje; dio ulja izlazi iz mamca.",
+    "finishedBait": "Jak, uljni morski miris; najbolje u toplijoj vodi.",
+    "watchOut": "• Brzo užegne\n• Previše čini mamce masnima\n• Neka bude mali udio",
+    "comparedWith[0].text": "Brašno od lignje posni je protein; jetra u prahu masnija je i mnogo jača.",
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Sušena, mljevena lignja; sladak, pikantan protein glavonožaca. U isporučenom stanju oko 75 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Daje vrlo mnogo lako probavljivog morskog proteina (75 posto) uz malo ulja.",
+    "primaryFunctions[1]": "Daje sladak, pikantan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
+    "primaryFunctions[2]": "Služi kao čista morska baza s malo pepela, uz riblje brašno ili umjesto njega.",
+    "mechanisms[0].summary": "Mišić lignje i hobotnice gotovo je bez kostiju, pa brašno ima oko 75 posto proteina, samo 6 posto masti i malo pepela.",
+    "mechanisms[1].summary": "Mišić je bogat slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i plodova mora te u tijestima za mamce za udicu.",
+    "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, kompaktnije tijesto od ribljeg brašna.",
+    "cookingEffects.summary": "Stvrdne se s jajem i dobro se učvrsti; sladak morski miris zadrži se kroz kuhanje.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "limitations[0]": "Skuplje je od ribljeg brašna.",
+    "limitations[1]": "Siromašno uljem, pa daje malo energije ili uljnog traga masnih ribljih brašna.",
+    "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mirišu mnogo jače.",
+    "comparisons[0].summary": "{{ingredient:squid_powder}} je finije samljevena od plašta i glađe se miješa; brašno je grublje i može sadržavati više cijele životinje.",
+}
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Sušena, mljevena lignja. Oko 75 posto proteina, malo masti.",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Čista morska baza s malo kostiju",
+    "inTheDough": "Dobro upija tekućinu i drži se bolje od ribljeg brašna.",
+    "duringCooking": "Čvrsto se stvrdne s jajem; morski miris dolazi do izražaja.",
+    "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i odgovaraju hladnoj vodi.",
+    "watchOut": "• Skuplje od ribljeg brašna\n• Malo ulja, pa i malo uljnog traga\n• Kvalitete se razlikuju po jačini",
+    "comparedWith[0].text": "Lignja u prahu finija je i glađa; brašno je grublje.",
+}
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Ulje lignje: ulje iz jetre lignje; slatko-slana morska aroma.",
+    "primaryFunctions[0]": "Dodaje slatko-slanu morsku aromu i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju i otpušta se kao tanak uljni film.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Morska ulja bogata su dugolančanim omega-3 masnim kiselinama koje u hladnoj vodi ostaju tekuće; iz mamca se otpuštaju kao kapljice i tanak film koji nose riblju aromu ulja.",
+    "mechanisms[2].summary": "Brojne dvostruke veze omega-3 masnih kiselina lako reagiraju s kisikom, pa ulje užegne na zraku, svjetlu i toplini; antioksidansi to usporavaju, ali ne zaustavljaju.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja; u hladnoj vodi koristite manje, jer se ribe tada manje hrane, a mamac bogat mašću sporije otpušta.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim i teškim za valjanje.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Mamci otpuštaju ulje i riblju aromu; malo su mekši i lakši nego bez njega.",
+    "limitations[0]": "Oksidira: čuvajte ga zatvorenog, na hladnom i u mraku te ga iskoristite prije isteka roka.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje i otpuštanje mamca.",
+    "limitations[2]": "Jak miris.",
+    "comparisons[0].summary": "Ulje krila potječe od rakova; {{ingredient:squid_oil}} je slađe i miriše na lignju.",
+}
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Ulje iz jetre lignje.",
+    "whyUseIt": "• Dodaje slatko-slanu morsku aromu\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Mamci otpuštaju ulje i riblji miris.",
+    "watchOut": "• Čuvajte zatvoreno, na hladnom i u mraku\n• U hladnoj vodi koristite manje\n• Jak miris",
+    "comparedWith[0].text": "Ulje krila je drukčije.",
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Fino mljeveni plašt lignje; glatko se umiješa u fine paste. U isporučenom stanju oko 78 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Daje vrlo mnogo lako probavljivog morskog proteina (78 posto) uz malo ulja.",
+    "primaryFunctions[1]": "Daje sladak, pikantan morski okus koji se dobro slaže s brašnima od plodova mora i ribe.",
+    "primaryFunctions[2]": "Pastama daje vezanje i glatkoću bolje nego koštana riblja brašna.",
+    "mechanisms[0].summary": "Mišić lignje i hobotnice gotovo je bez kostiju, pa brašno ima oko 78 posto proteina, samo 5 posto masti i malo pepela.",
+    "mechanisms[1].summary": "Mišić je bogat slobodnim glicinom, taurinom, prolinom i betainom, koji daju slatku notu i potiču hranjenje dok se otapaju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od ribljeg brašna i plodova mora te u tijestima za mamce za udicu.",
+    "doughEffects.summary": "Dobro upija tekućinu i umjereno veže, pa daje glađe, kompaktnije tijesto od ribljeg brašna, osobito u fino mljevenom obliku.",
+    "cookingEffects.summary": "Stvrdne se s jajem i dobro se učvrsti; sladak morski miris zadrži se kroz kuhanje.",
+    "finishedBaitEffects.summary": "Čvrsti mamci s čistim slatko-pikantnim morskim otpuštanjem i malo ulja, pa se dobro čuvaju i djeluju u hladnoj vodi.",
+    "limitations[0]": "Skuplja je od ribljeg brašna.",
+    "limitations[1]": "Siromašna uljem, pa daje malo energije ili uljnog traga masnih ribljih brašna.",
+    "limitations[2]": "Kvaliteta ovisi o sirovini; neke kvalitete sadrže utrobu i mirišu mnogo jače.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} je grublje; prah daje glađe paste i tijesta za mamce za udicu.",
+}
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Fino mljeveni plašt lignje. Oko 78 posto proteina, malo masti.",
+    "whyUseIt": "• Vrlo mnogo lako probavljivog proteina\n• Slatko-pikantan morski okus\n• Glađe tijesto nego s ribljim brašnom",
+    "inTheDough": "Dobro upija tekućinu i drži se bolje od ribljeg brašna.",
+    "duringCooking": "Čvrsto se stvrdne s jajem; morski miris dolazi do izražaja.",
+    "finishedBait": "Čvrsti morski mamci čistog mirisa koji se dobro čuvaju i odgovaraju hladnoj vodi.",
+    "watchOut": "• Skuplja od ribljeg brašna\n• Malo ulja, pa i malo uljnog traga\n• Kvalitete se razlikuju po jačini",
+    "comparedWith[0].text": "Brašno od lignje je grublje; prah je glađi.",
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: stimulans okusa u prahu dobiven od lignje.",
+    "primaryFunctions[0]": "Dodaje slatko-slani okus lignje.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; aminokiseline i peptidi iz lignje nose sladak morski signal.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom stabilan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu nije moguće provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Fish Stim općenito je više riblji; {{ingredient:squid_stim}} je slađi.",
+}
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Prah za pojačavanje okusa lignje.",
+    "whyUseIt": "• Dodaje slatko-slani okus lignje.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnese kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Fish Stim je više riblji.",
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Tekući ekstrakt lignje s dodanim stimulansima okusa; dodani spojevi slijede recept proizvoda. U isporučenom stanju oko 6 posto proteina.",
+    "primaryFunctions[0]": "Unosi u mamac topljivi okus lignje koji se brzo otpušta.",
+    "primaryFunctions[1]": "Za namakanje mamaca za udicu i pojačavanje pasta, stick mixeva i primame.",
+    "primaryFunctions[2]": "Zamjenjuje dio tekućine u tijestu i pritom dodaje privlačnost.",
+    "mechanisms[0].summary": "Tekućina od kuhanja ili prešanja nosi male topljive spojeve - slobodne aminokiseline, nukleotide, betain i soli - uz malo neoštećenog proteina.",
+    "mechanisms[1].summary": "Receptori okusa šarana snažno reagiraju na slobodne aminokiseline poput alanina, glicina i prolina te na njihove mješavine s betainom i nukleotidima, a upravo to nose ovi topljivi dijelovi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese, računato kao dio tekućih sastojaka, ili se koristi nerazrijeđen ili razrijeđen za namakanje mamaca za udicu.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; dodavanje dijela nakon kuhanja, za namakanje ili kao glug, zadrži više privlačnosti.",
+    "finishedBaitEffects.summary": "Mamci s trenutačnim snažnim otpuštanjem koje slabi tijekom sati; namočeni mamci nose najviše.",
+    "limitations[0]": "Previše omekšava tijesto i može spriječiti da se mamci pravilno stvrdnu.",
+    "limitations[1]": "Nakon otvaranja može se pokvariti: čuvajte ga na hladnom i zatvorenog te ga protresite prije upotrebe.",
+    "limitations[2]": "Jačina se razlikuje među proizvodima; slijedite etiketu.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} je obični ekstrakt bez dodanih stimulansa.",
+}
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Tekući ekstrakt lignje s dodanim stimulansima okusa.",
+    "whyUseIt": "• Brz okus lignje u vodi\n• Za namakanje, glugove i pastu\n• Dodaje privlačnost kao dio tekućine",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju. Dio dodajte nakon kuhanja za namakanje.",
+    "finishedBait": "Snažno otpuštanje odmah, koje slabi tijekom sati.",
+    "watchOut": "• Previše sprječava da se mamac stvrdne\n• Čuvajte na hladnom i zatvoreno; protresite prije upotrebe\n• Proizvodi se razlikuju: slijedite etiketu",
+    "comparedWith[0].text": "Ekstrakt lignje je obična inačica.",
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Mljeveni zvjezdasti anis: začin slatkoće sladića, bogat anetolom.",
+    "primaryFunctions[0]": "Dodaje slatku notu sladića.",
+    "primaryFunctions[1]": "Već u malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Anetol i ostali aromatični spojevi uglavnom su topljivi u ulju; šire se kroz mast mamca i polako se otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rukovanje.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s postojanom slatkom notom sladića.",
+    "limitations[0]": "Jaka, postojana nota.",
+    "limitations[1]": "Jak: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Aroma anisa tekući je koncentrat; {{ingredient:star_anise_powder}} je cijeli mljeveni začin.",
+}
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Mljeveni zvjezdasti anis.",
+    "whyUseIt": "• Dodaje slatku notu sladića\n• Jak u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se pri kuhanju.",
+    "finishedBait": "Mamci sa slatkom notom sladića.",
+    "watchOut": "• Jak i postojan\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Aroma anisa tekući je koncentrat.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    "identity.shortDefinition": "Stevija sladilo butterscotch: tekuće sladilo od stevije s okusom butterscotcha.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (stevija s okusom butterscotcha), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,1 do 0,5 posto suhe smjese (1 do 5 ml po kg).",
+    "doughEffects.summary": "Umiješa se u tekućine; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Jačina i okus ovise o proizvodu.",
+    "comparisons[0].summary": "Stevija u prahu je bez okusa; {{ingredient:stevia_butterscotch_sweetener}} dodaje notu butterscotcha koja odgovara kremastim mamcima i mamcima u stilu Scopexa.",
+}
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Stevija sladilo butterscotch: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (stevija s okusom butterscotcha)\n• Zaokružuje voćne i slatke okuse\n• Koristite 1–5 ml po kg suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Stevija u prahu nema vlastiti okus.",
+}
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Stevija u prahu: steviol glikozidi iz listova stevije, biljno intenzivno sladilo otprilike 200 do 300 puta slađe od šećera.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (otprilike 200 do 300 puta jače od šećera), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,05 do 0,3 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "U većim dozama gorak naknadni okus nalik sladiću.",
+    "comparisons[0].summary": "Taumatin je slatki protein koji i pojačava okus; {{ingredient:stevia_powder}} ima blagi naknadni okus nalik sladiću.",
+}
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Stevija u prahu: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (otprilike 200 do 300 puta jače od šećera)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,05–0,3 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Naknadni okus nalik sladiću",
+    "comparedWith[0].text": "Taumatin i pojačava okus; stevija može malo podsjećati na sladić.",
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Aroma jagode: koncentrat arome slatke jagode, jedna od klasičnih aroma za mamce.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Dobro uz nju idu vrhnje, sladilo i {{ingredient:citric_acid}} u maloj količini.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Malina je kiselkastija i parfemiranija; {{ingredient:strawberry_flavour}} je slađa i više podsjeća na džem.",
+}
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Slatka aroma jagode, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Malina je kiselkastija.",
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sukraloza (stočna kvaliteta): klorirani šećer oko 600 puta slađi od šećera, toplinski stabilan i čistog okusa.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (oko 600 puta jače od šećera), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,02 do 0,1 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Toliko je jaka da je nekoliko grama po seriji dovoljno; važite točno.",
+    "comparisons[0].summary": "Acesulfam K slabiji je i prije postaje gorak; {{ingredient:sucralose_feed_grade}} ima čišći okus.",
+}
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sukraloza (stočna kvaliteta): vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (oko 600 puta jače od šećera)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,02–0,1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Nekoliko grama po seriji sasvim je dovoljno",
+    "comparedWith[0].text": "Acesulfam K slabiji je i prije postaje gorak.",
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Šećer (saharoza): obični šećer od trske ili repe.",
+    "primaryFunctions[0]": "Zaslađuje mamac.",
+    "primaryFunctions[1]": "Dodaje topljivo otpuštanje i omekšava teksturu.",
+    "mechanisms[0].summary": "Šećer se otapa u tekućini tijesta, veže vodu i omekšava mrežu proteina i škroba, što mamac čini mekšim, a u vodi se lako otpušta.",
+    "practicalUses.summary": "1 do 8 posto suhe smjese.",
+    "doughEffects.summary": "Otapa se u jajima i omekšava tijesto; sitni šećer otapa se brže.",
+    "cookingEffects.summary": "Djelomično prelazi u vodu; na temperaturi vrenja malo posmeđuje.",
+    "finishedBaitEffects.summary": "Slatki, malo mekši mamci.",
+    "limitations[0]": "Hrani mikrobe u vlažnim mamcima bez konzervansa.",
+    "limitations[1]": "Velike doze čine mamce mekima i ljepljivima.",
+    "comparisons[0].summary": "Dekstroza je manje slatka i jače posmeđuje; {{ingredient:sucrose}} je referentna slatkoća.",
+    "comparisons[1].summary": "Melasa u prahu uz šećer dodaje taman, mineralan okus.",
+}
+PLAIN["sucrose"] = {
+    "whatIsIt": "Obični šećer.",
+    "whyUseIt": "• Zaslađuje mamac\n• Otpušta se u vodi\n• Koristite 1–8 % suhe smjese",
+    "inTheDough": "Otapa se i omekšava tijesto.",
+    "duringCooking": "Dio se ispere pri kuhanju.",
+    "finishedBait": "Slatki, malo mekši mamci.",
+    "watchOut": "• Hrani plijesan u vlažnim mamcima\n• Previše čini mamce mekima i ljepljivima",
+    "comparedWith[0].text": "Dekstroza je manje slatka i jače posmeđuje.",
+    "comparedWith[1].text": "Melasa u prahu dodaje taman, bogat okus.",
+}
+
+TECHNICAL["summer_amino_compound"] = {
+    "identity.shortDefinition": "Kompleks slobodnih aminokiselina koji se prodaje kao uravnotežen za toplu vodu.",
+    "primaryFunctions[0]": "Otpušta slobodne aminokiseline koje potiču hranjenje, i u hladnoj vodi.",
+    "primaryFunctions[1]": "Pojačava namakanje mamaca za udicu, glugove i pastu.",
+    "primaryFunctions[2]": "Dodaje opći profil okusa aminokiselina.",
+    "mechanisms[0].summary": "Slobodne aminokiseline poput alanina, glicina, prolina i glutaminske kiseline snažni su stimulansi okusa za šarane; otopljene odmah napuštaju mamac.",
+    "mechanisms[1].summary": "Kao potpuno topljive male molekule, iz mamca difundiraju brže od bilo kojeg proteina.",
+    "practicalUses.summary": "Dodaje se 2 do 30 ml po kg suhe smjese u mamce za toplu vodu, računato s tekućim sastojcima; njegovi šećeri i aminokiseline najbrže se otpuštaju kad je voda topla.",
+    "doughEffects.summary": "U punoj dozi pravi je dio tekućine: toliko oduzmite od jaja ili vode i računajte da će ga šećeri malo ulijepiti.",
+    "cookingEffects.summary": "Velik dio se tijekom kuhanja ispere ili razgradi; dodavanje dijela nakon kuhanja zadrži više.",
+    "finishedBaitEffects.summary": "Mamci s brzim, snažnim otpuštanjem aminokiselina koje slabi tijekom sati.",
+    "limitations[0]": "Sastav je proizvođačev i rijetko se navodi; dozirajte prema etiketi.",
+    "limitations[1]": "Predoziranje daje opor, neprirodan okus.",
+    "limitations[2]": "Zaslađeni kompleksi mogu nakon otvaranja fermentirati; čuvajte ih na hladnom.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je građen od morskih hidrolizata i pikantniji je.",
+}
+PLAIN["summer_amino_compound"] = {
+    "whatIsIt": "Kompleks slobodnih aminokiselina za toplu vodu.",
+    "whyUseIt": "• Brzo otpuštanje aminokiselina, i u hladnoj vodi\n• Za namakanje, glugove i pastu\n• Opći profil aminokiselina",
+    "inTheDough": "U punoj dozi računa se kao tekućina; tijesto postaje malo ljepljivo.",
+    "duringCooking": "Velik dio se ispere pri kuhanju; dio dodajte nakon kuhanja.",
+    "finishedBait": "Brzo, snažno otpuštanje koje slabi tijekom sati.",
+    "watchOut": "• Dozirajte prema etiketi\n• Previše daje opor okus\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Morski kompleks je pikantniji.",
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Mljevene oljuštene sjemenke suncokreta; masne, orašaste i slatke. U isporučenom stanju oko 24 posto proteina i 50 posto masti.",
+    "primaryFunctions[0]": "Dodaje ulje sjemenki, energiju i sladak, orašast okus.",
+    "primaryFunctions[1]": "Omekšava mamac i nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Mljevene cijele sjemenke, a ne prešana pogača: u njima ostaje oko 50 posto ulja, koje se oslobađa kad se stanice sjemenki razbiju.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od orašastih plodova i sjemenki.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i malo uljastim; slabo veže.",
+    "cookingEffects.summary": "Dio ulja izlazi tijekom kuhanja; mamac se stvrdne mekše.",
+    "finishedBaitEffects.summary": "Mekši mamci s orašastim, uljnim otpuštanjem.",
+    "limitations[0]": "Ulje s vremenom užegne: kupujte svježe, čuvajte na hladnom.",
+    "limitations[1]": "Previše daje meke, masne mamce.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} je odmašćena sačma bogata ljuskom: posna i vlaknasta.",
+}
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Mljevene oljuštene sjemenke suncokreta; masne i slatke. Oko 50 posto masti.",
+    "whyUseIt": "• Ulje sjemenki i orašast okus\n• Mekši mamac, nosi arome",
+    "inTheDough": "Tijesto je bogato i malo uljasto.",
+    "duringCooking": "Dio ulja izlazi; mamac se stvrdne mekše.",
+    "finishedBait": "Mekši mamci s orašastim otpuštanjem.",
+    "watchOut": "• Užegne: čuvajte na hladnom\n• Previše daje masne mamce",
+    "comparedWith[0].text": "Suncokretova sačma posna je i vlaknasta.",
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "Ekstrahirana suncokretova sačma s ljuskom; vlaknast, jeftin biljni protein. U isporučenom stanju oko 32 posto proteina, 2 posto masti i 22 posto vlakana.",
+    "primaryFunctions[0]": "Dodaje blagu orašastu pozadinu i biljni protein (32 posto).",
+    "primaryFunctions[1]": "Svojim vlaknima otvara teksturu.",
+    "primaryFunctions[2]": "Donosi nešto zaostalog ulja iz sjemenki.",
+    "mechanisms[0].summary": "Prešanje uklanja većinu ulja i ostavlja protein, vlakna ljuske i nešto ulja u gruboj pogači; vlakna upijaju vodu, ali ne vežu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u bazama od sjemenki, orašastih plodova i hrane za ptice.",
+    "doughEffects.summary": "Upija umjerenu količinu tekućine i daje pomalo grubo tijesto; slabo veže.",
+    "cookingEffects.summary": "Stvrdne se s jajem; vlakna drže mamac otvorenim.",
+    "finishedBaitEffects.summary": "Mamci otvorene teksture s blagim orašastim otpuštanjem.",
+    "limitations[0]": "Slabo veže: treba jaje ili veziva.",
+    "limitations[1]": "Zaostalo ulje ustajali se: čuvajte na hladnom i suhom.",
+    "limitations[2]": "Bogata ljuskom: neka bude manji udio, inače mamac postaje vlaknast.",
+    "comparisons[0].summary": "{{ingredient:sunflower_kernel_meal}} dobiva se mljevenjem cijelih jezgri i puno je ulja; suncokretova sačma je odmašćeni nusproizvod bogat ljuskom.",
+}
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Ekstrahirana suncokretova sačma s ljuskom; vlaknasta i jeftina. Oko 32 posto proteina.",
+    "whyUseIt": "• Blaga orašasta pozadina i biljni protein\n• Otvara teksturu\n• Nešto ulja iz sjemenki",
+    "inTheDough": "Upija nešto tekućine; tijesto je pomalo grubo i slabo veže.",
+    "duringCooking": "Stvrdne se s jajem i ostaje otvoreno.",
+    "finishedBait": "Otvoreni mamci s blagim orašastim otpuštanjem.",
+    "watchOut": "• Treba jaje ili veziva\n• Čuvajte na hladnom i suhom\n• Puno ljuske: neka bude mali udio",
+    "comparedWith[0].text": "Brašno od oljuštenih sjemenki suncokreta puno je ulja.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    "identity.shortDefinition": "Suncokretovo ulje: rafinirano suncokretovo ulje, neutralna nosiva mast bogata linolnom kiselinom.",
+    "primaryFunctions[0]": "Dodaje neutralnu mast i energiju kao čista mast.",
+    "primaryFunctions[1]": "Nosi arome topljive u ulju.",
+    "mechanisms[0].summary": "Ulje obavija čestice praha i s vodom se natječe za njihovu površinu, pa tijesto upija manje tekućine, mekše je i glađe, a stvrdnuti mamac malo je manje čvrst.",
+    "mechanisms[1].summary": "Nosi dodane arome bez jakog vlastitog okusa i u hladnoj vodi ostaje tekuće.",
+    "practicalUses.summary": "5 do 50 ml po kg suhe smjese (0,5 do 5 posto), umućeno u jaja. Ljeti koristite više, a zimi manje.",
+    "doughEffects.summary": "Tijesto postaje mekše i glađe i treba malo manje tekućine; previše ga čini masnim.",
+    "cookingEffects.summary": "Ulje ostaje u mamcu; malo ga ispliva na površinu kipuće vode.",
+    "finishedBaitEffects.summary": "Malo mekši mamci koji otpuštaju lagan uljni film.",
+    "limitations[0]": "Neutralno: ne dodaje vlastitu privlačnost.",
+    "limitations[1]": "Računa se kao 100 posto masti; velike količine usporavaju raspadanje mamca.",
+    "comparisons[0].summary": "Maslinovo ulje voćnije je; {{ingredient:sunflower_oil}} je neutralno.",
+}
+PLAIN["sunflower_oil"] = {
+    "whatIsIt": "Obično rafinirano suncokretovo ulje.",
+    "whyUseIt": "• Dodaje neutralnu mast\n• Nosi uljne arome\n• Koristite 5–50 ml po kg suhe smjese",
+    "inTheDough": "Tijesto je mekše i glađe. Previše ga čini masnim.",
+    "duringCooking": "Ostaje u mamcu; malo ga ispliva.",
+    "finishedBait": "Malo mekši mamci s laganim otpuštanjem ulja.",
+    "watchOut": "• Nema vlastiti okus\n• Zimi koristite manje",
+    "comparedWith[0].text": "Maslinovo ulje ima voćniji okus.",
+}
