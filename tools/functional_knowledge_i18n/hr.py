@@ -11368,3 +11368,384 @@ PLAIN["sunflower_oil"] = {
     "watchOut": "• Nema vlastiti okus\n• Zimi koristite manje",
     "comparedWith[0].text": "Maslinovo ulje ima voćniji okus.",
 }
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Super koncentrat češnjaka: koncentrirani tekući ekstrakt češnjaka.",
+    "primaryFunctions[0]": "Dodaje jaku notu češnjaka.",
+    "primaryFunctions[1]": "Već u malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Sumporni spojevi češnjaka uglavnom su topljivi u ulju; šire se kroz mast mamca i polako se otpuštaju u vodu.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,1 do 0,5 posto suhe smjese (1 do 5 ml po kg).",
+    "doughEffects.summary": "Umiješajte ga u jaja ili ulje; ne utječe na rukovanje.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci s jakom, postojanom notom češnjaka.",
+    "limitations[0]": "Jačina ovisi o proizvodu.",
+    "limitations[1]": "Jak: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Češnjak u prahu blaži je i dodaje tijelo; {{ingredient:super_garlic_concentrate}} je daleko jači.",
+}
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Koncentrirani tekući češnjak.",
+    "whyUseIt": "• Dodaje jaku notu češnjaka\n• Jak u malim količinama\n• Koristite 1–5 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte ga u jaja ili ulje.",
+    "duringCooking": "Dio arome gubi se pri kuhanju.",
+    "finishedBait": "Mamci s jakom notom češnjaka.",
+    "watchOut": "• Miris se dugo zadržava\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Češnjak u prahu je blaži.",
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Aroma slatkog vrhnja: koncentrat ekstra slatke arome vrhnja.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Slađa inačica arome vrhnja.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Aroma vrhnja glađa je i manje slatka.",
+}
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Ekstra slatka aroma vrhnja, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana može biti preslatka",
+    "comparedWith[0].text": "Aroma vrhnja manje je slatka.",
+}
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Sušena slatka sirutka iz sirarstva: uglavnom laktoza, s 12 posto proteina. U isporučenom stanju oko 12 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Dodaje kremast okus, sladak od laktoze, koji se dobro otpušta.",
+    "primaryFunctions[1]": "Dodaje topljivu suhu tvar mlijeka s malo masti.",
+    "primaryFunctions[2]": "Tijekom kuhanja malo posmeđi i karamelizira, pa dodaje notu kuhanog mlijeka.",
+    "mechanisms[0].summary": "Uglavnom laktoza s 12 posto mliječnog proteina i 1 posto mliječne masti; laktoza i proteini sirutke otapaju se i otpuštaju.",
+    "mechanisms[1].summary": "Laktoza pri zagrijavanju reagira s mliječnim proteinom i daje smeđu boju i note nalik karameli.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese u slatkim, kremastim i voćnim mamcima.",
+    "doughEffects.summary": "Djelomično se otapa i čini tijesto mekšim i glađim; veže u najboljem slučaju umjereno.",
+    "cookingEffects.summary": "Malo posmeđi i omekšava stvrdnjavanje; dugo kuhanje zatamnjuje mamac.",
+    "finishedBaitEffects.summary": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "limitations[0]": "Laktoza privlači vlagu: čuvajte je zatvorenu.",
+    "limitations[1]": "Veliki udjeli omekšavaju mamac i skraćuju njegov vijek u vodi.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} je protein koncentriran iz sirutke; slatka sirutka u prahu uglavnom je šećer i više zaslađuje nego što veže.",
+}
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Sušena slatka sirutka iz sirarstva; uglavnom laktoza. Oko 12 posto proteina i 1 posto masti.",
+    "whyUseIt": "• Kremast, sladak okus koji se dobro otpušta\n• Suha tvar mlijeka s malo masti\n• Nota kuhanog mlijeka",
+    "inTheDough": "Tijesto je mekše i glađe.",
+    "duringCooking": "Malo posmeđi i omekšava stvrdnjavanje.",
+    "finishedBait": "Mekši mamci sa slatkim, kremastim otpuštanjem.",
+    "watchOut": "• Čuvajte zatvoreno: privlači vlagu\n• Previše daje meke mamce",
+    "comparedWith[0].text": "Protein sirutke uglavnom je protein; ovo je uglavnom šećer.",
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: stimulans okusa u prahu s okusom švicarskog sira, pod robnom markom.",
+    "primaryFunctions[0]": "Dodaje bogat okus sira.",
+    "primaryFunctions[1]": "Dodaje topljivi okus koji se brzo otpušta.",
+    "mechanisms[0].summary": "Njegovi topljivi spojevi okusa otapaju se i brzo otpuštaju iz mamca; mliječni spojevi okusa otpuštaju se s topljivim nosačem.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "Otapa se u tekućinama; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uglavnom stabilan tijekom kuhanja; dio prelazi u vodu.",
+    "finishedBaitEffects.summary": "Brzo otpuštanje okusa u prvim satima.",
+    "limitations[0]": "Recept određuje proizvođač; učinak i jačinu nije moguće provjeriti s etikete.",
+    "limitations[1]": "Higroskopan; čuvajte ga zatvorenog i na suhom.",
+    "comparisons[0].summary": "Maslačna kiselina oštra je gornja nota sira; {{ingredient:swiss_cheesestim}} daje zaobljeniji okus sira.",
+}
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Prah s okusom sira.",
+    "whyUseIt": "• Dodaje bogat okus sira.\n• Brzo otpušta okus\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto se ne mijenja.",
+    "duringCooking": "Uglavnom podnese kuhanje.",
+    "finishedBait": "Brzo otpuštanje okusa.",
+    "watchOut": "• Proizvođačev recept: jačina varira\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Maslačna kiselina je oštrija.",
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin u prahu: pojačivač slatkog okusa na bazi taumatina, na nosaču.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (na bazi taumatina), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,05 do 0,3 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Jačina ovisi o proizvodu.",
+    "comparisons[0].summary": "Tekući oblik ujednačenije se dozira u jaja; {{ingredient:talin}} zadržava smjesu suhom.",
+}
+PLAIN["talin"] = {
+    "whatIsIt": "Talin u prahu: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (na bazi taumatina)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,05–0,3 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Tekući oblik lakše se ujednačeno umiješa.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Talin sladilo (tekuće): tekući koncentrat sladila na bazi taumatina.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (na bazi taumatina), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,1 do 0,5 posto suhe smjese (1 do 5 ml po kg).",
+    "doughEffects.summary": "Umiješa se u tekućine; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Jačina ovisi o proizvodu.",
+    "comparisons[0].summary": "Prah zadržava smjesu suhom; {{ingredient:talin_sweetener}} se ujednačeno raspoređuje kroz jaja.",
+}
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Talin sladilo (tekuće): vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (na bazi taumatina)\n• Zaokružuje voćne i slatke okuse\n• Koristite 1–5 ml po kg suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Prah zadržava smjesu suhom.",
+}
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Brašno od tapioke: brašno od manioke koje je gotovo čisti škrob, laganog, elastičnog stvrdnjavanja.",
+    "primaryFunctions[0]": "Nakon kuhanja veže uz lagano, elastično stvrdnjavanje.",
+    "primaryFunctions[1]": "Nosi smjesu kao neutralna baza bez glutena.",
+    "mechanisms[0].summary": "Škrob manioke želatinizira na prilično niskoj temperaturi i stvara bistar, rastezljiv gel.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač.",
+    "doughEffects.summary": "Glatko se valja; sirovo tijesto blago je sklisko.",
+    "cookingEffects.summary": "Tijekom kuhanja stvrdne se elastično i blago prozirno.",
+    "finishedBaitEffects.summary": "Elastični, umjereno čvrsti mamci.",
+    "limitations[0]": "Bez proteina: samo nosač.",
+    "limitations[1]": "Veliki udjeli daju žilave, gumaste mamce.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} je rafinirani škrob koji se u manjoj dozi koristi kao vezivo; brašno se koristi za volumen.",
+}
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Brašno od manioke, gotovo čisti škrob.",
+    "whyUseIt": "• Lagano, elastično stvrdnjavanje nakon kuhanja\n• Neutralan volumen bez glutena",
+    "inTheDough": "Glatko se valja; malo je sklisko.",
+    "duringCooking": "Pri kuhanju se stvrdne elastično.",
+    "finishedBait": "Elastični, prilično čvrsti mamci.",
+    "watchOut": "• Bez proteina\n• Previše čini mamce žilavima",
+    "comparedWith[0].text": "Škrob tapioke rafinirano je vezivo; brašno daje volumen.",
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Škrob manioke; kuhanjem daje bistar, elastičan gel.",
+    "primaryFunctions[0]": "Veže mamac nakon što želatinizira tijekom kuhanja.",
+    "primaryFunctions[1]": "Daje glatku, zategnutu koru.",
+    "mechanisms[0].summary": "Škrob manioke želatinizira na prilično niskoj temperaturi i stvara bistar, rastezljiv gel.",
+    "practicalUses.summary": "Koristi se u 2 do 10 posto suhe smjese kao vezivo.",
+    "doughEffects.summary": "U sirovom tijestu gladak je i blago sklizak.",
+    "cookingEffects.summary": "Tijekom kuhanja bubri i želatinizira, a zatim se stvrdne dok se mamac hladi.",
+    "finishedBaitEffects.summary": "Mamci glatke kore koji se dobro drže na okupu.",
+    "limitations[0]": "Veže tek nakon kuhanja: ne pomaže mrvljivom sirovom tijestu.",
+    "limitations[1]": "Previše daje staklastu koru koja sporo otpušta.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} više bubri i malo jače veže.",
+}
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Rafinirani škrob manioke.",
+    "whyUseIt": "• Veže nakon kuhanja\n• Glatka, zategnuta kora",
+    "inTheDough": "U sirovom tijestu gladak je i blago sklizak.",
+    "duringCooking": "Pri kuhanju bubri i stvrdne se dok se hladi.",
+    "finishedBait": "Mamci glatke kore koji se drže na okupu.",
+    "watchOut": "• Veže tek nakon kuhanja\n• Previše daje tvrdu koru",
+    "comparedWith[0].text": "Krumpirov škrob veže malo jače.",
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Taurin: sumporna aminosulfonska kiselina koju mnoge ribe snažno osjete; slobodan, topljiv prah.",
+    "primaryFunctions[0]": "Dodaje podražaj okusa koji ribe osjete već u niskim razinama.",
+    "primaryFunctions[1]": "Odgovara mamcima od ribe i plodova mora.",
+    "mechanisms[0].summary": "Taurina ima mnogo u mesu riba i školjkaša; otapa se i otpušta te daje signal okusa nalik morskom.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Ne utječe na rukovanje.",
+    "cookingEffects.summary": "Vrlo toplinski stabilan.",
+    "finishedBaitEffects.summary": "Ujednačeno otpuštanje morskog signala okusa.",
+    "limitations[0]": "Reakcije se razlikuju među vrstama; dokazi za šarana su proturječni.",
+    "limitations[1]": "Ne dodaje proteinsku vrijednost.",
+    "comparisons[0].summary": "Betain je širi, slađi stimulans; {{ingredient:taurine}} daje morsku notu.",
+}
+PLAIN["taurine"] = {
+    "whatIsIt": "Sumporni aminospoj koji se nalazi u ribama i školjkašima.",
+    "whyUseIt": "• Morski signal okusa\n• Odgovara mamcima od ribe i plodova mora\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Vrlo stabilan pri kuhanju.",
+    "finishedBait": "Ujednačeno otpuštanje morskog okusa.",
+    "watchOut": "• Dokazi za šarana su proturječni\n• Ne računa se kao protein",
+    "comparedWith[0].text": "Betain je slađi i šireg učinka.",
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Taumatin: slatki protein iz ploda katemfe, jedno od najintenzivnijih poznatih sladila, koje i pojačava okus.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (tisućama puta jače od šećera), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "0,005 do 0,05 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Kao protein može dugim zagrijavanjem izgubiti slatkoću.",
+    "comparisons[0].summary": "Talin u prahu proizvod je na bazi taumatina na nosaču; {{ingredient:thaumatin}} u čistom obliku daleko je jači po gramu.",
+}
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Taumatin: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (tisućama puta jače od šećera)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,005–0,05 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Dugo kuhanje može ga oslabiti",
+    "comparedWith[0].text": "Talin je taumatin na nosaču, slabiji po gramu.",
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Tekući taumatin: taumatin otopljen u tekućem nosaču radi lakšeg doziranja.",
+    "primaryFunctions[0]": "Snažno zaslađuje mamac (taumatin u otopini), a ne dodaje volumen.",
+    "primaryFunctions[1]": "Zaokružuje slatke i voćne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila djeluju na receptore slatkog okusa već u sićušnim koncentracijama, pa zaslađuju bez dodavanja volumena; koliko snažno šarani reagiraju na sladila namijenjena ljudima, nije sigurno.",
+    "practicalUses.summary": "Računa se s tekućim sastojcima, 0,05 do 0,3 posto suhe smjese (0,5 do 3 ml po kg).",
+    "doughEffects.summary": "Umiješa se u tekućine; ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Podnosi uobičajeno kuhanje.",
+    "finishedBaitEffects.summary": "Slatki okus koji se iz mamca otpušta zajedno s topljivim dijelom.",
+    "limitations[0]": "Predoziranje daje gorak ili metalan okus.",
+    "limitations[1]": "Jačina ovisi o koncentraciji proizvoda.",
+    "comparisons[0].summary": "Prah je jači po gramu; {{ingredient:thaumatin_liquid}} se lakše ujednačeno dozira.",
+}
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Tekući taumatin: vrlo jako sladilo.",
+    "whyUseIt": "• Snažno zaslađuje (taumatin u otopini)\n• Zaokružuje voćne i slatke okuse\n• Koristite 0,5–3 ml po kg suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnosi kuhanje.",
+    "finishedBait": "Slatko otpuštanje iz mamca.",
+    "watchOut": "• Previše daje gorak okus\n• Proizvodi se razlikuju po jačini",
+    "comparedWith[0].text": "Prah je jači, ali ga je teže dozirati.",
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Aroma tigrova oraha: koncentrat slatke arome tigrova oraha.",
+    "primaryFunctions[0]": "Daje mamcu topao, postojan orašast miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Orašaste i pržene note uglavnom potječu od pirazina i srodnih spojeva koji nastaju prženjem; prilično su postojani na toplini.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara partiklima i mamcima od orašastih plodova.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Krupica od tigrova oraha donosi prave šećere i vlakna; {{ingredient:tiger_nut_flavour}} daje samo miris.",
+}
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Slatka aroma tigrova oraha, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu topao, postojan orašast miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Slatka i jaka",
+    "comparedWith[0].text": "Krupica od tigrova oraha je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Srednje mljevena krupica od tigrova oraha; slatka, otvorene teksture. U isporučenom stanju oko 24 posto masti i 8 posto vlakana; prirodno slatka.",
+    "primaryFunctions[0]": "Dodaje sladak, orašast okus koji šarani rado uzimaju.",
+    "primaryFunctions[1]": "Upija tekućine i arome.",
+    "primaryFunctions[2]": "Dodaje teksturu i energiju.",
+    "mechanisms[0].summary": "Tigrovi orasi su gomolji bogati šećerima, škrobom, vlaknima i uljem vrlo sličnim maslinovu; šećeri se otapaju i otpuštaju dok čestice upijaju vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese, izravno u smjesu: čestice omekšaju u tijestu i tijekom kuhanja.",
+    "doughEffects.summary": "Grubo i otvoreno; čestice sporo upijaju tekućinu, pa neka tijesto odstoji prije nego što dodate još.",
+    "cookingEffects.summary": "Čestice omekšaju tijekom kuhanja; sladak okus dolazi do izražaja.",
+    "finishedBaitEffects.summary": "Slatki, blago hrskavi mamci sa slatkim otpuštanjem.",
+    "limitations[0]": "Čestice nastavljaju upijati tekućinu i nakon miješanja: procijenite tijesto tek kad odstoji.",
+    "limitations[1]": "Slabo veže: treba jaje ili veziva.",
+    "limitations[2]": "Ulje s vremenom ustajali.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} je finije i glađe.",
+}
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Srednje mljevena krupica od tigrova oraha.",
+    "whyUseIt": "• Sladak orašast okus koji šarani vole\n• Upija tekućine i arome\n• Tekstura i energija",
+    "inTheDough": "Grubo i otvoreno; neka odstoji prije dodavanja tekućine.",
+    "duringCooking": "Omekša pri kuhanju; slatkoća dolazi do izražaja.",
+    "finishedBait": "Slatki mamci sa slatkim otpuštanjem.",
+    "watchOut": "• Neka tijesto odstoji prije dodavanja tekućine\n• Treba jaje ili veziva\n• Neka bude svježe",
+    "comparedWith[0].text": "Brašno je finije.",
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Titanijev dioksid: bijeli mineralni pigment za svijetle, pokrivne mamce za udicu; od 2022. više nije dopušten u hrani u EU (ranije E171).",
+    "primaryFunctions[0]": "Mamci za udicu postaju jarko bijeli i neprozirni.",
+    "primaryFunctions[1]": "Posvjetljuje druge boje do pastelnih nijansi.",
+    "mechanisms[0].summary": "Njegove fine čestice vrlo snažno raspršuju svjetlost i prekrivaju prirodnu boju smjese.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, samo za mamce za udicu; dozirajte dok ne postignete nijansu.",
+    "doughEffects.summary": "Izbjeljuje tijesto; za ujednačenu boju pomiješajte ga s praškastim sastojcima.",
+    "cookingEffects.summary": "Kuhanje na njega ne utječe.",
+    "finishedBaitEffects.summary": "Jarko bijeli, neprozirni mamci za udicu.",
+    "limitations[0]": "Od 2022. više nije odobren kao prehrambeni aditiv u EU jer se nije mogla isključiti sumnja na genotoksičnost; prije upotrebe provjerite propise.",
+    "limitations[1]": "Inertan i netopljiv: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Biserni liskun dodaje svjetlucanje; {{ingredient:titanium_dioxide}} daje mat, neprozirnu bijelu.",
+}
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Bijeli mineralni pigment.",
+    "whyUseIt": "• Jarko bijeli mamci za udicu\n• Posvjetljuje druge boje\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Izbjeljuje tijesto.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Jarko bijeli, neprozirni mamci za udicu.",
+    "watchOut": "• Od 2022. zabranjen u hrani u EU: provjerite propise\n• Bez hranjive vrijednosti",
+    "comparedWith[0].text": "Biserni liskun svjetluca; titanijev dioksid je mat bijel.",
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Pržena kukuruzna prekrupa s aromom keksa i karamele. U isporučenom stanju oko 8,5 posto proteina i 3,8 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatki okus kukuruza i jarko žutu boju.",
+    "primaryFunctions[1]": "Otvara teksturu, pa mamac upija vodu i raspada se.",
+    "primaryFunctions[2]": "Dodaje prženu, karameliziranu aromu.",
+    "mechanisms[0].summary": "Kukuruzni škrob pri uobičajenom kuhanju želatinizira samo na površini krupnih čestica, pa čestice ostaju odvojene, a vezanje je slabo do umjereno.",
+    "mechanisms[1].summary": "Kukuruz nosi žute karotenoide, a njegov protein siromašan je lizinom i triptofanom.",
+    "practicalUses.summary": "Koristi se u 3 do 40 posto suhe smjese u slatkim bazama i bazama u stilu partikla.",
+    "doughEffects.summary": "Krupne čestice sporo upijaju tekućinu i daju mrvljivo tijesto; neka odstoji prije valjanja.",
+    "cookingEffects.summary": "Čestice omekšaju na površini i ostaju odvojene; mamac se umjereno učvrsti.",
+    "finishedBaitEffects.summary": "Otvoreni, mrvljivi mamci koji se raspadaju i brzo otpuštaju atraktore.",
+    "limitations[0]": "Slabo veže: krupne granulacije trebaju jaja i veziva da se drže.",
+    "limitations[1]": "Siromašna lizinom: nosač, a ne izvor proteina.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} nije pržena i blaža je; prženje dodaje aromu karamele i malo privlačnosti.",
+}
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Pržena kukuruzna prekrupa s aromom keksa.",
+    "whyUseIt": "• Slatki okus kukuruza i žuta boja\n• Otvara teksturu\n• Dodaje prženu, karameliziranu aromu",
+    "inTheDough": "Sporo upija tekućinu i mrvljiva je; neka odstoji.",
+    "duringCooking": "Čestice omekšaju izvana i ostaju odvojene.",
+    "finishedBait": "Otvoreni mamci koji se brzo raspadaju.",
+    "watchOut": "• Treba jaja i veziva da se drži\n• Slab protein",
+    "comparedWith[0].text": "Obična kukuruzna prekrupa je blaža.",
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Prženo punomasno sojino brašno; orašasto i slatko. U isporučenom stanju oko 38 posto proteina i 20 posto masti.",
+    "primaryFunctions[0]": "Daje biljni protein (38 posto) s najboljim omjerom aminokiselina među uobičajenim mahunarkama.",
+    "primaryFunctions[1]": "Dodaje sojino ulje za energiju i bogat, slatko-orašast okus.",
+    "primaryFunctions[2]": "Umjereno veže i dobro upija vodu.",
+    "mechanisms[0].summary": "Sojin protein bogat je lizinom, ali siromašan metioninom; ulje ostaje u brašnu.",
+    "mechanisms[1].summary": "Sirova soja sadrži inhibitore tripsina i zelen okus mahunarki; toplinska obrada prženjem inaktivira većinu inhibitora i zaslađuje okus.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u bazama od ribljeg brašna, hrane za ptice i orašastih plodova kao jeftiniji protein.",
+    "doughEffects.summary": "Upija prilično tekućine i daje glatko tijesto koje je na dodir bogato i blago uljasto.",
+    "cookingEffects.summary": "Tijekom kuhanja učvrsti se s jajem.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci sa slatkastim otpuštanjem orašastih plodova i mahunarki te malo ulja.",
+    "limitations[0]": "Siromašno metioninom: kombinirajte ga sa životinjskim proteinom.",
+    "limitations[1]": "Ulje s vremenom ustajali: čuvajte ga na hladnom.",
+    "limitations[2]": "Veliki udjeli daju guste, teške mamce.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} je toplinski obrađeno, ali manje prženo, pa je blaže.",
+}
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Prženo punomasno sojino brašno; orašasto i slatko. Oko 38 posto proteina i 20 posto masti.",
+    "whyUseIt": "• Povoljan biljni protein\n• Sojino ulje i bogat orašast okus\n• Umjereno veže",
+    "inTheDough": "Upija prilično tekućine; tijesto je glatko i malo uljasto.",
+    "duringCooking": "Učvrsti se s jajem.",
+    "finishedBait": "Umjereno čvrsti mamci sa slatkastim, orašastim otpuštanjem.",
+    "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Čuvajte na hladnom: ulje ustajali\n• Veliki udjeli daju guste mamce",
+    "comparedWith[0].text": "Obično punomasno sojino brašno je blaže.",
+}
