@@ -11749,3 +11749,464 @@ PLAIN["toasted_soya_flour"] = {
     "watchOut": "• Kombinirajte ga sa životinjskim proteinom\n• Čuvajte na hladnom: ulje ustajali\n• Veliki udjeli daju guste mamce",
     "comparedWith[0].text": "Obično punomasno sojino brašno je blaže.",
 }
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Aroma tofija: koncentrat maslačne arome tofija.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Dobro ide uz arome vrhnja i orašastih plodova.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Karamela više podsjeća na zagoreni šećer; {{ingredient:toffee_flavour}} je maslačnija.",
+}
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Maslačna aroma tofija, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Može biti preslatka",
+    "comparedWith[0].text": "Karamela je tamnija.",
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Mješavina elemenata u tragovima: elementi u tragovima poput cinka, željeza, mangana, bakra, joda i selena.",
+    "primaryFunctions[0]": "Daje elemente u tragovima.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Daje elemente u tragovima koji mogu nedostajati smjesama na biljnoj bazi.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Predoziranje elemenata u tragovima poput bakra i selena štetno je; držite se etikete.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Oboje daju elemente u tragovima; predmiks je razrijeđen na nosaču radi ujednačenog miješanja.",
+}
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Mješavina minerala u tragovima.",
+    "whyUseIt": "• Daje elemente u tragovima.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Držite se doze s etikete\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Predmiks je razrijeđen na nosaču.",
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Predmiks elemenata u tragovima: elementi u tragovima na nosaču za ujednačeno doziranje.",
+    "primaryFunctions[0]": "Ujednačeno daje elemente u tragovima.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Nosač razrjeđuje elemente u tragovima, pa se mala doza ujednačeno raspoređuje kroz smjesu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Kuhanje ne utječe na minerale.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Držite se doze s etikete.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Mješavina je koncentriranija; {{ingredient:trace_mineral_premix}} se lakše ujednačeno umiješa.",
+}
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Minerali u tragovima na nosaču.",
+    "whyUseIt": "• Ujednačeno daje elemente u tragovima.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Kuhanje ga ne mijenja.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Držite se doze s etikete\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Mješavina je jača po gramu.",
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminaza: mikrobni enzimski pripravak koji umrežava proteine, koristi se za učvršćivanje vezanih pasta.",
+    "primaryFunctions[0]": "Umrežava protein u pasti, pa se mamci učvrste dok odstoje.",
+    "primaryFunctions[1]": "Daje čvršće mamce za udicu bez dodatnog jajeta.",
+    "mechanisms[0].summary": "Enzim kovalentnim vezama spaja bočne lance glutamina i lizina susjednih proteina i gradi mrežu koju toplina ne razgrađuje; kazeini i drugi mliječni proteini dobro reagiraju.",
+    "mechanisms[1].summary": "Kuhanje denaturira enzim, pa umrežavanje prestaje kad je mamac skuhan.",
+    "practicalUses.summary": "0,1 do 0,5 posto suhe smjese, dodano na kraju; valjajte unutar sat vremena i pustite mamce da odstoje prije kuhanja kako bi enzim imao vremena djelovati.",
+    "doughEffects.summary": "Pasta se postupno ukrućuje dok stoji, obično tijekom 30 do 60 minuta na sobnoj temperaturi.",
+    "cookingEffects.summary": "Kuhanje zaustavlja enzim i stvrdne jaje oko mreže koju je stvorio.",
+    "finishedBaitEffects.summary": "Čvršći, elastičniji mamci koji se dulje drže na okupu u vodi.",
+    "limitations[0]": "U hladnoj pasti djeluje sporo, a toplina ga uništava; vrijeme je važno.",
+    "limitations[1]": "Treba proteine s lizinom i glutaminom; smjese bogate škrobom slabo reagiraju.",
+    "limitations[2]": "Star ili vlažan enzim gubi aktivnost.",
+    "comparisons[0].summary": "Albumin jajeta učvršćuje mamac stvrdnjavanjem na toplini; {{ingredient:transglutaminase}} ga učvršćuje umrežavanjem prije zagrijavanja.",
+}
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Enzim koji lijepi proteine jedne za druge.",
+    "whyUseIt": "• Učvršćuje mamce dok odstoje\n• Čvršći mamci za udicu bez dodatnog jajeta\n• Koristite 0,1–0,5 % suhe smjese",
+    "inTheDough": "Dodajte ga na kraju. Pasta se ukrućuje tijekom 30–60 minuta, pa valjajte brzo.",
+    "duringCooking": "Kuhanje zaustavlja enzim i stvrdne mamac.",
+    "finishedBait": "Čvršći, elastičniji mamci koji dulje traju u vodi.",
+    "watchOut": "• Valjajte unutar sat vremena\n• Treba protein na koji djeluje\n• Čuvajte ga suhim i svježim",
+    "comparedWith[0].text": "Albumin jajeta učvršćuje mamac pri kuhanju; ovaj enzim prije toga.",
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Aroma tune: koncentrat arome tune.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara bazama od ribljeg brašna.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Losos je bogatiji i uljastiji; {{ingredient:tuna_flavour}} je mesnatija.",
+}
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Aroma tune, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak riblji miris",
+    "comparedWith[0].text": "Losos je uljastiji.",
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Tekući ekstrakt jetre tune; bogat, pikantan morski atraktor. U isporučenom stanju oko 10 posto proteina.",
+    "primaryFunctions[0]": "Dodaje bogat, pikantan okus nalik krvi koji se snažno otpušta.",
+    "primaryFunctions[1]": "Pojačava pikantne, mesne mamce i mamce od ribljeg brašna.",
+    "primaryFunctions[2]": "Boji mamce tamno crvenosmeđe.",
+    "mechanisms[0].summary": "Vodena ekstrakcija izvlači topljive spojeve jetre - slobodne aminokiseline, nukleotide, peptide i hemske pigmente.",
+    "mechanisms[1].summary": "Nukleotidi poput inozin monofosfata i slobodne aminokiseline snažni su stimulansi okusa za ribe.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili u tekućine za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja; za jače otpuštanje dio dodajte nakon kuhanja.",
+    "finishedBaitEffects.summary": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "limitations[0]": "Nakon otvaranja brzo se kvari: čuvajte ga na hladnom i zatvorenog.",
+    "limitations[1]": "Jak: predoziran prevlada u mamcu.",
+    "limitations[2]": "Sastav se razlikuje među proizvodima.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} je mesnog, a ne morskog karaktera.",
+}
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Tekući ekstrakt jetre tune.",
+    "whyUseIt": "• Bogat, pikantan okus nalik krvi\n• Pojačava mesne mamce i mamce od ribljeg brašna\n• Tamna crvenosmeđa boja",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere; dio dodajte nakon kuhanja.",
+    "finishedBait": "Tamni mamci sa snažnim pikantnim otpuštanjem.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno\n• Jak: ne pretjerujte\n• Proizvodi se razlikuju",
+    "comparedWith[0].text": "Ekstrakt goveđe jetre mesnog je, a ne morskog karaktera.",
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Riblje brašno od nusproizvoda tvornica konzervi tune, poput glava, kostiju i tamnog mesa; tamno, pikantno i bogato histidinom. U isporučenom stanju oko 60 posto proteina i 10 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (60 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Daje tijestu tijelo kao fino, uglavnom netopljivo brašno.",
+    "mechanisms[0].summary": "Oko 60 posto proteina i 10 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi.",
+    "limitations[0]": "Riblje ulje oksidira čim dođe u dodir sa zrakom: čuvajte ga na hladnom i zatvoreno, a zalihu koja miriše užeglo odbacite.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:fishmeal}} od cijele ribe obično ima više proteina; brašno od tune iz nusproizvoda tvornica konzervi tamnije je, s više kostiju i pikantnije.",
+}
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Riblje brašno od obrezaka iz tvornica konzervi tune. Oko 60 posto proteina i 10 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Tijelo za tijesto",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus.",
+    "watchOut": "• Čuvajte na hladnom i zatvoreno: užeglo brašno kvari mamce\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Obično riblje brašno ima više proteina; brašno od tune tamnije je, s više kostiju i pikantnije.",
+}
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Kurkuma u granulama: granule sušenog korijena kurkume; zemljane i žute.",
+    "primaryFunctions[0]": "Dodaje zemljani okus i žute točkice.",
+    "primaryFunctions[1]": "Već u malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Kurkumin i aromatični spojevi uglavnom su topljivi u ulju; šire se kroz mast mamca i polako se otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rukovanje.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci postojanog zemljanog okusa i sa žutim točkicama.",
+    "limitations[0]": "Boji ruke i pribor žuto.",
+    "limitations[1]": "Jaka: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Prah boji cijeli mamac; {{ingredient:turmeric}} daje točkice.",
+}
+PLAIN["turmeric"] = {
+    "whatIsIt": "Granule sušene kurkume.",
+    "whyUseIt": "• Dodaje zemljani okus i žute točkice\n• Jaka u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se pri kuhanju.",
+    "finishedBait": "Mamci zemljanog okusa sa žutim točkicama.",
+    "watchOut": "• Boji žuto\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Prah boji ujednačeno.",
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Mljevena kurkuma: mljeveni korijen kurkume; jarko žuta, zemljanog okusa.",
+    "primaryFunctions[0]": "Dodaje zemljani okus i žutu boju.",
+    "primaryFunctions[1]": "Već u malim količinama daje mamcu izražen, snažan karakter.",
+    "mechanisms[0].summary": "Kurkumin i aromatični spojevi uglavnom su topljivi u ulju; šire se kroz mast mamca i polako se otpuštaju u vodu.",
+    "practicalUses.summary": "0,2 do 2 posto suhe smjese.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke; u tim količinama ne utječe na rukovanje.",
+    "cookingEffects.summary": "Dio hlapljive arome gubi se s parom; oštrina ostaje.",
+    "finishedBaitEffects.summary": "Mamci postojanog zemljanog okusa i žute boje.",
+    "limitations[0]": "Boji ruke i pribor žuto.",
+    "limitations[1]": "Jaka: predoziranje može odbiti ribu.",
+    "comparisons[0].summary": "Granule kurkume su krupnije; {{ingredient:turmeric_powder}} boji ujednačeno.",
+}
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Mljevena kurkuma.",
+    "whyUseIt": "• Dodaje zemljani okus i žutu boju\n• Jaka u malim količinama\n• Koristite 0,2–2 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio arome gubi se pri kuhanju.",
+    "finishedBait": "Mamci zemljanog okusa i žute boje.",
+    "watchOut": "• Boji žuto\n• Previše može odbiti ribu",
+    "comparedWith[0].text": "Granule su krupnije.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    "identity.shortDefinition": "Aroma tutti frutti: koncentrat žive, slatke arome miješanog voća.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Klasična svestrana voćna nota.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Jagoda je jedno voće; {{ingredient:tutti_frutti_flavour}} spaja nekoliko njih.",
+}
+PLAIN["tutti_frutti_flavour"] = {
+    "whatIsIt": "Slatka aroma miješanog voća, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Jagoda je jedno voće.",
+}
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "UV reflektirajući prah: pigment u prahu koji reflektira ultraljubičasto svjetlo.",
+    "primaryFunctions[0]": "Mamcima za udicu daje izgled koji sjaji u UV svjetlu.",
+    "primaryFunctions[1]": "Mamci za udicu ističu se među slobodno bačenim mamcima.",
+    "mechanisms[0].summary": "Reflektira ultraljubičasto svjetlo, koje mnoge ribe vide, a ljudi ne.",
+    "practicalUses.summary": "0,05 do 1 posto suhe smjese.",
+    "doughEffects.summary": "Za ujednačenu raspodjelu pomiješajte ga s praškastim sastojcima; ne utječe na vezanje.",
+    "cookingEffects.summary": "Uobičajeno kuhanje na njega ne utječe.",
+    "finishedBaitEffects.summary": "Mamci za udicu koji sjaje u UV svjetlu.",
+    "limitations[0]": "Korist ovisi o prozirnosti vode i svjetlu.",
+    "limitations[1]": "Samo vizualno: bez hranjive vrijednosti i bez okusa.",
+    "comparisons[0].summary": "Svjetleći pigment svijetli nakon izlaganja svjetlu; {{ingredient:uv_reflective_powders}} reflektira UV dok ima svjetla.",
+}
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Prah koji sjaji pod UV svjetlom.",
+    "whyUseIt": "• Izgled koji sjaji u UV svjetlu\n• Mamci za udicu se ističu\n• Koristite 0,05–1 % suhe smjese",
+    "inTheDough": "Pomiješajte ga s praškastim sastojcima.",
+    "duringCooking": "Podnese kuhanje.",
+    "finishedBait": "Mamci za udicu koji sjaje u UV svjetlu.",
+    "watchOut": "• Korist ovisi o uvjetima\n• Samo izgled: bez hranjive vrijednosti",
+    "comparedWith[0].text": "Svjetleći pigment svijetli u mraku.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    "identity.shortDefinition": "Aroma vanilije: koncentrat slatke, kremaste arome vanilije.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Zaokružuje voćne arome i arome vrhnja.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Vanilija u prahu suha je i dozira se u smjesu; {{ingredient:vanilla_flavour}} je tekuća.",
+}
+PLAIN["vanilla_flavour"] = {
+    "whatIsIt": "Slatka aroma vanilije, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jeftin vanilin predoziran je opor",
+    "comparedWith[0].text": "Prah ide u suhu smjesu.",
+}
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Vanilija u prahu: aroma vanilije u prahu, vanilin na nosaču.",
+    "primaryFunctions[0]": "Daje mamcu zaobljen, postojan sladak miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Nosač se otapa u tekućini tijesta i oslobađa aromu, koja se zatim otpušta s topljivim dijelom.",
+    "mechanisms[1].summary": "Slatke i kremaste note temelje se na vanilinu, laktonima, diacetilu i spojevima karamele, koji su manje hlapljivi od voćnih estera i bolje podnose kuhanje.",
+    "practicalUses.summary": "0,5 do 2 posto suhe smjese, pomiješano s praškastim sastojcima; aroma je na nosaču od maltodekstrina.",
+    "doughEffects.summary": "Umiješa se u praškaste sastojke i otapa kad se doda tekućina; ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Tekući koncentrat umiješa se u jaja; {{ingredient:vanilla_powder}} ne mijenja tekućinu.",
+}
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Aroma vanilije u prahu.",
+    "whyUseIt": "• Daje mamcu zaobljen, postojan sladak miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 0,5–2 % suhe smjese",
+    "inTheDough": "Pomiješajte je s praškastim sastojcima; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Predozirana je opora",
+    "comparedWith[0].text": "Tekuća aroma ide u jaja.",
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: mješavina mliječnih proteina za mamce pod robnom markom, s dodanim vitaminima i kremastim okusom; u isporučenom stanju oko 60 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Veže i bazi dodaje mliječni protein.",
+    "primaryFunctions[1]": "Daje kremast, sladak okus.",
+    "primaryFunctions[2]": "Dodaje vitamine u smjesu.",
+    "mechanisms[0].summary": "Njezini mliječni proteini upijaju tekućinu i umjereno vežu, a tijekom kuhanja stvrdnu se s jajem.",
+    "mechanisms[1].summary": "Mješavina mliječnih proteina i suhe tvari mlijeka s vitaminskim predmiksom; točan recept je proizvođačev.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mliječnim bazama i bazama od hrane za ptice.",
+    "doughEffects.summary": "Glatko se umiješa i umjereno veže.",
+    "cookingEffects.summary": "Stvrdne se s jajem; kremasta nota ostaje.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci s kremastim otpuštanjem.",
+    "limitations[0]": "Sastav određuje proizvođač i može se promijeniti; slijedite etiketu.",
+    "limitations[1]": "Vitamini se razgrađuju toplinom i skladištenjem.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} je čisti mliječni protein; ova mješavina manje je koncentrirana, ali slađa, s dodanim vitaminima.",
+}
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Mješavina mliječnih proteina s vitaminima pod robnom markom; oko 60 posto proteina.",
+    "whyUseIt": "• Veže i dodaje mliječni protein\n• Kremast, sladak okus\n• Dodani vitamini",
+    "inTheDough": "Glatko se umiješa i umjereno drži tijesto na okupu.",
+    "duringCooking": "Stvrdne se s jajem; zadržava kremastu notu.",
+    "finishedBait": "Umjereno čvrsti mamci s kremastim otpuštanjem.",
+    "watchOut": "• Recept određuje proizvođač: slijedite etiketu\n• Vitamini slabe s toplinom i starošću",
+    "comparedWith[0].text": "Koncentrat mliječnih proteina čišći je protein; ovo je slađe i ima vitamine.",
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Vitamin C fosfat 35 %: stabilizirani vitamin C (askorbil fosfat) s oko 35 posto djelatne tvari.",
+    "primaryFunctions[0]": "Daje vitamin C koji preživi preradu.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Fosfatni ester štiti vitamin C od topline i oksidacije dok se ne razgradi u probavilu ribe.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Vitamini osjetljivi na toplinu tijekom kuhanja gube dio aktivnosti; na ostalo kuhanje ne utječe.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "U mamcu ne djeluje kao antioksidans: ester je zaštićen.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Askorbinska kiselina djeluje i kao antioksidans i kiselina, ali se gubi pri kuhanju; {{ingredient:vitamin_c_phosphate_35}} ga preživi.",
+}
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Toplinski stabilan vitamin C u prahu.",
+    "whyUseIt": "• Daje vitamin C koji preživi preradu.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio vitamina gubi se pri kuhanju.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Ne štiti masti u mamcu\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Obični vitamin C gubi se pri kuhanju.",
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Vitaminsko-mineralni predmiks: vitamini i elementi u tragovima zajedno.",
+    "primaryFunctions[0]": "Daje vitamine i elemente u tragovima u jednom proizvodu.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Spaja vitamine i elemente u tragovima na nosaču.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Vitamini osjetljivi na toplinu tijekom kuhanja gube dio aktivnosti; na ostalo kuhanje ne utječe.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Dio vitamina gubi se pri kuhanju.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Vitaminski predmiks nema minerala; {{ingredient:vitamin_mineral_premix}} ima oboje.",
+}
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Vitamini i minerali u jednom prahu.",
+    "whyUseIt": "• Daje vitamine i elemente u tragovima u jednom proizvodu.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio vitamina gubi se pri kuhanju.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Dio vitamina gubi se pri kuhanju\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Vitaminski predmiks nema minerala.",
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Vitaminski predmiks (akvakultura): vitaminski predmiks sastavljen za riblju hranu.",
+    "primaryFunctions[0]": "Daje vitamine za dugotrajno prihranjivanje.",
+    "primaryFunctions[1]": "Zaokružuje hranjivost smjesa za dugotrajno prihranjivanje.",
+    "mechanisms[0].summary": "Daje vitamine u stabiliziranim oblicima; vitamini osjetljivi na toplinu ipak tijekom kuhanja gube dio aktivnosti.",
+    "practicalUses.summary": "0,1 do 1 posto suhe smjese, doziranje prema etiketi.",
+    "doughEffects.summary": "U tim količinama ne utječe na rad s tijestom.",
+    "cookingEffects.summary": "Vitamini osjetljivi na toplinu tijekom kuhanja gube dio aktivnosti; na ostalo kuhanje ne utječe.",
+    "finishedBaitEffects.summary": "U tim količinama nema primjetne promjene teksture ni okusa.",
+    "limitations[0]": "Dio vitamina gubi se pri kuhanju i skladištenju.",
+    "limitations[1]": "Ne donosi vlastitu privlačnost.",
+    "comparisons[0].summary": "Tekući kompleks umiješa se u jaja; {{ingredient:vitamin_premix_aquaculture}} je suhi predmiks.",
+}
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Vitaminski predmiks napravljen za riblju hranu.",
+    "whyUseIt": "• Daje vitamine za dugotrajno prihranjivanje.\n• Zaokružuje hranjivost mamaca za dugotrajno prihranjivanje\n• Koristite 0,1–1 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Dio vitamina gubi se pri kuhanju.",
+    "finishedBait": "Okus i tekstura se ne mijenjaju.",
+    "watchOut": "• Dio vitamina gubi se pri kuhanju\n• Nema vlastitu privlačnost",
+    "comparedWith[0].text": "Tekući oblik ide zajedno s jajima.",
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Mljeveni orasi; blago gorko, vrlo masno orašasto brašno. U isporučenom stanju oko 15 posto proteina i 65 posto masti.",
+    "primaryFunctions[0]": "Dodaje bogat okus oraha i orašasto ulje koji se sporo otpuštaju.",
+    "primaryFunctions[1]": "Donosi energiju i bogatu, meku teksturu.",
+    "primaryFunctions[2]": "Pristaje orašastim i slatkim bazama.",
+    "mechanisms[0].summary": "Oko 65 posto orašastog ulja zadržanog u mljevenim jezgrama; toplina i kuhanje oslobađaju dio njega, a ono nosi u mastima topljive arome u vodu.",
+    "practicalUses.summary": "Koristi se u 5 do 20 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čini bogatim, mekim i blago masnim; slabo veže.",
+    "cookingEffects.summary": "Tijekom kuhanja izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBaitEffects.summary": "Mekši mamci s bogatim otpuštanjem oraha.",
+    "limitations[0]": "S vremenom užegne: kupujte svježe, čuvajte na hladnom i zatvoreno.",
+    "limitations[1]": "Veliki udjeli daju masne, meke mamce.",
+    "limitations[2]": "Skupo u usporedbi sa sačmama od sjemenki.",
+    "comparisons[0].summary": "{{ingredient:hazelnut_meal}} je slađe; orahovo ulje bogatije je polinezasićenim mastima i brže užegne.",
+}
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Mljeveni orasi; vrlo masni i blago gorki. Oko 65 posto masti.",
+    "whyUseIt": "• Bogat okus oraha i orašasto ulje\n• Energija i bogata tekstura\n• Pristaje orašastim i slatkim mamcima",
+    "inTheDough": "Tijesto je bogato i malo masno; slabo veže.",
+    "duringCooking": "Izađe nešto ulja; mamac se stvrdne mekši.",
+    "finishedBait": "Mekši mamci s bogatim otpuštanjem oraha.",
+    "watchOut": "• Užegne: čuvajte na hladnom i zatvoreno\n• Previše daje masne mamce\n• Skupo",
+    "comparedWith[0].text": "Lješnjak je slađi i dulje traje.",
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Aroma lubenice: koncentrat svježe arome lubenice.",
+    "primaryFunctions[0]": "Daje mamcu svjež voćni miris koji brzo slabi.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Voćne note uglavnom se temelje na esterima, aldehidima i laktonima; to su jedni od najhlapljivijih spojeva arome, pa se brzo šire i djelomično gube s parom.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Lagana i svježa; odgovara ljetnim mamcima.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Dinja je slađa; {{ingredient:watermelon_flavour}} ima zeleniju notu.",
+}
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Svježa aroma lubenice, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu svjež voćni miris koji brzo slabi\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
+    "comparedWith[0].text": "Dinja je slađa.",
+}
