@@ -12210,3 +12210,474 @@ PLAIN["watermelon_flavour"] = {
     "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Voćne note najbrže slabe",
     "comparedWith[0].text": "Dinja je slađa.",
 }
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Pšenične mekinje: vanjski slojevi pšeničnog zrna; oko 10 posto vlakana i 15 posto proteina.",
+    "primaryFunctions[0]": "Otvaraju teksturu i ubrzavaju raspadanje.",
+    "primaryFunctions[1]": "Dodaju vlakna i zdravu notu žitarica.",
+    "mechanisms[0].summary": "Ljuskice mekinja uglavnom su netopljiva vlakna staničnih stijenki; upijaju vodu, ali ne vežu, pa razbijaju strukturu tijesta u rahliju.",
+    "practicalUses.summary": "Koriste se u 2 do 10 posto suhe smjese.",
+    "doughEffects.summary": "Tijesto čine grubim i kratkim; pri većim udjelima može se mrviti.",
+    "cookingEffects.summary": "Tijekom kuhanja se ne mijenjaju; mamac ostaje otvoren.",
+    "finishedBaitEffects.summary": "Otvoreni mamci koji se brže raspadaju.",
+    "limitations[0]": "Neka udio bude malen, inače se pasta mrvi.",
+    "limitations[1]": "Ribama daju malo hranjive vrijednosti.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} također otvara teksturu, ali bolje veže i daje više energije.",
+}
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "Ljuskasta vanjska ovojnica pšeničnog zrna.",
+    "whyUseIt": "• Otvaraju teksturu\n• Dodaju vlakna",
+    "inTheDough": "Tijesto je grubo; previše i mrvi se.",
+    "duringCooking": "Pri kuhanju ostaju kakve jesu.",
+    "finishedBait": "Otvoreni mamci koji se brže raspadaju.",
+    "watchOut": "• Neka udio bude malen\n• Malo hranjive vrijednosti",
+    "comparedWith[0].text": "Zob također otvara mamac, ali ga bolje drži na okupu.",
+}
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Obično bijelo pšenično brašno; mekan nosač koji se lako valja, s umjereno glutena. U isporučenom stanju oko 11 posto proteina i 1,2 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Umjereno veže kad se škrob tijekom kuhanja stvrdne.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "mechanisms[1].summary": "Kad se mijese s tekućinom, pšenični proteini stvaraju nešto glutena, koji tijestu daje rastezljivost i kompaktnost.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese; mali udio sređuje mrvljivu smjesu, a velik daje meku, jeftinu bazu.",
+    "doughEffects.summary": "Meko bijelo brašno zaglađuje tijesto i zahvaljujući glutenu dodaje malo rastezljivosti; mali udio sređuje mrvljivu smjesu, a da je ne učini gumastom.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "limitations[2]": "Sadrži gluten, koji otvrdne mamce ako se tijesto premijesi.",
+    "comparisons[0].summary": "{{ingredient:wholemeal_flour}} zadržava mekinje i klicu: krupnije je, otvorenije i malo bogatije proteinom.",
+}
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Obično bijelo pšenično brašno.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Umjereno veže nakon kuhanja",
+    "inTheDough": "Zaglađuje tijesto i dodaje malo rastezljivosti.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, a ne atraktor\n• Previše daje teške mamce\n• Ne premijesite tijesto",
+    "comparedWith[0].text": "Integralno brašno krupnije je i otvorenije.",
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Mljevene pšenične klice; oko 26 posto proteina i 9 posto masti, bogate vitaminom E.",
+    "primaryFunctions[0]": "Dodaju protein, vitamin E i sladak, orašast okus.",
+    "primaryFunctions[1]": "Obogaćuju baze od žitarica i hrane za ptice.",
+    "mechanisms[0].summary": "Klica nosi dobro uravnotežen protein, polinezasićeno ulje i vitamin E; zbog ulja i enzima brzo užegne.",
+    "practicalUses.summary": "Koriste se u 3 do 15 posto suhe smjese.",
+    "doughEffects.summary": "Upijaju umjerenu količinu tekućine; tijesto je blago uljasto.",
+    "cookingEffects.summary": "S jajem se umjereno učvrste.",
+    "finishedBaitEffects.summary": "Umjereno čvrsti mamci sa slatkim, orašastim otpuštanjem.",
+    "limitations[0]": "Užegnu za nekoliko tjedana: čuvajte ih na hladnom i koristite svježe.",
+    "limitations[1]": "Slabo vežu.",
+    "comparisons[0].summary": "{{ingredient:wheat_bran}} su uglavnom vlakna; klica je hranjivi, uljasti dio zrna.",
+}
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Mljevene pšenične klice: protein, ulje i vitamin E.",
+    "whyUseIt": "• Protein, vitamin E i orašast okus\n• Obogaćuju mamce od žitarica i hrane za ptice",
+    "inTheDough": "Upijaju nešto tekućine; tijesto je malo uljasto.",
+    "duringCooking": "S jajem se umjereno učvrste.",
+    "finishedBait": "Prilično čvrsti mamci sa slatkim, orašastim otpuštanjem.",
+    "watchOut": "• Užegnu za nekoliko tjedana: čuvajte na hladnom\n• Slabo vežu",
+    "comparedWith[0].text": "Mekinje su uglavnom vlakna; klica je hranjivi dio.",
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Vitalni pšenični gluten: isprani protein pšeničnog brašna, oko 77 posto proteina.",
+    "primaryFunctions[0]": "Vrlo snažno veže i zateže tijesto.",
+    "primaryFunctions[1]": "Mamce čini žilavima i izdržljivima.",
+    "primaryFunctions[2]": "Dodaje protein smjesama od žitarica i partikla.",
+    "mechanisms[0].summary": "Glijadini i glutenini upijaju vodu i dok se tijesto mijesi povezuju se u elastičnu mrežu glutena; toplina mrežu čvrsto stvrdne.",
+    "practicalUses.summary": "Koristi se u 2 do 15 posto suhe smjese za vezanje mrvljivih smjesa i očvršćivanje mamaca za udicu.",
+    "doughEffects.summary": "Što se tijesto više mijesi, to postaje rastezljivije i elastičnije; već male doze primjetno ga zategnu.",
+    "cookingEffects.summary": "Mreža se tijekom kuhanja stvrdne i daje žilav mamac koji se teško žvače.",
+    "finishedBaitEffects.summary": "Žilavi, gumasti mamci koji odolijevaju sitnoj ribi i sporo se raspadaju.",
+    "limitations[0]": "Previše čini mamce gumastima i sporima u otpuštanju.",
+    "limitations[1]": "Siromašan lizinom; nije kvalitetan protein.",
+    "limitations[2]": "Premijesivanje tijesto dodatno otvrdne.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} veže stvrdnjavanjem na toplini; gluten veže već u sirovom tijestu mijesenjem i daje žilaviji, rastezljiviji mamac.",
+}
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Pšenični protein (gluten) u prahu, oko 77 posto proteina.",
+    "whyUseIt": "• Vrlo snažno veže\n• Žilavi, izdržljivi mamci\n• Dodaje protein",
+    "inTheDough": "Tijesto postaje rastezljivo; što više mijesite, to je žilavije.",
+    "duringCooking": "Stvrdne se žilavo i gumasto.",
+    "finishedBait": "Žilavi mamci koji dugo traju i sporo se raspadaju.",
+    "watchOut": "• Previše daje gumaste mamce\n• Slaba kvaliteta proteina\n• Ne premijesite",
+    "comparedWith[0].text": "Albumin jajeta veže toplinom; gluten veže u sirovom tijestu i žilaviji je.",
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirani pšenični gluten; topljivi pikantni peptidi bogati glutaminom. U isporučenom stanju oko 80 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive pšenične peptide i slobodne aminokiseline iz mamca.",
+    "primaryFunctions[1]": "Pojačava pikantan okus bez životinjskog proteina.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; hidrolizirani protein više ne veže.",
+    "mechanisms[1].summary": "Slobodne aminokiseline poput glutaminske kiseline, alanina i glicina stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 8 posto suhe smjese kao topljivi atraktor.",
+    "doughEffects.summary": "Otapa se i malo omekšava tijesto; ne veže.",
+    "cookingEffects.summary": "Ne stvrdne se; dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim pikantnim otpuštanjem koje slabi tijekom sati.",
+    "limitations[0]": "Previše omekšava mamac.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "limitations[2]": "Gorke note pri velikom udjelu.",
+    "comparisons[0].summary": "{{ingredient:wheat_gluten}} je neoštećeni protein i najjače biljno vezivo; hidrolizat je izgubio svako vezanje i samo otpušta.",
+}
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Pšenični gluten razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo pikantno otpuštanje pšenice\n• Pojačava okus bez životinjskog proteina",
+    "inTheDough": "Otapa se i malo omekšava tijesto.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo pikantno otpuštanje koje slabi.",
+    "watchOut": "• Previše omekšava mamac\n• Čuvajte zatvoreno\n• U velikim količinama gorak",
+    "comparedWith[0].text": "Pšenični gluten snažno veže; ovo samo otpušta.",
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Enzimski hidrolizirani protein sirutke; topljivi peptidi blage gorčine. U isporučenom stanju oko 80 posto proteina.",
+    "primaryFunctions[0]": "Brzo otpušta topljive mliječne peptide i aminokiseline, za privlačnost u hladnoj vodi.",
+    "primaryFunctions[1]": "Omekšava čvrste smjese mliječnih proteina i ubrzava njihovo raspadanje.",
+    "mechanisms[0].summary": "Enzimi razgrađuju mliječni protein u peptide i slobodne aminokiseline koji se odmah otapaju i difuzijom napuštaju mamac; više ne vežu i ne stvrdnjavaju se.",
+    "mechanisms[1].summary": "Slobodne aminokiseline i mali peptidi stimulansi su okusa za šarane.",
+    "practicalUses.summary": "Koristi se u 1 do 10 posto suhe smjese, često za uravnoteženje smjesa bogatih kazeinom.",
+    "doughEffects.summary": "Otapa se i omekšava tijesto; ne dodaje vezanje.",
+    "cookingEffects.summary": "Ne stvrdne se; dio prelazi u vodu tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci koji otpuštaju brz mliječno-pikantan signal i prije se raspadaju.",
+    "limitations[0]": "Gorak pri velikom udjelu.",
+    "limitations[1]": "Previše ostavlja mamce mekima i kratkog vijeka.",
+    "limitations[2]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} se još stvrdne i veže; hidrolizat samo otpušta.",
+}
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Protein sirutke razgrađen enzimima. Oko 80 posto proteina, već razgrađenog.",
+    "whyUseIt": "• Brzo mliječno otpuštanje, i u hladnoj vodi\n• Omekšava tvrde smjese mliječnih proteina",
+    "inTheDough": "Otapa se i omekšava tijesto; ne veže.",
+    "duringCooking": "Ne stvrdne se; dio se ispere.",
+    "finishedBait": "Brzo otpuštanje i brže raspadanje.",
+    "watchOut": "• Gorak ako ga koristite puno\n• Previše daje meke mamce\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Protein sirutke još veže; hidrolizat samo otpušta.",
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Ultrafiltrirani koncentrat proteina sirutke sa 78 do 80 posto proteina. U isporučenom stanju oko 78 posto proteina i 6 posto masti.",
+    "primaryFunctions[0]": "Dodaje topljivi, vrlo probavljiv mliječni protein sa slatkom mliječnom notom.",
+    "primaryFunctions[1]": "Zagrijavanjem se stvrdne i pomaže vezati i učvrstiti mamac.",
+    "primaryFunctions[2]": "Otpušta blag mliječni signal.",
+    "mechanisms[0].summary": "Proteini sirutke, uglavnom beta-laktoglobulin, otapaju se u tijestu i iznad otprilike 70 Celzijevih stupnjeva razmotaju se i povezuju u gel stvrdnut toplinom koji pomaže učvrstiti mamac.",
+    "mechanisms[1].summary": "Topljivi proteini i preostala laktoza otapaju se i difundiraju iz mamca.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese u mliječnim mamcima i mamcima s vrhnjem.",
+    "doughEffects.summary": "Otapa se i prije kuhanja čini tijesto mekšim i blago ljepljivim.",
+    "cookingEffects.summary": "Tijekom kuhanja stvrdne se s jajem; mamac se učvrsti, ali ostaje manje gumast nego s kazeinom.",
+    "finishedBaitEffects.summary": "Probavljivi mamci s blagim, ujednačenim mliječnim otpuštanjem.",
+    "limitations[0]": "Privlačnost je blaga; to je kvalitetan protein, a ne snažan atraktor.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_isolate}} je čišći, s manje masti i laktoze; koncentrat je jeftiniji i malo slađi.",
+}
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Ultrafiltrirani koncentrat proteina sirutke (WPC80). Oko 78 posto proteina.",
+    "whyUseIt": "• Topljivi, lako probavljiv mliječni protein\n• Pomaže vezati i učvrstiti mamac\n• Blago mliječno otpuštanje",
+    "inTheDough": "Otapa se i čini tijesto malo mekšim i ljepljivijim.",
+    "duringCooking": "Stvrdne se s jajem; čvrst, ali ne gumast.",
+    "finishedBait": "Probavljivi mamci s blagim mliječnim otpuštanjem.",
+    "watchOut": "• Blag okus: dodajte druge atraktore\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Izolat je čišći; koncentrat je jeftiniji.",
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat proteina sirutke s oko 90 posto proteina, s malo laktoze i masti. U isporučenom stanju oko 90 posto proteina i 1 posto masti.",
+    "primaryFunctions[0]": "Dodaje topljivi, vrlo probavljiv mliječni protein sa slatkom mliječnom notom.",
+    "primaryFunctions[1]": "Zagrijavanjem se stvrdne i pomaže vezati i učvrstiti mamac.",
+    "primaryFunctions[2]": "Otpušta blag mliječni signal.",
+    "mechanisms[0].summary": "Proteini sirutke, uglavnom beta-laktoglobulin, otapaju se u tijestu i iznad otprilike 70 Celzijevih stupnjeva razmotaju se i povezuju u gel stvrdnut toplinom koji pomaže učvrstiti mamac.",
+    "mechanisms[1].summary": "Topljivi proteini i preostala laktoza otapaju se i difundiraju iz mamca.",
+    "practicalUses.summary": "Koristi se u 3 do 20 posto suhe smjese u mliječnim mamcima i mamcima s vrhnjem.",
+    "doughEffects.summary": "Otapa se i prije kuhanja čini tijesto mekšim i blago ljepljivim.",
+    "cookingEffects.summary": "Tijekom kuhanja stvrdne se s jajem; mamac se učvrsti, ali ostaje manje gumast nego s kazeinom.",
+    "finishedBaitEffects.summary": "Probavljivi mamci s blagim, ujednačenim mliječnim otpuštanjem.",
+    "limitations[0]": "Privlačnost je blaga; to je kvalitetan protein, a ne snažan atraktor.",
+    "limitations[1]": "Privlači vlagu: čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_concentrate}} nosi više laktoze i masti i jeftiniji je; izolat se najčišće otapa.",
+}
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Izolat proteina sirutke s malo laktoze i masti. Oko 90 posto proteina.",
+    "whyUseIt": "• Topljivi, lako probavljiv mliječni protein\n• Pomaže vezati i učvrstiti mamac\n• Blago mliječno otpuštanje",
+    "inTheDough": "Otapa se i čini tijesto malo mekšim i ljepljivijim.",
+    "duringCooking": "Stvrdne se s jajem; čvrst, ali ne gumast.",
+    "finishedBait": "Probavljivi mamci s blagim mliječnim otpuštanjem.",
+    "watchOut": "• Blag okus: dodajte druge atraktore\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Koncentrat je jeftiniji i slađi.",
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Riblje brašno od posne bijele ribe poput bakalara i oslića, uglavnom od kostura nakon filetiranja; blagog mirisa, s malo ulja i više koštanog pepela nego brašna od masne ribe. U isporučenom stanju oko 65 posto proteina i 5 posto masti.",
+    "primaryFunctions[0]": "Baznom mixu daje koncentrirani životinjski protein (65 posto) visoke hranjive vrijednosti.",
+    "primaryFunctions[1]": "Daje mamcu pikantan riblji okus i miris koji ribe brzo povezuju s hranom.",
+    "primaryFunctions[2]": "Dodaje morski protein s malo ulja, za mamce koji se dobro čuvaju i čisto otpuštaju u hladnoj vodi.",
+    "mechanisms[0].summary": "Oko 65 posto proteina i 5 posto ribljeg ulja, a većina ostatka su minerali kostiju. Protein je tijekom prerade kuhan i sušen, pa je uglavnom netopljiv i gradi volumen i hranjivost umjesto da se otapa.",
+    "mechanisms[1].summary": "Slobodne aminokiseline, nukleotidi, betain i mali peptidi preostali iz sirove ribe polako se otapaju iz mamca; upravo mješavine takvih spojeva potiču hranjenje kod riba.",
+    "practicalUses.summary": "Koristi se u 5 do 40 posto suhe smjese kao morska jezgra baze od ribljeg brašna, obično uz mliječne proteine, hranu za ptice ili griz koji tijestu daju strukturu i olakšavaju valjanje.",
+    "doughEffects.summary": "Fino brašno koje upija umjerenu količinu tekućine i veže samo umjereno, pa tijesto na okupu drže jaja i veziva; veliki udjeli daju kratko, blago zrnato tijesto.",
+    "cookingEffects.summary": "Samo se toplinom malo stvrdne: jaje se stvrdne oko čestica. Tijekom kuhanja širi se jak riblji miris, a dio topljivog dijela prelazi u vodu.",
+    "finishedBaitEffects.summary": "Gusti, čvrsti mamci s dugotrajnim pikantnim morskim otpuštanjem koje jača dok mamac stoji u vodi. S malo ulja dobro se čuvaju i ujednačeno otpuštaju u hladnoj vodi.",
+    "limitations[0]": "Posna brašna nose više koštanog pepela, koji mamce čini gušćima, a ne dodaje privlačnost.",
+    "limitations[1]": "Serije se razlikuju po svježini, proteinu i ulju: odlučuju analiza dobavljača i miris, a ne naziv.",
+    "limitations[2]": "Veže samo umjereno; smjese s puno ribljeg brašna trebaju jaje, mliječni protein ili vezivo da se valjaju i drže.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} je masnije i jačeg mirisa; brašno od bijele ribe blag je izbor s malo ulja za mamce koji moraju dugo trajati ili djelovati u hladnoj vodi.",
+}
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Riblje brašno od posne bijele ribe poput bakalara i oslića. Oko 65 posto proteina i 5 posto masti.",
+    "whyUseIt": "• Puno kvalitetnog proteina\n• Pikantan riblji miris i okus\n• Protein s malo ulja, dobar u hladnoj vodi",
+    "inTheDough": "Upija prilično tekućine i veže samo umjereno; jaja i veziva drže tijesto na okupu.",
+    "duringCooking": "Samo se malo stvrdne; jaje se stvrdne oko njega. Očekujte jak riblji miris u loncu.",
+    "finishedBait": "Čvrsti mamci koji dugo otpuštaju riblji okus. Ostaju svježi i dobro otpuštaju u hladnoj vodi.",
+    "watchOut": "• Puno kostiju, pa privlačnost dodajte drugim sastojcima\n• Kvaliteta varira: provjerite miris i podatke dobavljača\n• Treba jaje ili veziva da se drži na okupu",
+    "comparedWith[0].text": "Brašno od haringe masnije je i jače miriše; brašno od bijele ribe blago je i dobro se čuva.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Raspršivanjem sušeno cijelo kokošje jaje; oko 47 posto proteina i 42 posto masti. Oko 12,5 g praha s vodom zamjenjuje jedno svježe jaje.",
+    "primaryFunctions[0]": "Veže tijesto i stvrdne mamac tijekom kuhanja.",
+    "primaryFunctions[1]": "Lecitinom iz žumanjka emulgira ulja u tijesto.",
+    "primaryFunctions[2]": "Dodaje vrlo probavljiv protein i mast jajeta.",
+    "mechanisms[0].summary": "Proteini bjelanjka i žumanjka razmotaju se i povezuju kad se zagriju na oko 62 do 80 Celzijevih stupnjeva i stvaraju čvrst gel koji drži smjesu na okupu.",
+    "mechanisms[1].summary": "Fosfolipidi i lipoproteini žumanjka drže kapljice ulja u tijestu, pa dodana ulja ne izlaze van.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za pojačavanje ili djelomičnu zamjenu svježih jaja; prije umiješavanja suhih praškastih sastojaka namočite ga u jajima ili vodi.",
+    "doughEffects.summary": "Otapa se u tekućini i čini tijesto glatkim i kompaktnim; mast jajeta drži ga gipkim.",
+    "cookingEffects.summary": "Tijekom kuhanja čvrsto se stvrdne, veže mamac i stvara njegovu koru.",
+    "finishedBaitEffects.summary": "Čvrsti mamci glatke kore; zbog masti žumanjka manje tvrdi nego sa samim bjelanjkom.",
+    "limitations[0]": "Ako nije potpuno namočen, ostavlja suha mjesta i slabo veže.",
+    "limitations[1]": "Mast jajeta nakon otvaranja ustajali: čuvajte ga zatvorenog i na hladnom.",
+    "limitations[2]": "Velike količine čine mamce gustima i gumastima.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} je samo bjelanjak: stvrdne se tvrđe i ne dodaje mast; cijelo jaje u prahu veže manje tvrdo, ali emulgira i obogaćuje.",
+    "comparisons[1].summary": "{{ingredient:egg_yolk_powder}} je uglavnom mast i slabo se stvrdne; cijelo jaje uravnotežuje stvrdnjavanje i emulgiranje.",
+}
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Sušeno cijelo kokošje jaje, oko 47 posto proteina i 42 posto masti.",
+    "whyUseIt": "• Veže tijesto i stvrdne mamac\n• Umiješa ulja u tijesto\n• Probavljiv protein i mast jajeta",
+    "inTheDough": "Najprije ga umiješajte u jaja ili vodu; tijesto postaje glatko i gipko.",
+    "duringCooking": "Tijekom kuhanja čvrsto se stvrdne i stvara koru.",
+    "finishedBait": "Čvrsti mamci glatke kore, manje tvrdi nego s bjelanjkom.",
+    "watchOut": "• Potpuno ga namočite, inače ostavlja suha mjesta\n• Čuvajte zatvoreno i na hladnom\n• Previše daje gumaste mamce",
+    "comparedWith[0].text": "Albumin jajeta stvrdne se tvrđe i bez masti; cijelo jaje veže i umiješa ulja.",
+    "comparedWith[1].text": "Žumanjak u prahu uglavnom je mast i slabo se stvrdne.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Integralno pšenično brašno mljeveno na kamenu; krupnije i otvorenije od bijelog brašna. U isporučenom stanju oko 13 posto proteina i 2,5 posto masti.",
+    "primaryFunctions[0]": "Kao jeftina osnova za volumen nosi ostale sastojke.",
+    "primaryFunctions[1]": "Tijesto se lako i čisto valja.",
+    "primaryFunctions[2]": "Umjereno veže kad se škrob tijekom kuhanja stvrdne.",
+    "mechanisms[0].summary": "Škrobna zrnca tijekom kuhanja bubre i želatiniziraju, stvrdnjavaju koru i učvršćuju unutrašnjost dok se mamac hladi.",
+    "mechanisms[1].summary": "Kad se mijese s tekućinom, pšenični proteini stvaraju nešto glutena, koji tijestu daje rastezljivost i kompaktnost.",
+    "practicalUses.summary": "Koristi se u 3 do 50 posto suhe smjese kao nosač; drži se ispod otprilike polovice smjese jer dodaje malo hranjivosti i privlačnosti.",
+    "doughEffects.summary": "Lako upija tekućinu i daje glatko tijesto koje se čisto valja; gluten ga čini blago elastičnim.",
+    "cookingEffects.summary": "Škrob se tijekom kuhanja stvrdne i učvrsti mamac; kratko kuhanje ostavlja sredinu mekom.",
+    "finishedBaitEffects.summary": "Čvrsti mamci fine teksture koji se ujednačeno raspadaju i nose dodane atraktore.",
+    "limitations[0]": "Siromašno proteinom i privlačnošću: nosač, a ne signal hrane.",
+    "limitations[1]": "Veliki udjeli daju teške, guste mamce koji se sporo raspadaju.",
+    "limitations[2]": "Sadrži gluten, koji otvrdne mamce ako se tijesto premijesi.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} je finije i glađe; integralno brašno daje otvoreniji mamac koji se brže raspada.",
+}
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Integralno pšenično brašno mljeveno na kamenu.",
+    "whyUseIt": "• Jeftin volumen koji nosi sve ostalo\n• Lako valjanje\n• Umjereno veže nakon kuhanja",
+    "inTheDough": "Lako upija tekućinu i čisto se valja; blago je rastezljivo.",
+    "duringCooking": "Tijekom kuhanja se stvrdne i učvrsti mamac; kuhajte dovoljno dugo ili sredina ostaje meka.",
+    "finishedBait": "Čvrsti mamci fine teksture koji nose vaše arome.",
+    "watchOut": "• Nosač, a ne atraktor\n• Previše daje teške mamce\n• Ne premijesite tijesto",
+    "comparedWith[0].text": "Bijelo brašno je glađe; integralno se brže raspada.",
+}
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Tekući hidrolizat gujavica.",
+    "primaryFunctions[0]": "Dodaje okus gujavice, prirodne hrane šarana i drugih vrsta.",
+    "primaryFunctions[1]": "Brzo se otpušta iz tekućina za namakanje i paste.",
+    "mechanisms[0].summary": "Enzimi razgrađuju protein u topljive peptide i slobodne aminokiseline.",
+    "mechanisms[1].summary": "Okus gujavice ribe susreću u vlastitoj vodi.",
+    "practicalUses.summary": "Dodaje se 5 do 60 ml po kg suhe smjese kao dio tekućih sastojaka ili u tekućine za namakanje.",
+    "doughEffects.summary": "Računa se kao tekućina: smanjite jaja ili druge tekućine u skladu s time, inače tijesto postaje ljepljivo i meko.",
+    "cookingEffects.summary": "Velik dio se ispere tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci s brzim otpuštanjem prirodne hrane.",
+    "limitations[0]": "Malo proizvoda navodi sastav; jačina mu je neizvjesna.",
+    "limitations[1]": "Nakon otvaranja čuvajte ga na hladnom i zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} nosi okus ličinki trzalaca.",
+}
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Tekući hidrolizat gujavica.",
+    "whyUseIt": "• Okus gujavice, prirodne hrane\n• Brzo se otpušta",
+    "inTheDough": "Računa se kao tekućina: koristite manje jaja ili druge tekućine, inače tijesto postaje ljepljivo.",
+    "duringCooking": "Velik dio se ispere.",
+    "finishedBait": "Brzo otpuštanje prirodne hrane.",
+    "watchOut": "• Jačina neizvjesna: slijedite etiketu\n• Nakon otvaranja čuvajte na hladnom",
+    "comparedWith[0].text": "Hidrolizat ličinki trzalaca ima okus ličinki trzalaca.",
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Ksantan guma: mikrobna guma koja stabilno zgušnjava bez obzira na temperaturu i pH.",
+    "primaryFunctions[0]": "Snažno veže i zgušnjava već u vrlo maloj količini.",
+    "primaryFunctions[1]": "Drži na okupu meke paste i vlažna tijesta.",
+    "primaryFunctions[2]": "Zgušnjava i tijekom kuhanja.",
+    "mechanisms[0].summary": "Ksantan se otapa u hladnoj vodi i daje viskoznost koja se miješanjem smanjuje, a u mirovanju vraća, te se malo mijenja s toplinom, solju ili kiselinom.",
+    "practicalUses.summary": "Koristi se u 0,1 do 1 posto suhe smjese, raspoređen kroz suhe praškaste sastojke prije dodavanja ikakve tekućine.",
+    "doughEffects.summary": "Ksantan od svih guma zgušnjava u najmanjoj dozi, toplo ili hladno, i čini tijesto kompaktnim i pomalo vlaknastim; rasporedite ga u suhoj smjesi.",
+    "cookingEffects.summary": "Zgušnjava i tijekom kuhanja.",
+    "finishedBaitEffects.summary": "Mamci koji dobro drže oblik, uz malo sporije otpuštanje.",
+    "limitations[0]": "Malo je dovoljno: predoziranje čini tijesto sluzavim, a mamac gumastim.",
+    "limitations[1]": "Stvaraju se grudice ako dođe u dodir s tekućinom prije nego što se rasporedi u suhoj smjesi.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zgušnjava jeftinije, ali manje stabilno; njih dvije zajedno djeluju bolje nego svaka zasebno.",
+}
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Mikrobna guma stabilnog zgušnjavanja.",
+    "whyUseIt": "• Snažno veže u sićušnim količinama\n• Drži meke paste na okupu\n• Tijesto ostaje gusto i tijekom kuhanja",
+    "inTheDough": "Prstohvat zgusne tijesto; umiješajte ga suhog.",
+    "duringCooking": "Tijesto ostaje gusto i tijekom kuhanja.",
+    "finishedBait": "Mamci koji drže oblik; otpuštanje je malo sporije.",
+    "watchOut": "• Prstohvat je dovoljan: previše postaje sluzavo\n• Grudice ako prvo dođe u dodir s tekućinom",
+    "comparedWith[0].text": "Guar je jeftiniji, ali manje stabilan.",
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Kultura kvasca (Brocacel): kultura živog kvasca osušena na svojoj podlozi za fermentaciju, s metabolitima koje je stvorila; oko 30 posto proteina.",
+    "primaryFunctions[0]": "Daje fermentiranu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Osušene stanice kvasca donose proteine, vitamine B i stanične stijenke; pikantni topljivi dio postupno se otpušta, dok stanične stijenke ostaju u mamcu.",
+    "practicalUses.summary": "1 do 10 posto suhe smjese; u isporučenom stanju oko 30 posto proteina i 3 posto masti.",
+    "doughEffects.summary": "Umjereno upija tekućinu; zapravo ne veže.",
+    "cookingEffects.summary": "Tijekom kuhanja malo se mijenja.",
+    "finishedBaitEffects.summary": "Pikantni mamci bogati vitaminima B, s ujednačenim otpuštanjem.",
+    "limitations[0]": "Izrazitog okusa: iznad otprilike 10 posto prevladava u mamcu.",
+    "limitations[1]": "Dio njezina dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Pivski kvasac samo je kvasac; {{ingredient:yeast_culture_brocacel}} nosi i svoju podlogu za fermentaciju i metabolite.",
+}
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Osušena kultura kvasca pod robnom markom, sa svojom podlogom za rast.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje proteine i vitamine B\n• Koristite 1–10 % suhe smjese",
+    "inTheDough": "Upija nešto tekućine.",
+    "duringCooking": "Tijekom kuhanja malo se mijenja.",
+    "finishedBait": "Pikantni mamci s ujednačenim otpuštanjem.",
+    "watchOut": "• Ne pretjerujte\n• Nije sav njezin dušik iz proteina",
+    "comparedWith[0].text": "Pivski kvasac samo je kvasac.",
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Aroma ekstrakta kvasca: koncentrat arome ekstrakta kvasca s dubokom pikantnom notom.",
+    "primaryFunctions[0]": "Daje mamcu mesnat ili morski miris.",
+    "primaryFunctions[1]": "Označava mamac tako da ga ribe mogu naučiti prepoznati.",
+    "mechanisms[0].summary": "Aroma je u nosaču, obično propilen glikolu ili etanolu, koji se miješa s jajima i otpušta iz mamca s topljivim dijelom.",
+    "mechanisms[1].summary": "Pikantne note i note plodova mora spajaju sumporne spojeve, pirazine i note nalik aminima; nekoliko njih vrlo je snažno već u niskim koncentracijama.",
+    "practicalUses.summary": "2 do 6 ml po kg suhe smjese (0,2 do 0,6 posto), umiješano u jaja prije praškastih sastojaka. Odgovara pikantnim bazama i bazama od ribljeg brašna.",
+    "doughEffects.summary": "Umiješa se u jaja; u tim količinama ne utječe na vezanje.",
+    "cookingEffects.summary": "Dio najhlapljivije arome odlazi s parom; kratko kuhanje zadrži više.",
+    "finishedBaitEffects.summary": "Aroma se ujednačeno otpušta prvih dana i slabi kako mamac stari.",
+    "limitations[0]": "Jačina i sastav razlikuju se među proizvođačima; počnite s malom količinom i slijedite etiketu.",
+    "limitations[1]": "Predoziranje daje opor, kemijski miris koji može odbiti ribu.",
+    "limitations[2]": "Aroma dodaje samo miris i okus: bez hranjive vrijednosti.",
+    "comparisons[0].summary": "Ekstrakt kvasca u prahu donosi prave topljive peptide i nukleotide; {{ingredient:yeast_extract_flavour}} daje samo miris.",
+}
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Pikantna aroma kvasca, kao tekući koncentrat.",
+    "whyUseIt": "• Daje mamcu mesnat ili morski miris\n• Ribe ga mogu naučiti prepoznati\n• Koristite 2–6 ml po kg suhe smjese",
+    "inTheDough": "Umiješajte je u jaja; tijesto se ne mijenja.",
+    "duringCooking": "Dio mirisa ispari; kratko kuhanje zadrži više.",
+    "finishedBait": "Miris je najjači prvih dana, zatim slabi.",
+    "watchOut": "• Proizvođači se razlikuju: počnite s malo\n• Previše opor miriše\n• Jak pikantan miris",
+    "comparedWith[0].text": "Prah je hrana; ovo je samo aroma.",
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat kvasca: enzimski hidrolizirani cijeli kvasac; topljivi peptidi i nukleotidi, oko 55 posto proteina.",
+    "primaryFunctions[0]": "Daje snažnu, pikantnu privlačnost kvasca koja djeluje cijele godine.",
+    "primaryFunctions[1]": "Povećava udio proteina i vitamina B.",
+    "mechanisms[0].summary": "Ekstrakt kvasca topljiva je unutrašnjost stanica kvasca: peptidi, slobodne aminokiseline (osobito glutamat) i nukleotidi, koji se gotovo potpuno otapaju i daju snažno, pikantno otpuštanje.",
+    "practicalUses.summary": "1 do 5 posto suhe smjese; u isporučenom stanju oko 55 posto proteina i 1 posto masti.",
+    "doughEffects.summary": "Otapa se i čini tijesto ljepljivim.",
+    "cookingEffects.summary": "Dio prelazi u kipuću vodu.",
+    "finishedBaitEffects.summary": "Snažno, pikantno otpuštanje, najbrže odmah nakon zabacivanja.",
+    "limitations[0]": "Higroskopan: čuvajte ga zatvorenog ili će se pretvoriti u tvrdu grudu.",
+    "limitations[1]": "Dio njegova dušika potječe iz nukleinskih kiselina, a ne iz proteina.",
+    "comparisons[0].summary": "Autolizirani kvasac razgrađuju vlastiti enzimi i zadržava više staničnih stijenki; {{ingredient:yeast_hydrolysate}} je topljiviji.",
+}
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Kvasac razgrađen dodanim enzimima.",
+    "whyUseIt": "• Pikantna privlačnost kvasca\n• Dodaje protein i vitamine B\n• Koristite 1–5 % suhe smjese",
+    "inTheDough": "Otapa se; tijesto postaje ljepljivo.",
+    "duringCooking": "Dio se ispere pri kuhanju.",
+    "finishedBait": "Snažno, pikantno otpuštanje.",
+    "watchOut": "• Čuvajte zatvoreno: zgrudva se\n• Nije sav njegov dušik iz proteina",
+    "comparedWith[0].text": "Autolizirani kvasac manje je topljiv.",
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Nukleotidi kvasca: koncentrat nukleotida dobiven iz RNA kvasca.",
+    "primaryFunctions[0]": "Zajedno sa slobodnim aminokiselinama pojačava pikantan (umami) okus.",
+    "primaryFunctions[1]": "Dodaje pikantan signal koji se brzo otpušta.",
+    "mechanisms[0].summary": "Nukleotidi poput IMP-a i GMP-a daju umami okus i snažno pojačavaju okus glutamata i drugih slobodnih aminokiselina; nekoliko vrsta riba reagira na IMP kao stimulator hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 posto suhe smjese, zajedno s aminokiselinama ili pikantnom bazom.",
+    "doughEffects.summary": "Ne utječe na rukovanje.",
+    "cookingEffects.summary": "Stabilni na temperaturi vrenja koliko traje kuhanje.",
+    "finishedBaitEffects.summary": "Pikantan okus koji se brzo otpušta.",
+    "limitations[0]": "Najbolje djeluju uz glutamat ili aminokiseline; sami imaju malo učinka.",
+    "limitations[1]": "Skupi; male doze su dovoljne.",
+    "comparisons[0].summary": "Ekstrakt RNA kvasca donosi i peptide i aminokiseline; {{ingredient:yeast_nucleotides}} su koncentrirani nukleotidni dio.",
+}
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Pikantni nukleotidi dobiveni iz kvasca.",
+    "whyUseIt": "• Pojačavaju pikantan okus\n• Djeluju s aminokiselinama\n• Koristite 0,05–0,5 % suhe smjese",
+    "inTheDough": "Tijesto se ne mijenja.",
+    "duringCooking": "Podnesu kuhanje.",
+    "finishedBait": "Pikantan okus koji se brzo otpušta.",
+    "watchOut": "• Trebaju aminokiseline ili MSG da dođu do izražaja\n• Malo je dovoljno",
+    "comparedWith[0].text": "Ekstrakt RNA kvasca manje je koncentriran, ali puniji.",
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Slatke žute mrvice keksa u stilu jajčanog biskvita. U isporučenom stanju oko 12 posto proteina i 8 posto masti.",
+    "primaryFunctions[0]": "Dodaje slatkoću, boju i meku, probavljivu bazu.",
+    "primaryFunctions[1]": "Lako se raspada i pomaže mamcu otpuštati tvari.",
+    "primaryFunctions[2]": "Dobro nosi arome i ulja.",
+    "mechanisms[0].summary": "Pečeni dvopek i biskvit s jajima, medom ili šećerom, brašnima od sjemenki i vitaminima: prethodno kuhani škrob koji odmah upija tekućinu, uz topljive šećere koji se otpuštaju.",
+    "mechanisms[1].summary": "Škrob je želatinizirao pri pečenju, pa hrana u tijestu bubri, a tijekom kuhanja ne gradi mnogo dodatne čvrstoće.",
+    "practicalUses.summary": "Koristi se u 5 do 25 posto suhe smjese u mamcima od hrane za ptice, uz griz ili brašno za strukturu te mliječne ili morske proteine za hranjivu vrijednost.",
+    "doughEffects.summary": "Brzo upija tekućinu i daje meko tijesto koje se lako valja; slabo veže.",
+    "cookingEffects.summary": "Malo pridonosi stvrdnjavanju; mamac se učvrsti uglavnom zbog jajeta.",
+    "finishedBaitEffects.summary": "Meki do srednje čvrsti mamci koji se lako raspadaju, sa slatkim otpuštanjem nalik kruhu.",
+    "limitations[0]": "Sastav se razlikuje među proizvodima: odlučuje etiketa.",
+    "limitations[1]": "Veliki udjeli daju meke mamce koji se brzo raspadaju.",
+    "limitations[2]": "Šećeri i masti ustajale; čuvajte ga zatvorenog.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} je crvena inačica obojena paprikom.",
+}
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Slatke žute mrvice keksa. Oko 12 posto proteina.",
+    "whyUseIt": "• Slatkoća, boja i meka baza\n• Pomaže mamcu da se raspada\n• Nosi arome i ulja",
+    "inTheDough": "Brzo upija tekućinu; tijesto je meko i lako se valja.",
+    "duringCooking": "Malo pridonosi stvrdnjavanju; posao obavlja jaje.",
+    "finishedBait": "Mekši mamci koji se lako raspadaju.",
+    "watchOut": "• Proizvodi se razlikuju: pročitajte etiketu\n• Previše daje meke mamce\n• Čuvajte zatvoreno",
+    "comparedWith[0].text": "Brašno od crvenog keksa crvena je inačica.",
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat proteina žutog graška, oko 84 posto proteina. U isporučenom stanju oko 84 posto proteina i 3 posto masti.",
+    "primaryFunctions[0]": "Podiže udio proteina (84 posto) uz malo škroba i masti.",
+    "primaryFunctions[1]": "Veže vodu i umjereno veže tijesto.",
+    "primaryFunctions[2]": "Nudi jeftiniju zamjenu mliječnim proteinima neutralnog okusa.",
+    "mechanisms[0].summary": "Pročišćeni protein graška upija nekoliko puta više vode od svoje težine i bubri, pa zgušnjava tijesto.",
+    "mechanisms[1].summary": "Zagrijavanjem se globulini graška razmotaju i stvrdnu s jajima, pa učvršćuju mamac.",
+    "practicalUses.summary": "Koristi se u 3 do 15 posto suhe smjese za podizanje proteina u bazama od hrane za ptice, orašastih plodova i žitarica.",
+    "doughEffects.summary": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto i mrvljivo.",
+    "cookingEffects.summary": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBaitEffects.summary": "Čvrsti mamci bljutavog, blago zemljanog okusa, s malo vlastitog otpuštanja.",
+    "limitations[0]": "Bljutav: sam donosi malo privlačnosti.",
+    "limitations[1]": "Upija puno tekućine; prilagodite jaja ili tekućine.",
+    "limitations[2]": "Siromašan metioninom; kombinirajte ga sa životinjskim proteinom.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} je ista vrsta proizvoda.",
+}
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Izolat proteina žutog graška. Oko 84 posto proteina.",
+    "whyUseIt": "• Puno proteina, malo škroba i masti\n• Veže vodu i tijesto\n• Jeftiniji od mliječnih proteina",
+    "inTheDough": "Žedan: dodajte malo više tekućine, inače tijesto postaje kruto.",
+    "duringCooking": "Stvrdne se s jajima i učvrsti mamac.",
+    "finishedBait": "Čvrsti mamci bljutavog, zemljanog okusa.",
+    "watchOut": "• Ima malo okusa\n• Prilagodite tekućinu\n• Siromašan metioninom",
+    "comparedWith[0].text": "Izolat proteina graška ponaša se jednako.",
+}
