@@ -427,7 +427,7 @@ TECHNICAL["potassium_sorbate"] = {
     'primaryFunctions[0]': 'Usporava rast plijesni i kvasaca u trajnim mamcima.',
     'primaryFunctions[1]': 'Djeluje u sustavu konzerviranja zajedno s humektantima i blago kiselim pH-om.',
     'mechanisms[0].summary': 'Nedisocirana sorbinska kiselina (pKa oko 4,8) prolazi kroz membrane plijesni i kvasaca i remeti njihov metabolizam; što je pH niži, to je više u tom djelatnom obliku, a iznad pH oko 6,5 gubi veći dio učinka.',
-    'practicalUses.summary': '0,1 do 0,3 posto suhe smjese, otopljen u jajima ili tekućinama; uz glicerin ili propylene_glycol i malo {{ingredient:citric_acid}} za snižavanje pH-a; najbolje djeluje ispod pH oko 6.',
+    'practicalUses.summary': '0,1 do 0,3 posto suhe smjese, otopljen u jajima ili tekućinama; uz glicerin ili propylene_glycol te {{ingredient:citric_acid}} u maloj količini za snižavanje pH-a; najbolje djeluje ispod pH oko 6.',
     'doughEffects.summary': 'Lako se otapa i u tim količinama nema primjetnog učinka na tijesto.',
     'cookingEffects.summary': 'Podnosi uobičajeno kuhanje.',
     'finishedBaitEffects.summary': 'Vlažni mamci čuvani zatvoreni traju mnogo dulje prije pojave plijesni; u neutralnom mamcu učinak je slab.',
