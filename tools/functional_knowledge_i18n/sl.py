@@ -501,3 +501,1200 @@ PLAIN["maize_flour"] = {
     'watchOut': '• Nosilec, ne atraktant\n• Preveč da težke vabe',
     'comparedWith[0].text': 'Koruzni škrob je čisti škrob in veže močneje.',
 }
+
+TECHNICAL["acesulfame_k"] = {
+    "identity.shortDefinition": "Acesulfam K: intenzivno sladilo v obliki kalijeve soli, približno 200-krat slajše od sladkorja, zelo dobro topno in obstojno pri segrevanju.",
+    "primaryFunctions[0]": "Vabo močno osladi (približno 200-krat bolj kot sladkor), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,05 do 0,3 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Drobne količine natančno stehtajte; že malo preveč se opazi.",
+    "comparisons[0].summary": "Sukraloza je približno trikrat močnejša in čistejšega okusa; {{ingredient:acesulfame_k}} prej postane grenak.",
+}
+
+PLAIN["acesulfame_k"] = {
+    "whatIsIt": "Acesulfam K: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (približno 200-krat bolj kot sladkor)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,05–0,3 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Natančno ga stehtajte",
+    "comparedWith[0].text": "Sukraloza je močnejša in čistejšega okusa.",
+}
+
+TECHNICAL["acid_casein"] = {
+    "identity.shortDefinition": "Mlečna beljakovina, s kislino oborjena iz posnetega mleka, nato oprana in posušena; približno 85 do 90 odstotkov beljakovin, skoraj brez maščob in laktoze.",
+    "primaryFunctions[0]": "Poveča vsebnost beljakovin v osnovni mešanici, doda pa zelo malo maščob.",
+    "primaryFunctions[1]": "Kuhani vabi doda telo in čvrstost.",
+    "primaryFunctions[2]": "V mešanicah mlečnih beljakovin služi kot nevtralna beljakovina za maso, ki počasi razpada.",
+    "mechanisms[0].summary": "V kisli obliki se kazein pri pH testa za vabe ne raztopi; veže le tako, da se njegovi nabrekli delci stisnejo v gosto maso, ne kot lepilo.",
+    "mechanisms[1].summary": "Delci vpijejo vodo iz jajc in nabreknejo; tesno stisnjeni in ujeti v strjeno jajce dajo gosto, čvrsto vabo. Sam kazein se pri segrevanju ne strdi tako kot beljak.",
+    "practicalUses.summary": "Uporablja se pri približno 5 do 30 odstotkih suhe mešanice v osnovah iz mlečnih beljakovin, navadno ob topnem kazeinatu ali sirotki, ki prineseta privlačnost, ki mu manjka. Fine kakovosti se laže mešajo in valjajo kot grobe.",
+    "doughEffects.summary": "Tekočino vpija počasi: testo z veliko kislega kazeina se sprva zdi suho in se med počivanjem utrdi, zato tekočino ocenite po nekaj minutah počitka.",
+    "cookingEffects.summary": "Med kuhanjem se jajce strdi okoli delcev kazeina in da čvrsto, gumijasto skorjo; dolgo kuhanje naredi vabo opazno trše.",
+    "finishedBaitEffects.summary": "Trde, obstojne vabe, ki se upirajo nadležnim ribam in počasi razpadajo; sam v vodo sprosti malo okusa.",
+    "limitations[0]": "Visoki deleži dajo zelo trde vabe, ki počasi razpadajo.",
+    "limitations[1]": "Sam je brez okusa: ne prinese lastne privlačnosti.",
+    "limitations[2]": "Kakovosti se razlikujejo po zrnatosti in vsebnosti beljakovin; odloča tehnični list dobavitelja.",
+    "comparisons[0].summary": "Natrijev kazeinat je nevtralizirana, v vodi topna oblika kazeina: je lepljiv, veže in se izloča, {{ingredient:acid_casein}} pa ostane netopen in čvrst.",
+    "comparisons[0].note": "Zamenjava enega z drugim spremeni vezavo in trdoto, ne le beljakovin.",
+    "comparisons[1].summary": "Osnove iz mlečnih beljakovin se razlikujejo predvsem po tem, koliko beljakovin se raztopi: kazeinati se raztopijo in vežejo, acid_casein in rennet_casein pa ostaneta netopna in dajeta čvrstost.",
+}
+
+PLAIN["acid_casein"] = {
+    "whatIsIt": "Mlečna beljakovina v prahu, narejena s strjevanjem posnetega mleka s kislino. Skoraj same beljakovine, skoraj brez maščob.",
+    "whyUseIt": "• Poveča beljakovine osnovne mešanice\n• Vabe naredi čvrstejše in obstojnejše\n• Nevtralna masa za mešanice mlečnih beljakovin",
+    "inTheDough": "Tekočino vpija počasi. Pustite testo nekaj minut počivati, preden dodate več tekočine.",
+    "duringCooking": "Jajce okoli njega se med kuhanjem strdi čvrsto in gumijasto. Dlje ko kuhate, trša je vaba.",
+    "finishedBait": "Trde, obstojne vabe, ki jih male ribe težko načnejo. Same oddajajo malo okusa.",
+    "watchOut": "• Preveč da kamnito trde vabe\n• Dodajte atraktante: sam ima malo okusa",
+    "comparedWith[0].text": "Natrijev kazeinat se raztopi in zlepi testo; kisli kazein ostane zrnat in ga utrdi.",
+}
+
+TECHNICAL["agar_agar"] = {
+    "identity.shortDefinition": "Agar: sredstvo za želiranje iz morskih alg, ki tvori čvrste gele, ki obdržijo obliko v topli vodi.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Ko se vaba po kuhanju ohladi, se čvrsto strdi.",
+    "mechanisms[0].summary": "Agar se raztopi šele blizu vrelišča, ob ohlajanju na približno 35 do 40 stopinj Celzija se strdi v čvrst gel in se znova stali šele nad približno 85 stopinjami, zato strjenost prenese toplo vodo.",
+    "practicalUses.summary": "Uporablja se pri 0,3 do 2 odstotkih suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "V hladnem testu agar naredi malo; raztopi se šele blizu vrelišča in se strdi, ko se vaba ohlaja, zato se njegova čvrstost pokaže po kuhanju.",
+    "cookingEffects.summary": "Ko se vaba po kuhanju ohladi, se čvrsto strdi.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:gelatin}} se ob ohlajanju prav tako strdi v gel, a se stali blizu telesne temperature; agarjev gel ostane čvrst v topli vodi.",
+}
+
+PLAIN["agar_agar"] = {
+    "whatIsIt": "Sredstvo za želiranje iz rdečih morskih alg.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Ko se vaba ohladi, se čvrsto strdi",
+    "inTheDough": "V surovem testu naredi malo; strdi se, ko se vaba ohlaja.",
+    "duringCooking": "Ko se vaba ohladi, se čvrsto strdi.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Želatina se v topli vodi stali; agar ostane čvrst.",
+}
+
+TECHNICAL["airball_powder"] = {
+    "identity.shortDefinition": "Airball prah: ultralahke ekspandirane polimerne kroglice, zmlete v prah, za močan vzgon.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon z ekspandiranimi polimernimi kroglicami.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Ekspandirane kroglice so večinoma zrak v tankih polimernih stenah in skoraj ne vpijajo vode.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Votli delci ne vpijajo tekočine ter naredijo pasto lahko in suho; gnetite nežno, saj močno gnetenje nekatere zdrobi.",
+    "cookingEffects.summary": "Običajno kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Vrsta polimera in njegove toplotne meje so odvisne od izdelka.",
+    "limitations[1]": "Inerten: brez hranilne vrednosti in brez privlačnosti; uporabljajte ga le za vabe za trnek.",
+    "comparisons[0].summary": "Pluta je naravna in počasi vpija vodo; {{ingredient:airball_powder}} da močnejši vzgon in ostane suh.",
+}
+
+PLAIN["airball_powder"] = {
+    "whatIsIt": "Zelo lahek prah iz ekspandirane plastike.",
+    "whyUseIt": "• Vabe za trnek naredi plovne\n• Vzgon iz ekspandiranih polimernih kroglic\n• Uporabite 2–10 % suhe mešanice",
+    "inTheDough": "Lahko in suho; gnetite nežno, da se delci ne zdrobijo.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Izdelki se razlikujejo\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Pluta je naravna, a šibkejša.",
+}
+
+TECHNICAL["alanine"] = {
+    "identity.shortDefinition": "L-alanin: ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen, približno 165 g/l; sladkastega okusa.",
+    "primaryFunctions[0]": "Deluje kot eden najmočnejših aminokislinskih spodbujevalcev hranjenja za krape.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; pogosto skupaj z glicinom in {{ingredient:l_proline}} v sladkih in ribjih vabah.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek ne koristi in lahko naredi okus vabe pust.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Glicin je cenejši in prav tako sladek; {{ingredient:alanine}} navadno velja za močnejši spodbujevalec.",
+}
+
+PLAIN["alanine"] = {
+    "whatIsIt": "L-alanin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Deluje kot eden najmočnejših aminokislinskih spodbujevalcev hranjenja za krape\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Več ni bolje\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Glicin je cenejši; alanin je navadno močnejši spodbujevalec.",
+}
+
+TECHNICAL["algal_amino_extract"] = {
+    "identity.shortDefinition": "Proste aminokisline in betaini, izločeni iz morskih alg.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda morsko-zelen profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} je izvleček celega kelpa z minerali; aminokislinski izvleček je zgoščen na aminokisline in betaine.",
+}
+
+PLAIN["algal_amino_extract"] = {
+    "whatIsIt": "Proste aminokisline in betaini, izločeni iz morskih alg.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Morsko-zelen profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Tekoči kelp je širši izvleček.",
+}
+
+TECHNICAL["almond_flavour"] = {
+    "identity.shortDefinition": "Aroma mandljev: koncentrat mandljeve arome v slogu marcipana.",
+    "primaryFunctions[0]": "Vabi da topel, obstojen oreškast vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Oreškaste in pražene note izvirajo večinoma iz pirazinov in sorodnih spojin, ki nastanejo pri praženju; pri segrevanju so dokaj obstojne.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema s češnjo in smetano.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Lešnik je pražen; {{ingredient:almond_flavour}} je sladek marcipan (benzaldehid).",
+}
+
+PLAIN["almond_flavour"] = {
+    "whatIsIt": "Marcipanova aroma mandljev kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da topel, obstojen oreškast vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Nota marcipana je močna",
+    "comparedWith[0].text": "Lešnik je pražen.",
+}
+
+TECHNICAL["almond_flour"] = {
+    "identity.shortDefinition": "Drobno mleti blanširani mandlji; sladki, bogati in mastni. V dobavljeni obliki približno 21 odstotkov beljakovin in 50 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladek mandljev okus in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 50 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim mandljevim izločanjem.",
+    "limitations[0]": "Sčasoma postane žarka: kupujte svežo, hranite na hladnem in zaprto.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Draga v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:almond_meal}} je mleta z lupinicami in bolj groba.",
+}
+
+PLAIN["almond_flour"] = {
+    "whatIsIt": "Drobno mleti blanširani mandlji. Približno 50 odstotkov maščob.",
+    "whyUseIt": "• Sladek mandljev okus in oreškovo olje\n• Energija in bogata tekstura\n• Ustreza vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredi bogato in nekoliko mastno; veže šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe s sladkim mandljevim izločanjem.",
+    "watchOut": "• Postane žarka: hranite jo na hladnem in zaprto\n• Preveč da mastne vabe\n• Draga",
+    "comparedWith[0].text": "Grobo mleti mandlji so bolj grobi, z lupinicami.",
+}
+
+TECHNICAL["almond_meal"] = {
+    "identity.shortDefinition": "Mleti celi mandlji z lupinicami; grobi in mastni. V dobavljeni obliki približno 21 odstotkov beljakovin in 50 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladek mandljev okus in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 50 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko, grobi delci pa odprejo teksturo.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim mandljevim izločanjem.",
+    "limitations[0]": "Sčasoma postanejo žarki: kupujte sveže, hranite na hladnem in zaprto.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Dragi v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:almond_flour}} je iz blanširanih mandljev in bolj fina ter da bolj gladko testo.",
+}
+
+PLAIN["almond_meal"] = {
+    "whatIsIt": "Mleti celi mandlji z lupinicami. Približno 50 odstotkov maščob.",
+    "whyUseIt": "• Sladek mandljev okus in oreškovo olje\n• Energija in bogata tekstura\n• Ustrezajo vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredijo bogato in nekoliko mastno; vežejo šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe s sladkim mandljevim izločanjem.",
+    "watchOut": "• Postanejo žarki: hranite jih na hladnem in zaprte\n• Preveč da mastne vabe\n• Dragi",
+    "comparedWith[0].text": "Mandljeva moka je bolj fina in gladka.",
+}
+
+TECHNICAL["amino_liquid_compounds"] = {
+    "identity.shortDefinition": "Tekoči kompleks prostih aminokislin, vitaminov in sladkorjev; natančen recept se razlikuje od izdelka do izdelka.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda splošen aminokislinski profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice, vmešano v jajca ali kot glug; pri spodnji meji zaokroži okus vabe, pri zgornji postane glavni atraktant.",
+    "doughEffects.summary": "Odmerjen v mililitrih izgine v jajcih; sladkorji naredijo testo malenkost bolj lepljivo, vode za valjanje pa ni treba spreminjati.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} je znan blagovni kompleks te vrste.",
+}
+
+PLAIN["amino_liquid_compounds"] = {
+    "whatIsIt": "Tekoči kompleks prostih aminokislin, vitaminov in sladkorjev.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Splošen aminokislinski profil",
+    "inTheDough": "Nekaj ml v jajcih; testo ostane enako.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Minamino je znan blagovni kompleks te vrste.",
+}
+
+TECHNICAL["amino_peptide_liquid"] = {
+    "identity.shortDefinition": "Topni peptidi in proste aminokisline v tekoči obliki; v dobavljeni obliki približno 15 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro izloča peptide in proste aminokisline.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje, glug in pasto.",
+    "mechanisms[0].summary": "Raztopljeni peptidi in proste aminokisline difundirajo iz vabe in delujejo kot spodbujevalci okusa.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Vabe s hitrim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Izvor in sestava nista navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Preveč zmehča testo.",
+    "comparisons[0].summary": "{{ingredient:fish_protein_hydrolysate}} je navedenega ribjega izvora; izvor te tekočine ni naveden.",
+}
+
+PLAIN["amino_peptide_liquid"] = {
+    "whatIsIt": "Tekoči peptidi in proste aminokisline.",
+    "whyUseIt": "• Hitro izločanje peptidov in aminokislin\n• Za namakanje, glug in pasto",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Izvor ni naveden: odmerjajte po deklaraciji\n• Preveč zmehča testo",
+    "comparedWith[0].text": "Hidrolizat ribjih beljakovin ima naveden ribji izvor.",
+}
+
+TECHNICAL["aminol_powder"] = {
+    "identity.shortDefinition": "Aminol v prahu: blagovni ojačevalec okusa v prahu iz prostih aminokislin in vitaminov.",
+    "primaryFunctions[0]": "Doda mešanico prostih aminokislin in vitaminov.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; glavne učinkovine so proste aminokisline.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recept določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in suhega.",
+    "comparisons[0].summary": "Posamezne aminokisline, kot je {{ingredient:glycine}}, so znane količine; {{ingredient:aminol_powder}} je pripravljena mešanica.",
+}
+
+PLAIN["aminol_powder"] = {
+    "whatIsIt": "Blagovni prašek iz aminokislin in vitaminov.",
+    "whyUseIt": "• Doda mešanico prostih aminokislin in vitaminov.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Večinoma prenese kuhanje.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Proizvajalčev recept: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Posamezna aminokislina je znana količina.",
+}
+
+TECHNICAL["anchovy_meal"] = {
+    "identity.shortDefinition": "S paro sušena ribja moka iz celih sardonov, vrste, iz katere je večina južnoameriške krmne moke. V dobavljeni obliki približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} je večinoma moka iz sardonov, prodajana po izvoru; obe se obnašata podobno, kakovost dobavitelja pa je pomembnejša od imena.",
+}
+
+PLAIN["anchovy_meal"] = {
+    "whatIsIt": "Ribja moka iz celih sardonov. Približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Perujska ribja moka je navadno prav tako iz sardonov; izbirajte po kakovosti in svežini.",
+}
+
+TECHNICAL["anchovy_oil"] = {
+    "identity.shortDefinition": "Olje sardonov: surovo olje sardonov; ostro in bogato z omega-3.",
+    "primaryFunctions[0]": "Doda oster ribji vonj in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Surovo olje se hitreje pokvari.",
+    "comparisons[0].summary": "Rafinirano ribje olje je blažje; surovo {{ingredient:anchovy_oil}} je ostrejše.",
+}
+
+PLAIN["anchovy_oil"] = {
+    "whatIsIt": "Surovo olje sardonov.",
+    "whyUseIt": "• Doda oster ribji vonj\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Surovo: hitreje se pokvari",
+    "comparedWith[0].text": "Ribje olje je blažje.",
+}
+
+TECHNICAL["aniseed_flavour"] = {
+    "identity.shortDefinition": "Aroma janeža: koncentrat arome janeža z močno noto sladkega korena.",
+    "primaryFunctions[0]": "Vabi da toplo, obstojno noto začimb.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Note začimb izvirajo iz spojin eteričnih olj, kot sta anetol in evgenol, ter iz kapsaicinoidnih ali piperinskih izvlečkov, ki so topni v olju in obstojni.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasika v sladkih in začinjenih vabah.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Mleti zvezdasti janež je cela začimba; {{ingredient:aniseed_flavour}} je zgoščena tekočina.",
+}
+
+PLAIN["aniseed_flavour"] = {
+    "whatIsIt": "Aroma janeža, podobna sladkemu korenu, kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da toplo, obstojno noto začimb\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Zelo močna: uporabite malo",
+    "comparedWith[0].text": "Zvezdasti janež je cela začimba.",
+}
+
+TECHNICAL["antarctic_krill_meal"] = {
+    "identity.shortDefinition": "Moka iz celega antarktičnega krila (Euphausia superba), vrhunska kakovost krila. V dobavljeni obliki približno 60 odstotkov beljakovin in 14 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda močno, naravno privlačnost rakov, bogato s prostimi aminokislinami.",
+    "primaryFunctions[1]": "Prinese morske beljakovine (60 odstotkov) in olje, bogato z omega-3 maščobnimi kislinami.",
+    "primaryFunctions[2]": "Z naravnim astaksantinom obarva vabe od rožnate do oranžne.",
+    "mechanisms[0].summary": "Kril vsebuje nenavadno veliko prostih aminokislin, kot so glicin, alanin in prolin, skupaj z betainom in nukleotidi, ki se izločajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 60 odstotkov beljakovin in 14 odstotkov olja, v veliki meri kot fosfolipidi, poleg tega hitin iz oklepa in rdeči karotenoid astaksantin.",
+    "mechanisms[2].summary": "Njegovo večkrat nenasičeno olje zlahka oksidira, ko je embalaža odprta; astaksantin to upočasni le deloma.",
+    "practicalUses.summary": "Uporablja se pri 2 do 20 odstotkih suhe mešanice za okrepitev osnov z ribjo moko in morskimi sadeži; pogosto skupaj z drugimi morskimi mokami, ne kot edina beljakovina.",
+    "doughEffects.summary": "Fina, rahlo vlaknata moka, ki vpije zmerno količino tekočine in veže le zmerno; pasto obarva rožnato in močno diši.",
+    "cookingEffects.summary": "Barva in večina vonja preneseta kuhanje; del topnih aminokislin preide v vodo.",
+    "finishedBaitEffects.summary": "Rožnate do oranžne vabe, ki dajejo močan signal rakov v topli in hladni vodi.",
+    "limitations[0]": "Olje po odprtju hitro postane žarko: kupujte majhne količine in jih hranite zaprte na hladnem.",
+    "limitations[1]": "Oklep, bogat s fluoridom, in hitin omejujeta smiselno količino; je beljakovina, bogata z atraktanti, ne osnova za maso.",
+    "limitations[2]": "Draga v primerjavi z ribjo moko.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} je splošna moka iz celega krila z nekoliko manj beljakovin in olja; antarktična kakovost je natančneje opredeljen vrhunski izdelek.",
+}
+
+PLAIN["antarctic_krill_meal"] = {
+    "whatIsIt": "Moka iz celega antarktičnega krila, bogata s prostimi aminokislinami in rožnatim astaksantinom. Približno 60 odstotkov beljakovin in 14 odstotkov maščob.",
+    "whyUseIt": "• Močna naravna privlačnost rakov\n• Morske beljakovine in omega-3 olje\n• Naravna rožnata barva",
+    "inTheDough": "Vpije zmerno količino tekočine in veže le malo. Testo obarva rožnato.",
+    "duringCooking": "Barva in vonj preneseta kuhanje; nekaj okusa preide v vodo.",
+    "finishedBait": "Rožnate vabe z močno privlačnostjo rakov, v topli in hladni vodi.",
+    "watchOut": "• Po odprtju hitro postane žarka\n• Beljakovina atraktant, ne osnova za maso\n• Dražja od ribje moke",
+    "comparedWith[0].text": "Moka iz krila je splošna kakovost; ta je bogatejša in natančneje opredeljena.",
+}
+
+TECHNICAL["apple_flavour"] = {
+    "identity.shortDefinition": "Aroma jabolka: koncentrat arome svežega zelenega jabolka.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Lahka in sveža; ustreza poletnim vabam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Hruškovi bonboni so slajši in bolj estrski; {{ingredient:apple_flavour}} je bolj svež in zelen.",
+}
+
+PLAIN["apple_flavour"] = {
+    "whatIsIt": "Aroma svežega zelenega jabolka kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Hruška je slajša.",
+}
+
+TECHNICAL["arrowroot"] = {
+    "identity.shortDefinition": "Fin škrob marante; sijajna, elastična vezava pri nizki temperaturi.",
+    "primaryFunctions[0]": "Veže vabo, ko med kuhanjem želatinizira.",
+    "primaryFunctions[1]": "Da gladko, tesno skorjo.",
+    "mechanisms[0].summary": "Škrob marante želatinizira pri nižji temperaturi kot žitni škrobi in da sijajen, mehkejši gel.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice kot vezivo.",
+    "doughEffects.summary": "Na otip je svilnat; veže že zgodaj med kuhanjem.",
+    "cookingEffects.summary": "Med kuhanjem nabrekne in želatinizira, nato se strdi, ko se vaba ohladi.",
+    "finishedBaitEffects.summary": "Vabe z gladko skorjo, ki dobro držijo skupaj.",
+    "limitations[0]": "Veže šele kuhan: drobljivemu surovemu testu ne pomaga.",
+    "limitations[1]": "Preveč da steklasto skorjo, ki počasi sprošča.",
+    "comparisons[0].summary": "{{ingredient:corn_flour}} potrebuje več toplote ter se strdi čvrsteje in bolj motno; maranta se strdi prej in mehkeje.",
+}
+
+PLAIN["arrowroot"] = {
+    "whatIsIt": "Fin škrob marante.",
+    "whyUseIt": "• Veže, ko je kuhan\n• Gladka, tesna skorja",
+    "inTheDough": "Na otip je svilnat; veže že zgodaj med kuhanjem.",
+    "duringCooking": "Med kuhanjem nabrekne in se strdi, ko se ohladi.",
+    "finishedBait": "Vabe z gladko skorjo, ki držijo skupaj.",
+    "watchOut": "• Veže šele kuhan\n• Preveč da trdo skorjo",
+    "comparedWith[0].text": "Koruzni škrob se strdi čvrsteje; maranta prej in mehkeje.",
+}
+
+TECHNICAL["ascorbic_acid"] = {
+    "identity.shortDefinition": "Askorbinska kislina (vitamin C, E300): v vodi topen vitamin, ki je tudi antioksidant in blaga kislina.",
+    "primaryFunctions[0]": "V vodnem delu vabe ščiti arome in barvila pred oksidacijo.",
+    "primaryFunctions[1]": "Prinese vitamin C in rahlo zniža pH.",
+    "mechanisms[0].summary": "Sama zlahka oksidira, pri tem v vodni fazi veže kisik in radikale ter obnavlja tokoferole na površini maščob.",
+    "practicalUses.summary": "0,1 do 0,5 odstotka suhe mešanice, raztopljeno v tekočinah; v vabah z veliko ribjega olja pogosto skupaj z {{ingredient:mixed_tocopherols}}.",
+    "doughEffects.summary": "Zlahka se raztopi; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Med kuhanjem jo toplota in zrak deloma uničita, zato njena vitaminska vrednost pade.",
+    "finishedBaitEffects.summary": "Nekoliko boljša obstojnost barve in arome med shranjevanjem.",
+    "limitations[0]": "Velik del se izgubi med kuhanjem in shranjevanjem.",
+    "limitations[1]": "V kislih tekočinah je ne kombinirajte z natrijevim benzoatom.",
+    "comparisons[0].summary": "Tokoferoli ščitijo olje; {{ingredient:ascorbic_acid}} deluje v vodni fazi, in drug drugega podpirata.",
+    "comparisons[1].summary": "Fosfatna oblika je obstojna pri segrevanju in boljša, kadar mora vitamin C prestati kuhanje.",
+}
+
+PLAIN["ascorbic_acid"] = {
+    "whatIsIt": "Vitamin C v prahu: vitamin, antioksidant in blaga kislina.",
+    "whyUseIt": "• Pomaga ohranjati arome sveže\n• Doda vitamin C\n• Uporabite 0,1–0,5 % suhe mešanice",
+    "inTheDough": "Raztopi se in testa ne spremeni.",
+    "duringCooking": "Velik del se med kuhanjem razgradi.",
+    "finishedBait": "Barve in arome zdržijo nekoliko dlje.",
+    "watchOut": "• Izgubi se pri kuhanju in shranjevanju\n• V tekočinah je ne mešajte z natrijevim benzoatom",
+    "comparedWith[0].text": "Tokoferoli ščitijo olje; vitamin C ščiti vodni del.",
+    "comparedWith[1].text": "Vitamin C fosfat bolje prenese kuhanje.",
+}
+
+TECHNICAL["aspartic_acid"] = {
+    "identity.shortDefinition": "L-asparaginska kislina: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topna, približno 5 g/l; kisla.",
+    "primaryFunctions[0]": "Doda kislo noto in šibek okusni dražljaj.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Slabo se raztaplja, zato se je iz vabe izloči malo; deluje predvsem kot hranilo.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; predvsem za uravnoteženje profila, ne za privlačnost.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojna med običajnim kuhanjem; malo je lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
+    "limitations[0]": "Šibek spodbujevalec in kisla: ni glavni atraktant.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Glutaminska kislina je njena pikantna dvojčica; obe se v kisli obliki slabo raztapljata.",
+}
+
+PLAIN["aspartic_acid"] = {
+    "whatIsIt": "L-asparaginska kislina: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda kislo noto in šibek okusni dražljaj\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Ostane v vabi; skoraj nič se je ne izloči.",
+    "watchOut": "• Šibek atraktant\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Glutaminska kislina je pikantna; obe se slabo raztapljata.",
+}
+
+TECHNICAL["astaxanthin"] = {
+    "identity.shortDefinition": "Astaksantin (10-odstotna krmna kakovost): rdeči karotenoidni pigment lososa, krila in kozic.",
+    "primaryFunctions[0]": "Obarva vabe rdeče rožnato.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "V maščobah topen karotenoid, ki se raztopi v oljni fazi in jo obarva rdeče; je tudi antioksidant.",
+    "practicalUses.summary": "0,01 do 0,1 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarva testo; za enakomeren odtenek ga najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Karotenoidi so pri kratkem kuhanju dokaj obstojni.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Drag; odtenek na svetlobi in zraku zbledi.",
+    "limitations[1]": "Le barva: z okusom ne doda privlačnosti.",
+    "comparisons[0].summary": "Kantaksantin je bolj oranžen; {{ingredient:astaxanthin}} je bolj rdeč in tudi antioksidant.",
+}
+
+PLAIN["astaxanthin"] = {
+    "whatIsIt": "Rdeč pigment, barva lososa in krila.",
+    "whyUseIt": "• Obarva vabe rdeče rožnato.\n• Vabe ločite med seboj\n• Uporabite 0,01–0,1 % suhe mešanice",
+    "inTheDough": "Obarva testo; za enakomeren odtenek ga najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohrani večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Na svetlobi in zraku zbledi\n• Le barva, brez okusa",
+    "comparedWith[0].text": "Kantaksantin je bolj oranžen.",
+}
+
+TECHNICAL["balsa_wood_powder"] = {
+    "identity.shortDefinition": "Balsa v prahu: mleta balsa, zelo lahek naraven material za vzgon.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon z balsovim lesom.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Balsa ima tankostenske celice, polne zraka; je zelo lahka, a bolj odprta od plute, zato voda vdre hitreje.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Vpije nekaj tekočine; testo postane bolj suho.",
+    "cookingEffects.summary": "Med kuhanjem vpije nekaj vode; kuhajte na kratko.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Vodo vpija hitreje kot pluta: vzgon prej pojenja.",
+    "limitations[1]": "Inertna: brez hranilne vrednosti in brez privlačnosti; uporabljajte jo le za vabe za trnek.",
+    "comparisons[0].summary": "Pluta se bolje upira vodi; {{ingredient:balsa_wood_powder}} ob namočenju prej izgubi vzgon.",
+}
+
+PLAIN["balsa_wood_powder"] = {
+    "whatIsIt": "Mlet balsov les.",
+    "whyUseIt": "• Vabe za trnek naredi plovne\n• Vzgon iz balsovega lesa\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Vzgon izgubi hitreje kot pluta\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Pluta dlje ohrani vzgon.",
+}
+
+TECHNICAL["banana_flavour"] = {
+    "identity.shortDefinition": "Aroma banane: koncentrat arome zrele banane; kremasta in sladka.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema s smetano in tofijem.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Tutti frutti je nota mešanega sadja; {{ingredient:banana_flavour}} je ena sama, kremasta nota.",
+}
+
+PLAIN["banana_flavour"] = {
+    "whatIsIt": "Aroma zrele banane kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Tutti frutti je mešanica sadja.",
+}
+
+TECHNICAL["barley_malt_syrup"] = {
+    "identity.shortDefinition": "Sirup ječmenega slada: izvleček sladnega ječmena z nekaj topnih beljakovin; sladno sladek.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Doda sladno aromo in malo topnih beljakovin.",
+    "mechanisms[0].summary": "Maltoza in glukoza se raztopita in vežeta vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje in glugih.",
+    "doughEffects.summary": "Gost in lepljiv: testo naredi bolj lepljivo in gladko. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:malt_extract}} je v bistvu isti izdelek.",
+}
+
+PLAIN["barley_malt_syrup"] = {
+    "whatIsIt": "Sirup iz izvlečka ječmenega slada; sladno sladek.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Doda sladno aromo in malo topnih beljakovin",
+    "inTheDough": "Testo naredi bolj lepljivo in gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Sladni izvleček je isto.",
+}
+
+TECHNICAL["beef_liver_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček govejih jeter; pikanten, topen in krvavo rdeč. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:tuna_liver_extract_liquid}} prinese morsko noto in malo olja.",
+}
+
+PLAIN["beef_liver_extract"] = {
+    "whatIsIt": "Tekoči izvleček govejih jeter.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Izvleček jeter tune je morski.",
+}
+
+TECHNICAL["belachan_shrimp_paste"] = {
+    "identity.shortDefinition": "Belachan: fermentirana malezijska pasta iz kozic, stisnjena v bloke in posušena; ostra in pikantna. V dobavljeni obliki približno 30 odstotkov beljakovin; soljena.",
+    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, pikantno noto fermentiranih kozic.",
+    "primaryFunctions[1]": "Okrepi profile okusa rakov in začimb.",
+    "mechanisms[0].summary": "Soljene kozice fermentirajo več tednov; njihovi lastni encimi in mikrobi razgradijo beljakovine v proste aminokisline, zlasti glutamat, in tvorijo močno dišeče amine.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 3 odstotkih suhe mešanice; pred mešanjem jo zdrobite in razporedite v jajcih ali tekočinah, sicer pusti grudice.",
+    "doughEffects.summary": "Razporedi se v tekočini in pri tako majhnih količinah testo komaj spremeni.",
+    "cookingEffects.summary": "Vonj se med kuhanjem nekoliko omili, a ostane močan.",
+    "finishedBaitEffects.summary": "Vabe z ostrim, pikantnim izločanjem.",
+    "limitations[0]": "Zelo slana in ostra: prevelik odmerek naredi vabo neprijetno ostro.",
+    "limitations[1]": "Grudice pustijo močna mesta, če je prej ne razporedite.",
+    "comparisons[0].summary": "{{ingredient:fermented_shrimp_paste}} je mehkejša in nekoliko manj zgoščena; belachan je bolj suha, močnejša oblika v blokih.",
+}
+
+PLAIN["belachan_shrimp_paste"] = {
+    "whatIsIt": "Fermentirana malezijska pasta iz kozic, ostra in pikantna.",
+    "whyUseIt": "• Ostra, pikantna nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
+    "inTheDough": "Najprej jo vmešajte v jajca; v majhnih količinah testa ne spremeni.",
+    "duringCooking": "Vonj se nekoliko omili, a ostane močan.",
+    "finishedBait": "Ostro, pikantno izločanje.",
+    "watchOut": "• Zelo slana in močna: uporabite malo\n• Pred mešanjem razdrobite grudice",
+    "comparedWith[0].text": "Fermentirana pasta iz kozic je mehkejša in nekoliko blažja.",
+}
+
+TECHNICAL["beta_alanine"] = {
+    "identity.shortDefinition": "Beta-alanin (3-aminopropanojska kislina): ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen, približno 500 g/l; sladek.",
+    "primaryFunctions[0]": "Doda zmeren sladek okusni dražljaj.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; skupaj z drugimi sladkimi aminokislinami.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Zmeren spodbujevalec; L-alanina ne nadomesti.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-alanin je močnejši spodbujevalec; {{ingredient:beta_alanine}} je soroden, a drugačen molekul.",
+}
+
+PLAIN["beta_alanine"] = {
+    "whatIsIt": "Beta-alanin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda zmeren sladek okusni dražljaj\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Ni isto kot L-alanin\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "L-alanin je navadno močnejši.",
+}
+
+TECHNICAL["beta_carotene_colour"] = {
+    "identity.shortDefinition": "Barvilo beta-karoten (10 odstotkov, dispergirno): oranžen karotenoidni pigment.",
+    "primaryFunctions[0]": "Obarva vabe oranžno do rumeno.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "Dispergirna oblika karotenoida, ki se razporedi po vodni fazi in jo obarva oranžno.",
+    "practicalUses.summary": "0,02 do 0,2 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarva testo; za enakomeren odtenek ga najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Karotenoidi so pri kratkem kuhanju dokaj obstojni.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Na svetlobi in zraku zbledi.",
+    "limitations[1]": "Le barva: z okusom ne doda privlačnosti.",
+    "comparisons[0].summary": "Kantaksantin da bolj rdečkasto oranžno; {{ingredient:beta_carotene_colour}} bolj rumenkasto.",
+}
+
+PLAIN["beta_carotene_colour"] = {
+    "whatIsIt": "Oranžen pigment.",
+    "whyUseIt": "• Obarva vabe oranžno do rumeno.\n• Vabe ločite med seboj\n• Uporabite 0,02–0,2 % suhe mešanice",
+    "inTheDough": "Obarva testo; za enakomeren odtenek ga najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohrani večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Na svetlobi in zraku zbledi\n• Le barva, brez okusa",
+    "comparedWith[0].text": "Kantaksantin je bolj rdeč.",
+}
+
+TECHNICAL["beta_stim"] = {
+    "identity.shortDefinition": "Beta stim: blagovna mešanica spodbujevalcev okusa na osnovi betaina; natančna sestava je odvisna od izdelka.",
+    "primaryFunctions[0]": "Spodbuja hranjenje z betainom in spremljajočimi spodbujevalci.",
+    "primaryFunctions[1]": "Doda okus, ki se hitro izloča, tudi v hladni vodi.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) je zelo dobro topen in za mnoge ribe dobro dokumentiran spodbujevalec hranjenja; hitro se izloča iz vabe in deluje tudi v hladni vodi.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po teži.",
+    "doughEffects.summary": "Raztopi se; testo lahko nekoliko zmehča.",
+    "cookingEffects.summary": "Obstojen med kuhanjem.",
+    "finishedBaitEffects.summary": "Hitro izločanje okusa.",
+    "limitations[0]": "Sestavo določi proizvajalec in se lahko spremeni.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega.",
+    "comparisons[0].summary": "Navaden betain je ena znana učinkovina; {{ingredient:beta_stim}} je mešanica, katere sestavine določi proizvajalec.",
+}
+
+PLAIN["beta_stim"] = {
+    "whatIsIt": "Blagovna mešanica spodbujevalcev hranjenja na osnovi betaina.",
+    "whyUseIt": "• Spodbujevalec hranjenja na osnovi betaina\n• Hitro se izloča, tudi pozimi\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testo se lahko nekoliko zmehča.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Okus se hitro izloča.",
+    "watchOut": "• Recept je proizvajalčev\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Navaden betain je znana posamezna sestavina.",
+}
+
+TECHNICAL["betaine_hcl"] = {
+    "identity.shortDefinition": "Betain hidroklorid: kisla solna oblika betaina.",
+    "primaryFunctions[0]": "Spodbuja hranjenje kot betain.",
+    "primaryFunctions[1]": "Rahlo zniža pH vabe.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) je zelo dobro topen in za mnoge ribe dobro dokumentiran spodbujevalec hranjenja; hitro se izloča iz vabe in deluje tudi v hladni vodi.",
+    "mechanisms[1].summary": "Ob raztapljanju sprosti klorovodikovo kislino, zato vabo okisa, kar lahko pomaga konzervansom na osnovi šibkih kislin.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zlahka se raztopi; močno kislo testo se strdi nekoliko manj čvrsto.",
+    "cookingEffects.summary": "Obstojen med kuhanjem.",
+    "finishedBaitEffects.summary": "Hitro izločanje okusa z ostrejšo noto kot pri navadnem betainu.",
+    "limitations[0]": "Kisel: pri visokih odmerkih lahko oslabi vezavo z jajci.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega.",
+    "comparisons[0].summary": "Navaden betain je nevtralen; {{ingredient:betaine_hcl}} prinese tudi kislino in da na gram nekoliko manj betaina.",
+}
+
+PLAIN["betaine_hcl"] = {
+    "whatIsIt": "Kisla oblika betaina.",
+    "whyUseIt": "• Spodbujevalec hranjenja\n• Vabo naredi rahlo kislo\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; zelo kislo testo se strdi nekoliko mehkeje.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Okus, ki se hitro izloča, z ostrejšim priokusom.",
+    "watchOut": "• Preveč zmehča vabe, vezane z jajci\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Navaden betain ni kisel in je na gram nekoliko močnejši.",
+}
+
+TECHNICAL["birdfood_egg_biscuit"] = {
+    "identity.shortDefinition": "Jajčni biskvitni prepečenec za kanarčke in mehkokljune ptice; rumen, sladek in zelo prebavljiv. V dobavljeni obliki približno 18 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite ga dobro zaprtega.",
+    "comparisons[0].summary": "{{ingredient:egg_biscuit}} je ista vrsta zdrobljenega prepečenca z nekoliko manj beljakovin.",
+}
+
+PLAIN["birdfood_egg_biscuit"] = {
+    "whatIsIt": "Rumen jajčni biskvitni prepečenec za kanarčke in mehkokljune ptice. Približno 18 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Jajčni biskvit je iste vrste z nekoliko manj beljakovin.",
+}
+
+TECHNICAL["birdfood_mixes"] = {
+    "identity.shortDefinition": "Splošna mešanica mehke hrane za ptice iz prepečenca, semen in medu; sestava se razlikuje od izdelka do izdelka. V dobavljeni obliki približno 15 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:coarse_birdfood}} ima večje koščke semen in prepečenca.",
+}
+
+PLAIN["birdfood_mixes"] = {
+    "whatIsIt": "Splošna mešanica mehke hrane za ptice. Približno 15 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Groba hrana za ptice ima večje koščke.",
+}
+
+TECHNICAL["birdfood_red"] = {
+    "identity.shortDefinition": "Rdeča prepečenčna hrana za ptice s papriko; pikantno sladka in barvita. V dobavljeni obliki približno 16 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Obarva vabe rdeče in doda pikantno-sladko noto.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo. Paprika ali kapsikum dajeta rdečo barvo in pekočnost.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim, pikantnim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je najbolj znana blagovna rdeča hrana za ptice, bolj pekoča in bogatejša s kapsikumom.",
+}
+
+PLAIN["birdfood_red"] = {
+    "whatIsIt": "Rdeča prepečenčna hrana za ptice s papriko. Približno 16 odstotkov beljakovin.",
+    "whyUseIt": "• Rdeča barva in pikantna sladkost\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo, z rdečim, pikantnim izločanjem.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Robin Red je bolj pekoč.",
+}
+
+TECHNICAL["biscuit_meal"] = {
+    "identity.shortDefinition": "Mleti sladki piškoti; sladek nosilec z okusom masla. V dobavljeni obliki približno 9 odstotkov beljakovin in 12 odstotkov maščob.",
+    "primaryFunctions[0]": "Zrahlja mešanico in pomaga vabi hitro razpasti.",
+    "primaryFunctions[1]": "Doda sladko noto pečenega.",
+    "primaryFunctions[2]": "Vpija tekoče atraktante.",
+    "mechanisms[0].summary": "Škrob je bil želatiniziran pri peki, zato drobtina takoj vpije vodo in nabrekne brez kuhanja; pečena struktura je odprta in zlahka razpade.",
+    "practicalUses.summary": "Uporablja se pri 5 do 30 odstotkih suhe mešanice v hitro razpadajočih vabah, pastah in mešanicah v slogu krmilne mešanice.",
+    "doughEffects.summary": "Hitro vpija tekočino ter testo naredi mehko in lahko; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem doda malo čvrstosti; vaba ostane mehka do srednje čvrsta.",
+    "finishedBaitEffects.summary": "Lahke vabe, ki vpijajo vodo in hitro razpadejo.",
+    "limitations[0]": "Hitro razpade: ni za dolge izlete ali nadležne ribe.",
+    "limitations[1]": "Šibka vezava; veliki deleži naredijo vabe drobljive.",
+    "limitations[2]": "Sladka in mastna: se postara.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} je manj sladek in manj masten; moka iz piškotov doda note sladkorja in masla.",
+}
+
+PLAIN["biscuit_meal"] = {
+    "whatIsIt": "Mleti sladki piškoti.",
+    "whyUseIt": "• Pomaga vabam hitro razpasti\n• Sladka nota pečenega\n• Vpija tekočine",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in lahko.",
+    "duringCooking": "Med kuhanjem se malo strdi.",
+    "finishedBait": "Lahke vabe, ki hitro razpadejo.",
+    "watchOut": "• Hitro razpade\n• Preveč naredi vabe drobljive\n• Se postara",
+    "comparedWith[0].text": "Krušne drobtine so bolj preproste.",
+}
+
+TECHNICAL["black_pepper_flavour"] = {
+    "identity.shortDefinition": "Aroma črnega popra: koncentrat arome črnega popra.",
+    "primaryFunctions[0]": "Vabi da toplo, obstojno noto začimb.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Note začimb izvirajo iz spojin eteričnih olj, kot sta anetol in evgenol, ter iz kapsaicinoidnih ali piperinskih izvlečkov, ki so topni v olju in obstojni.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z začimbami in osnovami s hrano za ptice.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Oleorezin prinese pravo pekočnost popra; {{ingredient:black_pepper_flavour}} predvsem vonj.",
+}
+
+PLAIN["black_pepper_flavour"] = {
+    "whatIsIt": "Aroma črnega popra kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da toplo, obstojno noto začimb\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Note začimb so obstojne",
+    "comparedWith[0].text": "Oleorezin je bolj pekoč.",
+}
+
+TECHNICAL["black_pepper_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin črnega popra: zgoščen izvleček črnega popra, bogat s piperinom, približno 60 odstotkov oljnih snovi.",
+    "primaryFunctions[0]": "Doda pekočnost in vonj popra.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Piperin in olja popra so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,02 do 0,2 odstotka suhe mešanice (0,2 do 2 ml na kg).",
+    "doughEffects.summary": "Vmešajte ga v jajca ali olje; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s pekočnostjo in vonjem popra, ki zdržita.",
+    "limitations[0]": "Šteje se kot maščoba (približno 60 odstotkov).",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Aroma črnega popra je lažji koncentrat arome; {{ingredient:black_pepper_oleoresin}} je pravi izvleček z močno pekočnostjo.",
+}
+
+PLAIN["black_pepper_oleoresin"] = {
+    "whatIsIt": "Zgoščen izvleček črnega popra.",
+    "whyUseIt": "• Doda pekočnost in vonj popra\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 ml na kg suhe mešanice",
+    "inTheDough": "Vmešajte ga v jajca ali olje.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s pekočnostjo in vonjem popra.",
+    "watchOut": "• Zelo močan\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Aroma popra je blažja.",
+}
+
+TECHNICAL["black_soldier_fly_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat črne vojaške muhe: hidrolizirane beljakovine ličink v prahu s približno 60 odstotki beljakovin in 6 odstotki maščob; topen in pikanten.",
+    "primaryFunctions[0]": "Doda topne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Hidroliza razreže beljakovine žuželk v topne peptide in proste aminokisline, ki se raztopijo in hitro izločajo.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 60 odstotkov beljakovin in 6 odstotkov maščob.",
+    "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
+    "cookingEffects.summary": "Ničesar ne strdi; del preide v vodo.",
+    "finishedBaitEffects.summary": "Pikantne vabe s hitrim izločanjem.",
+    "limitations[0]": "Ne doda vezave.",
+    "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Moka sprošča počasi; {{ingredient:black_soldier_fly_hydrolysate}} se izloča hitro.",
+}
+
+PLAIN["black_soldier_fly_hydrolysate"] = {
+    "whatIsIt": "Topne beljakovine iz ličink črne vojaške muhe.",
+    "whyUseIt": "• Topne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Raztopi se in testo naredi lepljivo.",
+    "duringCooking": "Nekaj se ga med kuhanjem izpere.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Ne veže\n• Hranite ga na hladnem in zaprtega",
+    "comparedWith[0].text": "Moka se izloča počasi.",
+}
+
+TECHNICAL["black_soldier_fly_meal"] = {
+    "identity.shortDefinition": "Moka iz črne vojaške muhe: delno razmaščena moka iz ličink Hermetia illucens, približno 50 odstotkov beljakovin in 15 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda pikantne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 50 odstotkov beljakovin in 15 odstotkov maščob.",
+    "doughEffects.summary": "Zmerno vpija tekočino; maščoba jo naredi rahlo mastno.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne vabe srednje čvrstosti.",
+    "limitations[0]": "Hitin pri visokih odmerkih zniža prebavljivost.",
+    "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Ribja moka je bogatejša z morskimi aminokislinami in olji; {{ingredient:black_soldier_fly_meal}} da zemeljsko, nemorsko beljakovino.",
+}
+
+PLAIN["black_soldier_fly_meal"] = {
+    "whatIsIt": "Mlete, delno razmaščene ličinke črne vojaške muhe.",
+    "whyUseIt": "• Pikantne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Hitin: ne pretiravajte\n• Hranite jo na hladnem in zaprto",
+    "comparedWith[0].text": "Ribja moka je morska; ta je zemeljska.",
+}
+
+TECHNICAL["blackcurrant_flavour"] = {
+    "identity.shortDefinition": "Aroma črnega ribeza: koncentrat trpke arome črnega ribeza.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza temnim, sladkim vabam in ostrim sadnim mešanicam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Borovnica je mehkejša in slajša; {{ingredient:blackcurrant_flavour}} je trpka in globoka.",
+}
+
+PLAIN["blackcurrant_flavour"] = {
+    "whatIsIt": "Trpka aroma črnega ribeza kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Borovnica je mehkejša in slajša.",
+}
+
+TECHNICAL["blood_meal"] = {
+    "identity.shortDefinition": "Razpršilno sušena krvna moka: temna živalska beljakovina, bogata z železom, s približno 88 odstotki beljakovin in 1 odstotkom maščob.",
+    "primaryFunctions[0]": "Že pri majhnih deležih močno dvigne beljakovine.",
+    "primaryFunctions[1]": "Vabo potemni in doda pikantno, krvavo noto.",
+    "mechanisms[0].summary": "Njene beljakovine so večinoma hemoglobin in serumske beljakovine, ki so se pri sušenju strdile s toploto, zato se slabo raztapljajo in delujejo kot gosto beljakovinsko polnilo.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice; navadno pri spodnji meji kot ojačevalec barve in beljakovin.",
+    "doughEffects.summary": "Slabo topna; tekočino vpija počasi in testo potemni.",
+    "cookingEffects.summary": "Malo se spremeni: njene beljakovine so že denaturirane, zato k strjevanju doda malo.",
+    "finishedBaitEffects.summary": "Temne, čvrste vabe s pikantnim vonjem; sama se izloča malo.",
+    "limitations[0]": "Revna z izolevcinom: ne sme biti glavna beljakovina.",
+    "limitations[1]": "Hranite jo na suhem: vpija vlago in se pokvari.",
+    "comparisons[0].summary": "Hemoglobin v prahu je delež rdečih krvničk, bolj rdeč in bolj topen; {{ingredient:blood_meal}} je temnejša in se slabo raztaplja.",
+}
+
+PLAIN["blood_meal"] = {
+    "whatIsIt": "Posušena kri: zelo bogata z beljakovinami in temne barve.",
+    "whyUseIt": "• Veliko beljakovin v majhni količini\n• Vabo potemni\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Tekočino vpija počasi in testo obarva temno.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Temne, čvrste vabe s pikantnim vonjem.",
+    "watchOut": "• Naj ne bo glavna beljakovina\n• Hranite jo na suhem",
+    "comparedWith[0].text": "Hemoglobin v prahu je bolj rdeč in se bolje raztaplja.",
+}
+
+TECHNICAL["blood_plasma_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušena svinjska ali goveja krvna plazma; približno 78 odstotkov beljakovin, topna in se strdi pri segrevanju.",
+    "primaryFunctions[0]": "Močno veže in se med kuhanjem čvrsto strdi.",
+    "primaryFunctions[1]": "Doda topne, zelo prebavljive živalske beljakovine.",
+    "primaryFunctions[2]": "Prinese blago pikantno noto.",
+    "mechanisms[0].summary": "Albumin in globulini plazme se raztopijo v testu in se pri segrevanju strdijo v čvrst gel, podobno kot beljak.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, popolnoma navlažena pred valjanjem.",
+    "doughEffects.summary": "Raztopi se ter testo naredi gladko in povezano.",
+    "cookingEffects.summary": "Med kuhanjem se čvrsto strdi.",
+    "finishedBaitEffects.summary": "Čvrste vabe z blagim pikantnim izločanjem.",
+    "limitations[0]": "Pred valjanjem jo popolnoma navlažite, sicer pusti suha mesta.",
+    "limitations[1]": "Preveč naredi vabe gumijaste.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} se strdi nekoliko trše in je bolj razširjen; plazma doda pikantno noto in je cenejša.",
+}
+
+PLAIN["blood_plasma_powder"] = {
+    "whatIsIt": "Posušena krvna plazma, približno 78 odstotkov beljakovin.",
+    "whyUseIt": "• Močno veže in se med kuhanjem strdi\n• Prebavljive živalske beljakovine\n• Blaga pikantna nota",
+    "inTheDough": "Raztopi se in testo naredi gladko.",
+    "duringCooking": "Med kuhanjem se čvrsto strdi.",
+    "finishedBait": "Čvrste vabe z blagim pikantnim izločanjem.",
+    "watchOut": "• Najprej naj se popolnoma navlaži\n• Preveč da gumijaste vabe",
+    "comparedWith[0].text": "Jajčni albumin se strdi nekoliko trše; plazma je bolj pikantna.",
+}
+
+TECHNICAL["bloodworm_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Tekoči encimski hidrolizat ličink trzač.",
+    "primaryFunctions[0]": "Doda okus ličink trzač, naravne hrane krapov in drugih vrst.",
+    "primaryFunctions[1]": "V tekočinah za namakanje in pasti se hitro izloča.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v topne peptide in proste aminokisline.",
+    "mechanisms[1].summary": "Okus ličink trzač ribe poznajo iz lastne vode.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim izločanjem okusa naravne hrane.",
+    "limitations[0]": "Malo izdelkov navaja sestavo; njegova moč je negotova.",
+    "limitations[1]": "Po odprtju ga hranite na hladnem in zaprtega.",
+    "comparisons[0].summary": "{{ingredient:liquid_bloodworm_extract}} je lažji izvleček.",
+}
+
+PLAIN["bloodworm_hydrolysate_liquid"] = {
+    "whatIsIt": "Tekoči hidrolizat ličink trzač.",
+    "whyUseIt": "• Okus ličink trzač, naravne hrane\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere.",
+    "finishedBait": "Hitro izločanje okusa naravne hrane.",
+    "watchOut": "• Moč je negotova: upoštevajte deklaracijo\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Izvleček je lažji.",
+}
+
+TECHNICAL["blue_whiting_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz sinjega mola, puste bele ribe severnega Atlantika; blag vonj in malo olja. V dobavljeni obliki približno 70 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Doda morske beljakovine z malo olja, za vabe, ki se dobro hranijo in v hladni vodi čisto sproščajo.",
+    "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 6 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Z malo olja se dobro hranijo in v hladni vodi enakomerno sproščajo.",
+    "limitations[0]": "Puste moke vsebujejo več kostnega pepela, ki vabe naredi gostejše, ne da bi dodal privlačnost.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} je prav tako pusta in blaga, a ima navadno manj beljakovin in več kostnega pepela; moka iz sinjega mola je narejena iz celih rib, ne iz ostankov filetiranja.",
+}
+
+PLAIN["blue_whiting_meal"] = {
+    "whatIsIt": "Ribja moka iz sinjega mola, puste bele ribe. Približno 70 odstotkov beljakovin in 6 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. Ostanejo sveže in v hladni vodi dobro sproščajo.",
+    "watchOut": "• Veliko kosti, zato privlačnost dodajte drugje\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz bele ribe je podobna, a ima več kosti; moka iz sinjega mola ima več beljakovin.",
+}
+
+TECHNICAL["blueberry_flavour"] = {
+    "identity.shortDefinition": "Aroma borovnice: koncentrat sladke arome borovnice.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza sladkim in kremastim osnovam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Črni ribez je bolj trpek; {{ingredient:blueberry_flavour}} je mehkejša in slajša.",
+}
+
+PLAIN["blueberry_flavour"] = {
+    "whatIsIt": "Sladka aroma borovnice kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Črni ribez je bolj trpek.",
+}
+
+TECHNICAL["brazil_nut_meal"] = {
+    "identity.shortDefinition": "Mleti brazilski oreščki; zelo mastni ter bogati z metioninom in selenom. V dobavljeni obliki približno 14 odstotkov beljakovin in 66 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda kremast okus oreščkov in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 66 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s kremastim izločanjem okusa oreščkov.",
+    "limitations[0]": "Sčasoma postane žarka: kupujte svežo, hranite na hladnem in zaprto.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Draga v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} ima podobno maščob; brazilski orešek je bolj kremast in ima več metionina.",
+}
+
+PLAIN["brazil_nut_meal"] = {
+    "whatIsIt": "Mleti brazilski oreščki; zelo mastni. Približno 66 odstotkov maščob.",
+    "whyUseIt": "• Kremast okus oreščkov in oreškovo olje\n• Energija in bogata tekstura\n• Ustreza vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredi bogato in nekoliko mastno; veže šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe s kremastim izločanjem okusa oreščkov.",
+    "watchOut": "• Postane žarka: hranite jo na hladnem in zaprto\n• Preveč da mastne vabe\n• Draga",
+    "comparedWith[0].text": "Oreh je podoben; brazilski orešek je bolj kremast.",
+}
+
+TECHNICAL["brewers_yeast"] = {
+    "identity.shortDefinition": "Pivski kvas: posušen, neaktiven kvas iz varjenja piva; približno 45 odstotkov beljakovin in bogat z vitamini B.",
+    "primaryFunctions[0]": "Doda rahlo grenko, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 45 odstotkov beljakovin in 2 odstotka maščob.",
+    "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
+    "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Kvasni izvleček je topni delež in se izloča veliko hitreje; {{ingredient:brewers_yeast}} sprošča počasi.",
+}
+
+PLAIN["brewers_yeast"] = {
+    "whatIsIt": "Posušen kvas iz varjenja piva.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Vpije nekaj tekočine.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
+    "comparedWith[0].text": "Kvasni izvleček se izloča veliko hitreje.",
+}
+
+TECHNICAL["brewers_yeast_excell"] = {
+    "identity.shortDefinition": "Pivski kvas Excell: vrhunski pivski kvas z odstranjeno grenkobo, lahke, fine kakovosti, približno 48 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda blago, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 48 odstotkov beljakovin in 2 odstotka maščob.",
+    "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
+    "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Navaden pivski kvas je bolj grenak; {{ingredient:brewers_yeast_excell}} je blažji in bolj fin.",
+}
+
+PLAIN["brewers_yeast_excell"] = {
+    "whatIsIt": "Fin pivski kvas z odstranjeno grenkobo.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Vpije nekaj tekočine.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
+    "comparedWith[0].text": "Navaden pivski kvas je bolj grenak.",
+}
