@@ -1698,3 +1698,915 @@ PLAIN["brewers_yeast_excell"] = {
     "watchOut": "• Ne pretiravajte\n• Ves njegov dušik ni beljakovina",
     "comparedWith[0].text": "Navaden pivski kvas je bolj grenak.",
 }
+
+TECHNICAL["buckwheat_flour"] = {
+    "identity.shortDefinition": "Ajdova moka brez glutena z zemeljsko, oreškasto noto. V dobavljeni obliki približno 12,5 odstotka beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Zmerno veže, ko se škrob med kuhanjem strdi.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.",
+    "doughEffects.summary": "Ajdova moka zlahka vpija tekočino in da krhko, temno testo, ki se čisto vali, sama pa veže malo.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "comparisons[0].summary": "{{ingredient:rice_flour}} je blažja in bolj fina; ajda doda zemeljski, oreškast okus in več beljakovin.",
+}
+
+PLAIN["buckwheat_flour"] = {
+    "whatIsIt": "Ajdova moka brez glutena z zemeljsko, oreškasto noto.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Zmerno veže, ko je kuhana",
+    "inTheDough": "Temno in krhko; sama veže malo.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe",
+    "comparedWith[0].text": "Riževa moka je blažja; ajda je bolj oreškasta.",
+}
+
+TECHNICAL["butyric_acid"] = {
+    "identity.shortDefinition": "Maslena kislina (butanojska kislina): kratkoverižna maščobna kislina z ostrim vonjem po žarkem maslu in siru, ki se uporablja kot tekoči atraktant v drobnih odmerkih.",
+    "primaryFunctions[0]": "Doda močno noto sira in žarkega masla, ki jo krapolovci uporabljajo kot atraktant.",
+    "primaryFunctions[1]": "Poudari mlečne in sirne arome.",
+    "mechanisms[0].summary": "Je hkrati topna v vodi in hlapna, zato se iz vabe širi v vodo in že v zelo nizkih koncentracijah nosi močan vonj.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,02 do 0,2 odstotka suhe mešanice (0,2 do 2 ml na kg), pogosto z aromami sira ali smetane.",
+    "doughEffects.summary": "Raztopi se v mokrih sestavinah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem se je nekaj izgubi s paro.",
+    "finishedBaitEffects.summary": "Oster vonj po siru, ki se enakomerno izloča.",
+    "limitations[0]": "V koncentrirani obliki jedka in zelo težko se spere s kože in oblačil: delajte z rokavicami.",
+    "limitations[1]": "Prevelik odmerek ribe odganja, namesto da bi jih privabljal.",
+    "comparisons[0].summary": "Sirni spodbujevalec v prahu da bolj zaokrožen mlečni okus; {{ingredient:butyric_acid}} da ostro, prodorno zgornjo noto.",
+}
+
+PLAIN["butyric_acid"] = {
+    "whatIsIt": "Kislina z močnim vonjem po siru in žarkem maslu.",
+    "whyUseIt": "• Klasičen sirni atraktant\n• Okrepi mlečne arome\n• Uporabite 0,2–2 ml na kg suhe mešanice",
+    "inTheDough": "Zmeša se s tekočinami; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi.",
+    "finishedBait": "Vabe oddajajo močan vonj po siru.",
+    "watchOut": "• Nosite rokavice: vonj se prime vsega\n• Nekaj kapljic je dovolj",
+    "comparedWith[0].text": "Sirni spodbujevalci v prahu imajo bolj zaokrožen okus; maslena kislina je ostri vonj.",
+}
+
+TECHNICAL["calcium_carbonate"] = {
+    "identity.shortDefinition": "Kalcijev karbonat: mleti apnenec; vir kalcija in inertno, gosto polnilo.",
+    "primaryFunctions[0]": "Doda kalcij in gosto polnilo.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Pri pH vabe je netopen in deluje kot fino, gosto polnilo; v kisli vabi nevtralizira del kisline in sprosti ogljikov dioksid.",
+    "practicalUses.summary": "0,5 do 5 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Testo rahlo osuši in doda težo.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Nevtralizira kisline, kar oslabi kisle konzervanse.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Dikalcijev fosfat doda tudi fosfor; {{ingredient:calcium_carbonate}} doda le kalcij in nevtralizira kislino.",
+}
+
+PLAIN["calcium_carbonate"] = {
+    "whatIsIt": "Mleti apnenec: vir kalcija in gosto polnilo.",
+    "whyUseIt": "• Doda kalcij in gosto polnilo.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,5–5 % suhe mešanice",
+    "inTheDough": "Testo naredi nekoliko bolj suho in težje.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Izniči kisle konzervanse\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Dikalcijev fosfat doda tudi fosfor.",
+}
+
+TECHNICAL["calcium_caseinate"] = {
+    "identity.shortDefinition": "Kalcijev kazeinat: kazein, nevtraliziran s kalcijevim hidroksidom in posušen; v vodi se razprši in se strdi čvrsteje kot natrijev kazeinat. V dobavljeni obliki približno 90 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Močno veže testo in utrdi skorjo kuhanih vab.",
+    "primaryFunctions[1]": "Emulgira olja in tekoče atraktante v testo.",
+    "primaryFunctions[2]": "Doda topne mlečne beljakovine, ki izločajo kremasto noto.",
+    "mechanisms[0].summary": "Nevtralizacija kazeina s kalcijem ga naredi topnega v vodi; raztopljen v jajcih tvori lepljivo, gosto fazo, ki zlepi delce in se ob segrevanju z jajcem čvrsto strdi.",
+    "mechanisms[1].summary": "Beljakovine kazeinata se naselijo na meje med oljem in vodo ter ločujejo oljne kapljice, zato se olja enakomerno vmešajo, namesto da bi se izcejala.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice kot vezivo in emulgator v mešanicah mlečnih beljakovin in ribje moke.",
+    "doughEffects.summary": "Hitro se raztopi ter testo naredi lepljivo in elastično; malo je dovolj, preveč pa da lepljivo testo, ki se težko vali.",
+    "cookingEffects.summary": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo, ki enakomerno sproščajo kremasto mlečno noto.",
+    "limitations[0]": "Preveč naredi testo lepljivo in vabe gumijaste.",
+    "limitations[1]": "Če ga tekočini dodate naenkrat, nastanejo grudice; najprej ga vmešajte v suhe praške.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} se raztopi popolneje in je bolj lepljiv; kalcijev kazeinat da čvrstejše, manj lepljivo testo.",
+}
+
+PLAIN["calcium_caseinate"] = {
+    "whatIsIt": "Kazein, ki ga kalcij naredi razpršljivega; strdi se čvrsteje kot natrijev kazeinat. Približno 90 odstotkov beljakovin.",
+    "whyUseIt": "• Močno veže testo\n• Vmeša olja v testo\n• Doda kremasto mlečno izločanje",
+    "inTheDough": "Hitro se raztopi ter testo naredi lepljivo in raztegljivo. Malo je dovolj.",
+    "duringCooking": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBait": "Čvrste vabe z gladko skorjo in enakomernim kremastim izločanjem.",
+    "watchOut": "• Preveč naredi testo lepljivo\n• Najprej ga zmešajte s suhimi praški, da ne nastanejo grudice",
+    "comparedWith[0].text": "Natrijev kazeinat je bolj lepljiv; kalcijev je čvrstejši.",
+}
+
+TECHNICAL["calcium_propionate"] = {
+    "identity.shortDefinition": "Kalcijev propionat (E282): kalcijeva sol propionske kisline, standardni zaviralec plesni v pekovskih izdelkih.",
+    "primaryFunctions[0]": "Zavira plesni v obstojnih vabah.",
+    "primaryFunctions[1]": "V delujočem odmerku doda malo okusa.",
+    "mechanisms[0].summary": "Nedisociirana propionska kislina (pKa približno 4,9) zavira plesni; najbolj učinkovita je pod pH približno 5,5, na kvasovke pa skoraj ne vpliva.",
+    "practicalUses.summary": "0,1 do 0,3 odstotka suhe mešanice, primešano praškom; uporablja se v obstojnih vabah z vlažilcem in nekoliko znižanim pH.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Obstojen pri segrevanju; prenese kuhanje.",
+    "finishedBaitEffects.summary": "Zakasni vidno plesen na shranjenih vabah.",
+    "limitations[0]": "Šibek proti kvasovkam, zato v sladkih, vlažnih vabah še vedno lahko pride do fermentacije.",
+    "limitations[1]": "V nevtralni vabi izgubi učinek.",
+    "comparisons[0].summary": "Kalijev sorbat zavira tudi kvasovke in deluje pri nekoliko višjem pH; {{ingredient:calcium_propionate}} je predvsem zaviralec plesni.",
+}
+
+PLAIN["calcium_propionate"] = {
+    "whatIsIt": "Zaviralec plesni, ki se uporablja v kruhu.",
+    "whyUseIt": "• Zakasni plesen na shranjenih vabah\n• Skoraj brez okusa\n• Uporabite 0,1–0,3 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Shranjene vabe dlje ostanejo brez plesni.",
+    "watchOut": "• Proti kvasovkam naredi malo\n• Najbolje deluje v rahlo kislih vabah",
+    "comparedWith[0].text": "Kalijev sorbat zavira tudi kvasovke; propionat je predvsem proti plesni.",
+}
+
+TECHNICAL["canthaxanthin"] = {
+    "identity.shortDefinition": "Kantaksantin (10-odstotna krmna kakovost): oranžno rdeč karotenoidni pigment.",
+    "primaryFunctions[0]": "Obarva vabe oranžno rdeče.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "V maščobah topen karotenoid, ki obarva oljno fazo.",
+    "practicalUses.summary": "0,01 do 0,1 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarva testo; za enakomeren odtenek ga najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Karotenoidi so pri kratkem kuhanju dokaj obstojni.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Na svetlobi in zraku zbledi.",
+    "limitations[1]": "Le barva: z okusom ne doda privlačnosti.",
+    "comparisons[0].summary": "Astaksantin je bolj rdeč; {{ingredient:canthaxanthin}} je bolj oranžen.",
+}
+
+PLAIN["canthaxanthin"] = {
+    "whatIsIt": "Oranžno rdeč pigment.",
+    "whyUseIt": "• Obarva vabe oranžno rdeče.\n• Vabe ločite med seboj\n• Uporabite 0,01–0,1 % suhe mešanice",
+    "inTheDough": "Obarva testo; za enakomeren odtenek ga najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohrani večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Na svetlobi in zraku zbledi\n• Le barva, brez okusa",
+    "comparedWith[0].text": "Astaksantin je bolj rdeč.",
+}
+
+TECHNICAL["capelin_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz kapelana islandskega in norveškega ribolova, navadno sušena pri nizki temperaturi; bogata z beljakovinami z zmerno količino olja. V dobavljeni obliki približno 68 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (68 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 68 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "mechanisms[2].summary": "Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} je bližnja sorodnica s podobno količino olja; moka iz kapelana se večinoma prodaja kot nizkotemperaturna kakovost in je nekoliko blažja.",
+}
+
+PLAIN["capelin_meal"] = {
+    "whatIsIt": "Islandska in norveška ribja moka iz kapelana. Približno 68 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz slanika je podobna; moka iz kapelana je navadno nežneje sušena.",
+}
+
+TECHNICAL["capsicum_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin pekoče paprike: zgoščen izvleček pekoče paprike, oster in rdeč, približno 90 odstotkov oljnih snovi.",
+    "primaryFunctions[0]": "Doda močno pekočnost in rdečo barvo.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Kapsaicin in rdeča barvila so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,02 do 0,2 odstotka suhe mešanice (0,2 do 2 ml na kg).",
+    "doughEffects.summary": "Vmešajte ga v jajca ali olje; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z močno pekočnostjo in rdečo barvo, ki zdržita.",
+    "limitations[0]": "Draži kožo in oči: nosite rokavice.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Mleti čili je blažji in doda maso; {{ingredient:capsicum_oleoresin}} je zelo zgoščen.",
+}
+
+PLAIN["capsicum_oleoresin"] = {
+    "whatIsIt": "Zgoščen izvleček pekoče paprike.",
+    "whyUseIt": "• Doda močno pekočnost in rdečo barvo\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 ml na kg suhe mešanice",
+    "inTheDough": "Vmešajte ga v jajca ali olje.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z močno pekočnostjo in rdečo barvo.",
+    "watchOut": "• Nosite rokavice\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Mleti čili je blažji.",
+}
+
+TECHNICAL["caramel_flavour"] = {
+    "identity.shortDefinition": "Aroma karamele: koncentrat bogate arome karamele.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z aromami smetane in oreščkov.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Tofi je bolj maslen; {{ingredient:caramel_flavour}} bolj spominja na zažgan sladkor.",
+}
+
+PLAIN["caramel_flavour"] = {
+    "whatIsIt": "Bogata aroma karamele kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku ima lahko okus po zažganem",
+    "comparedWith[0].text": "Tofi je bolj maslen.",
+}
+
+TECHNICAL["cardamom_powder"] = {
+    "identity.shortDefinition": "Mleti kardamom: sladka aromatična začimba.",
+    "primaryFunctions[0]": "Doda sladko, aromatično noto začimb.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njegove aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s sladko, aromatično noto začimb, ki zdrži.",
+    "limitations[0]": "Njegova aroma po mletju hitro pojenja.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Zvezdasti janež ima okus po sladkem korenu; {{ingredient:cardamom_powder}} je bolj cvetličen.",
+}
+
+PLAIN["cardamom_powder"] = {
+    "whatIsIt": "Mleti kardamom.",
+    "whyUseIt": "• Doda sladko, aromatično noto začimb\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s sladko, aromatično noto začimb.",
+    "watchOut": "• Po odprtju vonj pojenja\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Zvezdasti janež ima okus po sladkem korenu.",
+}
+
+TECHNICAL["carrageenan"] = {
+    "identity.shortDefinition": "Karagenan: hidrokoloid iz rdečih morskih alg, ki zgosti in se ob ohlajanju strdi v gel.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Ko se vaba po kuhanju ohladi, se strdi v gel.",
+    "mechanisms[0].summary": "Karagenan se raztopi v vročem, ob ohlajanju pa njegovi obliki kapa in jota s kalijevimi in kalcijevimi ioni tvorita gel; oblika lambda le zgosti.",
+    "practicalUses.summary": "Uporablja se pri 0,2 do 1,5 odstotka suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "Karagenan hladno testo nekoliko zgosti in se strdi v gel, ko se kuhana vaba ohlaja, čvrsteje tam, kjer so mlečne beljakovine.",
+    "cookingEffects.summary": "Ko se vaba po kuhanju ohladi, se strdi v gel.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} da čvrstejši, bolj krhek gel; karagenan da mehkejši in bolj elastičen gel.",
+}
+
+PLAIN["carrageenan"] = {
+    "whatIsIt": "Gumi iz rdečih morskih alg, ki zgosti in se ob ohlajanju strdi v gel.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Ko se vaba ohladi, se strdi v gel",
+    "inTheDough": "Surovo testo nekoliko zgosti in se strdi, ko se vaba ohlaja.",
+    "duringCooking": "Ko se vaba ohladi, se strdi v gel.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Agar se strdi čvrsteje; karagenan mehkeje in bolj elastično.",
+}
+
+TECHNICAL["casein"] = {
+    "identity.shortDefinition": "Mlečnokislinski kazein: mlečna beljakovina, oborjena iz posnetega mleka s kisanjem, oprana in posušena; klasična mlečna beljakovina za utrjevanje mešanic za vabe. V dobavljeni obliki približno 88 odstotkov beljakovin in 1,2 odstotka maščob.",
+    "primaryFunctions[0]": "Kot gosta osnova iz mlečnih beljakovin gradi čvrste, obstojne vabe.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin (88 odstotkov) skoraj brez maščob ali laktoze.",
+    "primaryFunctions[2]": "Ko se navlaži, veže in drži testo z malo moke.",
+    "mechanisms[0].summary": "Kazein v s kislino oborjeni obliki se pri pH testa za vabe ne raztopi; njegovi delci vpijajo vodo iz jajc in počasi nabrekajo.",
+    "mechanisms[1].summary": "Navlaženi delci kazeina nabreknejo in se stisnejo v gosto, gumijasto maso; kazein je obstojen pri segrevanju in se med kuhanjem ne strdi, jajce, ki se strdi okoli njega, pa da eno najčvrstejših struktur pri izdelavi vab.",
+    "practicalUses.summary": "Uporablja se pri 5 do 30 odstotkih suhe mešanice v mešanicah mlečnih beljakovin in trdih vab za trnek, navadno uravnotežen s topnim kazeinatom, sirotko ali hidrolizatom, ki prinese privlačnost.",
+    "doughEffects.summary": "Tekočino vpija počasi: testo se sprva zdi suho in se med počivanjem strdi, zato ga pustite nekaj minut počivati, preden popravite tekočino.",
+    "cookingEffects.summary": "Med kuhanjem se jajce strdi okoli nabreklega kazeina in da žilavo, gumijasto skorjo; dolgo kuhanje vabo opazno utrdi.",
+    "finishedBaitEffects.summary": "Trde, dolgo obstojne vabe, ki se upirajo nadležnim ribam in počasi razpadajo, same pa malo izločajo.",
+    "limitations[0]": "Visoki deleži dajo zelo trde, gumijaste vabe, ki počasi razpadajo.",
+    "limitations[1]": "Sam je brez okusa: prinese malo privlačnosti in malo izloča.",
+    "limitations[2]": "Kakovosti se razlikujejo po zrnatosti in beljakovinah; fine kakovosti se laže mešajo in valjajo.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} je nevtralizirana, v vodi topna oblika: se raztopi, izloča in emulgira, kazein pa ostane netopen in gradi trdoto.",
+}
+
+PLAIN["casein"] = {
+    "whatIsIt": "Mlečnokislinski kazein, klasična mlečna beljakovina za utrjevanje. Približno 88 odstotkov beljakovin, skoraj brez maščob.",
+    "whyUseIt": "• Vabe naredi čvrste in obstojne\n• Veliko beljakovin, skoraj brez maščob\n• Veže, ko je navlažen",
+    "inTheDough": "Tekočino vpija počasi. Pustite testo počivati, preden dodate več tekočine.",
+    "duringCooking": "Jajce okoli njega se med kuhanjem strdi žilavo in gumijasto. Dlje ko kuhate, trša je vaba.",
+    "finishedBait": "Trde, obstojne vabe, s katerimi imajo male ribe težave; same imajo malo okusa.",
+    "watchOut": "• Preveč da kamnito trde vabe\n• Dodajte atraktante: sam ima malo okusa\n• Fine kakovosti se laže valjajo",
+    "comparedWith[0].text": "Natrijev kazeinat se raztopi in izloča; kazein ostane zrnat in vabe utrdi.",
+}
+
+TECHNICAL["casein_hydrolysate"] = {
+    "identity.shortDefinition": "Encimsko hidroliziran kazein; topni peptidi in proste aminokisline. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne mlečne peptide in aminokisline, za privlačnost v hladni vodi.",
+    "primaryFunctions[1]": "Zmehča čvrste mešanice mlečnih beljakovin in pospeši njihovo razpadanje.",
+    "mechanisms[0].summary": "Encimi razrežejo mlečne beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; ne vežejo in se ne strdijo več.",
+    "mechanisms[1].summary": "Proste aminokisline in majhni peptidi so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
+    "doughEffects.summary": "Raztopi se in zmehča testo; vezave ne doda.",
+    "cookingEffects.summary": "Ne strdi se; del med kuhanjem preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-pikanten signal in prej razpadejo.",
+    "limitations[0]": "Pri visokem deležu grenak.",
+    "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
+    "limitations[2]": "Vleče vlago: hranite ga zaprtega.",
+    "comparisons[0].summary": "{{ingredient:casein}} gradi trdoto in malo izloča; hidrolizat naredi ravno nasprotno.",
+}
+
+PLAIN["casein_hydrolysate"] = {
+    "whatIsIt": "Kazein, ki so ga razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro mlečno izločanje, tudi v hladni vodi\n• Zmehča trde mešanice mlečnih beljakovin",
+    "inTheDough": "Raztopi se in zmehča testo; ne veže.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro izločanje in hitrejše razpadanje.",
+    "watchOut": "• Grenak, če ga uporabite veliko\n• Preveč da mehke vabe\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Kazein vabe utrdi; hidrolizat poskrbi za izločanje.",
+}
+
+TECHNICAL["caseinate_blend"] = {
+    "identity.shortDefinition": "Mešanica natrijevega in kalcijevega kazeinata, ki uravnoteži topnost in strjevanje. V dobavljeni obliki približno 88 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Močno veže testo in utrdi skorjo kuhanih vab.",
+    "primaryFunctions[1]": "Emulgira olja in tekoče atraktante v testo.",
+    "primaryFunctions[2]": "Doda topne mlečne beljakovine, ki izločajo kremasto noto.",
+    "mechanisms[0].summary": "Nevtralizacija kazeina z natrijem in kalcijem ga naredi topnega v vodi; raztopljen v jajcih tvori lepljivo, gosto fazo, ki zlepi delce in se ob segrevanju z jajcem čvrsto strdi.",
+    "mechanisms[1].summary": "Beljakovine kazeinata se naselijo na meje med oljem in vodo ter ločujejo oljne kapljice, zato se olja enakomerno vmešajo, namesto da bi se izcejala.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice kot vezivo in emulgator v mešanicah mlečnih beljakovin in ribje moke.",
+    "doughEffects.summary": "Hitro se raztopi ter testo naredi lepljivo in elastično; malo je dovolj, preveč pa da lepljivo testo, ki se težko vali.",
+    "cookingEffects.summary": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo, ki enakomerno sproščajo kremasto mlečno noto.",
+    "limitations[0]": "Preveč naredi testo lepljivo in vabe gumijaste.",
+    "limitations[1]": "Če jo tekočini dodate naenkrat, nastanejo grudice; najprej jo vmešajte v suhe praške.",
+    "comparisons[0].summary": "{{ingredient:sodium_caseinate}} sam je bolj lepljiv in bolj topen; mešanica se strdi nekoliko čvrsteje.",
+}
+
+PLAIN["caseinate_blend"] = {
+    "whatIsIt": "Mešanica natrijevega in kalcijevega kazeinata. Približno 88 odstotkov beljakovin.",
+    "whyUseIt": "• Močno veže testo\n• Vmeša olja v testo\n• Doda kremasto mlečno izločanje",
+    "inTheDough": "Hitro se raztopi ter testo naredi lepljivo in raztegljivo. Malo je dovolj.",
+    "duringCooking": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBait": "Čvrste vabe z gladko skorjo in enakomernim kremastim izločanjem.",
+    "watchOut": "• Preveč naredi testo lepljivo\n• Najprej jo zmešajte s suhimi praški, da ne nastanejo grudice",
+    "comparedWith[0].text": "Sam natrijev kazeinat je bolj lepljiv.",
+}
+
+TECHNICAL["cellulose_powder"] = {
+    "identity.shortDefinition": "Prečiščena celuloza v prahu: približno 95 odstotkov netopnih vlaknin, inertno sredstvo za povečanje mase.",
+    "primaryFunctions[0]": "Odpre teksturo gostih past in vab.",
+    "primaryFunctions[1]": "Doda maso brez hranilne vrednosti.",
+    "mechanisms[0].summary": "Netopna celulozna vlakna vpijajo vodo v svoje pore in ločujejo delce, kar da odprto, manj kompaktno strukturo.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Vpije nekaj tekočine ter testo naredi bolj suho in krhko.",
+    "cookingEffects.summary": "Kuhanje je ne spremeni.",
+    "finishedBaitEffects.summary": "Bolj odprta vaba, ki vpija vodo in nekoliko hitreje razpade.",
+    "limitations[0]": "Brez hranilne vrednosti in brez vezave.",
+    "limitations[1]": "Preveč naredi testo drobljivo.",
+    "comparisons[0].summary": "Pšenični otrobi prav tako prinesejo vlaknine, a dodajo škrob in beljakovine; {{ingredient:cellulose_powder}} je čista inertna vlaknina.",
+}
+
+PLAIN["cellulose_powder"] = {
+    "whatIsIt": "Čiste rastlinske vlaknine v prahu brez hranilne vrednosti.",
+    "whyUseIt": "• Odpre goste vabe\n• Doda maso\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Vpije nekaj tekočine; testo postane bolj suho.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Bolj odprta vaba, ki nekoliko hitreje razpade.",
+    "watchOut": "• Ne doda hranilne vrednosti\n• Preveč naredi testo drobljivo",
+    "comparedWith[0].text": "Pšenični otrobi prinesejo tudi nekaj hrane; celuloza je le vlaknina.",
+}
+
+TECHNICAL["cherry_flavour"] = {
+    "identity.shortDefinition": "Aroma češnje: koncentrat sladke arome češnje s priokusom mandlja.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z aromami mandljev in smetane.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Aroma mandljev je sama nota marcipana; {{ingredient:cherry_flavour}} doda sadje.",
+}
+
+PLAIN["cherry_flavour"] = {
+    "whatIsIt": "Sladka aroma češnje s kančkom mandlja kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Mandelj je sama nota marcipana.",
+}
+
+TECHNICAL["chickpea_flour"] = {
+    "identity.shortDefinition": "Čičerikina moka, mleta iz posušene čičerike; sladko-fižolasta in kuhana veže. V dobavljeni obliki približno 22 odstotkov beljakovin, 6 odstotkov maščob in 2,5 odstotka vlaknin.",
+    "primaryFunctions[0]": "Osnovni mešanici doda poceni rastlinske beljakovine (22 odstotkov) in telo.",
+    "primaryFunctions[1]": "S škrobom in beljakovinami pomaga vezati kuhano vabo.",
+    "primaryFunctions[2]": "Da sladko, oreškasto-fižolasto noto.",
+    "mechanisms[0].summary": "Škrob stročnic med kuhanjem nabrekne in želatinizira, globulinske beljakovine pa se strdijo z jajcem; skupaj dajo zmerno vezavo.",
+    "mechanisms[1].summary": "Beljakovine stročnic so bogate z lizinom, a revne z metioninom, zato žitne in živalske beljakovine dopolnjujejo, ne nadomeščajo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot cenejša beljakovina in polnilo, v paru z živalskimi beljakovinami za uravnoteženje aminokislin.",
+    "doughEffects.summary": "Zlahka vpija tekočino in da gladko, nekoliko težko testo.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; surove fižolaste note izginejo.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "limitations[0]": "Revna z metioninom: sama ni popolna beljakovina.",
+    "limitations[1]": "Veliki deleži dajo goste, težke vabe.",
+    "limitations[2]": "Surova moka stročnic vsebuje zaviralce encimov; kuhanje vabe jih zmanjša.",
+    "comparisons[0].summary": "{{ingredient:pea_flour}} ima podobno beljakovin, a je bolj pusta in bolj škrobnata; čičerikina moka ima več maščob in slajši okus.",
+}
+
+PLAIN["chickpea_flour"] = {
+    "whatIsIt": "Moka, mleta iz čičerike. Približno 22 odstotkov beljakovin.",
+    "whyUseIt": "• Poceni rastlinske beljakovine in telo\n• Pomaga kuhani vabi držati\n• Da sladko, oreškasto-fižolasto noto",
+    "inTheDough": "Zlahka vpija tekočino; testo je gladko in nekoliko težko.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo.",
+    "finishedBait": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Preveč da težke vabe\n• Da je prebavljiva, jo je treba kuhati",
+    "comparedWith[0].text": "Grahova moka je bolj pusta; čičerika je slajša.",
+}
+
+TECHNICAL["chilean_fishmeal"] = {
+    "identity.shortDefinition": "Čilska ribja moka iz sardonov in šurov, navadno vrhunska kakovost, sušena s paro. V dobavljeni obliki približno 66 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (66 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 66 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:peruvian_fishmeal}} je narejena večinoma samo iz sardonov; obe se obnašata podobno, svežina in kakovost pa sta pomembnejši od izvora.",
+}
+
+PLAIN["chilean_fishmeal"] = {
+    "whatIsIt": "Ribja moka iz čilskih sardonov in šurov. Približno 66 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Perujska ribja moka se obnaša enako; izbirajte po svežini in kakovosti.",
+}
+
+TECHNICAL["chili_powder"] = {
+    "identity.shortDefinition": "Mleti čili: mleta pekoča paprika, približno 13 odstotkov beljakovin in 14 odstotkov maščob; pekočnost in rdeča barva.",
+    "primaryFunctions[0]": "Doda pekočnost in rdečo barvo.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Kapsaicin in aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s pekočnostjo in rdečo barvo, ki zdržita.",
+    "limitations[0]": "Pekočnost se od serije do serije razlikuje.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Oleorezin pekoče paprike je zgoščen izvleček; {{ingredient:chili_powder}} doda tudi barvo in maso.",
+}
+
+PLAIN["chili_powder"] = {
+    "whatIsIt": "Mleta pekoča paprika.",
+    "whyUseIt": "• Doda pekočnost in rdečo barvo\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s pekočnostjo in rdečo barvo.",
+    "watchOut": "• Pekočnost se razlikuje\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Oleorezin je veliko močnejši.",
+}
+
+TECHNICAL["chilli_flavour"] = {
+    "identity.shortDefinition": "Aroma čilija: koncentrat pekoče arome čilija.",
+    "primaryFunctions[0]": "Vabi da toplo, obstojno noto začimb.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Note začimb izvirajo iz spojin eteričnih olj, kot sta anetol in evgenol, ter iz kapsaicinoidnih ali piperinskih izvlečkov, ki so topni v olju in obstojni.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z začimbami in osnovami s hrano za ptice.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Oleorezin pekoče paprike je bolj pekoč in bolj rdeč; {{ingredient:chilli_flavour}} je različica v obliki arome.",
+}
+
+PLAIN["chilli_flavour"] = {
+    "whatIsIt": "Pekoča aroma čilija kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da toplo, obstojno noto začimb\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Note začimb so obstojne",
+    "comparedWith[0].text": "Oleorezin je bolj pekoč.",
+}
+
+TECHNICAL["chlorella_powder"] = {
+    "identity.shortDefinition": "Posušena klorela, zelena mikroalga; beljakovina, bogata z vitamini. V dobavljeni obliki približno 58 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Obarva vabe temno zeleno.",
+    "primaryFunctions[1]": "Že v majhnem deležu doda prebavljive beljakovine, barvila in vitamine.",
+    "primaryFunctions[2]": "Da fino, morsko-zeleno noto.",
+    "mechanisms[0].summary": "Celice nosijo beljakovine, klorofil in karotenoide v trdi celični steni, ki jih sprošča počasi.",
+    "practicalUses.summary": "Uporablja se pri 1 do 5 odstotkih suhe mešanice za barvo in zeleno noto.",
+    "doughEffects.summary": "Testo močno obarva; pri teh odmerkih teksturo komaj spremeni.",
+    "cookingEffects.summary": "Zelena barva med kuhanjem nekoliko potemni.",
+    "finishedBaitEffects.summary": "Temno zelene vabe z rahlim morsko-zelenim izločanjem.",
+    "limitations[0]": "Višji odmerki naredijo vabo grenko.",
+    "limitations[1]": "Močna barva: malo je dovolj.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} nima trde celične stene in je bolj prebavljiva; klorela je bolj zelena in manj modra.",
+}
+
+PLAIN["chlorella_powder"] = {
+    "whatIsIt": "Posušena alga klorela. Približno 58 odstotkov beljakovin.",
+    "whyUseIt": "• Temno zelena barva\n• Beljakovine, barvila in vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Testo močno obarva; drugega se malo spremeni.",
+    "duringCooking": "Zelena barva nekoliko potemni.",
+    "finishedBait": "Temno zelene vabe z rahlim izločanjem.",
+    "watchOut": "• Preveč naredi vabo grenko\n• Malo je dovolj",
+    "comparedWith[0].text": "Spirulina je laže prebavljiva.",
+}
+
+TECHNICAL["chocolate_flavour"] = {
+    "identity.shortDefinition": "Aroma čokolade: koncentrat arome čokolade.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z aromami oreščkov in smetane.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Karamela je slajša; {{ingredient:chocolate_flavour}} je globlja in rahlo grenka.",
+}
+
+PLAIN["chocolate_flavour"] = {
+    "whatIsIt": "Aroma čokolade kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku je lahko grenka",
+    "comparedWith[0].text": "Karamela je slajša.",
+}
+
+TECHNICAL["cinnamon_powder"] = {
+    "identity.shortDefinition": "Mleti cimet: mleto cimetovo lubje; sladka, topla začimba.",
+    "primaryFunctions[0]": "Doda sladko, toplo noto začimb.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Cinamaldehid in druge aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s sladko, toplo noto začimb, ki zdrži.",
+    "limitations[0]": "Njegove vlaknine vpijejo malo tekočine.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Muškatni orešček je toplejši in mastnejši; {{ingredient:cinnamon_powder}} je slajši.",
+}
+
+PLAIN["cinnamon_powder"] = {
+    "whatIsIt": "Mleti cimet.",
+    "whyUseIt": "• Doda sladko, toplo noto začimb\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s sladko, toplo noto začimb.",
+    "watchOut": "• Vpije malo tekočine\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Muškatni orešček je toplejši.",
+}
+
+TECHNICAL["citric_acid"] = {
+    "identity.shortDefinition": "Citronska kislina (E330): kristalinična sadna kislina, ki se zlahka raztopi in ima ostro kisel okus.",
+    "primaryFunctions[0]": "Zniža pH vabe, da konzervansi na osnovi šibkih kislin bolje delujejo.",
+    "primaryFunctions[1]": "Poostri sadne arome.",
+    "mechanisms[0].summary": "Kot triprotonska kislina (vrednosti pKa približno 3,1, 4,8 in 6,4) zniža pH tekoče faze, kar sorbat in benzoat premakne v njuno delujočo nedisociirano obliko.",
+    "mechanisms[1].summary": "Veže kovinske ione, kot sta železo in baker, ki pospešujejo žarkost maščob.",
+    "practicalUses.summary": "0,1 do 0,5 odstotka suhe mešanice, raztopljeno v tekočinah; pogosta v sadnih vabah in sistemih za obstojnost.",
+    "doughEffects.summary": "Popolnoma se raztopi; močno kislo testo je lahko na otip nekoliko mehkejše, ker jajčne beljakovine pri nizkem pH vežejo slabše.",
+    "cookingEffects.summary": "Obstojna pri segrevanju; prenese kuhanje.",
+    "finishedBaitEffects.summary": "Svežejši, ostrejši okus sadnih vab in konzervansi, ki bolje delujejo.",
+    "limitations[0]": "Preveč naredi vabo ostro in kislo.",
+    "limitations[1]": "Nizek pH oslabi strjenost vab, vezanih z jajci.",
+    "comparisons[0].summary": "Askorbinska kislina je šibkejša kislina in predvsem antioksidant; {{ingredient:citric_acid}} je boljša izbira za znižanje pH.",
+}
+
+PLAIN["citric_acid"] = {
+    "whatIsIt": "Kislina iz limon v prahu.",
+    "whyUseIt": "• Konzervansi bolje delujejo\n• Poostri sadne arome\n• Uporabite 0,1–0,5 % suhe mešanice",
+    "inTheDough": "Popolnoma se raztopi. Zelo kislo testo je lahko nekoliko mehkejše.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sadne vabe imajo svežejši okus.",
+    "watchOut": "• Preveč ima oster okus\n• Zelo kisle vabe se strdijo nekoliko manj čvrsto",
+    "comparedWith[0].text": "Vitamin C je kot kislina šibkejši in predvsem ščiti maščobe; za kislo vabo uporabite citronsko kislino.",
+}
+
+TECHNICAL["clove_powder"] = {
+    "identity.shortDefinition": "Mleti klinčki: mleti nageljnove žbice, bogati z evgenolom; močna, topla začimba.",
+    "primaryFunctions[0]": "Doda močno, toplo noto klinčkov.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Evgenol in druge aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmešajo se s praški; pri teh odmerkih ne vplivajo na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z močno, toplo noto klinčkov, ki zdrži.",
+    "limitations[0]": "Evgenol je lokalni anestetik (olje klinčkov se uporablja za omamljanje rib): ostanite pri majhnih odmerkih.",
+    "limitations[1]": "Močni: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Cimet je slajši in blažji; {{ingredient:clove_powder}} so veliko močnejši in rahlo omrtvičijo.",
+}
+
+PLAIN["clove_powder"] = {
+    "whatIsIt": "Mleti klinčki.",
+    "whyUseIt": "• Doda močno, toplo noto klinčkov\n• Močni že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremenijo.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z močno, toplo noto klinčkov.",
+    "watchOut": "• Zelo močni: uporabite malo\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Cimet je blažji.",
+}
+
+TECHNICAL["cmc_binder"] = {
+    "identity.shortDefinition": "Karboksimetilceluloza (CMC): celulozni gumi, ki zgosti vodo in drži skupaj mehke paste.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Med kuhanjem ostane viskozna, ne da bi se strdila v gel.",
+    "mechanisms[0].summary": "Nabite celulozne verige se raztopijo v hladni vodi in dajo viskozno, lepljivo raztopino, ki obda in zlepi delce; gela ne tvori.",
+    "practicalUses.summary": "Uporablja se pri 0,2 do 2 odstotkih suhe mešanice, razporejena po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "CMC v hladni vodi takoj nabrekne ter testo naredi gladko in pastozno; če pride v stik z jajci pred suho mešanico, nastanejo grudice.",
+    "cookingEffects.summary": "Med kuhanjem ostane viskozna, ne da bi se strdila v gel.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejena po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zgosti podobno; CMC da bolj prozoren, bolj spolzek film.",
+}
+
+PLAIN["cmc_binder"] = {
+    "whatIsIt": "Celulozni gumi (CMC), ki zgosti vodo.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Med kuhanjem ostane lepljiv",
+    "inTheDough": "Takoj nabrekne v gladko pasto; dodajte ga s suho mešanico.",
+    "duringCooking": "Med kuhanjem ostane lepljiv.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Guar gumi zgosti skoraj enako.",
+}
+
+TECHNICAL["coarse_birdfood"] = {
+    "identity.shortDefinition": "Groba mehka hrana za ptice s koščki semen in prepečenca; sestava se razlikuje od izdelka do izdelka. V dobavljeni obliki približno 15 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} je bolj fina in se laže vali.",
+}
+
+PLAIN["coarse_birdfood"] = {
+    "whatIsIt": "Groba mehka hrana za ptice s koščki semen in prepečenca. Približno 15 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Splošna mešanica je bolj fina.",
+}
+
+TECHNICAL["coarse_bread_crumb"] = {
+    "identity.shortDefinition": "Grobe pražene krušne drobtine; odprejo teksturo. V dobavljeni obliki približno 11 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Zrahljajo mešanico in pomagajo vabi hitro razpasti.",
+    "primaryFunctions[1]": "Služijo kot poceni, lahek nosilec.",
+    "primaryFunctions[2]": "Vpijajo tekoče atraktante.",
+    "mechanisms[0].summary": "Škrob je bil želatiniziran pri peki, zato drobtina takoj vpije vodo in nabrekne brez kuhanja; pečena struktura je odprta in zlahka razpade.",
+    "practicalUses.summary": "Uporabljajo se pri 5 do 30 odstotkih suhe mešanice v hitro razpadajočih vabah, pastah in mešanicah v slogu krmilne mešanice.",
+    "doughEffects.summary": "Hitro vpijajo tekočino ter testo naredijo mehko in lahko; vežejo šibko.",
+    "cookingEffects.summary": "Med kuhanjem dodajo malo čvrstosti; vaba ostane mehka do srednje čvrsta.",
+    "finishedBaitEffects.summary": "Lahke vabe, ki vpijajo vodo in hitro razpadejo.",
+    "limitations[0]": "Hitro razpadejo: niso za dolge izlete ali nadležne ribe.",
+    "limitations[1]": "Šibka vezava; veliki deleži naredijo vabe drobljive.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} so bolj fine in bolje držijo skupaj.",
+}
+
+PLAIN["coarse_bread_crumb"] = {
+    "whatIsIt": "Grobe pražene krušne drobtine.",
+    "whyUseIt": "• Pomagajo vabam hitro razpasti\n• Poceni, lahek nosilec\n• Vpijajo tekočine",
+    "inTheDough": "Hitro vpijajo tekočino; testo je mehko in lahko.",
+    "duringCooking": "Med kuhanjem se malo strdijo.",
+    "finishedBait": "Lahke vabe, ki hitro razpadejo.",
+    "watchOut": "• Hitro razpadejo\n• Preveč naredi vabe drobljive",
+    "comparedWith[0].text": "Fine krušne drobtine bolje držijo.",
+}
+
+TECHNICAL["coconut_flavour"] = {
+    "identity.shortDefinition": "Aroma kokosa: koncentrat kremaste arome kokosa.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z ananasom in smetano.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Kokosovo olje doda maščobo in blago noto kokosa; {{ingredient:coconut_flavour}} močan vonj brez maščobe.",
+}
+
+PLAIN["coconut_flavour"] = {
+    "whatIsIt": "Kremasta aroma kokosa kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko je presladka",
+    "comparedWith[0].text": "Kokosovo olje doda maščobo; ta doda le vonj.",
+}
+
+TECHNICAL["coconut_flour"] = {
+    "identity.shortDefinition": "Razmaščen, drobno mlet kokos; približno 18 odstotkov beljakovin, 12 odstotkov maščob in 14 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Močno vpija tekočino.",
+    "primaryFunctions[1]": "Doda blago sladko noto kokosa in vlaknine.",
+    "mechanisms[0].summary": "Kokosove vlaknine vpijejo večkratnik svoje teže tekočine ter testo osušijo in utrdijo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Zelo žejna: testo se hitro strdi; tekočino dodajajte postopoma.",
+    "cookingEffects.summary": "Ostane vpojna; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe z blagim izločanjem kokosa.",
+    "limitations[0]": "Vpije veliko tekočine; prilagodite jajca.",
+    "limitations[1]": "Veže šibko.",
+    "comparisons[0].summary": "{{ingredient:grated_dry_coconut_flakes}} ohrani maščobo in doda žvečljivost; moka je pusta in vpojna.",
+}
+
+PLAIN["coconut_flour"] = {
+    "whatIsIt": "Razmaščen, drobno mlet kokos.",
+    "whyUseIt": "• Močno vpija tekočino\n• Blaga nota kokosa in vlaknine",
+    "inTheDough": "Zelo žejna: tekočino dodajajte po malem.",
+    "duringCooking": "Zmerno se utrdi.",
+    "finishedBait": "Precej čvrste vabe z blagim izločanjem kokosa.",
+    "watchOut": "• Prilagodite tekočino\n• Veže šibko",
+    "comparedWith[0].text": "Nastrgan kokos ohrani maščobo in doda žvečljivost.",
+}
+
+TECHNICAL["coconut_oil"] = {
+    "identity.shortDefinition": "Kokosovo olje: sladko dišeča maščoba, bogata z lavrinsko kislino, ki se pod približno 24 stopinjami Celzija strdi.",
+    "primaryFunctions[0]": "Doda sladko noto kokosa in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Njegove nasičene maščobe se v topli vodi stalijo, v hladni pa strdijo in zaklenejo olje v vabi.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca. Najprej ga stalite; samo za poletje.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki izločajo rahel oljni madež.",
+    "limitations[0]": "V hladni vodi se strdi: samo za poletje.",
+    "limitations[1]": "Pred mešanjem ga stalite, sicer nastanejo grudice.",
+    "limitations[2]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje vabe.",
+    "comparisons[0].summary": "Sončnično olje v hladni vodi ostane tekoče; {{ingredient:coconut_oil}} se strdi in se izloča le v topli vodi.",
+}
+
+PLAIN["coconut_oil"] = {
+    "whatIsIt": "Kokosova maščoba, na hladnem trda.",
+    "whyUseIt": "• Doda sladko noto kokosa\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Nekoliko mehkejše vabe z rahlim izločanjem olja.",
+    "watchOut": "• Pod približno 24 °C trdo: samo poleti\n• Pred mešanjem ga stalite",
+    "comparedWith[0].text": "Sončnično olje na hladnem ostane tekoče.",
+}
+
+TECHNICAL["cod_liver_oil"] = {
+    "identity.shortDefinition": "Olje iz trskinih jeter: olje iz jeter trske, bogato z vitaminoma A in D ter z močno morsko noto.",
+    "primaryFunctions[0]": "Doda močan morski vonj, vitamina A in D ter energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Bogato z vitaminoma A in D: ostanite pri običajnih odmerkih.",
+    "comparisons[0].summary": "Rafinirano olje trske je dezodorirano in blažje; {{ingredient:cod_liver_oil}} ohrani močan vonj.",
+}
+
+PLAIN["cod_liver_oil"] = {
+    "whatIsIt": "Olje iz jeter trske.",
+    "whyUseIt": "• Doda močan morski vonj ter vitamina A in D\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Močni vitamini: ne presezite odmerka",
+    "comparedWith[0].text": "Rafinirano olje trske ima blažji vonj.",
+}
+
+TECHNICAL["condensed_milk"] = {
+    "identity.shortDefinition": "Sladkano kondenzirano mleko: zgoščeno mleko z dodanim sladkorjem; približno 8 odstotkov beljakovin in 8 odstotkov maščob, kremasto in zelo sladko.",
+    "primaryFunctions[0]": "Doda kremast, sladek mlečni okus.",
+    "primaryFunctions[1]": "Testu doda lepljivost in vlago.",
+    "mechanisms[0].summary": "Njegov sladkor veže vodo in ohranja vabo voljno.",
+    "mechanisms[1].summary": "Mlečne beljakovine in sladkorji pri segrevanju porjavijo in dajo karamelno noto.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Gosto in lepljivo: testo naredi gladko in lepljivo. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Rahlo porjavi; vaba se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke, kremaste, voljne vabe.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe.",
+    "limitations[1]": "Po odprtju se pokvari: uporabite ga svežega.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} doda mleko v suhi obliki; kondenzirano mleko prinese mleko, sladkor in vlago skupaj.",
+}
+
+PLAIN["condensed_milk"] = {
+    "whatIsIt": "Sladkano kondenzirano mleko: kremasto in zelo sladko.",
+    "whyUseIt": "• Kremast, sladek mlečni okus\n• Lepljivost in vlaga",
+    "inTheDough": "Gosto in lepljivo; testo naredi gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Malo porjavi; vaba se strdi mehkeje.",
+    "finishedBait": "Sladke, kremaste, voljne vabe.",
+    "watchOut": "• Preveč da lepljive vabe\n• Po odprtju ga porabite svežega",
+    "comparedWith[0].text": "Mleko v prahu je suho; kondenzirano mleko prinese tudi sladkor in vlago.",
+}
+
+TECHNICAL["condensed_milk_flavour"] = {
+    "identity.shortDefinition": "Aroma kondenziranega mleka: koncentrat sladke arome kondenziranega mleka.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam iz mlečnih beljakovin.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Pravo kondenzirano mleko prinese sladkor in mlečno suho snov; {{ingredient:condensed_milk_flavour}} le vonj.",
+}
+
+PLAIN["condensed_milk_flavour"] = {
+    "whatIsIt": "Sladka aroma kondenziranega mleka kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko je presladka",
+    "comparedWith[0].text": "Pravo kondenzirano mleko je hrana; to je le aroma.",
+}
+
+TECHNICAL["cork_balls_paste_wrap"] = {
+    "identity.shortDefinition": "Plutaste kroglice za oblaganje s pasto: vnaprej oblikovane plutaste kroglice (približno 0,25 g/ml), ki jih obložite s pasto za natančno uravnotežene vabe.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon s plutastim jedrom.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Trdno plutasto jedro da stalen, predvidljiv vzgon, ki ga plast paste okoli njega uravnoteži.",
+    "practicalUses.summary": "5 do 30 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Ne vmeša se: pasto ovijte okoli kroglice.",
+    "cookingEffects.summary": "Prenesejo kuhanje; plast paste se strdi okoli njih.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Plast paste mora biti enakomerna, sicer vaba leži postrani.",
+    "limitations[1]": "Inertne: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "comparisons[0].summary": "Plutast prah razporedi vzgon po pasti; {{ingredient:cork_balls_paste_wrap}} ga zgostijo v sredini, kar olajša uravnoteženje.",
+}
+
+PLAIN["cork_balls_paste_wrap"] = {
+    "whatIsIt": "Majhne plutaste kroglice za oblaganje s pasto.",
+    "whyUseIt": "• Vabe za trnek naredijo plovne\n• Vzgon iz plutastega jedra\n• Uporabite 5–30 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Pasto nanesite enakomerno\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Plutast prah razporedi vzgon po pasti.",
+}
+
+TECHNICAL["cork_dust"] = {
+    "identity.shortDefinition": "Plutast prah: fin plutast prah (približno 0,18 g/ml v rahlem stanju), naraven material za vzgon, ki se vvalja v pasto za vabe za trnek.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon z naravno pluto.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Pluta je lubje iz zaprtih, z zrakom napolnjenih celic z voščenimi stenami, zato ostane lahka in vodo vpija le počasi.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Fin plutast prah skoraj ne vpija tekočine in olajša pasto; testo postane bolj suho in drobljivo, zato tekočino dodajajte počasi in se za vezavo zanesite na jajčni albumin ali kazeinat.",
+    "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona, ker pasta okoli njega vpije manj vode.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Počasi vpija vodo: pop-up vabe v nekaj dneh v vodi izgubijo vzgon.",
+    "limitations[1]": "Inerten: brez hranilne vrednosti in brez privlačnosti; uporabljajte ga le za vabe za trnek.",
+    "comparisons[0].summary": "Plutast granulat je bolj grob in da bolj hrapavo površino; {{ingredient:cork_dust}} se gladko vali.",
+}
+
+PLAIN["cork_dust"] = {
+    "whatIsIt": "Fin plutast prah.",
+    "whyUseIt": "• Vabe za trnek naredi plovne\n• Vzgon iz naravne plute\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Pasto naredi lahko in nekoliko drobljivo; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• V vodi počasi izgublja vzgon\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Granulat je bolj grob.",
+}
