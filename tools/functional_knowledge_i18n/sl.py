@@ -2610,3 +2610,928 @@ PLAIN["cork_dust"] = {
     "watchOut": "• V vodi počasi izgublja vzgon\n• Brez hranilne vrednosti: le za vabe za trnek",
     "comparedWith[0].text": "Granulat je bolj grob.",
 }
+
+TECHNICAL["cork_granules"] = {
+    "identity.shortDefinition": "Plutast granulat: majhna plutasta zrnca (približno 0,22 g/ml v rahlem stanju); naraven vzgon z grobo teksturo.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon z grobo pluto.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
+    "practicalUses.summary": "3 do 20 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Groba zrnca ostanejo v pasti kot vidne drobtinice; dobro dvigujejo, a odprejo površino, zato jih vvaljajte v pasto, ki čvrsto veže.",
+    "cookingEffects.summary": "Prenese kuhanje.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Groba zrnca lahko prebodejo skorjo in spustijo vodo noter.",
+    "limitations[1]": "Inerten: brez hranilne vrednosti in brez privlačnosti; uporabljajte ga le za vabe za trnek.",
+    "comparisons[0].summary": "Plutast prah se vali bolj gladko; {{ingredient:cork_granules}} pusti grobo, luknjičavo površino.",
+}
+
+PLAIN["cork_granules"] = {
+    "whatIsIt": "Majhna plutasta zrnca.",
+    "whyUseIt": "• Vabe za trnek naredi plovne\n• Vzgon iz grobe plute\n• Uporabite 3–20 % suhe mešanice",
+    "inTheDough": "Grobe drobtinice, ki dobro dvigujejo, a odprejo površino.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Grob: lahko oslabi skorjo\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Plutast prah se vali bolj gladko.",
+}
+
+TECHNICAL["cork_microgranules"] = {
+    "identity.shortDefinition": "Plutast mikrogranulat: zelo fina plutasta zrnca velikosti 0,2 do 0,5 mm (približno 0,20 g/ml v rahlem stanju) za gladko plovno pasto.",
+    "primaryFunctions[0]": "Vabe za trnek naredi plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Daje vzgon s fino pluto.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Zaprte, z zrakom napolnjene plutaste celice ohranjajo zrnca lahka.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Med prahom in granulatom: mikrogranulat se enakomerno vmeša, dobro dviguje in pusti bolj gladko skorjo kot grob granulat.",
+    "cookingEffects.summary": "Prenese kuhanje; kratko kuhanje ohrani največ vzgona.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "V nekaj dneh počasi vpije vodo.",
+    "limitations[1]": "Inerten: brez hranilne vrednosti in brez privlačnosti; uporabljajte ga le za vabe za trnek.",
+    "comparisons[0].summary": "Plutast prah je še bolj fin; {{ingredient:cork_microgranules}} da nekoliko več teksture.",
+}
+
+PLAIN["cork_microgranules"] = {
+    "whatIsIt": "Zelo fina plutasta zrnca.",
+    "whyUseIt": "• Vabe za trnek naredi plovne\n• Vzgon iz fine plute\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Enakomerno se vmeša in pusti gladko skorjo.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• V vodi počasi izgublja vzgon\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Plutast prah je bolj fin.",
+}
+
+TECHNICAL["corn_flour"] = {
+    "identity.shortDefinition": "Koruzni škrob: rafiniran koruzni škrob, skoraj brez beljakovin in maščob.",
+    "primaryFunctions[0]": "Močno veže, ko med kuhanjem želatinizira.",
+    "primaryFunctions[1]": "Zategne skorjo in utrdi vabo, ko se ohlaja.",
+    "primaryFunctions[2]": "Že v majhnih odmerkih zgosti glug in pasto.",
+    "mechanisms[0].summary": "Zrnca koruznega škroba nabreknejo in želatinizirajo pri približno 62 do 72 stopinjah Celzija, ob ohlajanju pa se amiloza strdi v čvrst gel, ki drži vabo skupaj.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice kot vezivo.",
+    "doughEffects.summary": "V surovem testu se obnaša kot fin, suh prah in veže malo, dokler ni kuhan.",
+    "cookingEffects.summary": "Med kuhanjem želatinizira in se čvrsto strdi, ko se vaba ohlaja.",
+    "finishedBaitEffects.summary": "Čvrste vabe s tesno skorjo.",
+    "limitations[0]": "Do segrevanja ne naredi ničesar: drobljivega surovega testa ne more rešiti.",
+    "limitations[1]": "Preveč da trdo, steklasto skorjo, ki počasi sprošča.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} bolj nabrekne in da bolj gladko, bolj elastično strjenost; koruzni škrob se strdi čvrsteje in bolj motno.",
+}
+
+PLAIN["corn_flour"] = {
+    "whatIsIt": "Čisti koruzni škrob.",
+    "whyUseIt": "• Močno veže, ko je kuhan\n• Zategne skorjo\n• Zgosti glug",
+    "inTheDough": "V surovem testu je kot suh prah; veže šele, ko je kuhan.",
+    "duringCooking": "Med kuhanjem nabrekne in se čvrsto strdi, ko se ohladi.",
+    "finishedBait": "Čvrste vabe s tesno skorjo.",
+    "watchOut": "• Drobljivega surovega testa ne popravi\n• Preveč da trdo skorjo",
+    "comparedWith[0].text": "Krompirjev škrob da bolj gladko, bolj elastično strjenost; koruzni škrob se strdi čvrsteje.",
+}
+
+TECHNICAL["corn_gluten"] = {
+    "identity.shortDefinition": "Koruzni gluten: beljakovinski delež, ki ostane pri mokrem mletju koruze, približno 60 odstotkov beljakovin; rumen in bogat s ksantofili.",
+    "primaryFunctions[0]": "Poceni doda zgoščene rastlinske beljakovine.",
+    "primaryFunctions[1]": "Obarva vabe rumeno.",
+    "primaryFunctions[2]": "Gradi čvrstost brez lepljivosti.",
+    "mechanisms[0].summary": "Večinoma zein, netopna koruzna beljakovina z zelo malo lizina in triptofana, z rumenimi ksantofilnimi barvili.",
+    "mechanisms[1].summary": "Zein odbija vodo, zato moka vpije malo tekočine in veže šibko.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot poceni beljakovina in rumena barva.",
+    "doughEffects.summary": "Vpije malo tekočine; da suho, krhko testo.",
+    "cookingEffects.summary": "Med kuhanjem ostane v čvrstih delcih.",
+    "finishedBaitEffects.summary": "Čvrste rumene vabe z malo izločanja.",
+    "limitations[0]": "Zelo malo lizina: nikoli glavna beljakovina.",
+    "limitations[1]": "Veže šibko; potrebuje veziva.",
+    "limitations[2]": "Malo lastne privlačnosti.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} ima veliko boljše razmerje aminokislin in dobro veže; koruzni gluten je cenejši, ima malo lizina in veže šibko.",
+}
+
+PLAIN["corn_gluten"] = {
+    "whatIsIt": "Moka iz koruznih beljakovin, približno 60 odstotkov beljakovin, živo rumena.",
+    "whyUseIt": "• Poceni rastlinske beljakovine\n• Rumena barva\n• Čvrstost brez lepljivosti",
+    "inTheDough": "Vpije malo tekočine; testo je suho in krhko.",
+    "duringCooking": "Med kuhanjem ostane v čvrstih koščkih.",
+    "finishedBait": "Čvrste rumene vabe, ki malo izločajo.",
+    "watchOut": "• Slabo razmerje beljakovin\n• Potrebuje veziva\n• Malo privlačnosti",
+    "comparedWith[0].text": "Sojin izolat je boljša beljakovina in veže; koruzni gluten je cenejši in rumen.",
+}
+
+TECHNICAL["corn_steep_liquor_liquid"] = {
+    "identity.shortDefinition": "Tekoča koruzna namakalna voda s približno 50 odstotki suhe snovi; kiselkasta, topna in fermentirana. V dobavljeni obliki približno 22 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda kiselkast, fermentiran okus, bogat s topnimi aminokislinami in peptidi.",
+    "primaryFunctions[1]": "Močno se izloča, tudi v hladni vodi.",
+    "primaryFunctions[2]": "Vabo rahlo okisa.",
+    "mechanisms[0].summary": "Pri namakanju koruze v topli vodi z žveplovim dioksidom mlečnokislinske bakterije fermentirajo topne snovi; tekočina je kisla in bogata s prostimi aminokislinami, peptidi, mlečno kislino in minerali.",
+    "mechanisms[1].summary": "Njene proste aminokisline in mlečna kislina se raztopijo in takoj izločajo.",
+    "practicalUses.summary": "Dodaja se 5 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; kiselkastost se omili.",
+    "finishedBaitEffects.summary": "Vabe z močnim, kiselkastim izločanjem.",
+    "limitations[0]": "Kisla in močna: preveč da kislo, ostro vabo.",
+    "limitations[1]": "Gosta in spremenljiva: dobro pretresite in preverite suho snov.",
+    "comparisons[0].summary": "{{ingredient:csl}} je isti izdelek pod kratkim imenom.",
+}
+
+PLAIN["corn_steep_liquor_liquid"] = {
+    "whatIsIt": "Tekoča koruzna namakalna voda s približno 50 odstotki suhe snovi.",
+    "whyUseIt": "• Kiselkast fermentiran okus z aminokislinami\n• Močno izločanje, tudi v hladni vodi\n• Vabo rahlo okisa",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; kiselkastost se omili.",
+    "finishedBait": "Vabe z močnim, kiselkastim izločanjem.",
+    "watchOut": "• Preveč naredi vabe kisle\n• Dobro pretresite: se useda",
+    "comparedWith[0].text": "CSL je isto.",
+}
+
+TECHNICAL["corn_steep_liquor_powder"] = {
+    "identity.shortDefinition": "Koruzna namakalna voda v prahu: posušena koruzna namakalna voda, fermentirana voda za namakanje pri mletju koruze; kiselkasta in bogata s topnim dušikom, približno 45 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda kiselkasto, fermentirano, topno izločanje.",
+    "primaryFunctions[1]": "Dobro deluje v hladni vodi.",
+    "mechanisms[0].summary": "Mlečnokislinska fermentacija med namakanjem sprosti peptide, aminokisline in organske kisline, ki se raztopijo in hitro izločajo.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopi se ter testo naredi rahlo lepljivo in kislo.",
+    "cookingEffects.summary": "Del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Kiselkasto, hitro izločanje.",
+    "limitations[0]": "Higroskopna: hranite jo zaprto.",
+    "limitations[1]": "Njena kislost pri visokih odmerkih rahlo oslabi strjevanje jajc.",
+    "comparisons[0].summary": "Tekoči CSL prinese iste topne snovi z vodo; {{ingredient:corn_steep_liquor_powder}} ohrani mešanico suho.",
+}
+
+PLAIN["corn_steep_liquor_powder"] = {
+    "whatIsIt": "Posušena koruzna namakalna voda: kiselkaste, fermentirane topne snovi koruze.",
+    "whyUseIt": "• Kiselkasto, hitro izločanje\n• Dobra v hladni vodi\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Testo naredi nekoliko lepljivo in kislo.",
+    "duringCooking": "Nekaj se je med kuhanjem izpere.",
+    "finishedBait": "Kiselkasto, hitro izločanje.",
+    "watchOut": "• Hranite jo zaprto\n• Preveč zmehča strjenost",
+    "comparedWith[0].text": "Tekoči CSL je isto z vodo.",
+}
+
+TECHNICAL["cornmeal_coarse"] = {
+    "identity.shortDefinition": "Grobo mleta rumena koruza; da odprto, drobljivo teksturo, ki razpada. V dobavljeni obliki približno 8,5 odstotka beljakovin in 3,6 odstotka maščob.",
+    "primaryFunctions[0]": "Doda sladek koruzni okus in živo rumeno barvo.",
+    "primaryFunctions[1]": "Odpre teksturo, da vaba vpija vodo in razpada.",
+    "primaryFunctions[2]": "Služi kot poceni, znan nosilec za vabe v slogu partiklov.",
+    "mechanisms[0].summary": "Koruzni škrob pri običajnem kuhanju želatinizira le na površini grobih delcev, zato delci ostanejo ločeni, vezava pa je šibka do zmerna.",
+    "mechanisms[1].summary": "Koruza vsebuje rumene karotenoide, njene beljakovine pa imajo malo lizina in triptofana.",
+    "practicalUses.summary": "Uporablja se pri 3 do 40 odstotkih suhe mešanice v sladkih osnovah in osnovah v slogu partiklov.",
+    "doughEffects.summary": "Grobi delci vpijajo tekočino počasi in dajo drobljivo testo; pred valjanjem ga pustite počivati.",
+    "cookingEffects.summary": "Delci se na površini zmehčajo in ostanejo ločeni; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Odprte, drobljive vabe, ki razpadejo in hitro sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava: grobe kakovosti potrebujejo jajca in veziva, da držijo.",
+    "limitations[1]": "Malo lizina: nosilec, ne vir beljakovin.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} je bolj fin in bolje drži skupaj.",
+}
+
+PLAIN["cornmeal_coarse"] = {
+    "whatIsIt": "Grobo mleta rumena koruza.",
+    "whyUseIt": "• Sladek koruzni okus in rumena barva\n• Odpre teksturo\n• Poceni, znan nosilec",
+    "inTheDough": "Tekočino vpija počasi in je drobljiva; pustite jo počivati.",
+    "duringCooking": "Delci se zunaj zmehčajo in ostanejo ločeni.",
+    "finishedBait": "Odprte vabe, ki hitro razpadejo.",
+    "watchOut": "• Potrebuje jajca in veziva, da drži\n• Slabe beljakovine",
+    "comparedWith[0].text": "Koruzni šrot je bolj fin.",
+}
+
+TECHNICAL["crab_egg_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček rakovičjih jajčec, bogat s prostimi aminokislinami in karotenoidi. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus rakovice, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Ekstrakcija prenese topne snovi jajčec - proste aminokisline, nukleotide in karotenoidno barvo.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je širši izvleček kozic in rakovic; izvleček jajčec je bolj specifičen in slabše dokumentiran.",
+}
+
+PLAIN["crab_egg_extract"] = {
+    "whatIsIt": "Tekoči izvleček rakovičjih jajčec.",
+    "whyUseIt": "• Hiter okus rakovice v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček rakov je širša, bolj znana izbira.",
+}
+
+TECHNICAL["crab_flavour"] = {
+    "identity.shortDefinition": "Aroma rakovice: koncentrat arome rakovice.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z morskimi sadeži.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Kozica je bolj slana; {{ingredient:crab_flavour}} je slajša.",
+}
+
+PLAIN["crab_flavour"] = {
+    "whatIsIt": "Aroma rakovice kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan morski vonj",
+    "comparedWith[0].text": "Kozica je bolj slana.",
+}
+
+TECHNICAL["crab_meal"] = {
+    "identity.shortDefinition": "Posušene, mlete rakovice z oklepom; bogate s hitinom in kalcijem ter grobe teksture. V dobavljeni obliki približno 32 odstotkov beljakovin, 3 odstotke maščob in 14 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (32 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} ima več beljakovin in manj oklepa; moka iz rakovic je najbolj groba moka rakov z največ pepela.",
+}
+
+PLAIN["crab_meal"] = {
+    "whatIsIt": "Posušene, mlete rakovice z oklepom: grobe ter bogate s hitinom in kalcijem. Približno 32 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Moka iz kozic ima več beljakovin; moka iz rakovic ima največ oklepa.",
+}
+
+TECHNICAL["crayfish_hydrolysate_liquid"] = {
+    "identity.shortDefinition": "Tekoči hidrolizat potočnega raka; atraktant rakov za namakanje in pasto. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus potočnega raka, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate}} je morski dvojnik; potočni rak je sladkovodni rak.",
+}
+
+PLAIN["crayfish_hydrolysate_liquid"] = {
+    "whatIsIt": "Tekoči hidrolizat potočnega raka.",
+    "whyUseIt": "• Hiter okus potočnega raka v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Hidrolizat kozic je morski dvojnik.",
+}
+
+TECHNICAL["crayfish_meal"] = {
+    "identity.shortDefinition": "Posušeni, mleti potočni raki z oklepom; atraktant rakov z naravnimi karotenoidi. V dobavljeni obliki približno 40 odstotkov beljakovin, 6 odstotkov maščob in 12 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (40 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} ima nekoliko več beljakovin in manj oklepa; moka iz potočnega raka je bolj groba in ima več pepela.",
+}
+
+PLAIN["crayfish_meal"] = {
+    "whatIsIt": "Posušeni, mleti potočni raki z oklepom. Približno 40 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Moka iz kozic ima nekoliko več beljakovin in manj oklepa.",
+}
+
+TECHNICAL["cream_flavour"] = {
+    "identity.shortDefinition": "Aroma smetane: koncentrat sladke arome smetane z gladko mlečno noto.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema s skoraj vsakim sadjem.",
+    "doughEffects.summary": "Nekaj mililitrov gre v jajca in testo ostane, kakršno je bilo; kremasta nota se ujema z mlečnimi beljakovinami in sirotko v isti mešanici.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Sladka smetana je slajša; {{ingredient:cream_flavour}} je bolj gladka.",
+}
+
+PLAIN["cream_flavour"] = {
+    "whatIsIt": "Sladka aroma smetane kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Nekaj ml v jajcih; testo se vali kot prej.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku je lahko presladka",
+    "comparedWith[0].text": "Sladka smetana je slajša.",
+}
+
+TECHNICAL["cream_flavours"] = {
+    "identity.shortDefinition": "Arome smetane (mešanica v prahu): mešanica arome smetane v prahu na nosilcu iz maltodekstrina.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Nosilec se raztopi v tekočini testa in sprosti aromo, ki se nato izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, primešano praškom; aroma je na nosilcu iz maltodekstrina.",
+    "doughEffects.summary": "Zmeša se s praški in se raztopi, ko dodate tekočino; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Tekoči koncentrat gre v jajca; {{ingredient:cream_flavours}} gre v suho mešanico.",
+}
+
+PLAIN["cream_flavours"] = {
+    "whatIsIt": "Aroma smetane v prahu.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Zmešajte jo s praški; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko je presladka",
+    "comparedWith[0].text": "Tekoča aroma gre v jajca.",
+}
+
+TECHNICAL["crustacean_extract_concentrate"] = {
+    "identity.shortDefinition": "Zgoščen, v vodi topen izvleček kozic in rakovic za dipe in pasto. V dobavljeni obliki približno 20 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus rakov, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je šibkejša različica, pripravljena za uporabo.",
+}
+
+PLAIN["crustacean_extract_concentrate"] = {
+    "whatIsIt": "Zgoščen topen izvleček kozic in rakovic.",
+    "whyUseIt": "• Hiter okus rakov v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Tekoči izvleček rakov je šibkejši.",
+}
+
+TECHNICAL["csl"] = {
+    "identity.shortDefinition": "Koruzna namakalna voda (CSL): kisla, fermentirana voda od namakanja koruze pri mokrem mletju, bogata s topnimi beljakovinami in aminokislinami. V dobavljeni obliki približno 22 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda kiselkast, fermentiran okus, bogat s topnimi aminokislinami in peptidi.",
+    "primaryFunctions[1]": "Močno se izloča, tudi v hladni vodi.",
+    "primaryFunctions[2]": "Vabo rahlo okisa.",
+    "mechanisms[0].summary": "Pri namakanju koruze v topli vodi z žveplovim dioksidom mlečnokislinske bakterije fermentirajo topne snovi; tekočina je kisla in bogata s prostimi aminokislinami, peptidi, mlečno kislino in minerali.",
+    "mechanisms[1].summary": "Njene proste aminokisline in mlečna kislina se raztopijo in takoj izločajo.",
+    "practicalUses.summary": "Dodaja se 5 do 80 ml na kg suhe mešanice sladkim vabam, vabam s hrano za ptice in partiklom kot kisel, fermentiran atraktant, šteto med mokre sestavine; uporablja se tudi za namakanje partiklov.",
+    "doughEffects.summary": "Gosta, kisla in rjava: koruzna namakalna voda naredi testo lepljivo in temnejše, in ker je približno polovica vode, nadomesti del jajc ali vode.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; kiselkastost se omili.",
+    "finishedBaitEffects.summary": "Vabe z močnim, kiselkastim izločanjem.",
+    "limitations[0]": "Kisla in močna: preveč da kislo, ostro vabo.",
+    "limitations[1]": "Gosta in spremenljiva: dobro pretresite in preverite suho snov.",
+    "comparisons[0].summary": "{{ingredient:corn_steep_liquor_liquid}} je isti izdelek pod polnim imenom, prodajan s približno 50 odstotki suhe snovi.",
+}
+
+PLAIN["csl"] = {
+    "whatIsIt": "Koruzna namakalna voda: fermentirana voda od namakanja koruze.",
+    "whyUseIt": "• Kiselkast fermentiran okus z aminokislinami\n• Močno izločanje, tudi v hladni vodi\n• Vabo rahlo okisa",
+    "inTheDough": "Gosta in kisla: testo postane lepljivo in temno; uporabite malo manj jajc.",
+    "duringCooking": "Velik del se izpere; kiselkastost se omili.",
+    "finishedBait": "Vabe z močnim, kiselkastim izločanjem.",
+    "watchOut": "• Preveč naredi vabe kisle\n• Dobro pretresite: se useda",
+    "comparedWith[0].text": "Koruzna namakalna voda je isto.",
+}
+
+TECHNICAL["custard_flavour"] = {
+    "identity.shortDefinition": "Aroma vaniljevega pudinga: koncentrat arome vaniljeve kreme.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z veliko jajc in mleka.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Vanilija je ena sama nota; {{ingredient:custard_flavour}} doda jajčno, kremasto polnost.",
+}
+
+PLAIN["custard_flavour"] = {
+    "whatIsIt": "Aroma vaniljevega pudinga kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko je presladka",
+    "comparedWith[0].text": "Vanilija je preprostejša.",
+}
+
+TECHNICAL["dairy_creamer"] = {
+    "identity.shortDefinition": "Razpršilno sušena mešanica smetane in glukoznega sirupa; mastna in kremasta. V dobavljeni obliki približno 5 odstotkov beljakovin in 30 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda kremast, z laktozo sladek okus, ki se dobro izloča.",
+    "primaryFunctions[1]": "Prinese mlečno maščobo, ki zmehča vabo in nosi arome smetane.",
+    "primaryFunctions[2]": "Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.",
+    "mechanisms[0].summary": "Predvsem laktoza s 5 odstotki mlečnih beljakovin in 30 odstotki mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.",
+    "mechanisms[1].summary": "Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v sladkih, kremastih in sadnih vabah.",
+    "doughEffects.summary": "Deloma se raztopi ter testo naredi mehkejše in bolj gladko; veže kvečjemu zmerno.",
+    "cookingEffects.summary": "Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim, kremastim izločanjem. Maščoba da gladko, bogato teksturo.",
+    "limitations[0]": "Laktoza vleče vlago, maščoba pa sčasoma postara: hranite jo dobro zaprto in uporabite svežo.",
+    "limitations[1]": "Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} ima veliko več beljakovin; smetana v prahu je večinoma maščoba in sladkor ter predvsem nosi arome smetane.",
+}
+
+PLAIN["dairy_creamer"] = {
+    "whatIsIt": "Razpršilno sušena smetana in glukoza; mastna in kremasta. Približno 5 odstotkov beljakovin in 30 odstotkov maščob.",
+    "whyUseIt": "• Kremast, sladek okus, ki se dobro izloča\n• Mlečna maščoba za bogato teksturo\n• Nota kuhanega mleka",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko.",
+    "duringCooking": "Nekoliko porjavi in zmehča strjevanje.",
+    "finishedBait": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "watchOut": "• Hranite jo zaprto in svežo\n• Preveč da mehke vabe",
+    "comparedWith[0].text": "Mleko v prahu ima več beljakovin; smetana v prahu je večinoma maščoba in sladkor.",
+}
+
+TECHNICAL["danish_fishmeal"] = {
+    "identity.shortDefinition": "Danska nizkotemperaturna ribja moka iz peščenk in papalin; vrhunska, zelo prebavljiva kakovost. V dobavljeni obliki približno 71 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (71 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 71 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "mechanisms[2].summary": "Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:scandinavian_fishmeal}} je ista vrsta nizkotemperaturne severnomorske moke, narejena iz slanika in sinjega mola namesto iz peščenk in papalin.",
+}
+
+PLAIN["danish_fishmeal"] = {
+    "whatIsIt": "Danska nizkotemperaturna ribja moka iz peščenk in papalin. Približno 71 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Skandinavska ribja moka je ista vrsta nežno sušene moke iz drugih vrst rib.",
+}
+
+TECHNICAL["defatted_soya_flour"] = {
+    "identity.shortDefinition": "S topilom ekstrahirana, razmaščena sojina moka s približno 50 odstotki beljakovin. V dobavljeni obliki približno 50 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Prinese rastlinske beljakovine (50 odstotkov) z najboljšim razmerjem aminokislin med običajnimi stročnicami.",
+    "primaryFunctions[1]": "Doda sladko, fižolasto ozadje okusa in telo.",
+    "primaryFunctions[2]": "Zmerno veže in dobro vpija vodo.",
+    "mechanisms[0].summary": "Sojine beljakovine so bogate z lizinom, a imajo omejeno količino metionina; večina olja je odstranjena.",
+    "mechanisms[1].summary": "Surova soja vsebuje zaviralce tripsina in zelen, fižolast okus; kuhanje vabe zmanjša zaviralce in fižolast okus.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah z ribjo moko, hrano za ptice in oreščki kot cenejša beljakovina.",
+    "doughEffects.summary": "Vpije precej tekočine in da gladko testo.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s sladkim, oreškasto-fižolastim izločanjem.",
+    "limitations[0]": "Revna z metioninom: kombinirajte jo z živalskimi beljakovinami.",
+    "limitations[1]": "Nepražena moka ima zelen, fižolast okus, dokler ni kuhana.",
+    "limitations[2]": "Veliki deleži dajo goste, težke vabe.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} ohrani olje, zato ima manj beljakovin in več energije; razmaščena moka je bolj pusta in se dlje ohrani.",
+}
+
+PLAIN["defatted_soya_flour"] = {
+    "whatIsIt": "Sojina moka z odstranjenim oljem. Približno 50 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "whyUseIt": "• Ugodna rastlinska beljakovina\n• Sladka, fižolasta nota\n• Zmerno veže",
+    "inTheDough": "Vpije precej tekočine; testo je gladko.",
+    "duringCooking": "Utrdi se z jajcem.",
+    "finishedBait": "Zmerno čvrste vabe s sladkim, oreškastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Surova moka ima fižolast okus, dokler ni kuhana\n• Veliki deleži dajo goste vabe",
+    "comparedWith[0].text": "Polnomastna soja ohrani olje; razmaščena je bolj pusta.",
+}
+
+TECHNICAL["dense_hookbait_weighting_agent"] = {
+    "identity.shortDefinition": "Obtežilo za vabe za trnek: inerten mineralni prah (približno 1,4 g/ml v rahlem stanju), s katerim vabe za trnek potonejo in ostanejo na dnu.",
+    "primaryFunctions[0]": "Vabe za trnek potopi in jih drži na dnu.",
+    "primaryFunctions[1]": "Uravnoteži vzgon sestavin za pop-up vabe.",
+    "mechanisms[0].summary": "Gost, netopen mineral dvigne gostoto vabe nad gostoto vode.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Doda težo in testo rahlo osuši; ne veže.",
+    "cookingEffects.summary": "Kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Težje vabe za trnek, ki hitreje potonejo in trdno ležijo na dnu.",
+    "limitations[0]": "Sestava je odvisna od izdelka.",
+    "limitations[1]": "Brez hranilne vrednosti; uporabljajte ga le za vabe za trnek in v majhnih odmerkih.",
+    "comparisons[0].summary": "Lupine školjk v prahu dodajo tudi kalcij in zrnatost; {{ingredient:dense_hookbait_weighting_agent}} je gostejše.",
+}
+
+PLAIN["dense_hookbait_weighting_agent"] = {
+    "whatIsIt": "Težek mineralni prah za vabe za trnek.",
+    "whyUseIt": "• Vabe za trnek potopi\n• Uravnoteži pop-up vabe\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Testo naredi težje in nekoliko bolj suho.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Težje vabe, ki potonejo in ostanejo na mestu.",
+    "watchOut": "• Izdelki se razlikujejo\n• Brez hranilne vrednosti",
+    "comparedWith[0].text": "Lupine školjk v prahu so lažje in zrnate.",
+}
+
+TECHNICAL["dicalcium_phosphate"] = {
+    "identity.shortDefinition": "Dikalcijev fosfat: krmni fosfat, ki prinaša kalcij in fosfor.",
+    "primaryFunctions[0]": "Doda kalcij in fosfor.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Slabo topen kalcijev fosfat, ki prinaša oba minerala.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Mešanice z veliko ribje moke že vsebujejo dovolj obeh mineralov.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Kalcijev karbonat doda le kalcij; {{ingredient:dicalcium_phosphate}} doda tudi fosfor.",
+}
+
+PLAIN["dicalcium_phosphate"] = {
+    "whatIsIt": "Krmni mineral s kalcijem in fosforjem.",
+    "whyUseIt": "• Doda kalcij in fosfor.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Mešanice z ribjo moko ga redko potrebujejo\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Kalcijev karbonat da le kalcij.",
+}
+
+TECHNICAL["disodium_guanylate_e627"] = {
+    "identity.shortDefinition": "Dinatrijev gvanilat (E627): natrijeva sol gvanozin monofosfata, močan ojačevalec okusa umami.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
+    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
+    "limitations[1]": "Drag; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "Inozinat je blažji nukleotid, značilen za ribe; {{ingredient:disodium_guanylate_e627}} je močnejši.",
+}
+
+PLAIN["disodium_guanylate_e627"] = {
+    "whatIsIt": "Močan ojačevalec okusa umami (E627).",
+    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "Inozinat je blažji in značilen za ribe.",
+}
+
+TECHNICAL["disodium_inosinate_e631"] = {
+    "identity.shortDefinition": "Dinatrijev inozinat (E631): natrijeva sol inozin monofosfata, ojačevalec okusa umami.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
+    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
+    "limitations[1]": "Drag; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "Gvanilat je na gram močnejši; oba se navadno prodajata skupaj kot {{ingredient:nucleotides}}.",
+}
+
+PLAIN["disodium_inosinate_e631"] = {
+    "whatIsIt": "Ojačevalec okusa umami (E631).",
+    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "Gvanilat je močnejši; pogosto se uporabljata skupaj.",
+}
+
+TECHNICAL["dmpt"] = {
+    "identity.shortDefinition": "DMPT (dimetilpropiotetin): žveplova spojina iz morskih alg, ki se prodaja kot zelo dobro topen spodbujevalec hranjenja v prahu.",
+    "primaryFunctions[0]": "Že pri nizkih odmerkih deluje kot močan spodbujevalec hranjenja.",
+    "primaryFunctions[1]": "Doda morsko, žveplasto noto.",
+    "mechanisms[0].summary": "Tako kot betain je metilirana, zelo dobro topna spojina; poskusi v akvakulturi poročajo o močnejšem odzivu pri hranjenju pri več vrstah rib, dokazi za krape v vabah pa so večinoma praktični.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Obstojen med kuhanjem.",
+    "finishedBaitEffects.summary": "Okusni signal z morskim vonjem, ki se hitro izloča.",
+    "limitations[0]": "Dokazi za krape izvirajo večinoma iz prakse; trditve jemljite previdno.",
+    "limitations[1]": "Pri prevelikem odmerku močan vonj.",
+    "comparisons[0].summary": "Betain je dobro raziskana klasika; {{ingredient:dmpt}} se uporablja v nižjih odmerkih in močneje diši.",
+}
+
+PLAIN["dmpt"] = {
+    "whatIsIt": "Žveplov spodbujevalec hranjenja iz morskih alg.",
+    "whyUseIt": "• Močan spodbujevalec hranjenja že v majhnih odmerkih\n• Doda morsko noto\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Morski okus, ki se hitro izloča.",
+    "watchOut": "• Dokazi za krape so večinoma izkušnje ribičev\n• Pri prevelikem odmerku močno diši",
+    "comparedWith[0].text": "Betain je bolje raziskana izbira.",
+}
+
+TECHNICAL["dried_bread_powder"] = {
+    "identity.shortDefinition": "Drobno mlet posušen kruh; lahek nosilec, ki hitro razpade. V dobavljeni obliki približno 12 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Zrahlja mešanico in pomaga vabi hitro razpasti.",
+    "primaryFunctions[1]": "Služi kot poceni, lahek nosilec.",
+    "primaryFunctions[2]": "Vpija tekoče atraktante.",
+    "mechanisms[0].summary": "Škrob je bil želatiniziran pri peki, zato drobtina takoj vpije vodo in nabrekne brez kuhanja; pečena struktura je odprta in zlahka razpade.",
+    "practicalUses.summary": "Uporablja se pri 5 do 30 odstotkih suhe mešanice v hitro razpadajočih vabah, pastah in mešanicah v slogu krmilne mešanice.",
+    "doughEffects.summary": "Hitro vpija tekočino ter testo naredi mehko in lahko; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem doda malo čvrstosti; vaba ostane mehka do srednje čvrsta.",
+    "finishedBaitEffects.summary": "Lahke vabe, ki vpijajo vodo in hitro razpadejo.",
+    "limitations[0]": "Hitro razpade: ni za dolge izlete ali nadležne ribe.",
+    "limitations[1]": "Šibka vezava; veliki deleži naredijo vabe drobljive.",
+    "comparisons[0].summary": "{{ingredient:fine_bread_meal}} so pražene; posušen kruh v prahu je svetlejši in blažji.",
+}
+
+PLAIN["dried_bread_powder"] = {
+    "whatIsIt": "Drobno mlet posušen kruh.",
+    "whyUseIt": "• Pomaga vabam hitro razpasti\n• Poceni, lahek nosilec\n• Vpija tekočine",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in lahko.",
+    "duringCooking": "Med kuhanjem se malo strdi.",
+    "finishedBait": "Lahke vabe, ki hitro razpadejo.",
+    "watchOut": "• Hitro razpade\n• Preveč naredi vabe drobljive",
+    "comparedWith[0].text": "Fine krušne drobtine so pražene.",
+}
+
+TECHNICAL["egg_albumin"] = {
+    "identity.shortDefinition": "Posušen beljak: skoraj čiste jajčne beljakovine, predvsem ovalbumin, ki se prodajajo kot fin prah.",
+    "primaryFunctions[0]": "Veže testo in ga pri segrevanju čvrsto strdi.",
+    "primaryFunctions[1]": "Utrdi vabe in njihovo skorjo.",
+    "primaryFunctions[2]": "Pomaga zadržati zrak v lahkih testih za pop-up vabe.",
+    "mechanisms[0].summary": "Beljakovine beljaka se pri segrevanju na približno 60 do 80 stopinj Celzija razvijejo in povežejo ter tvorijo čvrst gel, ki zaklene mešanico.",
+    "practicalUses.summary": "Uporablja se pri približno 3 do 15 odstotkih suhe mešanice za utrditev vab za trnek ali drobljive osnove; malo je dovolj.",
+    "doughEffects.summary": "Raztopi se v tekočini ter testo naredi rahlo lepljivo in bolj povezano.",
+    "cookingEffects.summary": "Med kuhanjem se hitro strdi in da trdo, gumijasto skorjo; daljše kuhanje vabo še bolj utrdi.",
+    "finishedBaitEffects.summary": "Trde, dolgo obstojne vabe, ki se upirajo rakom in malim ribam, za ceno počasnejšega razpadanja.",
+    "limitations[0]": "Preveč naredi vabe gumijaste in počasne pri sproščanju privlačnosti.",
+    "comparisons[0].summary": "Albumin se strdi s toploto in močno veže že v majhnih odmerkih, {{ingredient:acid_casein}} pa doda čvrstost kot netopna beljakovina za maso.",
+}
+
+PLAIN["egg_albumin"] = {
+    "whatIsIt": "Posušen beljak: skoraj čiste jajčne beljakovine.",
+    "whyUseIt": "• Veže testo\n• Utrdi vabo in njeno skorjo\n• Pomaga testom za pop-up vabe zadržati zrak",
+    "inTheDough": "Raztopi se v tekočini in testo naredi nekoliko lepljivo.",
+    "duringCooking": "Med kuhanjem se hitro strdi v trdo, gumijasto skorjo.",
+    "finishedBait": "Trde, dolgo obstojne vabe, ki jih raki in male ribe pustijo pri miru.",
+    "watchOut": "• Preveč naredi vabe gumijaste in počasne pri oddajanju privlačnosti",
+    "comparedWith[0].text": "Albumin že v majhnih odmerkih lepi in se strdi s toploto; kisli kazein doda čvrsto maso.",
+}
+
+TECHNICAL["egg_biscuit"] = {
+    "identity.shortDefinition": "Zdrobljen jajčni prepečenec; sladka, rumena hrana za kondicijo ptic. V dobavljeni obliki približno 14 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite ga dobro zaprtega.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je iste vrste z nekoliko več beljakovin.",
+}
+
+PLAIN["egg_biscuit"] = {
+    "whatIsIt": "Zdrobljen sladek jajčni prepečenec. Približno 14 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Jajčni biskvit za ptice je iste vrste, nekoliko bogatejši.",
+}
+
+TECHNICAL["egg_compound"] = {
+    "identity.shortDefinition": "Posušena cela jajca, obogatena z beljakom za večjo moč strjevanja; približno 55 odstotkov beljakovin in 30 odstotkov maščob.",
+    "primaryFunctions[0]": "Veže in strdi vabo čvrsteje kot sama cela jajca.",
+    "primaryFunctions[1]": "Emulgira olja ter doda jajčno maščobo in beljakovine.",
+    "mechanisms[0].summary": "Dodani beljak poveča delež beljakovin, ki se strdijo s toploto, zato je gel, ki nastane med kuhanjem, čvrstejši kot s samimi celimi jajci.",
+    "mechanisms[1].summary": "Rumenjakov del zadrži olja v testu.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice, navlažena v jajcih pred valjanjem.",
+    "doughEffects.summary": "Testo naredi gladko in povezano.",
+    "cookingEffects.summary": "Med kuhanjem se čvrsto strdi.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo.",
+    "limitations[0]": "Pred valjanjem jo popolnoma navlažite.",
+    "limitations[1]": "Maščoba se postara: hranite jo zaprto.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} ima več maščob in se strdi manj čvrsto; mešanica se strdi trše.",
+}
+
+PLAIN["egg_compound"] = {
+    "whatIsIt": "Posušena cela jajca z dodanim beljakom.",
+    "whyUseIt": "• Strdi se čvrsteje kot cela jajca\n• Vmeša olja, doda beljakovine",
+    "inTheDough": "Najprej jo vmešajte v jajca; testo postane gladko.",
+    "duringCooking": "Čvrsto se strdi.",
+    "finishedBait": "Čvrste vabe z gladko skorjo.",
+    "watchOut": "• Naj se popolnoma navlaži\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Cela jajca v prahu so bolj mastna in se strdijo manj čvrsto.",
+}
+
+TECHNICAL["egg_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat jajčnih beljakovin: encimsko hidroliziran beljak s približno 80 odstotki beljakovin, ki se prodaja kot topni peptidi.",
+    "primaryFunctions[0]": "Doda topne jajčne peptide, ki se hitro izločajo.",
+    "primaryFunctions[1]": "Poveča beljakovine, ne da bi utrdil vabo.",
+    "mechanisms[0].summary": "Encimi razrežejo jajčne beljakovine v kratke peptide, ki se raztopijo in se s toploto ne strdijo več, zato se izloča, a ne veže.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopi se in testo naredi rahlo lepljivo.",
+    "cookingEffects.summary": "Ničesar ne strdi: za razliko od beljaka vabe ne utrdi.",
+    "finishedBaitEffects.summary": "Hitro izločanje peptidov; vaba je mehkejša kot z beljakom.",
+    "limitations[0]": "Ne veže: v mešanici ohranite dovolj beljakovin, ki se strdijo.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega.",
+    "comparisons[0].summary": "Jajčni albumin se med kuhanjem trdo strdi; {{ingredient:egg_protein_hydrolysate}} se namesto tega izloča.",
+}
+
+PLAIN["egg_protein_hydrolysate"] = {
+    "whatIsIt": "Beljak, razgrajen na topne delce.",
+    "whyUseIt": "• Jajčni peptidi, ki se hitro izločajo\n• Beljakovine brez dodatne trdote\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Raztopi se in testo naredi nekoliko lepljivo.",
+    "duringCooking": "Med kuhanjem se ne strdi.",
+    "finishedBait": "Mehkejše vabe z močnim izločanjem.",
+    "watchOut": "• Ne veže\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Jajčni albumin se trdo strdi; ta se izloča.",
+}
+
+TECHNICAL["egg_white_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen kokošji beljak; približno 80 odstotkov beljakovin, zlahka se raztopi.",
+    "primaryFunctions[0]": "Zelo močno veže in med kuhanjem vabo trdo strdi.",
+    "primaryFunctions[1]": "Utrdi vabe za trnek in njihovo skorjo.",
+    "primaryFunctions[2]": "Zadrži zrak v lahkih testih za pop-up vabe.",
+    "mechanisms[0].summary": "Ovalbumin in druge beljakovine beljaka se pri segrevanju na približno 62 do 80 stopinj Celzija razvijejo in povežejo v čvrst gel.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za utrditev vab ali drobljive osnove.",
+    "doughEffects.summary": "Hitro se raztopi ter testo naredi lepljivo in povezano.",
+    "cookingEffects.summary": "Med kuhanjem se hitro in trdo strdi.",
+    "finishedBaitEffects.summary": "Trde, obstojne vabe, ki se upirajo nadležnim ribam.",
+    "limitations[0]": "Preveč naredi vabe gumijaste in počasne pri sproščanju.",
+    "limitations[1]": "Močno vezivo: pri prilagajanju delajte majhne korake.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} je ista beljakovina beljaka; razpršilno sušen prah se raztopi laže kot nekatere zrnate kakovosti albumina.",
+}
+
+PLAIN["egg_white_powder"] = {
+    "whatIsIt": "Posušen beljak, približno 80 odstotkov beljakovin.",
+    "whyUseIt": "• Zelo močno veže\n• Utrdi vabe in skorjo\n• Pomaga testom za pop-up vabe zadržati zrak",
+    "inTheDough": "Hitro se raztopi; testo postane lepljivo in drži skupaj.",
+    "duringCooking": "Hitro in trdo se strdi.",
+    "finishedBait": "Trde, obstojne vabe.",
+    "watchOut": "• Preveč da gumijaste vabe\n• Prilagajajte v majhnih korakih",
+    "comparedWith[0].text": "Jajčni albumin je ista beljakovina; prah se laže raztopi.",
+}
+
+TECHNICAL["egg_yolk_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen rumenjak; približno 33 odstotkov beljakovin in 58 odstotkov maščob, naravno emulgira.",
+    "primaryFunctions[0]": "Emulgira olja v testo.",
+    "primaryFunctions[1]": "Vabo obarva rumeno in jo obogati z maščobo.",
+    "primaryFunctions[2]": "Strdi se le šibko.",
+    "mechanisms[0].summary": "Fosfolipidi rumenjaka (lecitin) in lipoproteini držijo oljne kapljice razpršene v vodi testa.",
+    "mechanisms[1].summary": "Beljakovine rumenjaka se pri segrevanju strdijo, a visok delež maščob ohranja gel mehak.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v oljnatih in kremastih vabah.",
+    "doughEffects.summary": "Testo naredi bogato, voljno in rahlo mastno.",
+    "cookingEffects.summary": "Med kuhanjem se mehko strdi.",
+    "finishedBaitEffects.summary": "Mehke, bogate rumene vabe.",
+    "limitations[0]": "Šibko strjevanje: kombinirajte ga z vezivom.",
+    "limitations[1]": "Bogat z maščobo: se postara, hranite ga zaprtega in na hladnem.",
+    "comparisons[0].summary": "{{ingredient:whole_egg_powder}} veže veliko bolje; rumenjak v prahu se uporablja za emulgiranje in bogatost.",
+}
+
+PLAIN["egg_yolk_powder"] = {
+    "whatIsIt": "Posušen rumenjak: približno 58 odstotkov maščob.",
+    "whyUseIt": "• Vmeša olja v testo\n• Rumena barva in bogatost\n• Le rahla strjenost",
+    "inTheDough": "Testo naredi bogato, voljno in nekoliko mastno.",
+    "duringCooking": "Mehko se strdi.",
+    "finishedBait": "Mehke, bogate rumene vabe.",
+    "watchOut": "• Kombinirajte ga z vezivom\n• Se postara: hranite ga zaprtega",
+    "comparedWith[0].text": "Cela jajca v prahu vežejo veliko bolje.",
+}
+
+TECHNICAL["eggfood_birdfood_coarse"] = {
+    "identity.shortDefinition": "Groba, drobljiva jajčna hrana za ptice v kletkah: med, jajca in prepečenec. V dobavljeni obliki približno 16 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_fine}} je bolj fina in se vali bolj gladko.",
+}
+
+PLAIN["eggfood_birdfood_coarse"] = {
+    "whatIsIt": "Groba, drobljiva jajčna hrana za ptice v kletkah. Približno 16 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Fina kakovost se vali bolj gladko.",
+}
+
+TECHNICAL["eggfood_birdfood_fine"] = {
+    "identity.shortDefinition": "Fina vlažna jajčna hrana za ptice v kletkah: med, jajca in prepečenec. V dobavljeni obliki približno 17 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:eggfood_birdfood_coarse}} je drobljiva, bolj groba kakovost in da bolj odprto vabo.",
+}
+
+PLAIN["eggfood_birdfood_fine"] = {
+    "whatIsIt": "Fina vlažna jajčna hrana za ptice v kletkah. Približno 17 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Groba kakovost je bolj odprta.",
+}
+
+TECHNICAL["electrolyte_mineral_blend"] = {
+    "identity.shortDefinition": "Mineralna mešanica elektrolitov: topni natrijev, kalijev in magnezijev klorid.",
+    "primaryFunctions[0]": "Doda topne minerale in slano izločanje.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Soli se raztopijo, hitro izločajo in nekoliko znižajo aktivnost vode.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Šteje se v skupno sol vabe.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Morska sol je predvsem natrijev klorid; {{ingredient:electrolyte_mineral_blend}} doda več kalija in magnezija.",
+}
+
+PLAIN["electrolyte_mineral_blend"] = {
+    "whatIsIt": "Topne mineralne soli.",
+    "whyUseIt": "• Doda topne minerale in slano izločanje.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Doda sol\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Morska sol je večinoma navadna sol.",
+}
+
+TECHNICAL["enzyme_protein_ppd"] = {
+    "identity.shortDefinition": "Blagovna morska beljakovina v prahu, predprebavljena z encimi (PPD), za hitro sproščanje aminokislin. V dobavljeni obliki približno 75 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Encimska predprebava pusti velik del beljakovin kot topne peptide in proste aminokisline; koliko, pove tehnični list proizvajalca.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi opazno mehkejše in bolj lepljivo kot enaka količina ribje moke; veže šibko.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} je primerljiva blagovna predprebavljena ribja beljakovina z nekoliko več beljakovin; obe se uporabljata enako.",
+}
+
+PLAIN["enzyme_protein_ppd"] = {
+    "whatIsIt": "Blagovna morska beljakovina v prahu, predprebavljena z encimi (PPD). Približno 75 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi mehkejše in bolj lepljivo kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "CPSP 90 je primerljiv izdelek.",
+}
