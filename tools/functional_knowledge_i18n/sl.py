@@ -3535,3 +3535,926 @@ PLAIN["enzyme_protein_ppd"] = {
     "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
     "comparedWith[0].text": "CPSP 90 je primerljiv izdelek.",
 }
+
+TECHNICAL["enzyme_treated_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka, obdelana s proteazami, ki odprejo beljakovine; hitreje se izloča in prebavi. V dobavljeni obliki približno 70 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Obdelava s proteazami razgradi del beljakovin v peptide; topnost ostane zmerna, zato se večina moke še vedno obnaša kot ribja moka.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi nekoliko mehkejše kot enaka količina ribje moke; veže le zmerno.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:hydrolysed_fishmeal}} je bolj razgrajena in bolj topna; z encimi obdelana moka ostane bližje navadni ribji moki.",
+}
+
+PLAIN["enzyme_treated_fishmeal"] = {
+    "whatIsIt": "Ribja moka, obdelana z encimi, ki odprejo beljakovine. Približno 70 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi nekoliko mehkejše kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Hidrolizirana ribja moka je bolj topna.",
+}
+
+TECHNICAL["enzyme_treated_liver"] = {
+    "identity.shortDefinition": "Jetra, obdelana z encimi: jetra v prahu, obdelana s proteazami; približno 65 odstotkov beljakovin in 10 odstotkov maščob, bolj topna od navadnih jeter.",
+    "primaryFunctions[0]": "Doda pikantno privlačnost jeter s hitrejšim sproščanjem kot navadna jetra.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin.",
+    "mechanisms[0].summary": "Delna obdelava s proteazami sprosti peptide in aminokisline, zato se raztopi več kot pri navadnih jetrih, del pa se še vedno strdi.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Deloma se raztopijo; testo postane nekoliko lepljivo.",
+    "cookingEffects.summary": "Del se strdi; nekaj se izpere.",
+    "finishedBaitEffects.summary": "Pikantne vabe, ki izločajo hitreje kot z navadnimi jetri.",
+    "limitations[0]": "Maščoba oksidira: hranite na hladnem in zaprto.",
+    "limitations[1]": "Moč obdelave se med izdelki razlikuje.",
+    "comparisons[0].summary": "Navadna jetra v prahu sproščajo počasi; {{ingredient:enzyme_treated_liver}} so med njimi in popolnim hidrolizatom.",
+}
+
+PLAIN["enzyme_treated_liver"] = {
+    "whatIsIt": "Jetra v prahu, ki so jih encimi deloma razgradili.",
+    "whyUseIt": "• Pikantna privlačnost jeter\n• Izločajo se hitreje kot navadna jetra\n• Uporabite 2–10 % suhe mešanice",
+    "inTheDough": "Nekoliko lepljivo.",
+    "duringCooking": "Deloma se strdijo, deloma izperejo.",
+    "finishedBait": "Pikantne vabe s hitrejšim izločanjem.",
+    "watchOut": "• Hranite na hladnem in zaprto\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Navadna jetra v prahu se izločajo počasneje.",
+}
+
+TECHNICAL["ethanol_feed_grade"] = {
+    "identity.shortDefinition": "Etanol živilske ali krmne kakovosti, hlapno topilo (približno 0,79 g/ml), ki raztaplja in nosi koncentrate arom.",
+    "primaryFunctions[0]": "Raztaplja spojine arom, ki se ne mešajo z vodo.",
+    "primaryFunctions[1]": "Aromo enakomerno razporedi po mokrih sestavinah, preden dodate praške.",
+    "mechanisms[0].summary": "Etanol raztaplja polarne in nepolarne molekule arom in se meša z vodo, zato v olju topno aromo prenese v vodni del testa.",
+    "mechanisms[1].summary": "Vre pri približno 78 stopinjah Celzija, zato ga večina med kuhanjem ali sušenjem zapusti vabo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,2 do 1 odstotku suhe mešanice (2 do 10 ml na kg), navadno kot nosilec arome in ne sam.",
+    "doughEffects.summary": "Tekočino rahlo redči in razprši arome; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem večinoma izhlapi in s seboj odnese del najbolj hlapne arome.",
+    "finishedBaitEffects.summary": "V kuhani in na zraku posušeni vabi ostane malo etanola.",
+    "limitations[0]": "Vnetljiv: hranite ga stran od odprtega ognja in vročih plošč.",
+    "limitations[1]": "Pri prevelikem odmerku v nekuhani pasti močno diši po alkoholu.",
+    "comparisons[0].summary": "Propilen glikol je nosilec, ki ostane v vabi; {{ingredient:ethanol_feed_grade}} izhlapi in pusti aromo.",
+}
+
+PLAIN["ethanol_feed_grade"] = {
+    "whatIsIt": "Čisti alkohol živilske kakovosti za raztapljanje arom.",
+    "whyUseIt": "• Raztopi arome, ki se ne mešajo z vodo\n• Enakomerno razporedi aromo\n• Uporabite 2–10 ml na kg suhe mešanice",
+    "inTheDough": "Pomaga, da se aroma enakomerno vmeša; vezave ne spremeni.",
+    "duringCooking": "Večinoma izhlapi in pusti aromo.",
+    "finishedBait": "V kuhani vabi skoraj ne ostane alkohola.",
+    "watchOut": "• Vnetljiv\n• Preveč v pastah diši po alkoholu",
+    "comparedWith[0].text": "Propilen glikol ostane v vabi; etanol izhlapi.",
+}
+
+TECHNICAL["ethyl_maltol"] = {
+    "identity.shortDefinition": "Etil maltol: kristalinična aromatična spojina z močnim vonjem po sladkorni peni in karameli, ki se uporablja kot ojačevalec sladkih arom.",
+    "primaryFunctions[0]": "Doda in zaokroži sladko aromo karamele in bonbonov.",
+    "primaryFunctions[1]": "Že v zelo nizkih odmerkih okrepi sadne in smetanove arome.",
+    "mechanisms[0].summary": "Je močna aromatična spojina, ki jo ljudje zaznavamo kot sladko; okrepi sladke arome, ne da bi dodala sladkor.",
+    "practicalUses.summary": "0,02 do 0,2 odstotka suhe mešanice, raztopljeno v tekočinah.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Dokaj obstojen pri segrevanju; nekaj arome se izgubi s paro.",
+    "finishedBaitEffects.summary": "Sladka aroma, podobna bonbonom.",
+    "limitations[0]": "Prevelik odmerek da presladko noto po zažganem sladkorju.",
+    "limitations[1]": "V hladni vodi se raztaplja le zmerno; raztopite ga v topli tekočini ali aromi.",
+    "comparisons[0].summary": "Sukraloza doda sladek okus; {{ingredient:ethyl_maltol}} doda sladek vonj.",
+}
+
+PLAIN["ethyl_maltol"] = {
+    "whatIsIt": "Ojačevalec arome, ki sladko diši po sladkorni peni.",
+    "whyUseIt": "• Doda sladek vonj po karameli\n• Okrepi sadne in smetanove arome\n• Uporabite 0,02–0,2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi.",
+    "finishedBait": "Sladek vonj, podoben bonbonom.",
+    "watchOut": "• Preveč diši zažgano in presladko\n• Raztopite ga v topli tekočini",
+    "comparedWith[0].text": "Sukraloza osladi okus; etil maltol osladi vonj.",
+}
+
+TECHNICAL["extruded_full_fat_soy_meal"] = {
+    "identity.shortDefinition": "Ekstrudirana polnomastna sojina moka; kuhana pod tlakom, prebavljiva in mastna. V dobavljeni obliki približno 36 odstotkov beljakovin in 19 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese rastlinske beljakovine (36 odstotkov) z najboljšim razmerjem aminokislin med običajnimi stročnicami.",
+    "primaryFunctions[1]": "Doda sojino olje za energijo in bogat, sladko-oreškast okus.",
+    "primaryFunctions[2]": "Zmerno veže in dobro vpija vodo.",
+    "mechanisms[0].summary": "Sojine beljakovine so bogate z lizinom, a imajo omejeno količino metionina; olje ostane v moki.",
+    "mechanisms[1].summary": "Surova soja vsebuje zaviralce tripsina in zelen, fižolast okus; toplotna obdelava z ekstrudiranjem onesposobi večino zaviralcev in osladi okus.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah z ribjo moko, hrano za ptice in oreščki kot cenejša beljakovina.",
+    "doughEffects.summary": "Vpije precej tekočine in da gladko testo, ki je na otip bogato in rahlo oljnato.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s sladkim, oreškasto-fižolastim izločanjem in malo olja.",
+    "limitations[0]": "Revna z metioninom: kombinirajte jo z živalskimi beljakovinami.",
+    "limitations[1]": "Olje se sčasoma postara: hranite jo na hladnem.",
+    "limitations[2]": "Veliki deleži dajo goste, težke vabe.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} je bolj fina moka enake sestave; ekstrudirana moka je bolj groba in temeljiteje kuhana.",
+}
+
+PLAIN["extruded_full_fat_soy_meal"] = {
+    "whatIsIt": "Ekstrudirana polnomastna soja: kuhana in prebavljiva. Približno 36 odstotkov beljakovin in 19 odstotkov maščob.",
+    "whyUseIt": "• Ugodna rastlinska beljakovina\n• Sojino olje in bogat oreškast okus\n• Zmerno veže",
+    "inTheDough": "Vpije precej tekočine; testo je gladko in nekoliko oljnato.",
+    "duringCooking": "Utrdi se z jajcem.",
+    "finishedBait": "Zmerno čvrste vabe s sladkim, oreškastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Hranite na hladnem: olje se postara\n• Veliki deleži dajo goste vabe",
+    "comparedWith[0].text": "Polnomastna sojina moka je bolj fina.",
+}
+
+TECHNICAL["fenugreek"] = {
+    "identity.shortDefinition": "Celo seme sabljastega triplata z aromo javorja in karija. V dobavljeni obliki približno 23 odstotkov beljakovin in 10 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda močno aromo javorja in karija, ki se dobro izloča.",
+    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, pikanten značaj.",
+    "mechanisms[0].summary": "Njegova aroma izvira predvsem iz sotolona, ki že v drobnih koncentracijah diši po javorju in kariju ter se raztaplja v vodi.",
+    "mechanisms[1].summary": "Semenska ovojnica vsebuje galaktomananski gumi, ki v vodi nabrekne.",
+    "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice; celo seme najprej namočite ali skuhajte.",
+    "doughEffects.summary": "Celo seme ostane v delcih; ko ga namočite, nabrekne in se zmehča.",
+    "cookingEffects.summary": "Med kuhanjem se aroma okrepi.",
+    "finishedBaitEffects.summary": "Vabe z močnim, začinjeno sladkim izločanjem.",
+    "limitations[0]": "Močna aroma: prevelik odmerek prevlada nad vsem drugim.",
+    "limitations[1]": "Pri visokih odmerkih rahlo grenko.",
+    "comparisons[0].summary": "{{ingredient:fenugreek_powder}} sprosti aromo hitreje in se enakomerno vmeša; celo seme se izloča počasneje in doda delce.",
+}
+
+PLAIN["fenugreek"] = {
+    "whatIsIt": "Celo seme sabljastega triplata z aromo javorja in karija.",
+    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, pikanten značaj",
+    "inTheDough": "Celo seme najprej namočite; zmehča se in nabrekne.",
+    "duringCooking": "Med kuhanjem se vonj okrepi.",
+    "finishedBait": "Vabe z močnim, začinjeno sladkim izločanjem.",
+    "watchOut": "• Malo je dovolj\n• V velikih količinah grenko",
+    "comparedWith[0].text": "Prah se izloča hitreje in se enakomerno vmeša.",
+}
+
+TECHNICAL["fenugreek_powder"] = {
+    "identity.shortDefinition": "Mleto seme sabljastega triplata; močna aroma javorja in karija. V dobavljeni obliki približno 23 odstotkov beljakovin in 10 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda močno aromo javorja in karija, ki se dobro izloča.",
+    "primaryFunctions[1]": "Vabam s hrano za ptice in začimbami da začinjen, pikanten značaj.",
+    "mechanisms[0].summary": "Njegova aroma izvira predvsem iz sotolona, ki že v drobnih koncentracijah diši po javorju in kariju ter se raztaplja v vodi.",
+    "mechanisms[1].summary": "Semenska ovojnica vsebuje galaktomananski gumi, ki v vodi nabrekne.",
+    "practicalUses.summary": "Uporablja se pri 1 do 5 odstotkih suhe mešanice; malo je dovolj.",
+    "doughEffects.summary": "Vpije nekaj tekočine in rahlo zgosti; pri nizkih odmerkih ima malo učinka.",
+    "cookingEffects.summary": "Med kuhanjem se aroma okrepi.",
+    "finishedBaitEffects.summary": "Vabe z močnim, začinjeno sladkim izločanjem.",
+    "limitations[0]": "Močna aroma: prevelik odmerek prevlada nad vsem drugim.",
+    "limitations[1]": "Pri visokih odmerkih rahlo grenak.",
+    "comparisons[0].summary": "Celo seme {{ingredient:fenugreek}} se izloča počasneje in doda delce.",
+}
+
+PLAIN["fenugreek_powder"] = {
+    "whatIsIt": "Mleto seme sabljastega triplata z močno aromo javorja in karija.",
+    "whyUseIt": "• Močan vonj po javorju in kariju, ki se dobro izloča\n• Začinjen, pikanten značaj",
+    "inTheDough": "V majhnih odmerkih testo malo spremeni.",
+    "duringCooking": "Med kuhanjem se vonj okrepi.",
+    "finishedBait": "Vabe z močnim, začinjeno sladkim izločanjem.",
+    "watchOut": "• Malo je dovolj\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Celo seme se izloča počasneje.",
+}
+
+TECHNICAL["fermented_fish_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček fermentirane ribe; oster, pikanten in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen pikanten ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Fermentacija razgradi ribje beljakovine v proste aminokisline ter tvori močno dišeče amine in kisline, vse raztopljeno.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_sauce_powder}} je posušen, soljen dvojnik za suho mešanico.",
+}
+
+PLAIN["fermented_fish_extract"] = {
+    "whatIsIt": "Oster tekoči izvleček fermentirane ribe.",
+    "whyUseIt": "• Hiter pikanten ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Ribja omaka v prahu je suhi dvojnik.",
+}
+
+TECHNICAL["fermented_fish_powder"] = {
+    "identity.shortDefinition": "Posušena fermentirana riba z deloma predprebavljenimi beljakovinami in zelo močno aromo. V dobavljeni obliki približno 60 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Fermentacija razgradi del beljakovin v proste aminokisline ter da močno dišeče amine in kisline.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi nekoliko mehkejše kot enaka količina ribje moke; veže šibko.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:fermented_fishmeal}} je blažja fermentirana moka; prah močneje diši in je bolj topen.",
+}
+
+PLAIN["fermented_fish_powder"] = {
+    "whatIsIt": "Posušena fermentirana riba z zelo močno aromo. Približno 60 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi nekoliko mehkejše kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Fermentirana ribja moka je blažja.",
+}
+
+TECHNICAL["fermented_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka, fermentirana z mlečnokislinskimi bakterijami; kiselkasta, z deloma predprebavljenimi beljakovinami. V dobavljeni obliki približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Mlečnokislinske bakterije znižajo pH, njihovi encimi pa deloma razgradijo beljakovine, kar da proste aminokisline ter kiselkasto, kislo noto.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi nekoliko mehkejše kot enaka količina ribje moke; veže le zmerno.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "Standardna {{ingredient:fishmeal}} je nevtralnega okusa in se izloča počasi; fermentirana moka je kiselkasta in se izloča hitreje.",
+}
+
+PLAIN["fermented_fishmeal"] = {
+    "whatIsIt": "Ribja moka, fermentirana z mlečnokislinskimi bakterijami. Približno 65 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi nekoliko mehkejše kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Navadna ribja moka je blažja in počasnejša; ta je kiselkasta in hitrejša.",
+}
+
+TECHNICAL["fermented_grain_liquid"] = {
+    "identity.shortDefinition": "Tekočina iz fermentiranih žit; kisla, kvasnata in topna.",
+    "primaryFunctions[0]": "Doda kisel, kvasnat fermentiran okus.",
+    "primaryFunctions[1]": "Hitro se izloča iz vabe.",
+    "mechanisms[0].summary": "Kvasovke in mlečnokislinske bakterije fermentirajo sladkorje žit v kisline, alkohole in aromatične spojine ter sprostijo nekaj aminokislin.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s kislim, kvasnatim, fermentiranim izločanjem.",
+    "limitations[0]": "Pogosto slana: preveč naredi vabe ostre.",
+    "limitations[1]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:csl}} je koruzna namakalna voda, bogatejša z beljakovinami; žitna tekočina je lažja in bolj kvasnata.",
+}
+
+PLAIN["fermented_grain_liquid"] = {
+    "whatIsIt": "Tekočina iz fermentiranih žit; kisla in kvasnata.",
+    "whyUseIt": "• Kisel, kvasnat fermentiran okus\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Vabe s kislim, kvasnatim, fermentiranim izločanjem.",
+    "watchOut": "• Pogosto slana: uporabite malo\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "CSL je bogatejši z beljakovinami.",
+}
+
+TECHNICAL["fermented_shrimp_paste"] = {
+    "identity.shortDefinition": "Fermentirane, soljene mlete kozice v obliki paste; zelo ostre. V dobavljeni obliki približno 25 odstotkov beljakovin; soljena.",
+    "primaryFunctions[0]": "Že v zelo majhnem deležu doda ostro, pikantno noto fermentiranih kozic.",
+    "primaryFunctions[1]": "Okrepi profile okusa rakov in začimb.",
+    "mechanisms[0].summary": "Soljene kozice fermentirajo več tednov; njihovi lastni encimi in mikrobi razgradijo beljakovine v proste aminokisline, zlasti glutamat, in tvorijo močno dišeče amine.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 3 odstotkih suhe mešanice; pred mešanjem jo zdrobite in razporedite v jajcih ali tekočinah, sicer pusti grudice.",
+    "doughEffects.summary": "Razporedi se v tekočini in pri tako majhnih količinah testo komaj spremeni.",
+    "cookingEffects.summary": "Vonj se med kuhanjem nekoliko omili, a ostane močan.",
+    "finishedBaitEffects.summary": "Vabe z ostrim, pikantnim izločanjem.",
+    "limitations[0]": "Zelo slana in ostra: prevelik odmerek naredi vabo neprijetno ostro.",
+    "limitations[1]": "Grudice pustijo močna mesta, če je prej ne razporedite.",
+    "comparisons[0].summary": "{{ingredient:belachan_shrimp_paste}} je posušena oblika v blokih z več beljakovinami in močnejšim vonjem.",
+}
+
+PLAIN["fermented_shrimp_paste"] = {
+    "whatIsIt": "Fermentirane mlete kozice v obliki paste.",
+    "whyUseIt": "• Ostra, pikantna nota kozic\n• Okrepi vabe z morskimi sadeži in začinjene vabe",
+    "inTheDough": "Najprej jo vmešajte v jajca; v majhnih količinah testa ne spremeni.",
+    "duringCooking": "Vonj se nekoliko omili, a ostane močan.",
+    "finishedBait": "Ostro, pikantno izločanje.",
+    "watchOut": "• Zelo slana in močna: uporabite malo\n• Pred mešanjem razdrobite grudice",
+    "comparedWith[0].text": "Belachan je bolj suha, močnejša oblika v blokih.",
+}
+
+TECHNICAL["fermented_soy_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček fermentirane soje; globoka pikantna nota umami.",
+    "primaryFunctions[0]": "Doda pikanten, fermentiran okus umami.",
+    "primaryFunctions[1]": "Hitro se izloča iz vabe.",
+    "mechanisms[0].summary": "Plesni in bakterije razgradijo sojine beljakovine v proste aminokisline, predvsem glutamat, ki dajejo okus umami.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "limitations[0]": "Pogosto slan: preveč naredi vabe ostre.",
+    "limitations[1]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:koji_fermented_grain_extract}} doda fermentiran riž za slajšo noto.",
+}
+
+PLAIN["fermented_soy_extract"] = {
+    "whatIsIt": "Tekoči izvleček fermentirane soje; globok umami.",
+    "whyUseIt": "• Pikanten, fermentiran okus umami\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "watchOut": "• Pogosto slan: uporabite malo\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Izvleček koji je slajši.",
+}
+
+TECHNICAL["fermented_soybean_powder"] = {
+    "identity.shortDefinition": "Sojina moka, fermentirana z bakterijami; deloma predprebavljena in kiselkasta. V dobavljeni obliki približno 48 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Prinese rastlinske beljakovine, ki so laže prebavljive od navadne sojine moke.",
+    "primaryFunctions[1]": "Doda kiselkasto, pikantno fermentirano noto, ki se hitreje izloča.",
+    "mechanisms[0].summary": "Bakterijska fermentacija razgradi del beljakovin v peptide in proste aminokisline ter razgradi velik del zaviralcev tripsina in neprebavljivih sladkorjev surove soje.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v pikantnih osnovah in osnovah z ribjo moko.",
+    "doughEffects.summary": "Vpija tekočino in da nekoliko mehkejše testo kot navadna sojina moka.",
+    "cookingEffects.summary": "Utrdi se z jajcem; kiselkasta nota se med kuhanjem omili.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s pikantnim, kiselkastim izločanjem.",
+    "limitations[0]": "Revna z metioninom kot vsa soja.",
+    "limitations[1]": "Fermentiran vonj v sladkih vabah ni vsakomur všeč.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} je navadna pražena soja; fermentirana moka je bolj prebavljiva, bolj topna in bolj pikantna.",
+}
+
+PLAIN["fermented_soybean_powder"] = {
+    "whatIsIt": "Fermentirana sojina moka: kiselkasta in laže prebavljiva. Približno 48 odstotkov beljakovin.",
+    "whyUseIt": "• Laže prebavljiva od navadne soje\n• Kiselkasto, pikantno izločanje",
+    "inTheDough": "Da nekoliko mehkejše testo kot sojina moka.",
+    "duringCooking": "Utrdi se z jajcem; kiselkastost se omili.",
+    "finishedBait": "Čvrste vabe s pikantnim, kiselkastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Bolj ustreza pikantnim kot sladkim vabam",
+    "comparedWith[0].text": "Sojina moka je navadna; ta je bolj prebavljiva in pikantna.",
+}
+
+TECHNICAL["fine_bread_meal"] = {
+    "identity.shortDefinition": "Fine pražene krušne drobtine; hitro razpadajoč nosilec za mešanice v slogu krmilne mešanice. V dobavljeni obliki približno 11 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Zrahljajo mešanico in pomagajo vabi hitro razpasti.",
+    "primaryFunctions[1]": "Služijo kot poceni, lahek nosilec.",
+    "primaryFunctions[2]": "Vpijajo tekoče atraktante.",
+    "mechanisms[0].summary": "Škrob je bil želatiniziran pri peki, zato drobtina takoj vpije vodo in nabrekne brez kuhanja; pečena struktura je odprta in zlahka razpade.",
+    "practicalUses.summary": "Uporabljajo se pri 5 do 30 odstotkih suhe mešanice v hitro razpadajočih vabah, pastah in mešanicah v slogu krmilne mešanice.",
+    "doughEffects.summary": "Hitro vpijajo tekočino ter testo naredijo mehko in lahko; vežejo šibko.",
+    "cookingEffects.summary": "Med kuhanjem dodajo malo čvrstosti; vaba ostane mehka do srednje čvrsta.",
+    "finishedBaitEffects.summary": "Lahke vabe, ki vpijajo vodo in hitro razpadejo.",
+    "limitations[0]": "Hitro razpadejo: niso za dolge izlete ali nadležne ribe.",
+    "limitations[1]": "Šibka vezava; veliki deleži naredijo vabe drobljive.",
+    "comparisons[0].summary": "{{ingredient:coarse_bread_crumb}} bolj odprejo teksturo in vežejo manj.",
+}
+
+PLAIN["fine_bread_meal"] = {
+    "whatIsIt": "Fine pražene krušne drobtine.",
+    "whyUseIt": "• Pomagajo vabam hitro razpasti\n• Poceni, lahek nosilec\n• Vpijajo tekočine",
+    "inTheDough": "Hitro vpijajo tekočino; testo je mehko in lahko.",
+    "duringCooking": "Med kuhanjem se malo strdijo.",
+    "finishedBait": "Lahke vabe, ki hitro razpadejo.",
+    "watchOut": "• Hitro razpadejo\n• Preveč naredi vabe drobljive",
+    "comparedWith[0].text": "Grobe drobtine so bolj odprte.",
+}
+
+TECHNICAL["fine_calcium_carbonate"] = {
+    "identity.shortDefinition": "Fini kalcijev karbonat: mikroniziran kalcijev karbonat; gosto belo mineralno polnilo.",
+    "primaryFunctions[0]": "Vabe za trnek potopi in jih drži na dnu.",
+    "primaryFunctions[1]": "Uravnoteži vzgon sestavin za pop-up vabe.",
+    "mechanisms[0].summary": "Mikroniziran kalcijev karbonat je gost in pri pH vabe netopen; v kisli vabi nevtralizira kislino.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Doda težo in testo rahlo osuši; ne veže.",
+    "cookingEffects.summary": "Kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Težje vabe za trnek, ki hitreje potonejo in trdno ležijo na dnu.",
+    "limitations[0]": "Nevtralizira kisline, kar oslabi kisle konzervanse.",
+    "limitations[1]": "Brez hranilne vrednosti; uporabljajte ga le za vabe za trnek in v majhnih odmerkih.",
+    "comparisons[0].summary": "Lupine školjk v prahu so bolj grobe; {{ingredient:fine_calcium_carbonate}} je gladek in pasto pobeli.",
+}
+
+PLAIN["fine_calcium_carbonate"] = {
+    "whatIsIt": "Fin, bel mineralni prah.",
+    "whyUseIt": "• Vabe za trnek potopi\n• Uravnoteži pop-up vabe\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Testo naredi težje in nekoliko bolj suho.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Težje vabe, ki potonejo in ostanejo na mestu.",
+    "watchOut": "• Izniči kisle konzervanse\n• Brez hranilne vrednosti",
+    "comparedWith[0].text": "Lupine školjk v prahu so zrnate.",
+}
+
+TECHNICAL["fish_amino_compound"] = {
+    "identity.shortDefinition": "Proste aminokisline ribjega izvora v tekoči obliki.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda ribji profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} nosi poleg aminokislin tudi peptide in se odmerja višje; kompleks je bolj zgoščen na proste aminokisline.",
+}
+
+PLAIN["fish_amino_compound"] = {
+    "whatIsIt": "Proste aminokisline ribjega izvora v tekoči obliki.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Ribji profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Ribji hidrolizat nosi tudi peptide.",
+}
+
+TECHNICAL["fish_hydrolysate"] = {
+    "identity.shortDefinition": "S kislino stabiliziran tekoči hidrolizat celih rib, klasičen dodatek za namakanje in paste. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} je posušena oblika, ki se odmerja s suho mešanico in je na gram veliko močnejša.",
+}
+
+PLAIN["fish_hydrolysate"] = {
+    "whatIsIt": "Klasičen tekoči hidrolizat celih rib, ohranjen s kislino.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Prah gre v suho mešanico in je na gram močnejši.",
+}
+
+TECHNICAL["fish_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen encimski hidrolizat ribjih beljakovin; zelo dobro topni peptidi. V dobavljeni obliki približno 80 odstotkov beljakovin in 4 odstotke maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan ribji okus, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} je tekoča oblika in šteje kot del mokrih sestavin; prah je bolj zgoščen in se odmerja s suho mešanico.",
+}
+
+PLAIN["fish_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušene ribje beljakovine, ki so jih razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan ribji okus v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Tekoči hidrolizat gre k mokrim sestavinam; prah je na gram močnejši.",
+}
+
+TECHNICAL["fish_oil"] = {
+    "identity.shortDefinition": "Ribje olje: rafinirano olje sardonov in sardel, bogato z omega-3 maščobnima kislinama EPA in DHA.",
+    "primaryFunctions[0]": "Doda splošen ribji vonj in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "Dodaja se 5 do 50 ml na kg suhe mešanice, vmešano v jajca, kot energijsko in nosilno olje morskih vab; v hladni vodi ostanite pri spodnji meji, ko se ribe manj hranijo in oljnata vaba počasneje izloča.",
+    "doughEffects.summary": "Pri približno odstotku mešanice obda delce, naredi testo bolj gladko in rahlo spolzko ter mu omogoči, da vzame nekoliko manj jajc; veliko več in pasta se pri valjanju maže in poka.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Rafiniranje odstrani del vonja.",
+    "comparisons[0].summary": "Olje lososa ima slajši vonj; {{ingredient:fish_oil}} je splošno, ugodno morsko olje.",
+}
+
+PLAIN["fish_oil"] = {
+    "whatIsIt": "Rafinirano olje majhnih rib, kot sta sardon in sardela.",
+    "whyUseIt": "• Doda splošen ribji vonj\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Gladko in nekoliko spolzko; veliko več in testo se maže.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Rafinirano: blažji vonj",
+    "comparedWith[0].text": "Olje lososa ima slajši vonj.",
+}
+
+TECHNICAL["fish_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči encimski hidrolizat ribjih beljakovin; topni peptidi, ki se hitro izločajo. V dobavljeni obliki približno 16 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice z jajci v morskih vabah, šteto kot mokra sestavina, ali nerazredčen kot tekočina za namakanje, ki vabi za trnek da hitro ribje izločanje.",
+    "doughEffects.summary": "Redka, slana tekočina, ki gre k jajcem; pri običajnem odmerku testo opazno zrahlja, zato prihranite malo jajca, njeni peptidi pa pasto pustijo rahlo lepljivo.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} je narejen iz celih rib in ima nekoliko manj beljakovin; oba se uporabljata enako.",
+}
+
+PLAIN["fish_protein_hydrolysate"] = {
+    "whatIsIt": "Tekoče ribje beljakovine, ki so jih razgradili encimi.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Redek in slan: dodajte ga jajcem in prihranite malo jajca.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Ribji hidrolizat je različica iz celih rib, nekoliko šibkejša.",
+}
+
+TECHNICAL["fish_sauce_powder"] = {
+    "identity.shortDefinition": "Posušena fermentirana ribja omaka; izrazito pikantna in močno začinjena. V dobavljeni obliki približno 25 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda takojšen pikanten ribji okus, ki se raztaplja iz vabe.",
+    "primaryFunctions[1]": "Že v majhnem deležu okrepi osnove z morskimi sadeži in ribami.",
+    "mechanisms[0].summary": "Kuhanje izvleče majhne topne snovi mesa - proste aminokisline, nukleotide, betain in soli - brez veliko nerazgrajenih beljakovin, zato se skoraj vse raztopi.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 2 odstotkih suhe mešanice ali raztopljena v tekočinah za namakanje in pasto.",
+    "doughEffects.summary": "Raztopi se ter testo naredi nekoliko mehkejše in bolj lepljivo; skoraj nič ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem okusa, ki oslabi, ko se izvleček izpere.",
+    "limitations[0]": "Vleče vlago: hranite jo zaprto in suho.",
+    "limitations[1]": "Zelo slana in močno začinjena; preveč naredi vabe ostre.",
+    "comparisons[0].summary": "{{ingredient:fermented_fish_extract}} je tekoči dvojnik in šteje kot del mokrih sestavin.",
+}
+
+PLAIN["fish_sauce_powder"] = {
+    "whatIsIt": "Posušena fermentirana ribja omaka: izrazito pikantna in slana.",
+    "whyUseIt": "• Takojšen pikanten ribji okus\n• Okrepi vabe z morskimi sadeži in ribami",
+    "inTheDough": "Raztopi se in testo naredi nekoliko mehkejše.",
+    "duringCooking": "Ne strdi se; nekaj se je izpere.",
+    "finishedBait": "Hitro, močno izločanje okusa, ki oslabi.",
+    "watchOut": "• Hranite jo zaprto in suho\n• Zelo slana: uporabite malo",
+    "comparedWith[0].text": "Tekoči ribji izvleček je mokri dvojnik.",
+}
+
+TECHNICAL["fish_solubles_liquid"] = {
+    "identity.shortDefinition": "Kondenzirani ribji topni deli s približno 50 odstotki suhe snovi; gosti, ostri in zelo dobro topni. V dobavljeni obliki približno 30 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinesejo topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomestijo del tekočine v testu in hkrati dodajo privlačnost.",
+    "mechanisms[0].summary": "Vodna faza, iztisnjena iz kuhanih rib pri izdelavi moke, zgoščena; vsebuje peptide, proste aminokisline, amine in nukleotide.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodajajo se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčeni ali razredčeni kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Štejejo kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvarijo: hranite jih na hladnem in zaprte ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} so isti material v posušeni obliki, odmerjen s suho mešanico.",
+}
+
+PLAIN["fish_solubles_liquid"] = {
+    "whatIsIt": "Kondenzirani ribji topni deli: gosti, ostri in zelo dobro topni.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine dodajo privlačnost",
+    "inTheDough": "Štejejo kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj jih po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite jih na hladnem in zaprte; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Ribji topni deli v prahu so isto, posušeno.",
+}
+
+TECHNICAL["fish_solubles_powder"] = {
+    "identity.shortDefinition": "Posušeni kondenzirani ribji topni deli: topni peptidi, amini in proste aminokisline. V dobavljeni obliki približno 65 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Sprostijo hiter, močan ribji okus, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinesejo beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Povečajo privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Topni deli so vodna faza, iztisnjena iz kuhanih rib pri izdelavi moke, zgoščena in posušena: peptidi, proste aminokisline, amini in nukleotidi, ki se takoj raztopijo in hitro zapustijo vabo.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporabljajo se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljeni v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopijo se v jajcih in tekočini ter testo naredijo mehkejše in bolj lepljivo; vežejo zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vlečejo vlago iz zraka: hranite jih zaprte in suhe, sicer se strdijo v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_liquid}} so isti material pred sušenjem in štejejo kot del mokrih sestavin.",
+}
+
+PLAIN["fish_solubles_powder"] = {
+    "whatIsIt": "Posušeni kondenzirani ribji topni deli. Približno 65 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan ribji okus v vodi\n• Lahko prebavljivi\n• Delujejo v hladni vodi",
+    "inTheDough": "Raztopijo se ter testo naredijo mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdijo se in nekaj se jih med kuhanjem izpere. Kratko kuhanje jih ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite jih zaprte: vlečejo vlago\n• V velikih količinah so lahko grenki",
+    "comparedWith[0].text": "Tekoči ribji topni deli so isto, neposušeno.",
+}
+
+TECHNICAL["fish_stim"] = {
+    "identity.shortDefinition": "Fish stim: spodbujevalec okusa v prahu ribjega izvora.",
+    "primaryFunctions[0]": "Doda ribji, pikanten okusni signal.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; peptidi in aminokisline ribjega izvora nosijo morski signal.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recept določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in suhega.",
+    "comparisons[0].summary": "Squid stim da slajšo noto lignja; {{ingredient:fish_stim}} splošno ribjo.",
+}
+
+PLAIN["fish_stim"] = {
+    "whatIsIt": "Ribji ojačevalec okusa v prahu.",
+    "whyUseIt": "• Doda ribji, pikanten okusni signal.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Večinoma prenese kuhanje.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Proizvajalčev recept: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Squid stim je slajši.",
+}
+
+TECHNICAL["fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka splošne kakovosti: cele ribe in ribji ostanki mešanih vrst, kuhani, stisnjeni, posušeni in zmleti. V dobavljeni obliki približno 64 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (64 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 64 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} je sušena pri nizki temperaturi in se prodaja po razredu prebavljivosti; splošna ribja moka je cenejša vsakdanja kakovost in se od serije do serije bolj razlikuje.",
+}
+
+PLAIN["fishmeal"] = {
+    "whatIsIt": "Splošna ribja moka mešanih vrst, vsakdanja morska osnova. Približno 64 odstotkov beljakovin in 9 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "LT94 je nežno sušena, bolj prebavljiva vrhunska kakovost; ta je cenejša vsakdanja moka.",
+}
+
+TECHNICAL["fluoro_dye_blend"] = {
+    "identity.shortDefinition": "Mešanica fluo barvil: mešanica živih fluorescentnih barvil živilske kakovosti.",
+    "primaryFunctions[0]": "Da žive, dobro vidne barve.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "Fluorescentna barvila vpijajo svetlobo in jo oddajajo svetlejšo, zato vabe v vodi izstopajo.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarva testo; za enakomeren odtenek jo najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Večina fluorescentnih barvil prenese kratko kuhanje; dolgo kuhanje jih zamolkne.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Odtenki zbledijo pri dolgem kuhanju in na soncu.",
+    "limitations[1]": "Le barva: z okusom ne doda privlačnosti.",
+    "comparisons[0].summary": "Fluo barvila za vabe za trnek so različica v enem odtenku; {{ingredient:fluoro_dye_blend}} je pripravljena mešanica.",
+}
+
+PLAIN["fluoro_dye_blend"] = {
+    "whatIsIt": "Živa fluorescentna barvila.",
+    "whyUseIt": "• Da žive, dobro vidne barve.\n• Vabe ločite med seboj\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Obarva testo; za enakomeren odtenek jo najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohrani večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Zbledi na soncu in pri dolgem kuhanju\n• Le barva, brez okusa",
+    "comparedWith[0].text": "Fluo barvila so posamezni odtenki.",
+}
+
+TECHNICAL["fluoro_dyes"] = {
+    "identity.shortDefinition": "Fluo barvila: živa fluorescentna barvila za dobro vidne vabe za trnek.",
+    "primaryFunctions[0]": "Vabam za trnek da živo fluorescentno barvo.",
+    "primaryFunctions[1]": "Vaba za trnek izstopa med krmljenimi vabami.",
+    "mechanisms[0].summary": "Fluorescentna barvila vpijajo svetlobo in jo oddajajo pri daljši valovni dolžini, zato na dnevni svetlobi močno žarijo.",
+    "practicalUses.summary": "0,05 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Za enakomerno razporeditev jih zmešajte s praški; ne vplivajo na vezavo.",
+    "cookingEffects.summary": "Dolgo kuhanje nekatera barvila zamolkne.",
+    "finishedBaitEffects.summary": "Vabe za trnek z živo fluorescentno barvo.",
+    "limitations[0]": "Na soncu zbledijo.",
+    "limitations[1]": "Le za videz: brez hranilne vrednosti in brez okusa.",
+    "comparisons[0].summary": "Mešanica je na voljo v pripravljenem odtenku; {{ingredient:fluoro_dyes}} so posamezni odtenki za lastno mešanje.",
+}
+
+PLAIN["fluoro_dyes"] = {
+    "whatIsIt": "Živa fluorescentna barvila.",
+    "whyUseIt": "• Živa fluorescentna barva\n• Vabe za trnek izstopajo\n• Uporabite 0,05–1 % suhe mešanice",
+    "inTheDough": "Zmešajte jih s praški.",
+    "duringCooking": "Dolgo kuhanje barvo zamolkne.",
+    "finishedBait": "Vabe za trnek z živo fluorescentno barvo.",
+    "watchOut": "• Na soncu zbledijo\n• Le videz: brez hranilne vrednosti",
+    "comparedWith[0].text": "Mešanica je že zmešana.",
+}
+
+TECHNICAL["food_grade_microballoons"] = {
+    "identity.shortDefinition": "Živilski mikrobaloni: votli mikrobaloni živilske kakovosti (približno 0,14 g/ml) za plovne vabe za trnek.",
+    "primaryFunctions[0]": "Vabe za trnek naredijo plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Dajejo vzgon z votlimi kroglicami živilske kakovosti.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Tanke lupine ujamejo plin in znižajo gostoto vabe.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Lahki in prašni; pasta postane lažja.",
+    "cookingEffects.summary": "Običajno kuhanje nanje ne vpliva.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Preveč oslabi pasto.",
+    "limitations[1]": "Inertni: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "comparisons[0].summary": "Fenolni mikrobaloni so temnejši in niso živilske kakovosti; {{ingredient:food_grade_microballoons}} so narejeni za stik z živili.",
+}
+
+PLAIN["food_grade_microballoons"] = {
+    "whatIsIt": "Drobni votli baloni živilske kakovosti.",
+    "whyUseIt": "• Vabe za trnek naredijo plovne\n• Vzgon iz votlih kroglic živilske kakovosti\n• Uporabite 2–8 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Preveč oslabi pasto\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Fenolni baloni niso živilske kakovosti.",
+}
+
+TECHNICAL["fosforppc_amino_syrup"] = {
+    "identity.shortDefinition": "FosforPPC: blagovni sladek aminokislinski sirup, obogaten s fosforjem.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda sladek aminokislinski profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} je primerljiv blagovni sladek aminokislinski sirup brez poudarka na fosforju.",
+}
+
+PLAIN["fosforppc_amino_syrup"] = {
+    "whatIsIt": "Blagovni sladek aminokislinski sirup, obogaten s fosforjem.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Sladek aminokislinski profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Minamino je primerljiv blagovni sirup.",
+}
+
+TECHNICAL["fructose"] = {
+    "identity.shortDefinition": "Fruktoza (sadni sladkor): enostaven sladkor, slajši od saharoze in zelo dobro topen.",
+    "primaryFunctions[0]": "Na gram močno osladi.",
+    "primaryFunctions[1]": "Doda topno izločanje in mehkobo.",
+    "mechanisms[0].summary": "Sladkor se raztopi v tekočini testa, veže vodo in naredi mrežo beljakovin in škroba prožnejšo, kar vabo zmehča, v vodi pa se zlahka izloča.",
+    "mechanisms[1].summary": "Je reducirajoči sladkor in pri segrevanju zlahka porjavi z beljakovinami.",
+    "practicalUses.summary": "1 do 8 odstotkov suhe mešanice; za enako sladkost je potrebno manj kot saharoze.",
+    "doughEffects.summary": "Takoj se raztopi in zmehča testo; močno higroskopna.",
+    "cookingEffects.summary": "Deloma preide v vodo in porjavi skorjo.",
+    "finishedBaitEffects.summary": "Sladke, mehke vabe s hitrim izločanjem.",
+    "limitations[0]": "Zelo higroskopna: vabe lahko postanejo lepljive.",
+    "limitations[1]": "V vlažnih vabah hrani mikrobe.",
+    "comparisons[0].summary": "Saharoza je manj sladka in manj higroskopna; {{ingredient:fructose}} da več sladkosti, a vleče več vlage.",
+}
+
+PLAIN["fructose"] = {
+    "whatIsIt": "Sadni sladkor, slajši od navadnega sladkorja.",
+    "whyUseIt": "• Močna sladkost\n• Topno izločanje\n• Uporabite 1–8 % suhe mešanice",
+    "inTheDough": "Takoj se raztopi; testo postane mehkejše.",
+    "duringCooking": "Nekaj se je izpere; skorja porjavi.",
+    "finishedBait": "Sladke, mehke vabe.",
+    "watchOut": "• Vleče vlago: vabe se lahko lepijo\n• V vlažnih vabah hrani plesen",
+    "comparedWith[0].text": "Navaden sladkor je manj sladek in vleče manj vlage.",
+}
+
+TECHNICAL["gammarus_powder"] = {
+    "identity.shortDefinition": "Posušen, mlet gamarus (sladkovodna postranica), naravna hrana krapov. V dobavljeni obliki približno 45 odstotkov beljakovin, 6 odstotkov maščob in 8 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (45 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "mechanisms[2].summary": "Sladkovodne postranice so naravna hrana krapov in ploščičev, zato je njihov okus znan signal hrane.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njegova tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} izvira iz morskih kozic; gamarus je sladkovodna hrana, ki jo ribe srečajo v lastni vodi.",
+}
+
+PLAIN["gammarus_powder"] = {
+    "whatIsIt": "Posušene, mlete sladkovodne postranice (gamarus), naravna hrana krapov. Približno 45 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Moka iz kozic je morska; gamarus je hrana, ki jo ribe najdejo v lastni vodi.",
+}
+
+TECHNICAL["garlic_flavour"] = {
+    "identity.shortDefinition": "Aroma česna: koncentrat arome česna.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Močna nota za zimske in rečne vabe.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Česen v prahu je prava začimba s telesom; {{ingredient:garlic_flavour}} je močnejši, čistejši vonj.",
+}
+
+PLAIN["garlic_flavour"] = {
+    "whatIsIt": "Aroma česna kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Vonj se dolgo drži",
+    "comparedWith[0].text": "Česen v prahu je prava začimba.",
+}
+
+TECHNICAL["garlic_powder"] = {
+    "identity.shortDefinition": "Česen v prahu: posušen česen, približno 17 odstotkov beljakovin; oster in pikanten.",
+    "primaryFunctions[0]": "Doda ostro, pikantno noto česna.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Žveplove spojine, ki nastanejo iz aliina, so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z ostro, pikantno noto česna, ki zdrži.",
+    "limitations[0]": "Vonj se dolgo drži rok in opreme.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Aroma česna je tekoči koncentrat; {{ingredient:garlic_powder}} doda tudi telo.",
+}
+
+PLAIN["garlic_powder"] = {
+    "whatIsIt": "Posušen česen v prahu.",
+    "whyUseIt": "• Doda ostro, pikantno noto česna\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z ostro, pikantno noto česna.",
+    "watchOut": "• Vonj se dolgo drži\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Aroma česna je tekočina.",
+}
+
+TECHNICAL["gelatin"] = {
+    "identity.shortDefinition": "Želatina: posušena beljakovina iz kolagena, približno 87 odstotkov beljakovin; ob ohlajanju se strdi v gel.",
+    "primaryFunctions[0]": "Veže mehke paste, ko se ob ohlajanju strdi v gel.",
+    "primaryFunctions[1]": "Zadrži tekoče atraktante v vabi.",
+    "mechanisms[0].summary": "Želatina se raztopi v topli vodi in se strdi v gel, ko se ohlaja proti sobni temperaturi; gel se znova stali pri približno 30 do 35 stopinjah Celzija, zato se med kuhanjem ne strdi.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, najprej namočena v hladni vodi.",
+    "doughEffects.summary": "Namočena in raztopljena pasto zgosti, ko se ohlaja.",
+    "cookingEffects.summary": "Med kuhanjem se ne strdi; v gel se strdi šele, ko se vaba ohlaja.",
+    "finishedBaitEffects.summary": "Mehko strjene vabe in paste; gel v topli vodi oslabi.",
+    "limitations[0]": "Strdi se ob ohlajanju, ne ob kuhanju.",
+    "limitations[1]": "Gel se v topli vodi zmehča.",
+    "limitations[2]": "Če je najprej ne namočite, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:agar_agar}} se prav tako strdi ob ohlajanju, a ostane strjen v topli vodi.",
+}
+
+PLAIN["gelatin"] = {
+    "whatIsIt": "Želatina v prahu, približno 87 odstotkov beljakovin.",
+    "whyUseIt": "• Veže mehke paste, ko se ohlajajo\n• Zadrži tekoče atraktante",
+    "inTheDough": "Najprej jo namočite v hladni vodi; pasto zgosti, ko se ohlaja.",
+    "duringCooking": "Med kuhanjem se ne strdi, šele ko se vaba ohlaja.",
+    "finishedBait": "Mehko strjene vabe; v topli vodi mehkejše.",
+    "watchOut": "• Strdi se ob ohlajanju, ne ob kuhanju\n• V topli vodi se zmehča\n• Najprej jo namočite, sicer nastanejo grudice",
+    "comparedWith[0].text": "Agar ostane strjen v topli vodi.",
+}
+
+TECHNICAL["glass_bubbles_microspheres"] = {
+    "identity.shortDefinition": "Steklene mikrosfere: votle steklene mikrokroglice (približno 0,15 g/ml); zelo lahke in odporne na tlak.",
+    "primaryFunctions[0]": "Vabe za trnek naredijo plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Dajejo vzgon z votlimi steklenimi kroglicami.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Tanke steklene lupine ujamejo plin in se upirajo drobljenju pri gnetenju in valjanju.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Sipke; pasta postane lažja, ne da bi postala gobasta.",
+    "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Vdihan prah draži: ne vdihujte ga.",
+    "limitations[1]": "Ni živilski material.",
+    "limitations[2]": "Inertne: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "comparisons[0].summary": "Plastične mikrosfere dajo več vzgona na gram; {{ingredient:glass_bubbles_microspheres}} bolje prenesejo tlak in toploto.",
+}
+
+PLAIN["glass_bubbles_microspheres"] = {
+    "whatIsIt": "Drobne votle steklene kroglice.",
+    "whyUseIt": "• Vabe za trnek naredijo plovne\n• Vzgon iz votlih steklenih kroglic\n• Uporabite 2–10 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Ne vdihujte prahu\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Plastične kroglice dajo več vzgona na gram.",
+}
