@@ -4458,3 +4458,932 @@ PLAIN["glass_bubbles_microspheres"] = {
     "watchOut": "• Ne vdihujte prahu\n• Brez hranilne vrednosti: le za vabe za trnek",
     "comparedWith[0].text": "Plastične kroglice dajo več vzgona na gram.",
 }
+
+TECHNICAL["glm_powder"] = {
+    "identity.shortDefinition": "Liofiliziran prah novozelandske zelenoustne klapavice (Perna canaliculus); močan atraktant morskih sadežev. V dobavljeni obliki približno 55 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Že pri nizkem deležu doda močno privlačnost morskih sadežev.",
+    "primaryFunctions[1]": "Prinese prebavljive morske beljakovine (55 odstotkov).",
+    "primaryFunctions[2]": "Dopolni ribje moke in kril v osnovah v slogu morskih sadežev.",
+    "mechanisms[0].summary": "Meso mehkužcev je bogato s prostimi aminokislinami, zlasti glicinom, alaninom, tavrinom in glutaminsko kislino, ter z betainom; te se raztapljajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 55 odstotkov beljakovin in 10 odstotkov lipidov, med njimi omega-3 maščobne kisline, po katerih je klapavica znana.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 5 odstotkih suhe mešanice; nekaj odstotkov zadošča, da osnova dobi jasno noto morskih sadežev.",
+    "doughEffects.summary": "Liofiliziran prah se tehta po gramih in izgine v testu, ne da bi spremenil valjanje.",
+    "cookingEffects.summary": "Vonj in okus dobro preneseta kuhanje; del topnega deleža preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe z izrazitim izločanjem morskih sadežev, ki dopolnjuje osnove z ribjo moko in mlečnimi beljakovinami.",
+    "limitations[0]": "Drag: njegova vrednost je atraktant pri nizkem deležu, ne beljakovina za maso.",
+    "limitations[1]": "Maščoba po odprtju oksidira; hranite ga zaprtega in na hladnem.",
+    "limitations[2]": "Moč je odvisna od surovine in sušenja; presodite po vonju in podatkih dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:green_lipped_mussel_meal}} je posušeno meso z drobci lupine, z nekoliko manj beljakovin; liofiliziran prah ohrani več občutljivih okusnih spojin.",
+}
+
+PLAIN["glm_powder"] = {
+    "whatIsIt": "Liofilizirana novozelandska zelenoustna klapavica. Približno 55 odstotkov beljakovin.",
+    "whyUseIt": "• Močna privlačnost morskih sadežev v majhnih odmerkih\n• Prebavljive morske beljakovine\n• Se ujema z ribjimi mokami in krilom",
+    "inTheDough": "Odmerek za ščepec; testo se vali kot prej.",
+    "duringCooking": "Vonj in okus preneseta kuhanje; nekaj se izloči v vodo.",
+    "finishedBait": "Vabe z jasnim okusom morskih sadežev v vodi.",
+    "watchOut": "• Drag: uporabite ga kot atraktant, ne za maso\n• Hranite ga zaprtega in na hladnem\n• Moč se med serijami razlikuje",
+    "comparedWith[0].text": "Moka iz zelenoustne klapavice je cenejša posušena različica; prah ohrani več okusa.",
+}
+
+TECHNICAL["glow_pigment"] = {
+    "identity.shortDefinition": "Svetleči pigment: fotoluminiscenčni pigment, ki sveti po izpostavitvi svetlobi.",
+    "primaryFunctions[0]": "Vabam za trnek da naknadni sij pri slabi svetlobi.",
+    "primaryFunctions[1]": "Vaba za trnek izstopa med krmljenimi vabami.",
+    "mechanisms[0].summary": "Shranjuje energijo svetlobe in jo počasi oddaja kot sij; je gost (približno 1,3 g/ml).",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice.",
+    "doughEffects.summary": "Za enakomerno razporeditev ga zmešajte s praški; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Običajno kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Vabe za trnek z naknadnim sijem pri slabi svetlobi.",
+    "limitations[0]": "Gost: zmanjša vzgon pop-up vab.",
+    "limitations[1]": "Le za videz: brez hranilne vrednosti in brez okusa.",
+    "comparisons[0].summary": "UV prah odbija svetlobo, ki pade nanj; {{ingredient:glow_pigment}} sveti še, ko svetlobe ni več.",
+}
+
+PLAIN["glow_pigment"] = {
+    "whatIsIt": "Pigment, ki sveti v temi.",
+    "whyUseIt": "• Naknadni sij pri slabi svetlobi\n• Vabe za trnek izstopajo\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Zmešajte ga s praški.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Vabe za trnek z naknadnim sijem pri slabi svetlobi.",
+    "watchOut": "• Težak: oslabi vzgon pop-up vab\n• Le videz: brez hranilne vrednosti",
+    "comparedWith[0].text": "UV prah svetlobo le odbija.",
+}
+
+TECHNICAL["glucose_syrup"] = {
+    "identity.shortDefinition": "Glukozni sirup: bister, gost sirup iz glukoze, maltoze in daljših sladkorjev iz škroba.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Z zadrževanjem vlage ohranja vabe voljne.",
+    "mechanisms[0].summary": "Glukoza in maltoza se raztopita in vežeta vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje in glugih.",
+    "doughEffects.summary": "Gost in lepljiv: testo naredi bolj lepljivo in gladko. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:invert_sugar}} je slajši in redkejši; glukozni sirup je bolj lepljiv in manj sladek.",
+}
+
+PLAIN["glucose_syrup"] = {
+    "whatIsIt": "Bister glukozni sirup; sladek in lepljiv.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Vabe ohranja voljne",
+    "inTheDough": "Testo naredi bolj lepljivo in gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Invertni sladkor je slajši in redkejši.",
+}
+
+TECHNICAL["glutamic_acid"] = {
+    "identity.shortDefinition": "L-glutaminska kislina: ena sama prosta aminokislina kot čist kristaliničen prah; v kisli obliki slabo topna, približno 9 g/l; aminokislina okusa umami.",
+    "primaryFunctions[0]": "Kjer se raztopi, doda pikanten okus (umami).",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Slabo se raztaplja, zato se je iz vabe izloči malo; deluje predvsem kot hranilo.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; kadar naj se umami hitro izloča, raje uporabite {{ingredient:msg}}.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojna med običajnim kuhanjem; malo je lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
+    "limitations[0]": "Kisla oblika se malo izloča; vabo rahlo okisa.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "MSG je natrijeva sol in se skoraj popolnoma raztopi; {{ingredient:glutamic_acid}} ostane večinoma neraztopljena.",
+}
+
+PLAIN["glutamic_acid"] = {
+    "whatIsIt": "L-glutaminska kislina: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Kjer se raztopi, doda pikanten okus (umami)\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Ostane v vabi; skoraj nič se je ne izloči.",
+    "watchOut": "• Malo se izloča: MSG je oblika, ki se izloča\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "MSG se zlahka raztopi; kisla oblika se skoraj ne izloča.",
+}
+
+TECHNICAL["glycerin"] = {
+    "identity.shortDefinition": "Rastlinski glicerin (glicerol, E422): bistra, sladka, sirupasta tekočina z gostoto približno 1,26 g/ml, ki močno veže vodo in se z njo meša v vsakem razmerju.",
+    "primaryFunctions[0]": "Obstojne vabe in vabe za trnek ohranja voljne, ker zadržuje vodo v vabi.",
+    "primaryFunctions[1]": "Zniža aktivnost vode v vabi, kar kot del sistema konzerviranja upočasni plesni in kvasovke.",
+    "primaryFunctions[2]": "Doda blago sladkost in nosi v vodi topne arome.",
+    "mechanisms[0].summary": "Njegove tri hidroksilne skupine vežejo vodo z vodikovimi vezmi, zato je za mikrobe prosto manj vode v vabi in je manj izhlapi; vaba ostane mehka, namesto da bi se trdo posušila.",
+    "mechanisms[1].summary": "Med verigami beljakovin in škroba deluje kot mehčalo in ohranja mrežo strjenega jajca in škroba po kuhanju prožno.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 2 do 8 odstotkih suhe mešanice (20 do 80 ml na kg); obstojne vabe so pri zgornji meji, navadno ob zaviralcu plesni, kot je {{ingredient:potassium_sorbate}}. Vmešajte ga v jajca, preden dodate praške.",
+    "doughEffects.summary": "Testo naredi mehkejše in rahlo spolzko, zato potrebuje nekoliko več suhe mešanice, da doseže gostoto za valjanje; sam ne veže.",
+    "cookingEffects.summary": "Pri temperaturi vrenja ne izhlapi in se ne razgradi, zato skoraj ves ostane v vabi; pri dolgem kuhanju ga malo preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe ostanejo voljne ter se upirajo izsušitvi in pokanju; sam pa plesni v vlažni vabi ne ustavi.",
+    "limitations[0]": "Sam ni konzervans: obstojna vaba še vedno potrebuje zaviralec plesni ter zaprto, suho shranjevanje.",
+    "limitations[1]": "Preveč naredi testo lepljivo, končno vabo pa gumijasto in sladkega okusa.",
+    "limitations[2]": "Gost (približno 1,26 g/ml): velike količine otežijo plovnost pop-up vabe.",
+    "comparisons[0].summary": "Oba znižata aktivnost vode v podobni meri; {{ingredient:glycerin}} je slajši in težji ter ohranja vabo mehkejšo, propylene_glycol pa je redkejši, boljše topilo za oljne arome in sam po sebi rahlo protimikroben.",
+    "comparisons[0].note": "Veliko receptov za obstojne vabe uporablja oba skupaj.",
+    "comparisons[1].summary": "Raztopina sorbitola je pri enakem odmerku blažji vlažilec, ker vsebuje približno 30 odstotkov vode; glicerin je čista učinkovina.",
+}
+
+PLAIN["glycerin"] = {
+    "whatIsIt": "Sladka, gosta tekočina (glicerin), ki zadržuje vodo.",
+    "whyUseIt": "• Vabe ohranja mehke in voljne\n• Z vezavo vode pomaga obstojnim vabam pred plesnijo\n• Doda rahlo sladkost\n• Uporabite 20–80 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in nekoliko spolzko. Če postane premehko, dodajte malo več suhe mešanice.",
+    "duringCooking": "Med kuhanjem ostane v vabi; skoraj nič se ga ne izgubi.",
+    "finishedBait": "Vabe ostanejo mehke ter ne pokajo in se ne sušijo tako hitro.",
+    "watchOut": "• Sam ne ustavi plesni: obstojnim vabam dodajte konzervans\n• Preveč naredi vabe lepljive in gumijaste\n• Je težek, zato ga v pop-up vabah uporabljajte zmerno",
+    "comparedWith[0].text": "Propilen glikol je redkejši in bolje raztaplja oljne arome; glicerin je slajši in ohranja vabe mehkejše.",
+    "comparedWith[1].text": "Raztopina sorbitola deluje enako, a šibkeje, ker je deloma voda.",
+}
+
+TECHNICAL["glycerol_monostearate_gms"] = {
+    "identity.shortDefinition": "Glicerol monostearat (GMS, vrsta E471): voskast emulgator v prahu iz glicerola in stearinske kisline, približno 95 odstotkov maščobi podobnih snovi.",
+    "primaryFunctions[0]": "Stabilizira maščobo v pasti, da se ne izceja.",
+    "primaryFunctions[1]": "V vabah z veliko škroba da finejšo, mehkejšo sredico.",
+    "mechanisms[0].summary": "Njegove molekule monogliceridov se naselijo na meje med maščobo in vodo ter držijo maščobne kapljice razpršene.",
+    "mechanisms[1].summary": "Monogliceridi tvorijo komplekse z amilozo, kar upočasni retrogradacijo škroba in dlje ohranja sredico mehko.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice; najbolje deluje, če ga najprej stalite v toplem olju.",
+    "doughEffects.summary": "Maščoba ostane v testu, ki se vali manj mastno.",
+    "cookingEffects.summary": "Stali se pri približno 60 stopinjah Celzija in ostane v vabi.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki se počasneje postarajo.",
+    "limitations[0]": "Šteje se kot maščoba (približno 95 odstotkov).",
+    "limitations[1]": "V hladnih tekočinah se ne razprši; stalite ga z oljem.",
+    "comparisons[0].summary": "Oba sta emulgatorja E471; {{ingredient:glycerol_monostearate_gms}} je čistejša oblika monoglicerida.",
+    "comparisons[1].summary": "Lecitin je naraven fosfolipidni emulgator; GMS bolj vpliva na mehkobo škroba.",
+}
+
+PLAIN["glycerol_monostearate_gms"] = {
+    "whatIsIt": "Voskast emulgator v prahu, ki se uporablja tudi v kruhu in sladoledu.",
+    "whyUseIt": "• Zadrži maščobo v pasti\n• Škrobne vabe ohranja mehkejše\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Zadrži maščobo in testo je manj mastno.",
+    "duringCooking": "Ostane v vabi.",
+    "finishedBait": "Mehkejše vabe, ki se počasneje postarajo.",
+    "watchOut": "• Šteje se kot maščoba\n• Najprej ga stalite v toplem olju",
+    "comparedWith[0].text": "Emulgator E471 (mono-/diacil) je mešana oblika istega emulgatorja.",
+    "comparedWith[1].text": "Lecitin razporedi olje; GMS ohranja škrobne vabe mehke.",
+}
+
+TECHNICAL["glycine"] = {
+    "identity.shortDefinition": "Glicin: ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen, približno 250 g/l; sladek.",
+    "primaryFunctions[0]": "Deluje kot močan, poceni sladek spodbujevalec hranjenja.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; pogosta osnova aminokislinskih mešanic.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek ne prinese dodatnega učinka.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-alanin pogosto velja za močnejšega; {{ingredient:glycine}} je cenejši in se enako zlahka raztopi.",
+}
+
+PLAIN["glycine"] = {
+    "whatIsIt": "Glicin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Deluje kot močan, poceni sladek spodbujevalec hranjenja\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Več ni bolje\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Alanin je pogosto močnejši; glicin je cenejši.",
+}
+
+TECHNICAL["goat_milk_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušeno polnomastno kozje mleko z značilno kiselkasto mlečno noto. V dobavljeni obliki približno 25 odstotkov beljakovin in 26 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda kremast, z laktozo sladek okus, ki se dobro izloča.",
+    "primaryFunctions[1]": "Prinese mlečno maščobo, ki zmehča vabo in nosi arome smetane.",
+    "primaryFunctions[2]": "Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.",
+    "mechanisms[0].summary": "Predvsem laktoza s 25 odstotki mlečnih beljakovin in 26 odstotki mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.",
+    "mechanisms[1].summary": "Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v sladkih, kremastih in sadnih vabah.",
+    "doughEffects.summary": "Deloma se raztopi ter testo naredi mehkejše in bolj gladko; veže kvečjemu zmerno.",
+    "cookingEffects.summary": "Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim, kremastim izločanjem. Maščoba da gladko, bogato teksturo.",
+    "limitations[0]": "Laktoza vleče vlago, maščoba pa sčasoma postara: hranite ga dobro zaprtega in uporabite svežega.",
+    "limitations[1]": "Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} iz kravjega mleka je blažje; kozje mleko doda bolj kiselkasto noto pri enaki količini maščob.",
+}
+
+PLAIN["goat_milk_powder"] = {
+    "whatIsIt": "Razpršilno sušeno polnomastno kozje mleko s kiselkasto noto. Približno 25 odstotkov beljakovin in 26 odstotkov maščob.",
+    "whyUseIt": "• Kremast, sladek okus, ki se dobro izloča\n• Mlečna maščoba za bogato teksturo\n• Nota kuhanega mleka",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko.",
+    "duringCooking": "Nekoliko porjavi in zmehča strjevanje.",
+    "finishedBait": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "watchOut": "• Hranite ga zaprtega in svežega\n• Preveč da mehke vabe",
+    "comparedWith[0].text": "Kravje mleko v prahu je blažje.",
+}
+
+TECHNICAL["grape_flavour"] = {
+    "identity.shortDefinition": "Aroma grozdja: koncentrat sladke arome črnega grozdja.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza sladkim vabam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Sliva je temnejša; {{ingredient:grape_flavour}} je živahnejša in slajša.",
+}
+
+PLAIN["grape_flavour"] = {
+    "whatIsIt": "Sladka aroma grozdja kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Sliva je temnejša.",
+}
+
+TECHNICAL["grated_dry_coconut_flakes"] = {
+    "identity.shortDefinition": "Nastrgan kokos: posušeno nastrgano kokosovo meso; sladko, mastno in žvečljivo. V dobavljeni obliki približno 7 odstotkov beljakovin in 62 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladek okus kokosa in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 62 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko, grobi delci pa odprejo teksturo.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim izločanjem kokosa.",
+    "limitations[0]": "Sčasoma postane žarek: kupujte svežega, hranite na hladnem in zaprtega.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Drag v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:coconut_flour}} je razmaščena in vpojna; nastrgan kokos ohrani maščobo in doda žvečljivost.",
+}
+
+PLAIN["grated_dry_coconut_flakes"] = {
+    "whatIsIt": "Posušeno, nastrgano kokosovo meso. Približno 62 odstotkov maščob.",
+    "whyUseIt": "• Sladek okus kokosa in oreškovo olje\n• Energija in bogata tekstura\n• Ustreza vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredi bogato in nekoliko mastno; veže šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe s sladkim izločanjem kokosa.",
+    "watchOut": "• Postane žarek: hranite ga na hladnem in zaprtega\n• Preveč da mastne vabe\n• Drag",
+    "comparedWith[0].text": "Kokosova moka je razmaščena; kosmiči ohranijo maščobo.",
+}
+
+TECHNICAL["green_lipped_mussel_extract_liquid"] = {
+    "identity.shortDefinition": "Vodni izvleček zelenoustne klapavice za namakanje, dipe in pasto. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus zelenoustne klapavice, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} je cela liofilizirana klapavica, počasnejša in bolj hranljiva; izvleček da okus takoj.",
+}
+
+PLAIN["green_lipped_mussel_extract_liquid"] = {
+    "whatIsIt": "Tekoči izvleček zelenoustne klapavice.",
+    "whyUseIt": "• Hiter okus zelenoustne klapavice v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "GLM v prahu je cela klapavica; počasnejši.",
+}
+
+TECHNICAL["green_lipped_mussel_meal"] = {
+    "identity.shortDefinition": "Posušeno, mleto meso zelenoustne klapavice z drobci lupine. V dobavljeni obliki približno 50 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Že pri nizkem deležu doda močno privlačnost morskih sadežev.",
+    "primaryFunctions[1]": "Prinese prebavljive morske beljakovine (50 odstotkov).",
+    "primaryFunctions[2]": "Dopolni ribje moke in kril v osnovah v slogu morskih sadežev.",
+    "mechanisms[0].summary": "Meso mehkužcev je bogato s prostimi aminokislinami, zlasti glicinom, alaninom, tavrinom in glutaminsko kislino, ter z betainom; te se raztapljajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 50 odstotkov beljakovin in 9 odstotkov lipidov, med njimi omega-3 maščobne kisline, po katerih je klapavica znana.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 8 odstotkih suhe mešanice; nekaj odstotkov zadošča, da osnova dobi jasno noto morskih sadežev.",
+    "doughEffects.summary": "Moka in drobci lupine vpijejo malo tekočine in dodajo nekaj zrnatosti; pri odstotku ali dveh mešanice se testo vali kot prej.",
+    "cookingEffects.summary": "Vonj in okus dobro preneseta kuhanje; del topnega deleža preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe z izrazitim izločanjem morskih sadežev, ki dopolnjuje osnove z ribjo moko in mlečnimi beljakovinami.",
+    "limitations[0]": "Draga: njena vrednost je atraktant pri nizkem deležu, ne beljakovina za maso.",
+    "limitations[1]": "Maščoba po odprtju oksidira; hranite jo zaprto in na hladnem.",
+    "limitations[2]": "Moč je odvisna od surovine in sušenja; presodite po vonju in podatkih dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} je liofiliziran in čistejši, z več beljakovinami in močnejšim okusom; moka je cenejša in dopušča nekoliko višji delež.",
+}
+
+PLAIN["green_lipped_mussel_meal"] = {
+    "whatIsIt": "Posušeno, mleto meso zelenoustne klapavice z drobci lupine. Približno 50 odstotkov beljakovin.",
+    "whyUseIt": "• Močna privlačnost morskih sadežev v majhnih odmerkih\n• Prebavljive morske beljakovine\n• Se ujema z ribjimi mokami in krilom",
+    "inTheDough": "Doda malo zrnatosti; pri majhnem deležu se testo vali kot prej.",
+    "duringCooking": "Vonj in okus preneseta kuhanje; nekaj se izloči v vodo.",
+    "finishedBait": "Vabe z jasnim okusom morskih sadežev v vodi.",
+    "watchOut": "• Draga: uporabite jo kot atraktant, ne za maso\n• Hranite jo zaprto in na hladnem\n• Moč se med serijami razlikuje",
+    "comparedWith[0].text": "GLM v prahu je čistejši in močnejši; moka je cenejša.",
+}
+
+TECHNICAL["ground_tiger_nuts"] = {
+    "identity.shortDefinition": "Grobo mleti celi tigrovi oreščki; sladki, hrustljavi in vlaknati. V dobavljeni obliki približno 24 odstotkov maščob in 8 odstotkov vlaknin; naravno sladki.",
+    "primaryFunctions[0]": "Dodajo sladek, oreškast okus, ki ga krapi radi jemljejo.",
+    "primaryFunctions[1]": "Vpijajo tekočine in arome.",
+    "primaryFunctions[2]": "Dodajo teksturo in energijo.",
+    "mechanisms[0].summary": "Tigrovi oreščki so gomolji, bogati s sladkorji, škrobom, vlakninami in oljem, zelo podobnim olivnemu; sladkorji se raztapljajo in izločajo, medtem ko delci vpijajo vodo.",
+    "practicalUses.summary": "Uporabljajo se pri 5 do 20 odstotkih suhe mešanice, neposredno v mešanico: delci se zmehčajo v testu in med kuhanjem.",
+    "doughEffects.summary": "Grobi in odprti; delci vpijajo tekočino počasi, zato pustite testo počivati, preden je dodate več.",
+    "cookingEffects.summary": "Delci se med kuhanjem zmehčajo; sladek okus pride do izraza.",
+    "finishedBaitEffects.summary": "Sladke, rahlo hrustljave vabe s sladkornim izločanjem.",
+    "limitations[0]": "Delci tudi po mešanju še vpijajo tekočino: testo ocenite šele, ko odstoji.",
+    "limitations[1]": "Šibko vežejo: potrebujejo jajca ali veziva.",
+    "limitations[2]": "Olje se sčasoma postara.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} je fina in se gladko zmeša; mleti oreščki dodajo hrustljavost.",
+}
+
+PLAIN["ground_tiger_nuts"] = {
+    "whatIsIt": "Grobo mleti celi tigrovi oreščki.",
+    "whyUseIt": "• Sladek oreškast okus, ki ga krapi obožujejo\n• Vpijajo tekočine in arome\n• Tekstura in energija",
+    "inTheDough": "Grobi in odprti; pustite testo počivati, preden dodate tekočino.",
+    "duringCooking": "Med kuhanjem se zmehčajo; sladkost pride do izraza.",
+    "finishedBait": "Sladke vabe s sladkornim izločanjem.",
+    "watchOut": "• Pustite testo počivati, preden dodate tekočino\n• Potrebujejo jajca ali veziva\n• Uporabite sveže",
+    "comparedWith[0].text": "Moka je fina; mleti oreščki dodajo hrustljavost.",
+}
+
+TECHNICAL["guanosine_monophosphate_gmp"] = {
+    "identity.shortDefinition": "Gvanozin monofosfat (GMP): močan nukleotid okusa umami, značilen za gobe in kvas.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
+    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
+    "limitations[1]": "Drag; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "IMP je nukleotid, značilen za ribe; {{ingredient:guanosine_monophosphate_gmp}} je močnejši.",
+}
+
+PLAIN["guanosine_monophosphate_gmp"] = {
+    "whatIsIt": "Močan pikanten nukleotid.",
+    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "IMP je blažji in značilen za ribe.",
+}
+
+TECHNICAL["guar_gum"] = {
+    "identity.shortDefinition": "Guar gumi: galaktomanan iz semen guara, ki zgosti in veže že pri zelo nizkem deležu.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Med kuhanjem ostane viskozen, ne da bi se strdil v gel.",
+    "mechanisms[0].summary": "Dolge galaktomananske verige se raztopijo v hladni vodi in močno povečajo njeno viskoznost; guar sam ne tvori gela, s ksantanom pa zgosti bolj.",
+    "practicalUses.summary": "Uporablja se pri 0,2 do 2 odstotkih suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "Guar v nekaj minutah zgosti hladno tekočino ter testo naredi spolzko in elastično; najprej ga vmešajte v suhe praške, sicer nastanejo grudice.",
+    "cookingEffects.summary": "Med kuhanjem ostane viskozen, ne da bi se strdil v gel.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:xanthan_gum}} je bolj obstojen na toploto in kislino; skupaj zgostita bolj kot vsak posebej.",
+}
+
+PLAIN["guar_gum"] = {
+    "whatIsIt": "Gumi iz semen, ki zgosti že v zelo majhnih odmerkih.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Med kuhanjem ostane gost",
+    "inTheDough": "Hitro zgosti hladno tekočino in testo naredi spolzko; vmešajte ga suhega.",
+    "duringCooking": "Med kuhanjem ostane gost.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Ksantan je bolj obstojen; skupaj zgostita bolj.",
+}
+
+TECHNICAL["haemoglobin_powder"] = {
+    "identity.shortDefinition": "Hemoglobin v prahu: razpršilno sušene rdeče krvničke, temno rdeča, z železom bogata beljakovina s približno 90 odstotki beljakovin.",
+    "primaryFunctions[0]": "Poveča beljakovine in vabo obarva rdeče.",
+    "primaryFunctions[1]": "Doda krvavo rdeče, pikantno izločanje.",
+    "mechanisms[0].summary": "Nežno razpršilno sušen hemoglobin ohrani del topnosti, zato obarva vodo okoli vabe in izloča pikanten signal.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Deloma se raztopi in testo obarva temno rdeče.",
+    "cookingEffects.summary": "Topni del se med kuhanjem strdi in vabo rahlo utrdi.",
+    "finishedBaitEffects.summary": "Rdeče vabe s pikantnim izločanjem.",
+    "limitations[0]": "Neuravnotežene aminokisline: kombinirajte ga z drugimi beljakovinami.",
+    "limitations[1]": "Vpija vlago; hranite ga zaprtega.",
+    "comparisons[0].summary": "Krvna moka je temnejša in manj topna; {{ingredient:haemoglobin_powder}} je bolj rdeč in se bolj izloča.",
+}
+
+PLAIN["haemoglobin_powder"] = {
+    "whatIsIt": "Posušene rdeče krvničke: zelo bogate z beljakovinami in živo rdeče.",
+    "whyUseIt": "• Veliko beljakovin\n• Vabe obarva rdeče\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Testo obarva temno rdeče.",
+    "duringCooking": "Vabo nekoliko utrdi.",
+    "finishedBait": "Rdeče vabe s pikantnim izločanjem.",
+    "watchOut": "• Zmešajte ga z drugimi beljakovinami\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Krvna moka je temnejša in se manj raztaplja.",
+}
+
+TECHNICAL["haiths_gtp_spice"] = {
+    "identity.shortDefinition": "Haiths GTP začimba: topla, poprasta mleta mešanica začimb, narejena za vabe.",
+    "primaryFunctions[0]": "Doda topel, poprast okus.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njene aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s toplim, poprastim okusom, ki zdrži.",
+    "limitations[0]": "Recept je proizvajalčev.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Oleorezin črnega popra je en sam zgoščen izvleček; {{ingredient:haiths_gtp_spice}} je mleta mešanica.",
+}
+
+PLAIN["haiths_gtp_spice"] = {
+    "whatIsIt": "Poprasta mešanica začimb za vabe.",
+    "whyUseIt": "• Doda topel, poprast okus\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s toplim, poprastim okusom.",
+    "watchOut": "• Blagovna mešanica\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Oleorezin je ena sama zgoščena začimba.",
+}
+
+TECHNICAL["haiths_ready_mix"] = {
+    "identity.shortDefinition": "Haiths Ready Mix: blagovna mešanica mehke hrane za ptice iz prepečenca, mok iz semen in začimb. V dobavljeni obliki približno 18 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:birdfood_mixes}} je splošna vrsta; ta je stalen recept enega proizvajalca.",
+}
+
+PLAIN["haiths_ready_mix"] = {
+    "whatIsIt": "Blagovna pripravljena mešanica mehke hrane za ptice. Približno 18 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Splošna mešanica hrane za ptice je iste vrste.",
+}
+
+TECHNICAL["haiths_super_red"] = {
+    "identity.shortDefinition": "Haiths Super Red: blagovna intenzivno rdeča barvna hrana s kapsikumom; začinjena in temno rdeča. V dobavljeni obliki približno 14 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Vabe obarva temno rdeče in izloča začinjen rdeč oblak.",
+    "primaryFunctions[1]": "Doda topel, začinjen okus.",
+    "primaryFunctions[2]": "Služi kot aromatični delež vab s hrano za ptice in ribjo moko.",
+    "mechanisms[0].summary": "Kapsikum (paprika) in začimbe na osnovi prepečenca ali keksa; rdeči karotenoidi in pekoče spojine dajejo barvo in pekočnost.",
+    "mechanisms[1].summary": "Fini rdeči delci in topna barva prehajajo v vodo in dajo viden oblak, najmočnejši v topli vodi.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in testo močno obarva; veže šibko.",
+    "cookingEffects.summary": "Barva in začimbe preneseta kuhanje.",
+    "finishedBaitEffects.summary": "Rdeče vabe z začinjenim izločanjem, ki ustrezajo topli vodi.",
+    "limitations[0]": "Recept je proizvajalčev in se lahko spremeni.",
+    "limitations[1]": "Veže šibko; veliki deleži zmehčajo vabo.",
+    "limitations[2]": "Obarva roke in opremo.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je klasična, bolj začinjena hrana za kondicijo; Super Red je predvsem za barvo.",
+}
+
+PLAIN["haiths_super_red"] = {
+    "whatIsIt": "Blagovna intenzivno rdeča barvna hrana s kapsikumom.",
+    "whyUseIt": "• Temno rdeča barva in začinjen oblak\n• Topel, začinjen okus\n• Aromatični delež mešanice",
+    "inTheDough": "Testo močno obarva; veže šibko.",
+    "duringCooking": "Barva in začimbe preneseta kuhanje.",
+    "finishedBait": "Rdeče, začinjene vabe, ki ustrezajo topli vodi.",
+    "watchOut": "• Recept določi proizvajalec\n• Preveč zmehča vabo\n• Obarva roke",
+    "comparedWith[0].text": "Robin Red je klasika; Super Red je bolj za barvo.",
+}
+
+TECHNICAL["halibut_oil"] = {
+    "identity.shortDefinition": "Olje morskega lista: olje iz jeter morskega lista, zelo bogato z vitaminoma A in D.",
+    "primaryFunctions[0]": "Doda morski vonj, vitamina A in D ter energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Zelo bogato z vitaminoma A in D: ne predozirajte.",
+    "comparisons[0].summary": "Olje iz trskinih jeter je pogostejše olje iz jeter; {{ingredient:halibut_oil}} je še bogatejše z vitamini.",
+}
+
+PLAIN["halibut_oil"] = {
+    "whatIsIt": "Olje iz jeter morskega lista.",
+    "whyUseIt": "• Doda morski vonj ter vitamina A in D\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Zelo močni vitamini: ne presezite odmerka",
+    "comparedWith[0].text": "Olje iz trskinih jeter ima manj vitaminov.",
+}
+
+TECHNICAL["hazelnut_flavour"] = {
+    "identity.shortDefinition": "Aroma lešnika: koncentrat arome praženega lešnika.",
+    "primaryFunctions[0]": "Vabi da topel, obstojen oreškast vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Oreškaste in pražene note izvirajo večinoma iz pirazinov in sorodnih spojin, ki nastanejo pri praženju; pri segrevanju so dokaj obstojne.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema s čokolado in smetano.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Arašid je bolj pražen in pikanten; {{ingredient:hazelnut_flavour}} je slajša.",
+}
+
+PLAIN["hazelnut_flavour"] = {
+    "whatIsIt": "Aroma praženega lešnika kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da topel, obstojen oreškast vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku ima lahko okus po zažganem",
+    "comparedWith[0].text": "Arašid je bolj pikanten.",
+}
+
+TECHNICAL["hazelnut_meal"] = {
+    "identity.shortDefinition": "Mleti praženi lešniki; sladka, pražena oreškova moka. V dobavljeni obliki približno 15 odstotkov beljakovin in 60 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda pražen lešnikov okus in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 60 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s praženim lešnikovim izločanjem.",
+    "limitations[0]": "Sčasoma postane žarka: kupujte svežo, hranite na hladnem in zaprto.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Draga v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:walnut_meal}} je bolj oljnata in rahlo grenka; lešnik je slajši.",
+}
+
+PLAIN["hazelnut_meal"] = {
+    "whatIsIt": "Mleti praženi lešniki. Približno 60 odstotkov maščob.",
+    "whyUseIt": "• Pražen lešnikov okus in oreškovo olje\n• Energija in bogata tekstura\n• Ustreza vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredi bogato in nekoliko mastno; veže šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe s praženim lešnikovim izločanjem.",
+    "watchOut": "• Postane žarka: hranite jo na hladnem in zaprto\n• Preveč da mastne vabe\n• Draga",
+    "comparedWith[0].text": "Oreh je bolj oljnat in nekoliko grenak.",
+}
+
+TECHNICAL["hemp_flavour"] = {
+    "identity.shortDefinition": "Aroma konoplje: koncentrat oreškaste arome konopljinih semen.",
+    "primaryFunctions[0]": "Vabi da topel, obstojen oreškast vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Oreškaste in pražene note izvirajo večinoma iz pirazinov in sorodnih spojin, ki nastanejo pri praženju; pri segrevanju so dokaj obstojne.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza vabam na osnovi semen.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Konopljino olje doda maščobo in blažjo noto; {{ingredient:hemp_flavour}} močnejši vonj brez maščobe.",
+}
+
+PLAIN["hemp_flavour"] = {
+    "whatIsIt": "Oreškasta aroma konopljinih semen kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da topel, obstojen oreškast vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku diši po travi",
+    "comparedWith[0].text": "Konopljino olje doda maščobo.",
+}
+
+TECHNICAL["hemp_meal_partially_defatted"] = {
+    "identity.shortDefinition": "Delno razmaščena moka iz konopljinih semen; več beljakovin in manj maščob kot celo seme. V dobavljeni obliki približno 33 odstotkov beljakovin, 9 odstotkov maščob in 26 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda oreškasto, zeleno ozadje in rastlinske beljakovine (33 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo ter oreškastim, zelenim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "comparisons[0].summary": "{{ingredient:hemp_protein}} je presejane do veliko več beljakovin in manj vlaknin.",
+}
+
+PLAIN["hemp_meal_partially_defatted"] = {
+    "whatIsIt": "Delno razmaščena moka iz konopljinih semen. Približno 33 odstotkov beljakovin.",
+    "whyUseIt": "• Oreškasto, zeleno ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z oreškastim, zelenim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem",
+    "comparedWith[0].text": "Konopljine beljakovine imajo veliko več beljakovin.",
+}
+
+TECHNICAL["hemp_oil"] = {
+    "identity.shortDefinition": "Konopljino olje: hladno stiskano olje konopljinih semen; zeleno, oreškasto in bogato z omega-3 (alfa-linolensko kislino).",
+    "primaryFunctions[0]": "Doda zeleno, oreškasto noto in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Njegove večkrat nenasičene maščobe v hladni vodi ostanejo tekoče in nosijo oreškast vonj iz vabe.",
+    "practicalUses.summary": "Dodaja se 5 do 50 ml na kg suhe mešanice vabam iz semen, partiklom in vabam s hrano za ptice, kjer se ujema oreškasta nota; hranite ga zaprtega in na hladnem, saj omega-3 olja hitro postanejo žarka.",
+    "doughEffects.summary": "Svetlo zeleno olje, ki se zlahka vmeša v jajca; pri nekaj mililitrih na kilogram testo zgladi brez mastnosti in mu da rahel zelen odtenek.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki izločajo rahel oljni madež.",
+    "limitations[0]": "Hitro oksidira: hranite ga zaprtega in na hladnem.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje vabe.",
+    "comparisons[0].summary": "Aroma konoplje da močnejši vonj brez maščobe; {{ingredient:hemp_oil}} doda pravo olje.",
+}
+
+PLAIN["hemp_oil"] = {
+    "whatIsIt": "Hladno stiskano olje konopljinih semen.",
+    "whyUseIt": "• Doda zeleno, oreškasto noto\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Zgladi testo in ga rahlo obarva zeleno.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Nekoliko mehkejše vabe z rahlim izločanjem olja.",
+    "watchOut": "• Hitro postane žarko: hranite ga na hladnem\n• Pozimi ga uporabite manj",
+    "comparedWith[0].text": "Aroma konoplje diši močneje, a ne doda maščobe.",
+}
+
+TECHNICAL["hemp_protein"] = {
+    "identity.shortDefinition": "Konopljine beljakovine v prahu iz stisnjenih konopljinih semen; zelene in zemeljske. V dobavljeni obliki približno 50 odstotkov beljakovin, 10 odstotkov maščob in 18 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda rastlinske beljakovine, bogate z argininom.",
+    "primaryFunctions[1]": "Da oreškasto, zemeljsko noto in zeleno rjavo barvo.",
+    "primaryFunctions[2]": "Z vlakninami odpre teksturo.",
+    "mechanisms[0].summary": "Semenske beljakovine, bogate z edestinom in z visoko vsebnostjo arginina, ter vlaknine luščin in preostalo konopljino olje, bogato z večkrat nenasičenimi maščobnimi kislinami.",
+    "practicalUses.summary": "Uporabljajo se pri 5 do 25 odstotkih suhe mešanice v osnovah iz semen in oreščkov.",
+    "doughEffects.summary": "Vlaknine vpijajo tekočino; testo je nekoliko grobo in krhko.",
+    "cookingEffects.summary": "Utrdijo se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo in oreškastim izločanjem.",
+    "limitations[0]": "Preostalo olje se postara; hranite jih na hladnem.",
+    "limitations[1]": "Vežejo šibko; potrebujejo veziva.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} je pogača z manj beljakovinami in več vlakninami; beljakovine v prahu so bolj zgoščene.",
+}
+
+PLAIN["hemp_protein"] = {
+    "whatIsIt": "Beljakovine konopljinih semen v prahu, približno 50 odstotkov beljakovin.",
+    "whyUseIt": "• Rastlinske beljakovine, bogate z argininom\n• Oreškasta, zemeljska nota\n• Odprejo teksturo",
+    "inTheDough": "Vpijajo tekočino; testo je na otip nekoliko grobo.",
+    "duringCooking": "Utrdijo se z jajcem in ostanejo odprte.",
+    "finishedBait": "Odprte vabe z oreškastim izločanjem.",
+    "watchOut": "• Hranite jih na hladnem\n• Potrebujejo veziva",
+    "comparedWith[0].text": "Konopljina pogača ima manj beljakovin in več vlaknin.",
+}
+
+TECHNICAL["hemp_seed_meal"] = {
+    "identity.shortDefinition": "Stiskana pogača konopljinih semen; oreškasta in zelena, z veliko arginina. V dobavljeni obliki približno 31 odstotkov beljakovin, 10 odstotkov maščob in 27 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda oreškasto, zeleno ozadje in rastlinske beljakovine (31 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "mechanisms[1].summary": "Konopljine beljakovine so bogate z argininom, preostalo olje pa ima veliko večkrat nenasičenih maščobnih kislin.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo ter oreškastim, zelenim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "comparisons[0].summary": "{{ingredient:hemp_meal_partially_defatted}} je skoraj ista pogača; kakovosti se nekoliko razlikujejo po olju in beljakovinah.",
+}
+
+PLAIN["hemp_seed_meal"] = {
+    "whatIsIt": "Stiskana pogača konopljinih semen; oreškasta in zelena. Približno 31 odstotkov beljakovin.",
+    "whyUseIt": "• Oreškasto, zeleno ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z oreškastim, zelenim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem",
+    "comparedWith[0].text": "Delno razmaščena moka je skoraj enaka.",
+}
+
+TECHNICAL["herring_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz severnoatlantskega slanika, mastne pelaške ribe, ki da moko z veliko beljakovinami in bogatim vonjem. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:white_fishmeal}} izvira iz pustih belih rib: blažja, z manj olja in več kostnega pepela, moka iz slanika pa je bogatejša in močneje diši.",
+}
+
+PLAIN["herring_meal"] = {
+    "whatIsIt": "Ribja moka iz severnoatlantskega slanika. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz bele ribe je blažja in bolj pusta; moka iz slanika močneje diši in ima več olja.",
+}
+
+TECHNICAL["herring_oil"] = {
+    "identity.shortDefinition": "Olje slanika: olje iz slanika; bogat morski vonj z zmerno količino omega-3.",
+    "primaryFunctions[0]": "Doda bogat morski vonj in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Za ribje olje zmerna količina omega-3.",
+    "comparisons[0].summary": "Olje sardel je močnejše in bogatejše z omega-3; {{ingredient:herring_oil}} je blažje.",
+}
+
+PLAIN["herring_oil"] = {
+    "whatIsIt": "Olje iz slanika.",
+    "whyUseIt": "• Doda bogat morski vonj\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Blažje od olja sardel",
+    "comparedWith[0].text": "Olje sardel je močnejše.",
+}
+
+TECHNICAL["high_buoyancy_pop_up_base"] = {
+    "identity.shortDefinition": "Pop-up osnova z visokim vzgonom: popolna lahka osnova za močno plovne vabe za trnek.",
+    "primaryFunctions[0]": "Da popolno osnovo za močno plovne pop-up vabe za trnek.",
+    "primaryFunctions[1]": "Pri kratkem kuhanju se z jajcem čvrsto strdi.",
+    "mechanisms[0].summary": "Lahka polnila in strjeno jajce zadržijo zrak v sredici nizke gostote, ki po kuhanju plava.",
+    "mechanisms[1].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "practicalUses.summary": "30 do 100 odstotkov suhe mešanice; dodajte jajca in aromo ter kuhajte na kratko, da ohranite vzgon.",
+    "doughEffects.summary": "Zelo lahka pasta; jajca dodajajte počasi.",
+    "cookingEffects.summary": "Kuhajte le na kratko: daljše kuhanje spusti vodo noter in vzame vzgon.",
+    "finishedBaitEffects.summary": "Močno plovne vabe za trnek; držijo tudi manjše obtežitve.",
+    "limitations[0]": "Dolgo kuhanje vzame vzgon.",
+    "limitations[1]": "V dobavljeni obliki približno 35 odstotkov beljakovin in 6 odstotkov maščob; sestava je proizvajalčeva.",
+    "comparisons[0].summary": "Navadna pop-up mešanica plava manj močno; {{ingredient:high_buoyancy_pop_up_base}} je lažja.",
+}
+
+PLAIN["high_buoyancy_pop_up_base"] = {
+    "whatIsIt": "Pripravljena osnova za močno plovne vabe za trnek.",
+    "whyUseIt": "• Pripravljena osnova za močno plovne pop-up vabe za trnek\n• Pri kratkem kuhanju se čvrsto strdi\n• Uporabite 30–100 % suhe mešanice",
+    "inTheDough": "Tekočino dodajajte počasi; pasta se med počivanjem utrdi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite vzgon.",
+    "finishedBait": "Močno plovne vabe za trnek.",
+    "watchOut": "• Kuhajte na kratko\n• Proizvajalčev recept: preverite deklaracijo",
+    "comparedWith[0].text": "Navadna mešanica plava manj.",
+}
+
+TECHNICAL["hollow_plastic_microspheres"] = {
+    "identity.shortDefinition": "Votle plastične mikrosfere: ekspandirane votle termoplastične mikrokroglice (približno 0,03 do 0,08 g/ml); izjemen vzgon pri nizkem odmerku.",
+    "primaryFunctions[0]": "Vabe za trnek naredijo plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Dajejo vzgon z votlimi termoplastičnimi kroglicami.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Vsaka kroglica je tanka plastična lupina okoli plina; nekaj odstotkov močno zniža gostoto vabe.",
+    "practicalUses.summary": "1 do 6 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Zelo lahke in prašne; mešajte nežno. Pasta postane lahka in gobasta.",
+    "cookingEffects.summary": "Toplota lahko zmehča termoplastične lupine: kuhajte na kratko in preverite proizvajalčevo temperaturno mejo.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Preveč naredi pasto gobasto in šibko.",
+    "limitations[1]": "Inertne: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "comparisons[0].summary": "Steklene mikrosfere so težje, a se upirajo tlaku; {{ingredient:hollow_plastic_microspheres}} dajo več vzgona na gram.",
+}
+
+PLAIN["hollow_plastic_microspheres"] = {
+    "whatIsIt": "Drobne votle plastične kroglice.",
+    "whyUseIt": "• Vabe za trnek naredijo plovne\n• Vzgon iz votlih termoplastičnih kroglic\n• Uporabite 1–6 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Preveč oslabi pasto\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Steklene kroglice so težje, a trpežnejše.",
+}
+
+TECHNICAL["honey"] = {
+    "identity.shortDefinition": "Med: predvsem fruktoza in glukoza z aromatičnimi spojinami; sladek, aromatičen in zelo dobro topen.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Doda cvetlično aromo medu.",
+    "mechanisms[0].summary": "Fruktoza in glukoza se raztopita in vežeta vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje in glugih.",
+    "doughEffects.summary": "Gost in lepljiv: testo naredi bolj lepljivo in gladko. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:maple_syrup}} je redkejši s karamelno noto; med je gostejši in cvetličen.",
+}
+
+PLAIN["honey"] = {
+    "whatIsIt": "Naravni čebelji med; sladek in aromatičen.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Doda cvetlično aromo medu",
+    "inTheDough": "Testo naredi bolj lepljivo in gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Javorjev sirup je redkejši in podoben karameli.",
+}
+
+TECHNICAL["hookbait_preservative_liquids"] = {
+    "identity.shortDefinition": "Konzervirna tekočina, ki se prodaja za vabe za trnek, shranjene v kozarcih, navadno na osnovi glikola z zaviralcem plesni; sestava je odvisna od izdelka.",
+    "primaryFunctions[0]": "Vabe za trnek v kozarcu ohranja mehke in brez plesni.",
+    "primaryFunctions[1]": "Lahko se uporablja kot tekočina za namakanje, ki nosi tudi aromo.",
+    "mechanisms[0].summary": "Vabe, namočene ali shranjene v njej, vpijejo glikol, ki zniža njihovo aktivnost vode, kislina in konzervans, ki ju nosi, pa zadržujeta plesni in kvasovke.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,5 do 3 odstotkih suhe mešanice (5 do 30 ml na kg), ali pa z njo prelijete končane vabe za trnek v kozarcu.",
+    "doughEffects.summary": "Pasto rahlo zmehča.",
+    "cookingEffects.summary": "Obstojna med kuhanjem.",
+    "finishedBaitEffects.summary": "Vabe za trnek v kozarcu dolgo ostanejo mehke in brez plesni.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka; upoštevajte deklaracijo.",
+    "limitations[1]": "Vabe, ki so v njej dolgo, postanejo mehkejše in slajšega okusa.",
+    "comparisons[0].summary": "{{ingredient:liquid_bait_preservative}} je narejen za cele proizvodne serije boilijev; {{ingredient:hookbait_preservative_liquids}} je namenjena nekaj vabam za trnek v kozarcu.",
+}
+
+PLAIN["hookbait_preservative_liquids"] = {
+    "whatIsIt": "Konzervirna tekočina za vabe za trnek v kozarcih.",
+    "whyUseIt": "• Vabe za trnek v kozarcu ohranja mehke in brez plesni\n• Služi tudi za namakanje\n• Uporabite 5–30 ml na kg suhe mešanice",
+    "inTheDough": "Pasto naredi nekoliko mehkejšo.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Vabe za trnek se v kozarcu dolgo ohranijo.",
+    "watchOut": "• Izdelki se razlikujejo: upoštevajte deklaracijo\n• Dolgo shranjevanje vabe zmehča",
+    "comparedWith[0].text": "Tekoči konzervans za vabe je za cele proizvodne serije; ta je za nekaj vab za trnek.",
+}
+
+TECHNICAL["hookbait_resin_system"] = {
+    "identity.shortDefinition": "Smola za vabe za trnek: dvokomponentni utrjevalec, varen za živila, ki vabe za trnek okrepi proti nadležnim ribam.",
+    "primaryFunctions[0]": "Vabe za trnek močno utrdi.",
+    "primaryFunctions[1]": "Vabe za trnek dolgo ostanejo cele v vodi.",
+    "mechanisms[0].summary": "Komponenti po mešanju reagirata in se utrdita v trdo mrežo skozi pasto, neodvisno od strjevanja jajc.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; komponenti zmešajte tik pred valjanjem in pustite vabe utrditi, kot piše na deklaraciji.",
+    "doughEffects.summary": "Po mešanju je obdelovalna le omejen čas; pasta se med utrjevanjem strdi.",
+    "cookingEffects.summary": "Upoštevajte navodila proizvajalca; utrjevanje morda ne potrebuje kuhanja.",
+    "finishedBaitEffects.summary": "Zelo trde, dolgo obstojne vabe za trnek.",
+    "limitations[0]": "Brez hranilne vrednosti; le za vabe za trnek.",
+    "limitations[1]": "Čas obdelave je kratek; natančno upoštevajte deklaracijo.",
+    "comparisons[0].summary": "PVA vlakna naredijo vabo žilavo, ne pa trdo; {{ingredient:hookbait_resin_system}} naredi vabo trdo.",
+}
+
+PLAIN["hookbait_resin_system"] = {
+    "whatIsIt": "Dvokomponentni utrjevalec za vabe za trnek.",
+    "whyUseIt": "• Zelo trde vabe za trnek\n• Dolgo zdržijo v vodi\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Komponenti zmešajte tik pred valjanjem: pasta se kmalu strdi.",
+    "duringCooking": "Upoštevajte navodila proizvajalca.",
+    "finishedBait": "Zelo trde, dolgo obstojne vabe za trnek.",
+    "watchOut": "• Brez hranilne vrednosti\n• Kratek čas obdelave",
+    "comparedWith[0].text": "Vlakna naredijo vabe žilave, ne trde.",
+}
+
+TECHNICAL["hydrolysed_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka, deloma hidrolizirana z encimi za hitrejše sproščanje in lažjo prebavo. V dobavljeni obliki približno 72 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Encimi so del beljakovin razgradili v peptide in proste aminokisline, ki se raztopijo in izločajo, ostalo pa ostane v obliki običajnih delcev ribje moke.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi nekoliko mehkejše kot enaka količina ribje moke; veže šibko.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "Standardna {{ingredient:fishmeal}} se izloča počasi in gradi več telesa; hidrolizirana moka se izloča hitreje in zmehča testo.",
+}
+
+PLAIN["hydrolysed_fishmeal"] = {
+    "whatIsIt": "Ribja moka, ki so jo encimi deloma razgradili. Približno 72 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi nekoliko mehkejše kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Navadna ribja moka se izloča počasi; ta se izloča hitreje.",
+}
+
+TECHNICAL["hydrolysed_liver_liquid"] = {
+    "identity.shortDefinition": "Encimsko hidrolizirana jetra v tekoči obliki; pikantni peptidi, ki se hitro izločajo. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine jeter v topne peptide in proste aminokisline.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodajajo se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Štejejo kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvarijo: hranite jih na hladnem in zaprte.",
+    "limitations[1]": "Močna: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je vodni izvleček z manj peptidi.",
+}
+
+PLAIN["hydrolysed_liver_liquid"] = {
+    "whatIsIt": "Jetra, ki so jih razgradili encimi, v tekoči obliki.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Štejejo kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj jih dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite jih na hladnem in zaprte\n• Močna: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Izvleček jeter ima manj peptidov.",
+}
