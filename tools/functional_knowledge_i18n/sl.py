@@ -5387,3 +5387,598 @@ PLAIN["hydrolysed_liver_liquid"] = {
     "watchOut": "• Hranite jih na hladnem in zaprte\n• Močna: ne pretiravajte\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Izvleček jeter ima manj peptidov.",
 }
+
+TECHNICAL["hydrolysed_liver_powder"] = {
+    "identity.shortDefinition": "Hidrolizirana jetra v prahu: jetra, ki so jih encimi razgradili v topne peptide; približno 68 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda pikanten signal jeter, ki se hitro izloča.",
+    "primaryFunctions[1]": "Dobro delujejo v hladni vodi.",
+    "mechanisms[0].summary": "Encimska hidroliza spremeni beljakovine jeter v topne peptide in proste aminokisline, ki se hitro izločajo.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopijo se in testo naredijo lepljivo.",
+    "cookingEffects.summary": "K strjevanju dodajo malo; del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Močno pikantno izločanje, najhitrejše takoj po metu.",
+    "limitations[0]": "Higroskopna: hranite jih zaprta.",
+    "limitations[1]": "Ne vežejo; vabo lahko zmehčajo.",
+    "comparisons[0].summary": "Navadna jetra v prahu sproščajo počasi; {{ingredient:hydrolysed_liver_powder}} se izločajo hitro.",
+}
+
+PLAIN["hydrolysed_liver_powder"] = {
+    "whatIsIt": "Jetra, razgrajena na topne delce.",
+    "whyUseIt": "• Okus jeter, ki se hitro izloča\n• Dobra v hladni vodi\n• Uporabite 2–10 % suhe mešanice",
+    "inTheDough": "Raztopijo se in testo naredijo lepljivo.",
+    "duringCooking": "Nekaj se jih med kuhanjem izpere.",
+    "finishedBait": "Močno pikantno izločanje.",
+    "watchOut": "• Hranite jih zaprta\n• Vabo lahko zmehčajo",
+    "comparedWith[0].text": "Navadna jetra v prahu se izločajo počasi.",
+}
+
+TECHNICAL["hydrolysed_milk_protein"] = {
+    "identity.shortDefinition": "Encimsko hidrolizirane mlečne beljakovine; peptidi, ki se hitro raztopijo. V dobavljeni obliki približno 78 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sproščajo topne mlečne peptide in aminokisline, za privlačnost v hladni vodi.",
+    "primaryFunctions[1]": "Zmehčajo čvrste mešanice mlečnih beljakovin in pospešijo njihovo razpadanje.",
+    "mechanisms[0].summary": "Encimi razrežejo mlečne beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; ne vežejo in se ne strdijo več.",
+    "mechanisms[1].summary": "Proste aminokisline in majhni peptidi so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporabljajo se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
+    "doughEffects.summary": "Raztopijo se in zmehčajo testo; vezave ne dodajo.",
+    "cookingEffects.summary": "Ne strdijo se; del med kuhanjem preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki izločajo hiter mlečno-pikanten signal in prej razpadejo.",
+    "limitations[0]": "Pri visokem deležu grenke.",
+    "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
+    "limitations[2]": "Vlečejo vlago: hranite jih zaprte.",
+    "comparisons[0].summary": "{{ingredient:casein_hydrolysate}} izvira samo iz kazeina in je nekoliko bolj pikanten; oba se uporabljata enako.",
+}
+
+PLAIN["hydrolysed_milk_protein"] = {
+    "whatIsIt": "Mlečne beljakovine, ki so jih razgradili encimi. Približno 78 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro mlečno izločanje, tudi v hladni vodi\n• Zmehčajo trde mešanice mlečnih beljakovin",
+    "inTheDough": "Raztopijo se in zmehčajo testo; ne vežejo.",
+    "duringCooking": "Ne strdijo se; nekaj se jih izpere.",
+    "finishedBait": "Hitro izločanje in hitrejše razpadanje.",
+    "watchOut": "• Grenke, če jih uporabite veliko\n• Preveč da mehke vabe\n• Hranite jih zaprte",
+    "comparedWith[0].text": "Hidrolizat kazeina je zelo podoben.",
+}
+
+TECHNICAL["hydrolyzed_fish_protein"] = {
+    "identity.shortDefinition": "Razpršilno sušen topen hidrolizat ribjih beljakovin s približno 85 odstotki beljakovin. V dobavljeni obliki približno 85 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Sprostijo hiter, močan ribji okus, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinesejo beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Povečajo privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporabljajo se pri 2 do 15 odstotkih suhe mešanice kot suh topen ojačevalec ob celi ribji moki, ki je ne nadomestijo: prinesejo izločanje in okus, moka pa telo.",
+    "doughEffects.summary": "Prah se raztopi takoj, ko pride v stik z jajci, in pusti testo lepljivo in mehko; vezave ne doda, zato nekaj odstotkov potrebuje ob sebi čvrsto osnovo iz zdroba in moke.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vlečejo vlago iz zraka: hranite jih zaprte in suhe, sicer se strdijo v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:marine_protein_concentrate}} je prečiščen, a ne hidroliziran: bolje veže in se počasneje izloča; hidrolizirane beljakovine se raztopijo in izločijo takoj.",
+}
+
+PLAIN["hydrolyzed_fish_protein"] = {
+    "whatIsIt": "Razpršilno sušene topne ribje beljakovine. Približno 85 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan ribji okus v vodi\n• Lahko prebavljive\n• Delujejo v hladni vodi",
+    "inTheDough": "Raztopijo se v jajcih in testo naredijo lepljivo; ne vežejo.",
+    "duringCooking": "Ne strdijo se in nekaj se jih med kuhanjem izpere. Kratko kuhanje jih ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite jih zaprte: vlečejo vlago\n• V velikih količinah so lahko grenke",
+    "comparedWith[0].text": "Koncentrat veže in se izloča počasi; te se raztopijo in izločijo takoj.",
+}
+
+TECHNICAL["inosine_monophosphate_imp"] = {
+    "identity.shortDefinition": "Inozin monofosfat (IMP): nukleotid okusa umami, ki nastane v ribjem mesu po smrti.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepi pikanten okus (umami).",
+    "primaryFunctions[1]": "Doda pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja je obstojen, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje deluje z glutamatom ali aminokislinami; sam ima malo učinka.",
+    "limitations[1]": "Drag; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "GMP je na gram močnejši; {{ingredient:inosine_monophosphate_imp}} je tisti, ki ga naravno najdemo v ribah.",
+}
+
+PLAIN["inosine_monophosphate_imp"] = {
+    "whatIsIt": "Pikanten nukleotid ribjega mesa.",
+    "whyUseIt": "• Okrepi pikanten okus\n• Deluje z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za pravi učinek potrebuje aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "GMP je močnejši; IMP je ribji.",
+}
+
+TECHNICAL["insect_birdfood"] = {
+    "identity.shortDefinition": "Hrana za mehkokljune ptice na osnovi posušenih žuželk namesto prepečenca; približno 25 odstotkov beljakovin in 12 odstotkov maščob, pikantna. Sestava se razlikuje od izdelka do izdelka.",
+    "primaryFunctions[0]": "Doda pikantne beljakovine in maščobe žuželk.",
+    "primaryFunctions[1]": "Da naraven signal hrane, drugačen od sladke prepečenčne hrane.",
+    "mechanisms[0].summary": "Posušene žuželke, kot so mokarji ali ličinke muh, na osnovi prepečenca ali semen; beljakovine in maščobe žuželk s hitinom iz zunanjega ogrodja.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice in pikantnih vabah.",
+    "doughEffects.summary": "Vpija tekočino; testo je nekoliko grobo in veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; pikanten vonj se širi.",
+    "finishedBaitEffects.summary": "Srednje čvrste vabe s pikantnim izločanjem.",
+    "limitations[0]": "Izdelki se močno razlikujejo; odloča deklaracija.",
+    "limitations[1]": "Maščoba žuželk se postara: hranite jo zaprto.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je sladek prepečenec; hrana z žuželkami je pikantna in bogatejša z beljakovinami.",
+}
+
+PLAIN["insect_birdfood"] = {
+    "whatIsIt": "Hrana za ptice s posušenimi žuželkami, približno 25 odstotkov beljakovin.",
+    "whyUseIt": "• Pikantne beljakovine in maščobe žuželk\n• Naraven signal hrane",
+    "inTheDough": "Vpija tekočino; testo je nekoliko grobo.",
+    "duringCooking": "Utrdi se z jajcem.",
+    "finishedBait": "Srednje čvrste vabe s pikantnim izločanjem.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Jajčni biskvit je sladek; ta je pikantna in bogatejša z beljakovinami.",
+}
+
+TECHNICAL["insect_meal"] = {
+    "identity.shortDefinition": "Moka iz žuželk: razmaščena moka iz ličink žuželk s približno 55 odstotki beljakovin in 12 odstotki maščob.",
+    "primaryFunctions[0]": "Doda pikantne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 12 odstotkov maščob.",
+    "doughEffects.summary": "Zmerno vpija tekočino.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne, srednje čvrste vabe.",
+    "limitations[0]": "Vrsta in predelava se med izdelki razlikujeta.",
+    "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Moka iz mokarjev je veliko bolj mastna; {{ingredient:insect_meal}} je bolj pusta.",
+}
+
+PLAIN["insect_meal"] = {
+    "whatIsIt": "Mlete, razmaščene ličinke žuželk.",
+    "whyUseIt": "• Pikantne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Izdelki se razlikujejo\n• Hranite jo na hladnem in zaprto",
+    "comparedWith[0].text": "Moka iz mokarjev je bolj mastna.",
+}
+
+TECHNICAL["insect_meals"] = {
+    "identity.shortDefinition": "Mešane moke iz žuželk: mešanica mok iz posušenih ličink muh, mokarjev in čričkov, približno 52 odstotkov beljakovin in 18 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda mešane beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 52 odstotkov beljakovin in 18 odstotkov maščob.",
+    "doughEffects.summary": "Zmerno vpijajo tekočino; rahlo mastne.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremenijo.",
+    "finishedBaitEffects.summary": "Pikantne, srednje čvrste vabe.",
+    "limitations[0]": "Razmerje v mešanici se razlikuje.",
+    "limitations[1]": "Hranite jih na hladnem in zaprte: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Moka iz ene vrste žuželk je bolj stalna; {{ingredient:insect_meals}} se razlikujejo glede na mešanico.",
+}
+
+PLAIN["insect_meals"] = {
+    "whatIsIt": "Mešanica več mok iz žuželk.",
+    "whyUseIt": "• Mešane beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpijajo tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremenijo.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Mešanice se razlikujejo\n• Hranite jih na hladnem in zaprte",
+    "comparedWith[0].text": "Moka iz ene vrste žuželk je bolj stalna.",
+}
+
+TECHNICAL["insect_oil"] = {
+    "identity.shortDefinition": "Olje žuželk: olje, stisnjeno iz ličink črne vojaške muhe; živalska maščoba, bogata z lavrinsko kislino, ki je na hladnem čvrsta.",
+    "primaryFunctions[0]": "Doda zemeljsko noto žuželk in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Ker je bogato z lavrinsko kislino, je v hladni vodi čvrsto in se sprošča le v topli.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca. Najprej ga segrejte; samo za toplo vodo.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki izločajo rahel oljni madež.",
+    "limitations[0]": "V hladni vodi čvrsto: samo za toplo vodo.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje vabe.",
+    "comparisons[0].summary": "Obe sta bogati z lavrinsko kislino in na hladnem čvrsti; {{ingredient:insect_oil}} prinese noto žuželk namesto kokosa.",
+}
+
+PLAIN["insect_oil"] = {
+    "whatIsIt": "Olje iz ličink črne vojaške muhe.",
+    "whyUseIt": "• Doda zemeljsko noto žuželk\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Nekoliko mehkejše vabe z rahlim izločanjem olja.",
+    "watchOut": "• Na hladnem čvrsto: samo za toplo vodo\n• Pred mešanjem ga stalite",
+    "comparedWith[0].text": "Kokosovo olje je podobno, a diši po kokosu.",
+}
+
+TECHNICAL["insect_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat beljakovin žuželk: razmaščene beljakovine žuželk s približno 65 odstotki beljakovin in 8 odstotki maščob.",
+    "primaryFunctions[0]": "Doda zgoščene beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 65 odstotkov beljakovin in 8 odstotkov maščob.",
+    "doughEffects.summary": "Dobro vpija tekočino; testo se med počivanjem utrdi.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Čvrste, pikantne vabe.",
+    "limitations[0]": "Dražji od navadne moke iz žuželk.",
+    "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Moka iz žuželk ima več maščob in hitina; {{ingredient:insect_protein_concentrate}} več beljakovin.",
+}
+
+PLAIN["insect_protein_concentrate"] = {
+    "whatIsIt": "Zgoščene, razmaščene beljakovine žuželk.",
+    "whyUseIt": "• Zgoščene beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Dražji\n• Hranite ga na hladnem in zaprtega",
+    "comparedWith[0].text": "Moka iz žuželk ima več maščob.",
+}
+
+TECHNICAL["insect_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat beljakovin žuželk: encimsko hidrolizirane beljakovine žuželk v prahu s približno 65 odstotki beljakovin in 5 odstotki maščob.",
+    "primaryFunctions[0]": "Doda topne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Hidroliza razreže beljakovine žuželk v topne peptide in proste aminokisline, ki se raztopijo in hitro izločajo.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
+    "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
+    "cookingEffects.summary": "Ničesar ne strdi; del preide v vodo.",
+    "finishedBaitEffects.summary": "Pikantne vabe s hitrim izločanjem.",
+    "limitations[0]": "Ne doda vezave.",
+    "limitations[1]": "Hranite ga na hladnem in zaprtega: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Koncentrat ostane v vabi; {{ingredient:insect_protein_hydrolysate}} se izloča.",
+}
+
+PLAIN["insect_protein_hydrolysate"] = {
+    "whatIsIt": "Topne beljakovine žuželk.",
+    "whyUseIt": "• Topne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Raztopi se in testo naredi lepljivo.",
+    "duringCooking": "Nekaj se ga med kuhanjem izpere.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Ne veže\n• Hranite ga na hladnem in zaprtega",
+    "comparedWith[0].text": "Koncentrat ostane v vabi.",
+}
+
+TECHNICAL["invert_sugar"] = {
+    "identity.shortDefinition": "Sirup invertnega sladkorja: saharoza, razcepljena na glukozo in fruktozo; zelo sladek in ostane tekoč.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Z zadrževanjem vlage ohranja vabe voljne.",
+    "mechanisms[0].summary": "Glukoza in fruktoza se raztopita in vežeta vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice sladkim vabam za čisto, močno sladkost, ki ostane tekoča; štejte ga kot mokro sestavino.",
+    "doughEffects.summary": "Redek in zelo sladek testo zrahlja in naredi lepljivo; štejte ga med tekočine in pričakujte nekoliko mehkejšo strjenost.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} je bolj lepljiv in manj sladek.",
+}
+
+PLAIN["invert_sugar"] = {
+    "whatIsIt": "Sirup invertirane saharoze; zelo sladek in ostane tekoč.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Vabe ohranja voljne",
+    "inTheDough": "Redek in sladek: testo zrahlja; štejte ga kot tekočino.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Glukozni sirup je bolj lepljiv.",
+}
+
+TECHNICAL["kelp_extract_liquid"] = {
+    "identity.shortDefinition": "Zgoščen tekoči izvleček kelpa.",
+    "primaryFunctions[0]": "Doda minerale, betaine in lahko morsko noto.",
+    "primaryFunctions[1]": "Dopolni morske in pikantne vabe.",
+    "mechanisms[0].summary": "Izvleček kelpa nosi morske minerale in jod, topne sladkorje, kot je manitol, in betaine, ki se raztopijo in izločajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe z lahkim morskim, mineralnim izločanjem.",
+    "limitations[0]": "Slan in mineralen: preveč naredi vabe ostre.",
+    "limitations[1]": "Njegova privlačnost je blaga; uporabite ga kot podporno noto.",
+    "comparisons[0].summary": "{{ingredient:liquid_kelp}} je redkejša oblika, pripravljena za uporabo.",
+}
+
+PLAIN["kelp_extract_liquid"] = {
+    "whatIsIt": "Zgoščen tekoči izvleček kelpa.",
+    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in pikantnimi vabami",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Lahko morsko, mineralno izločanje.",
+    "watchOut": "• Slan: uporabite malo\n• Blag: podporna nota",
+    "comparedWith[0].text": "Tekoči kelp je redkejši.",
+}
+
+TECHNICAL["kelp_granules"] = {
+    "identity.shortDefinition": "Kelp v zrncih: granuliran posušen kelp, ki minerale sprošča počasi.",
+    "primaryFunctions[0]": "Doda elemente v sledovih in zeleno morsko noto.",
+    "primaryFunctions[1]": "Da zrnato teksturo in nekaj telesa.",
+    "mechanisms[0].summary": "Kelp vsebuje alginate in elemente v sledovih, kot je jod; alginat z vodo nabrekne in da nekaj telesa, minerali in slane morske note pa se počasi izločajo.",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in nabrekne; testo se nekoliko utrdi.",
+    "cookingEffects.summary": "Alginat zadrži vodo; drugega se malo spremeni.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota, ki se počasi izloča.",
+    "limitations[0]": "Zelo veliko joda: držite se odmerka.",
+    "limitations[1]": "Slan; štejte ga skupaj z drugimi solmi.",
+    "comparisons[0].summary": "Kelp v prahu sprošča hitro; {{ingredient:kelp_granules}} sprošča počasi.",
+}
+
+PLAIN["kelp_granules"] = {
+    "whatIsIt": "Granuliran posušen kelp.",
+    "whyUseIt": "• Elementi v sledovih in morska nota\n• Zrnata tekstura\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; testo se nekoliko utrdi.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Počasno morsko, mineralno izločanje.",
+    "watchOut": "• Zelo veliko joda\n• Slan",
+    "comparedWith[0].text": "Kelp v prahu sprošča hitreje.",
+}
+
+TECHNICAL["kelp_meal"] = {
+    "identity.shortDefinition": "Moka iz kelpa: posušen mlet kelp (Ascophyllum), bogat z jodom in elementi v sledovih.",
+    "primaryFunctions[0]": "Doda elemente v sledovih in zeleno morsko noto.",
+    "primaryFunctions[1]": "Da srednje grobo teksturo in nekaj telesa.",
+    "mechanisms[0].summary": "Kelp vsebuje alginate in elemente v sledovih, kot je jod; alginat z vodo nabrekne in da nekaj telesa, minerali in slane morske note pa se počasi izločajo.",
+    "practicalUses.summary": "0,5 do 5 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in nabrekne; testo se nekoliko utrdi.",
+    "cookingEffects.summary": "Alginat zadrži vodo; drugega se malo spremeni.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota, ki se počasi izloča.",
+    "limitations[0]": "Zelo veliko joda: držite se odmerka.",
+    "limitations[1]": "Slana; štejte jo skupaj z drugimi solmi.",
+    "comparisons[0].summary": "Kelp v prahu je bolj fin in se razporedi bolj enakomerno; {{ingredient:kelp_meal}} je bolj groba.",
+}
+
+PLAIN["kelp_meal"] = {
+    "whatIsIt": "Posušena, mleta alga kelp.",
+    "whyUseIt": "• Elementi v sledovih in morska nota\n• Srednje groba tekstura\n• Uporabite 0,5–5 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; testo se nekoliko utrdi.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Počasno morsko, mineralno izločanje.",
+    "watchOut": "• Zelo veliko joda\n• Slana",
+    "comparedWith[0].text": "Kelp v prahu je bolj fin.",
+}
+
+TECHNICAL["kelp_powder"] = {
+    "identity.shortDefinition": "Kelp v prahu: drobno mlet kelp; z minerali bogat morsko zelen prah.",
+    "primaryFunctions[0]": "Doda elemente v sledovih in zeleno morsko noto.",
+    "primaryFunctions[1]": "Da fino teksturo in nekaj telesa.",
+    "mechanisms[0].summary": "Kelp vsebuje alginate in elemente v sledovih, kot je jod; alginat z vodo nabrekne in da nekaj telesa, minerali in slane morske note pa se počasi izločajo.",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in nabrekne; testo se nekoliko utrdi.",
+    "cookingEffects.summary": "Alginat zadrži vodo; drugega se malo spremeni.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota, ki se počasi izloča.",
+    "limitations[0]": "Zelo veliko joda: držite se odmerka.",
+    "limitations[1]": "Slan; štejte ga skupaj z drugimi solmi.",
+    "comparisons[0].summary": "Moka iz kelpa je bolj groba; {{ingredient:kelp_powder}} se enakomerno vmeša in hitreje izloča.",
+}
+
+PLAIN["kelp_powder"] = {
+    "whatIsIt": "Drobno mlet kelp.",
+    "whyUseIt": "• Elementi v sledovih in morska nota\n• Fina tekstura\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; testo se nekoliko utrdi.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Počasno morsko, mineralno izločanje.",
+    "watchOut": "• Zelo veliko joda\n• Slan",
+    "comparedWith[0].text": "Moka iz kelpa je bolj groba.",
+}
+
+TECHNICAL["kelp_seaweed_meal"] = {
+    "identity.shortDefinition": "Moka iz alge kelp (groba): grobo mleta posušena alga kelp.",
+    "primaryFunctions[0]": "Doda elemente v sledovih in zeleno morsko noto.",
+    "primaryFunctions[1]": "Da grobo teksturo in nekaj telesa.",
+    "mechanisms[0].summary": "Kelp vsebuje alginate in elemente v sledovih, kot je jod; alginat z vodo nabrekne in da nekaj telesa, minerali in slane morske note pa se počasi izločajo.",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in nabrekne; testo se nekoliko utrdi.",
+    "cookingEffects.summary": "Alginat zadrži vodo; drugega se malo spremeni.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota, ki se počasi izloča.",
+    "limitations[0]": "Zelo veliko joda: držite se odmerka.",
+    "limitations[1]": "Slana; štejte jo skupaj z drugimi solmi.",
+    "comparisons[0].summary": "Kelp v prahu je fin; {{ingredient:kelp_seaweed_meal}} da vidne grobe lističe.",
+}
+
+PLAIN["kelp_seaweed_meal"] = {
+    "whatIsIt": "Grobo mlet posušen kelp.",
+    "whyUseIt": "• Elementi v sledovih in morska nota\n• Groba tekstura\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; testo se nekoliko utrdi.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Počasno morsko, mineralno izločanje.",
+    "watchOut": "• Zelo veliko joda\n• Slana",
+    "comparedWith[0].text": "Kelp v prahu je fin.",
+}
+
+TECHNICAL["keramine_hd"] = {
+    "identity.shortDefinition": "Keramine HD: blagovni atraktant v prahu z visoko gostoto aminokislin in peptidov, s približno 20 odstotki beljakovin.",
+    "primaryFunctions[0]": "Doda zgoščene aminokisline in peptide.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; peptidi in proste aminokisline dajo pikanten signal.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recept določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in suhega.",
+    "comparisons[0].summary": "Oba sta blagovna aminokislinska praška; {{ingredient:keramine_hd}} je bogatejši s peptidi in bolj pikanten.",
+}
+
+PLAIN["keramine_hd"] = {
+    "whatIsIt": "Blagovni pikanten prašek iz aminokislin in peptidov.",
+    "whyUseIt": "• Doda zgoščene aminokisline in peptide.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Večinoma prenese kuhanje.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Proizvajalčev recept: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Aminol je še en blagovni aminokislinski prašek.",
+}
+
+TECHNICAL["koji_fermented_grain_extract"] = {
+    "identity.shortDefinition": "Izvleček riža in soje, fermentiranih s kojijem; pikanten in bogat z umami.",
+    "primaryFunctions[0]": "Doda pikanten, fermentiran okus umami.",
+    "primaryFunctions[1]": "Hitro se izloča iz vabe.",
+    "mechanisms[0].summary": "Encimi plesni koji razgradijo škrob v sladkorje in beljakovine v proste aminokisline, kar da sladke note in note umami.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "limitations[0]": "Pogosto slan: preveč naredi vabe ostre.",
+    "limitations[1]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:fermented_soy_extract}} je samo iz soje in bolj pikanten.",
+}
+
+PLAIN["koji_fermented_grain_extract"] = {
+    "whatIsIt": "Izvleček riža in soje, fermentiranih s kojijem; pikanten.",
+    "whyUseIt": "• Pikanten, fermentiran okus umami\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Vabe s pikantnim, fermentiranim izločanjem umami.",
+    "watchOut": "• Pogosto slan: uporabite malo\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Sojin izvleček je bolj pikanten.",
+}
+
+TECHNICAL["kola_nut_powder"] = {
+    "identity.shortDefinition": "Kola orešek v prahu: mlet kola orešek; grenak in bogat s kofeinom.",
+    "primaryFunctions[0]": "Doda grenko noto.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Kofein, teobromin in aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z grenko noto, ki zdrži.",
+    "limitations[0]": "Trditve o spodbujevalnem učinku na ribe niso dokazane.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Cimet je sladek in aromatičen; {{ingredient:kola_nut_powder}} je grenak.",
+}
+
+PLAIN["kola_nut_powder"] = {
+    "whatIsIt": "Mlet kola orešek.",
+    "whyUseIt": "• Doda grenko noto\n• Močan že v majhnih količinah\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z grenko noto.",
+    "watchOut": "• Učinek na ribe ni dokazan\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Cimet je sladek.",
+}
+
+TECHNICAL["krill_flavour"] = {
+    "identity.shortDefinition": "Aroma krila: koncentrat arome krila.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko in krilom.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Moka iz krila prinese prave beljakovine in atraktante; {{ingredient:krill_flavour}} le vonj.",
+}
+
+PLAIN["krill_flavour"] = {
+    "whatIsIt": "Aroma krila kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan morski vonj",
+    "comparedWith[0].text": "Moka iz krila je hrana; to je le aroma.",
+}
+
+TECHNICAL["krill_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči encimski hidrolizat antarktičnega krila; topen atraktant za namakanje in pasto. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus krila, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice kot del tekočine za valjanje vab s krilom in morskih vab, kjer doda topen okus krila, ki ga moka sprošča le počasi; tudi za namakanje vab za trnek.",
+    "doughEffects.summary": "Rožnata, slana tekočina, ki šteje kot del vode za valjanje; pasto nekoliko zmehča, zato zadnjo vodo dodajajte počasi, ko je hidrolizat že v testu.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate_powder}} je posušena oblika za suho mešanico.",
+}
+
+PLAIN["krill_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat krila.",
+    "whyUseIt": "• Hiter okus krila v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot del vode: zadnjo vodo dodajajte počasi.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Različica v prahu gre v suho mešanico.",
+}
+
+TECHNICAL["krill_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen encimski hidrolizat antarktičnega krila; topen rožnat atraktant. V dobavljeni obliki približno 70 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan okus krila, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:krill_meal}} je cela moka: počasnejša, bolj oljnata in del telesa vabe; hidrolizat okus krila izloči takoj.",
+}
+
+PLAIN["krill_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušen kril, ki so ga razgradili encimi; topen rožnat atraktant. Približno 70 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan okus krila v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Moka iz krila gradi vabo in se izloča počasi; hidrolizat se izloči takoj.",
+}
+
+TECHNICAL["krill_oil"] = {
+    "identity.shortDefinition": "Olje krila: olje, pridobljeno iz antarktičnega krila; omega-3 vezane na fosfolipide, rdeče obarvano z astaksantinom.",
+    "primaryFunctions[0]": "Doda vonj rakov, rdečo barvo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "Dodaja se 5 do 50 ml na kg suhe mešanice, navadno pri spodnji meji in ob cenejšem ribjem olju, zaradi note krila in astaksantina, ki jo prinese.",
+    "doughEffects.summary": "Uporablja se po nekaj mililitrov, testo obarva oranžno rdeče in komaj spremeni valjanje; predrago je, da bi bilo glavno olje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Drago za olje za vabe.",
+    "comparisons[0].summary": "Ribje olje nosi omega-3 kot trigliceride; {{ingredient:krill_oil}} kot fosfolipide, ki se v vodi laže razpršijo, poleg tega še astaksantin.",
+}
+
+PLAIN["krill_oil"] = {
+    "whatIsIt": "Olje iz antarktičnega krila.",
+    "whyUseIt": "• Doda vonj rakov in rdečo barvo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Nekaj ml testo obarva rdeče; vali se kot prej.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Zelo drago",
+    "comparedWith[0].text": "Ribje olje je cenejše; olje krila se v vodi laže razprši.",
+}
+
+TECHNICAL["l_arginine"] = {
+    "identity.shortDefinition": "L-arginin: ena sama prosta aminokislina kot čist kristaliničen prah; dobro topen, približno 150 g/l; rahlo grenak in bazičen.",
+    "primaryFunctions[0]": "Deluje kot eden boljših spodbujevalcev okusa za krape.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; pogosto v paru s sladkimi aminokislinami.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Njegova bazična reakcija rahlo zviša pH, kar oslabi kisle konzervanse.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-lizin se uporablja predvsem za zapolnitev prehranske vrzeli; {{ingredient:l_arginine}} se izbira bolj zaradi okusa.",
+}
+
+PLAIN["l_arginine"] = {
+    "whatIsIt": "L-arginin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Deluje kot eden boljših spodbujevalcev okusa za krape\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Lahko oslabi kisle konzervanse\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Lizin je predvsem za hranilno vrednost; arginin bolj za okus.",
+}
