@@ -5982,3 +5982,665 @@ PLAIN["l_arginine"] = {
     "watchOut": "• Lahko oslabi kisle konzervanse\n• Ne šteje se med beljakovine",
     "comparedWith[0].text": "Lizin je predvsem za hranilno vrednost; arginin bolj za okus.",
 }
+
+TECHNICAL["l_asparagine"] = {
+    "identity.shortDefinition": "L-asparagin: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topen, približno 25 g/l; blagega okusa.",
+    "primaryFunctions[0]": "Doda blago hranilo s šibkim učinkom na okus.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Je le slabo topen, zato se izloča počasi: kar se raztopi, doseže vodo okoli vabe, kjer ga krapi okušajo z ustnicami in brki, ostalo pa ostane v vabi.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; predvsem za hranilno vrednost.",
+    "doughEffects.summary": "V testu ostane večinoma neraztopljen kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Počasi se izloča prvi dan namakanja; del ostane, dokler vaba ne razpade.",
+    "limitations[0]": "Šibek učinek na okus: ni atraktant.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Asparaginska kislina je njegova kisla sorodnica; {{ingredient:l_asparagine}} je blažji in nekoliko bolj topen.",
+}
+
+PLAIN["l_asparagine"] = {
+    "whatIsIt": "L-asparagin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda blago hranilo s šibkim učinkom na okus\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Prvi dan se počasi izloča.",
+    "watchOut": "• Šibek atraktant\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Asparaginska kislina je kisla; asparagin je blažji.",
+}
+
+TECHNICAL["l_cysteine"] = {
+    "identity.shortDefinition": "L-cistein (kot hidroklorid): ena sama prosta aminokislina kot čist kristaliničen prah; zlahka topen; diši žveplasto.",
+    "primaryFunctions[0]": "Doda žveplast, mesni okus, na katerega se krapi odzivajo.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; zaradi vonja odmerjajte nizko.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Njegov hidroklorid je kisel, na zraku pa oksidira v cistin.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-cistin je netopna, oksidirana oblika, ki se ne izloča; {{ingredient:l_cysteine}} se raztopi in diši.",
+}
+
+PLAIN["l_cysteine"] = {
+    "whatIsIt": "L-cistein: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda žveplast, mesni okus, na katerega se krapi odzivajo\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Pri prevelikem odmerku močan vonj po žveplu\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Cistin je netopna oblika; cistein se izloča.",
+}
+
+TECHNICAL["l_cystine"] = {
+    "identity.shortDefinition": "L-cistin: ena sama prosta aminokislina kot čist kristaliničen prah; praktično netopen, približno 0,1 g/l; skoraj brez okusa.",
+    "primaryFunctions[0]": "Doda žveplovo aminokislino za hranilno vrednost brez okusa.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Slabo se raztaplja, zato se ga iz vabe izloči malo; deluje predvsem kot hranilo.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; nič se ne izloča.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
+    "limitations[0]": "Brez izločanja in brez privlačnosti.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-cistein se raztopi in da žveplasto noto; {{ingredient:l_cystine}} ostane v vabi.",
+}
+
+PLAIN["l_cystine"] = {
+    "whatIsIt": "L-cistin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda žveplovo aminokislino za hranilno vrednost brez okusa\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Ostane v vabi; skoraj nič se ga ne izloči.",
+    "watchOut": "• Brez učinka na privlačnost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Cistein se raztopi in diši; cistin ne naredi ničesar od tega.",
+}
+
+TECHNICAL["l_glutamine"] = {
+    "identity.shortDefinition": "L-glutamin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 40 g/l; rahlo pikanten.",
+    "primaryFunctions[0]": "Doda rahlo pikanten okus in hranilno vrednost.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; upoštevajte, da se v kuhani, shranjeni vabi počasi spreminja v glutamat.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "V shranjenih, vlažnih vabah ni obstojen.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Glutaminska kislina je kisla oblika; {{ingredient:l_glutamine}} je bolj topen in se s toploto in časom deloma spremeni v glutamat.",
+}
+
+PLAIN["l_glutamine"] = {
+    "whatIsIt": "L-glutamin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda rahlo pikanten okus in hranilno vrednost\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• V shranjenih vabah se spreminja\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Glutamin se sčasoma deloma spremeni v glutamat.",
+}
+
+TECHNICAL["l_histidine"] = {
+    "identity.shortDefinition": "L-histidin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 45 g/l; daje pikantno noto tune in drugih rib s temnim mesom.",
+    "primaryFunctions[0]": "Doda pikantno, ribjo noto rib s temnim mesom.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; ustreza ribjim vabam in vabam s tuno.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Sam je zmeren spodbujevalec.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Tavrin je sulfonska kislina, ki jo mnoge ribe močno zaznajo; {{ingredient:l_histidine}} da noto temnih rib.",
+}
+
+PLAIN["l_histidine"] = {
+    "whatIsIt": "L-histidin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda pikantno, ribjo noto rib s temnim mesom\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Sam je zmeren atraktant\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Tavrin je drug spodbujevalec; histidin ima okus po temnih ribah.",
+}
+
+TECHNICAL["l_isoleucine"] = {
+    "identity.shortDefinition": "L-izolevcin: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topen, približno 40 g/l; grenak.",
+    "primaryFunctions[0]": "Zapolni vrzel razvejanih aminokislin; šibek spodbujevalec.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Je le slabo topen, zato se izloča počasi: kar se raztopi, doseže vodo okoli vabe, kjer ga krapi okušajo z ustnicami in brki, ostalo pa ostane v vabi.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; zaradi grenkobe odmerjajte nizko.",
+    "doughEffects.summary": "V testu ostane večinoma neraztopljen kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Počasi se izloča prvi dan namakanja; del ostane, dokler vaba ne razpade.",
+    "limitations[0]": "Grenak: šibek spodbujevalec.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-valin je bolj topen in grenko-sladek; {{ingredient:l_isoleucine}} je bolj grenak.",
+}
+
+PLAIN["l_isoleucine"] = {
+    "whatIsIt": "L-izolevcin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Zapolni vrzel razvejanih aminokislin; šibek spodbujevalec\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Prvi dan se počasi izloča.",
+    "watchOut": "• Grenak: odmerjajte nizko\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Valin je manj grenak.",
+}
+
+TECHNICAL["l_leucine"] = {
+    "identity.shortDefinition": "L-levcin: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topen, približno 24 g/l; grenak.",
+    "primaryFunctions[0]": "Zapolni vrzel razvejanih aminokislin; šibek spodbujevalec za krape.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Je le slabo topen, zato se izloča počasi: kar se raztopi, doseže vodo okoli vabe, kjer ga krapi okušajo z ustnicami in brki, ostalo pa ostane v vabi.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; predvsem za hranilno vrednost.",
+    "doughEffects.summary": "V testu ostane večinoma neraztopljen kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Počasi se izloča prvi dan namakanja; del ostane, dokler vaba ne razpade.",
+    "limitations[0]": "Grenak in šibek kot atraktant.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Oba sta grenki razvejani aminokislini; {{ingredient:l_leucine}} je manj topen.",
+}
+
+PLAIN["l_leucine"] = {
+    "whatIsIt": "L-levcin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Zapolni vrzel razvejanih aminokislin; šibek spodbujevalec za krape\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Prvi dan se počasi izloča.",
+    "watchOut": "• Grenak: predvsem za hranilno vrednost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Oba sta grenka; levcin se manj raztaplja.",
+}
+
+TECHNICAL["l_lysine"] = {
+    "identity.shortDefinition": "L-lizin (kot hidroklorid): ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen; rahlo grenak.",
+    "primaryFunctions[0]": "Popravi pomanjkanje lizina v mešanicah s pšenico in koruzo.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; uporablja se, kjer prevladujejo žitne moke.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Doda malo privlačnosti.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-metionin popravi pomanjkanje žveplovih aminokislin v rastlinskih mokah; {{ingredient:l_lysine}} popravi pomanjkanje lizina v žitih.",
+}
+
+PLAIN["l_lysine"] = {
+    "whatIsIt": "L-lizin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Popravi pomanjkanje lizina v mešanicah s pšenico in koruzo\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Predvsem za hranilno vrednost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Metionin zapolni drugo vrzel.",
+}
+
+TECHNICAL["l_methionine"] = {
+    "identity.shortDefinition": "L-metionin: ena sama prosta aminokislina kot čist kristaliničen prah; zmerno topen, približno 55 g/l; ima žveplasto noto.",
+    "primaryFunctions[0]": "Popravi pomanjkanje metionina v mešanicah na osnovi rastlinskih mok.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; koristen s sojinimi in grahovimi beljakovinami.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Pri višjih odmerkih vonj po žveplu.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-lizin zapolni vrzel žit; {{ingredient:l_methionine}} zapolni vrzel mok iz stročnic.",
+}
+
+PLAIN["l_methionine"] = {
+    "whatIsIt": "L-metionin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Popravi pomanjkanje metionina v mešanicah na osnovi rastlinskih mok\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Pri prevelikem odmerku vonj po žveplu\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Lizin zapolni drugo vrzel.",
+}
+
+TECHNICAL["l_ornithine"] = {
+    "identity.shortDefinition": "L-ornitin (kot hidroklorid): ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen; blagega okusa.",
+    "primaryFunctions[0]": "Doda topno aminokislino z malo znanega učinka na krape.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; bolj poskusen kot preizkušen.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Malo dokazov za privlačni učinek.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-arginin je bolj znan spodbujevalec; {{ingredient:l_ornithine}} mu je soroden, a pri krapih slabo raziskan.",
+}
+
+PLAIN["l_ornithine"] = {
+    "whatIsIt": "L-ornitin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda topno aminokislino z malo znanega učinka na krape\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Malo dokazov, da privablja\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Arginin je bolj znana izbira.",
+}
+
+TECHNICAL["l_phenylalanine"] = {
+    "identity.shortDefinition": "L-fenilalanin: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topen, približno 28 g/l; grenak.",
+    "primaryFunctions[0]": "Zapolni vrzel aromatskih aminokislin; šibek spodbujevalec.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Je le slabo topen, zato se izloča počasi: kar se raztopi, doseže vodo okoli vabe, kjer ga krapi okušajo z ustnicami in brki, ostalo pa ostane v vabi.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; predvsem za hranilno vrednost.",
+    "doughEffects.summary": "V testu ostane večinoma neraztopljen kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Počasi se izloča prvi dan namakanja; del ostane, dokler vaba ne razpade.",
+    "limitations[0]": "Grenak; šibek kot atraktant.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-tirozin je praktično netopen; {{ingredient:l_phenylalanine}} se nekoliko raztopi in je njegov predhodnik.",
+}
+
+PLAIN["l_phenylalanine"] = {
+    "whatIsIt": "L-fenilalanin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Zapolni vrzel aromatskih aminokislin; šibek spodbujevalec\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Prvi dan se počasi izloča.",
+    "watchOut": "• Grenak: predvsem za hranilno vrednost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Tirozin se skoraj ne raztopi.",
+}
+
+TECHNICAL["l_proline"] = {
+    "identity.shortDefinition": "L-prolin: ena sama prosta aminokislina kot čist kristaliničen prah; izjemno dobro topen; sladek.",
+    "primaryFunctions[0]": "Deluje kot eden najmočnejših aminokislinskih spodbujevalcev za krape.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; priljubljen v sladkih in ribjih aminokislinskih mešanicah.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Drag: uporabite ga, kjer je izločanje najpomembnejše.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Oba sta sladka, močna spodbujevalca; {{ingredient:l_proline}} se raztopi še laže.",
+}
+
+PLAIN["l_proline"] = {
+    "whatIsIt": "L-prolin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Deluje kot eden najmočnejših aminokislinskih spodbujevalcev za krape\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Drag na kg\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Oba sta močna in sladka.",
+}
+
+TECHNICAL["l_serine"] = {
+    "identity.shortDefinition": "L-serin: ena sama prosta aminokislina kot čist kristaliničen prah; zelo dobro topen, približno 250 g/l; sladek.",
+    "primaryFunctions[0]": "Doda zmeren sladek okusni dražljaj.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; skupaj z glicinom in alaninom.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Le zmeren spodbujevalec.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "Glicin je cenejši in podobnega učinka; {{ingredient:l_serine}} mešanici doda raznolikost.",
+}
+
+PLAIN["l_serine"] = {
+    "whatIsIt": "L-serin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda zmeren sladek okusni dražljaj\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Zmeren atraktant\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Glicin je cenejši in podoben.",
+}
+
+TECHNICAL["l_threonine"] = {
+    "identity.shortDefinition": "L-treonin: ena sama prosta aminokislina kot čist kristaliničen prah; topen, približno 90 g/l; rahlo sladek.",
+    "primaryFunctions[0]": "Doda zmeren okusni dražljaj in zapolni prehransko vrzel.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; koristen v mešanicah z veliko žit.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Zmeren spodbujevalec.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-serin je slajši; {{ingredient:l_threonine}} se izbira enako zaradi hranilne vrednosti kot zaradi okusa.",
+}
+
+PLAIN["l_threonine"] = {
+    "whatIsIt": "L-treonin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda zmeren okusni dražljaj in zapolni prehransko vrzel\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Zmeren atraktant\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Serin je slajši.",
+}
+
+TECHNICAL["l_tryptophan"] = {
+    "identity.shortDefinition": "L-triptofan: ena sama prosta aminokislina kot čist kristaliničen prah; slabo topen, približno 11 g/l; grenak.",
+    "primaryFunctions[0]": "Zapolni pomanjkanje triptofana za hranilno vrednost.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Slabo se raztaplja, zato se ga iz vabe izloči malo; deluje predvsem kot hranilo.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; uporabite ga za hranilno vrednost, ne za privlačnost.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
+    "limitations[0]": "Grenak in šibek kot atraktant.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-lizin je navadno prva vrzel žitnih mešanic; {{ingredient:l_tryptophan}} je pomemben v mešanicah na osnovi koruze.",
+}
+
+PLAIN["l_tryptophan"] = {
+    "whatIsIt": "L-triptofan: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Zapolni pomanjkanje triptofana za hranilno vrednost\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Ostane v vabi; skoraj nič se ga ne izloči.",
+    "watchOut": "• Grenak: le za hranilno vrednost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Lizin je navadno prva vrzel.",
+}
+
+TECHNICAL["l_tyrosine"] = {
+    "identity.shortDefinition": "L-tirozin: ena sama prosta aminokislina kot čist kristaliničen prah; praktično netopen, približno 0,5 g/l; skoraj brez okusa.",
+    "primaryFunctions[0]": "Doda aromatsko aminokislino le za hranilno vrednost.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Slabo se raztaplja, zato se ga iz vabe izloči malo; deluje predvsem kot hranilo.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; nič se ne izloča.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "Večinoma ostane v vabi in se sprosti šele, ko vaba razpada.",
+    "limitations[0]": "Brez izločanja in brez privlačnosti.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-fenilalanin se nekoliko raztopi; {{ingredient:l_tyrosine}} praktično nič.",
+}
+
+PLAIN["l_tyrosine"] = {
+    "whatIsIt": "L-tirozin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda aromatsko aminokislino le za hranilno vrednost\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Ostane v vabi; skoraj nič se ga ne izloči.",
+    "watchOut": "• Brez učinka na privlačnost\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Fenilalanin se nekoliko raztopi; tirozin sploh ne.",
+}
+
+TECHNICAL["l_valine"] = {
+    "identity.shortDefinition": "L-valin: ena sama prosta aminokislina kot čist kristaliničen prah; topen, približno 88 g/l; grenko-sladek.",
+    "primaryFunctions[0]": "Doda zmeren grenko-sladek dražljaj.",
+    "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
+    "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; najbolj topna med razvejanimi aminokislinami.",
+    "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
+    "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
+    "limitations[0]": "Pri višjih odmerkih grenka nota.",
+    "limitations[1]": "V katalogu se ne šteje med beljakovine: proste aminokisline so vpisane ločeno od beljakovin za maso.",
+    "comparisons[0].summary": "L-levcin se raztopi veliko slabše in je bolj grenak; {{ingredient:l_valine}} se bolje izloča.",
+}
+
+PLAIN["l_valine"] = {
+    "whatIsIt": "L-valin: ena sama čista aminokislina v prahu.",
+    "whyUseIt": "• Doda zmeren grenko-sladek dražljaj\n• Zaokroži aminokisline mešanice\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Iz vabe se izloča v prvih urah.",
+    "watchOut": "• Pri prevelikem odmerku grenak\n• Ne šteje se med beljakovine",
+    "comparedWith[0].text": "Levcin se manj raztaplja in je bolj grenak.",
+}
+
+TECHNICAL["lactalbumin"] = {
+    "identity.shortDefinition": "Laktalbumin: s toploto oborjene sirotkine beljakovine, netopne in čvrsto strjujoče. V dobavljeni obliki približno 80 odstotkov beljakovin in 2 odstotka maščob.",
+    "primaryFunctions[0]": "Doda zelo hranljive mlečne beljakovine s čvrsto, odprto teksturo.",
+    "primaryFunctions[1]": "Gradi telo, ne da bi bila vaba tako gumijasta kot s kazeinom.",
+    "primaryFunctions[2]": "Vpija tekočino in utrdi kuhano vabo.",
+    "mechanisms[0].summary": "Sirotkine beljakovine, strjene s toploto, niso več topne: v testu so kot mehki, vpojni delci z odličnim razmerjem aminokislin.",
+    "mechanisms[1].summary": "Delci vpijajo tekočino, skupaj pa jih držijo jajce in morebitni kazeinat, kar da čvrsto, a odprto strukturo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice v osnovah iz mlečnih beljakovin, pogosto s kazeinati ali sirotko za vezavo in izločanje.",
+    "doughEffects.summary": "Netopen laktalbumin vpija tekočino, ne da bi se raztopil, in da na otip suho, odprto testo, ki se čisto vali; ker je že strjen s toploto, doda čvrsto maso, ne vezave.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem, ne da bi postal tako žilav kot kazein.",
+    "finishedBaitEffects.summary": "Čvrste vabe z odprto teksturo, ki same sproščajo malo, druge atraktante pa spustijo ven.",
+    "limitations[0]": "Sam sprošča malo privlačnosti.",
+    "limitations[1]": "Dražji od kazeina.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} je ista beljakovina, ki je ostala topna: izloča se in se pri segrevanju strdi; laktalbumin je že strjen, zato ostane netopen in se malo izloča.",
+}
+
+PLAIN["lactalbumin"] = {
+    "whatIsIt": "S toploto strjene sirotkine beljakovine: netopne, čvrsto strjujoče in zelo hranljive. Približno 80 odstotkov beljakovin.",
+    "whyUseIt": "• Zelo hranljive mlečne beljakovine\n• Telo brez gumijavosti\n• Utrdi kuhano vabo",
+    "inTheDough": "Odprto in na otip suho; čisto se vali.",
+    "duringCooking": "Utrdi se z jajcem, a ostane manj žilav kot kazein.",
+    "finishedBait": "Čvrste, odprte vabe, ki spustijo druge arome ven.",
+    "watchOut": "• Malo lastnega okusa\n• Dražji od kazeina",
+    "comparedWith[0].text": "Beljakovine sirotke se raztopijo in izločajo; laktalbumin je že strjen in ostane na mestu.",
+}
+
+TECHNICAL["lactolam_85_15"] = {
+    "identity.shortDefinition": "Lactolam 85/15: blagovna mešanica mlečnih beljakovin iz 85 delov laktalbumina in 15 delov kazeinata. V dobavljeni obliki približno 84 odstotkov beljakovin in 2 odstotka maščob.",
+    "primaryFunctions[0]": "Doda zelo hranljive mlečne beljakovine s čvrsto, odprto teksturo.",
+    "primaryFunctions[1]": "Gradi telo, ne da bi bila vaba tako gumijasta kot s kazeinom.",
+    "primaryFunctions[2]": "V kuhani vabi dobro veže.",
+    "mechanisms[0].summary": "Sirotkine beljakovine, strjene s toploto, niso več topne: v testu so kot mehki, vpojni delci z odličnim razmerjem aminokislin.",
+    "mechanisms[1].summary": "Delež kazeinata se raztopi in poveže netopne delce laktalbumina, ki se nato strdijo z jajcem.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah iz mlečnih beljakovin, pogosto s kazeinati ali sirotko za vezavo in izločanje.",
+    "doughEffects.summary": "Zlahka vpija tekočino in da mehko, obdelovalno testo, ki se čisto vali.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem, ne da bi postal tako žilav kot kazein.",
+    "finishedBaitEffects.summary": "Čvrste vabe z odprto teksturo, ki same sproščajo malo, druge atraktante pa spustijo ven.",
+    "limitations[0]": "Sam sprošča malo privlačnosti.",
+    "limitations[1]": "Dražji od kazeina.",
+    "comparisons[0].summary": "Navadnemu {{ingredient:lactalbumin}} manjka delež kazeinata, zato veže manj; mešanica sama bolje drži skupaj.",
+}
+
+PLAIN["lactolam_85_15"] = {
+    "whatIsIt": "Mešanica mlečnih beljakovin iz laktalbumina in kazeinata v razmerju 85 proti 15. Približno 84 odstotkov beljakovin.",
+    "whyUseIt": "• Zelo hranljive mlečne beljakovine\n• Telo brez gumijavosti\n• Utrdi kuhano vabo",
+    "inTheDough": "Zlahka vpija tekočino in se čisto vali.",
+    "duringCooking": "Utrdi se z jajcem, a ostane manj žilav kot kazein.",
+    "finishedBait": "Čvrste, odprte vabe, ki spustijo druge arome ven.",
+    "watchOut": "• Malo lastnega okusa\n• Dražji od kazeina",
+    "comparedWith[0].text": "Navaden laktalbumin veže manj.",
+}
+
+TECHNICAL["lactose"] = {
+    "identity.shortDefinition": "Laktoza (mlečni sladkor): blago sladek sladkor, ki se počasi raztaplja.",
+    "primaryFunctions[0]": "Doda blago sladkost in mlečni značaj.",
+    "primaryFunctions[1]": "Deluje kot fino, počasi topno polnilo.",
+    "mechanisms[0].summary": "Laktoza je v hladni vodi veliko manj topna kot saharoza, zato se raztaplja počasi in postopno izloča.",
+    "mechanisms[1].summary": "Kot reducirajoči sladkor pri segrevanju porjavi z beljakovinami.",
+    "practicalUses.summary": "1 do 8 odstotkov suhe mešanice; pogosta v mešanicah mlečnih beljakovin.",
+    "doughEffects.summary": "Na otip prašnata; tekočino vpija počasi.",
+    "cookingEffects.summary": "Skorjo rahlo porjavi.",
+    "finishedBaitEffects.summary": "Nežno sladko mlečno izločanje.",
+    "limitations[0]": "Le blago sladka.",
+    "limitations[1]": "V vlažnih vabah hrani mikrobe.",
+    "comparisons[0].summary": "Saharoza je veliko slajša in bolj topna; {{ingredient:lactose}} je blag, počasen sladkor.",
+    "comparisons[1].summary": "Lactose stim je aromatiziran spodbujevalec na osnovi laktoze.",
+}
+
+PLAIN["lactose"] = {
+    "whatIsIt": "Mlečni sladkor: blago sladek in se počasi raztaplja.",
+    "whyUseIt": "• Nežna mlečna sladkost\n• Fino polnilo\n• Uporabite 1–8 % suhe mešanice",
+    "inTheDough": "Prašnata; tekočino vpija počasi.",
+    "duringCooking": "Skorjo malo porjavi.",
+    "finishedBait": "Nežno, počasno sladko izločanje.",
+    "watchOut": "• Le blago sladka\n• V vlažnih vabah hrani plesen",
+    "comparedWith[0].text": "Navaden sladkor je veliko slajši.",
+    "comparedWith[1].text": "Lactose stim je aromatizirana različica.",
+}
+
+TECHNICAL["lactose_stim"] = {
+    "identity.shortDefinition": "Lactose stim: sladek spodbujevalec okusa na osnovi laktoze.",
+    "primaryFunctions[0]": "Doda sladek, mlečen okus.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne snovi okusa se raztopijo in hitro izločijo iz vabe; laktoza in dodane sladke snovi nosijo mlečni signal.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recept določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in suhega.",
+    "comparisons[0].summary": "Navadna laktoza je le blago sladka; {{ingredient:lactose_stim}} je aromatiziran in osladen.",
+}
+
+PLAIN["lactose_stim"] = {
+    "whatIsIt": "Sladek, mlečen prašek za okus.",
+    "whyUseIt": "• Doda sladek, mlečen okus.\n• Okus hitro izloča\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Večinoma prenese kuhanje.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Proizvajalčev recept: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Navadna laktoza je blažja.",
+}
+
+TECHNICAL["lecithin_powder"] = {
+    "identity.shortDefinition": "Razoljen lecitin v prahu: približno 95 odstotkov fosfolipidov in sorodnih maščobi podobnih snovi, naraven emulgator.",
+    "primaryFunctions[0]": "Enakomerno razporedi olja in oljne arome po testu.",
+    "primaryFunctions[1]": "Pomaga, da se olja iz vabe izločajo v drobnih kapljicah namesto v madežih.",
+    "mechanisms[0].summary": "Fosfolipidi imajo vodoljubno glavo in maščobni rep; naselijo se na meji med oljem in vodo ter ohranjajo oljne kapljice razpršene, namesto da bi se zbirale.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice, primešan praškom ali vnaprej razpršen v olju.",
+    "doughEffects.summary": "Olja se vpijejo bolj enakomerno in testo je manj mastno.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Olje in oljne arome se v vodi sproščajo bolj enakomerno.",
+    "limitations[0]": "V analizi se šteje kot maščoba (približno 95 odstotkov).",
+    "limitations[1]": "Nad približno 1 odstotkom lahko zmehča vabo in ima grenak okus.",
+    "comparisons[0].summary": "Tekoči lecitin še vsebuje sojino olje; razoljen {{ingredient:lecithin_powder}} je laže odmerjati v suho mešanico.",
+}
+
+PLAIN["lecithin_powder"] = {
+    "whatIsIt": "Suh emulgator iz lecitina, maščobnega dela soje.",
+    "whyUseIt": "• Enakomerno razporedi olja po testu\n• Pomaga, da se olja izločajo v drobnih kapljicah\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Testo bolj enakomerno sprejme olje in je manj mastno.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Olja in arome prihajajo iz vabe bolj enakomerno.",
+    "watchOut": "• Šteje se kot maščoba\n• Preveč zmehča vabo in ima grenak okus",
+    "comparedWith[0].text": "Tekoči lecitin še ima svoje olje; prah se laže vmeša v suhe sestavine.",
+}
+
+TECHNICAL["lemon_flavour"] = {
+    "identity.shortDefinition": "Aroma limone: koncentrat ostre arome limone.",
+    "primaryFunctions[0]": "Vabi da oster, svež citrusni vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Citrusne note izvirajo večinoma iz terpenov, kot sta limonen in citral, ki so hlapni in ljubijo olje ter sčasoma oksidirajo.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Še ostrejša z {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Limeta je bolj sveža in zelena; {{ingredient:lemon_flavour}} je ostrejša.",
+}
+
+PLAIN["lemon_flavour"] = {
+    "whatIsIt": "Ostra aroma limone kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da oster, svež citrusni vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Citrusna olja se po odprtju postarajo",
+    "comparedWith[0].text": "Limeta je bolj sveža.",
+}
+
+TECHNICAL["lime_flavour"] = {
+    "identity.shortDefinition": "Aroma limete: koncentrat sveže, pikantne arome limete.",
+    "primaryFunctions[0]": "Vabi da oster, svež citrusni vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Citrusne note izvirajo večinoma iz terpenov, kot sta limonen in citral, ki so hlapni in ljubijo olje ter sčasoma oksidirajo.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Sveža in ostra.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Limona je ostrejša; {{ingredient:lime_flavour}} je bolj zelena.",
+}
+
+PLAIN["lime_flavour"] = {
+    "whatIsIt": "Sveža aroma limete kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da oster, svež citrusni vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Citrusna olja se po odprtju postarajo",
+    "comparedWith[0].text": "Limona je ostrejša.",
+}
+
+TECHNICAL["linseed_meal"] = {
+    "identity.shortDefinition": "Stiskana lanena pogača; njena sluz veže vodo in da spolzkost. V dobavljeni obliki približno 33 odstotkov beljakovin, 9 odstotkov maščob in 9 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda blago oreškasto ozadje in rastlinske beljakovine (33 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "mechanisms[1].summary": "Sluz semenske ovojnice v vodi nabrekne ter testu da spolzkost in nekaj povezanosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo in blagim oreškastim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "limitations[2]": "Surovo laneno seme vsebuje cianogene spojine: kuhanje in toplotna obdelava jih zmanjšata.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ima več vlaknin in nima sluzi; lanena pogača naredi testo spolzko in zadržuje vodo.",
+}
+
+PLAIN["linseed_meal"] = {
+    "whatIsIt": "Stiskana lanena pogača. Približno 33 odstotkov beljakovin.",
+    "whyUseIt": "• Blago oreškasto ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z blagim oreškastim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem\n• Surovo laneno seme je treba kuhati",
+    "comparedWith[0].text": "Konopljina pogača nima spolzke sluzi.",
+}
+
+TECHNICAL["liquid_bait_preservative"] = {
+    "identity.shortDefinition": "Pripravljena tekoča mešanica konzervansov za obstojne vabe, navadno glikoli kot vlažilci s sorbatom in kislino; natančna sestava je odvisna od izdelka.",
+    "primaryFunctions[0]": "V eni odmerjeni tekočini prinese vlažilec, zaviralec plesni in kisalo.",
+    "primaryFunctions[1]": "Poenostavi izdelavo obstojnih vab.",
+    "mechanisms[0].summary": "Združuje več ovir: glikoli znižajo aktivnost vode, kislina zniža pH in tako aktivira konzervans na osnovi šibke kisline, ki ga nosi.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,5 do 2 odstotkih suhe mešanice (5 do 20 ml na kg) ali po deklaraciji; ne dodajajte drugega konzervansa, ne da bi preverili deklaracijo.",
+    "doughEffects.summary": "Zaradi vsebnosti glikola testo rahlo zmehča.",
+    "cookingEffects.summary": "Obstojen med kuhanjem.",
+    "finishedBaitEffects.summary": "Zaprte vabe zdržijo mesece, če sta odmerek in shranjevanje prava.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka; odloča odmerek z deklaracije.",
+    "limitations[1]": "Ne nadomesti premalo kuhanih ali mokro shranjenih vab.",
+    "comparisons[0].summary": "Kalijev sorbat je ena sama učinkovina; {{ingredient:liquid_bait_preservative}} prinese več ovir hkrati, a njegovo sestavo določi proizvajalec.",
+}
+
+PLAIN["liquid_bait_preservative"] = {
+    "whatIsIt": "Pripravljen tekoči konzervans za obstojne vabe.",
+    "whyUseIt": "• Konzerviranje vse v enem\n• Enostavno odmerjanje\n• Uporabite 5–20 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi nekoliko mehkejše.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Zaprte vabe zdržijo mesece.",
+    "watchOut": "• Upoštevajte deklaracijo: izdelki se razlikujejo\n• Vabe vseeno hranite suhe in zaprte",
+    "comparedWith[0].text": "Kalijev sorbat je ena sestavina; ta tekočina jih združuje več.",
+}
+
+TECHNICAL["liquid_betaine"] = {
+    "identity.shortDefinition": "Tekoči betain: betain, raztopljen v vodi, za namakanje, glug in paste.",
+    "primaryFunctions[0]": "Doda betain tekočinam za namakanje in pastam brez suhega praška.",
+    "primaryFunctions[1]": "Kot glug okrepi vabe za trnek in partikle.",
+    "mechanisms[0].summary": "Betain (trimetilglicin) je zelo dobro topen in za mnoge ribe dobro dokumentiran spodbujevalec hranjenja; hitro se izloča iz vabe in deluje tudi v hladni vodi.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,5 do 3 odstotkih suhe mešanice (5 do 30 ml na kg), ali kot tekočina za namakanje.",
+    "doughEffects.summary": "Doda vodo; ustrezno zmanjšajte druge tekočine.",
+    "cookingEffects.summary": "Obstojen; kot namakanje po kuhanju ostane blizu površine vabe.",
+    "finishedBaitEffects.summary": "Močno, hitro sproščanje okusa, zlasti iz namočenih vab za trnek.",
+    "limitations[0]": "Njegova voda se šteje v tekočino testa.",
+    "limitations[1]": "Moč je odvisna od koncentracije izdelka.",
+    "comparisons[0].summary": "Prah je bolj zgoščen; {{ingredient:liquid_betaine}} je priročnejši za namakanje.",
+}
+
+PLAIN["liquid_betaine"] = {
+    "whatIsIt": "Betain, raztopljen v vodi.",
+    "whyUseIt": "• Preprost betain za namakanje in paste\n• Okrepi vabe za trnek\n• Uporabite 5–30 ml na kg suhe mešanice",
+    "inTheDough": "Doda vodo: uporabite malo manj druge tekočine.",
+    "duringCooking": "Prenese kuhanje; kot namakanje ostane na površini.",
+    "finishedBait": "Hitro, močno sproščanje okusa.",
+    "watchOut": "• Testu doda vodo\n• Izdelki se razlikujejo po moči",
+    "comparedWith[0].text": "Prah je na gram močnejši.",
+}
