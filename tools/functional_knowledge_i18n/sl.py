@@ -6644,3 +6644,655 @@ PLAIN["liquid_betaine"] = {
     "watchOut": "• Testu doda vodo\n• Izdelki se razlikujejo po moči",
     "comparedWith[0].text": "Prah je na gram močnejši.",
 }
+
+TECHNICAL["liquid_bloodworm_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček ličink trzač (chironomid).",
+    "primaryFunctions[0]": "Doda okus ličink trzač, naravne hrane krapov in drugih vrst.",
+    "primaryFunctions[1]": "V tekočinah za namakanje in pasti se hitro izloča.",
+    "mechanisms[0].summary": "Ekstrakcija prenese topne snovi okusa - proste aminokisline, nukleotide in soli.",
+    "mechanisms[1].summary": "Okus ličink trzač ribe poznajo iz lastne vode.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim izločanjem okusa naravne hrane.",
+    "limitations[0]": "Malo izdelkov navaja sestavo; njegova moč je negotova.",
+    "limitations[1]": "Po odprtju ga hranite na hladnem in zaprtega.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} nosi več prebavljenih beljakovin.",
+}
+
+PLAIN["liquid_bloodworm_extract"] = {
+    "whatIsIt": "Tekoči izvleček ličink trzač.",
+    "whyUseIt": "• Okus ličink trzač, naravne hrane\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere.",
+    "finishedBait": "Hitro izločanje okusa naravne hrane.",
+    "watchOut": "• Moč je negotova: upoštevajte deklaracijo\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Hidrolizat nosi več beljakovin.",
+}
+
+TECHNICAL["liquid_crustacean_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček kozic in rakovic. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus rakov, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:crustacean_extract_concentrate}} je močnejši koncentrat.",
+}
+
+PLAIN["liquid_crustacean_extract"] = {
+    "whatIsIt": "Tekoči izvleček kozic in rakovic.",
+    "whyUseIt": "• Hiter okus rakov v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Koncentrat je močnejši.",
+}
+
+TECHNICAL["liquid_fish_protein_concentrate"] = {
+    "identity.shortDefinition": "Zgoščen tekoči hidrolizat ribjih beljakovin s približno 20 odstotki beljakovin. V dobavljeni obliki približno 20 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} je manj zgoščen, zato ga za enak učinek potrebujete več.",
+}
+
+PLAIN["liquid_fish_protein_concentrate"] = {
+    "whatIsIt": "Zgoščen tekoči hidrolizat ribjih beljakovin.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Ribji hidrolizat je šibkejši, zato ga potrebujete več.",
+}
+
+TECHNICAL["liquid_kelp"] = {
+    "identity.shortDefinition": "Tekoči izvleček kelpa: minerali, betaini in morska nota.",
+    "primaryFunctions[0]": "Doda minerale, betaine in lahko morsko noto.",
+    "primaryFunctions[1]": "Dopolni morske in pikantne vabe.",
+    "mechanisms[0].summary": "Izvleček kelpa nosi morske minerale in jod, topne sladkorje, kot je manitol, in betaine, ki se raztopijo in izločajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe z lahkim morskim, mineralnim izločanjem.",
+    "limitations[0]": "Slan in mineralen: preveč naredi vabe ostre.",
+    "limitations[1]": "Njegova privlačnost je blaga; uporabite ga kot podporno noto.",
+    "comparisons[0].summary": "{{ingredient:kelp_extract_liquid}} je bolj zgoščen.",
+}
+
+PLAIN["liquid_kelp"] = {
+    "whatIsIt": "Tekoči izvleček morske alge kelp.",
+    "whyUseIt": "• Minerali, betaini in lahka morska nota\n• Se ujema z morskimi in pikantnimi vabami",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Lahko morsko, mineralno izločanje.",
+    "watchOut": "• Slan: uporabite malo\n• Blag: podporna nota",
+    "comparedWith[0].text": "Izvleček kelpa je močnejši.",
+}
+
+TECHNICAL["liquid_lecithin"] = {
+    "identity.shortDefinition": "Tekoči sojin lecitin: fosfolipidi, še raztopljeni v sojinem olju, približno 98 odstotkov maščobi podobnih snovi in gost kot med.",
+    "primaryFunctions[0]": "Emulgira olja v testo in v izločanje boilija.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Fosfolipidi imajo vodoljubno glavo in maščobni rep; naselijo se na meji med oljem in vodo ter ohranjajo oljne kapljice razpršene, namesto da bi se zbirale.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,5 do 2 odstotkih suhe mešanice (5 do 20 ml na kg); vmešajte ga v jajca ali v olje za vabo.",
+    "doughEffects.summary": "Testo naredi bolj gladko in voljno ter enakomerno razporedi olje.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Enakomerno, drobno izločanje olja; uporablja se tudi v glugih, da olja ostanejo razpršena.",
+    "limitations[0]": "Doda maščobo: štejte ga skupaj z olji.",
+    "limitations[1]": "Na hladnem zelo gost in lepljiv za odmerjanje; nežno ga segrejte.",
+    "comparisons[0].summary": "Prah je razoljen in se odmerja v suho mešanico; {{ingredient:liquid_lecithin}} svoje nosilno olje doda k maščobi vabe.",
+}
+
+PLAIN["liquid_lecithin"] = {
+    "whatIsIt": "Tekoč sojin lecitin, emulgator, ki je še v svojem olju.",
+    "whyUseIt": "• Enakomerno vmeša olja v vabe in glug\n• Nosi oljne arome\n• Uporabite 5–20 ml na kg suhe mešanice",
+    "inTheDough": "Bolj gladko, voljno testo z enakomerno razporejenim oljem.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Enakomerno, drobno izločanje olja.",
+    "watchOut": "• Doda maščobo\n• Na hladnem gost: malo ga segrejte",
+    "comparedWith[0].text": "Prah nima olja in se vmeša v suhe sestavine.",
+}
+
+TECHNICAL["liquid_liver"] = {
+    "identity.shortDefinition": "Tekoči atraktant iz jeter; pikanten, krvavo rdeč in zelo dobro topen. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodajajo se 5 do 60 ml na kg suhe mešanice vabam z ribjo moko in mesnim vabam kot del mokrih sestavin ali nerazredčena kot glug; že majhen delež da pikantno, krvavo rdeče izločanje.",
+    "doughEffects.summary": "Redka in krvavo rdeča: testo obarva temno rjavo in v celoti šteje kot tekočina, zato nadomesti del jajc ali vode, namesto da bi se dodala.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvarijo: hranite jih na hladnem in zaprte.",
+    "limitations[1]": "Močna: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je zgoščen vodni izvleček z navedeno vsebnostjo beljakovin.",
+}
+
+PLAIN["liquid_liver"] = {
+    "whatIsIt": "Tekoči atraktant iz jeter; pikanten in krvavo rdeč.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Redka in rdeča: testo obarva in nadomesti del jajc.",
+    "duringCooking": "Velik del se izpere; nekaj jih dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite jih na hladnem in zaprte\n• Močna: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Tekoči izvleček jeter je bolj zgoščen.",
+}
+
+TECHNICAL["liquid_liver_extract"] = {
+    "identity.shortDefinition": "Zgoščen vodni izvleček jeter. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:liver_extract_liquid}} je gostejši in bolj zgoščen.",
+}
+
+PLAIN["liquid_liver_extract"] = {
+    "whatIsIt": "Zgoščen vodni izvleček jeter.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Koncentrat izvlečka jeter je gostejši.",
+}
+
+TECHNICAL["liquid_mussel_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček od kuhanja klapavic; naraven okus morskih sadežev. V dobavljeni obliki približno 6 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus klapavic, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate}} nosi več prebavljenih beljakovin; izvleček je lažji.",
+}
+
+PLAIN["liquid_mussel_extract"] = {
+    "whatIsIt": "Tekoči izvleček od kuhanja klapavic.",
+    "whyUseIt": "• Hiter okus klapavic v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Hidrolizat klapavic nosi več beljakovin.",
+}
+
+TECHNICAL["liquid_oyster_extract"] = {
+    "identity.shortDefinition": "Izvleček od kuhanja ostrig; sladka nota morskih sadežev. V dobavljeni obliki približno 6 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen sladek okus morskih sadežev, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:oyster_hydrolysate}} nosi več prebavljenih beljakovin.",
+}
+
+PLAIN["liquid_oyster_extract"] = {
+    "whatIsIt": "Tekoči izvleček od kuhanja ostrig s sladko noto morskih sadežev.",
+    "whyUseIt": "• Hiter sladek okus morskih sadežev v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Hidrolizat ostrig nosi več beljakovin.",
+}
+
+TECHNICAL["liquid_predigested_fish"] = {
+    "identity.shortDefinition": "Predprebavljene cele ribe v tekoči obliki; peptidi, ki se hitro izločajo. V dobavljeni obliki približno 14 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčena ali razredčena kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite jo na hladnem in zaprto ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:predigested_fish_liquid}} je zelo podoben izdelek; moč pove deklaracija.",
+}
+
+PLAIN["liquid_predigested_fish"] = {
+    "whatIsIt": "Cele ribe, predprebavljene v tekočino.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj je po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite jo na hladnem in zaprto; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Tekočina predprebavljene ribe je skoraj enaka.",
+}
+
+TECHNICAL["liquid_squid_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček lignja; sladko-pikanten topen atraktant. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus lignja, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:squid_hydrolysate}} nosi več prebavljenih beljakovin.",
+}
+
+PLAIN["liquid_squid_extract"] = {
+    "whatIsIt": "Tekoči izvleček lignja, sladek in pikanten.",
+    "whyUseIt": "• Hiter okus lignja v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Hidrolizat lignja nosi več beljakovin.",
+}
+
+TECHNICAL["liquid_superstim"] = {
+    "identity.shortDefinition": "Tekoči Superstim: blagovna tekoča mešanica spodbujevalcev okusa in sladil za namakanje in pasto.",
+    "primaryFunctions[0]": "Hitro izloča spodbujevalce okusa in sladkost.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek in pasto.",
+    "mechanisms[0].summary": "Raztopljeni spodbujevalci okusa in sladila takoj difundirajo iz vabe; natančne spojine so proizvajalčeve.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Vabe s hitrim sladkim izločanjem.",
+    "limitations[0]": "Recept je proizvajalčev in ni naveden.",
+    "limitations[1]": "Prevelik odmerek da oster okus.",
+    "comparisons[0].summary": "{{ingredient:minamino_syrup}} temelji na aminokislinah; Superstim na spodbujevalcih in sladilih.",
+}
+
+PLAIN["liquid_superstim"] = {
+    "whatIsIt": "Blagovna tekoča mešanica spodbujevalcev okusa in sladil.",
+    "whyUseIt": "• Hitro sladko, spodbujevalno izločanje\n• Za namakanje in pasto",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro sladko izločanje.",
+    "watchOut": "• Recept ni naveden: odmerjajte po deklaraciji\n• Preveč ima oster okus",
+    "comparedWith[0].text": "Minamino temelji na aminokislinah.",
+}
+
+TECHNICAL["liquid_sweet_fruit_amino"] = {
+    "identity.shortDefinition": "Sladek, sadni kompleks prostih aminokislin.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda sladek, sadni profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:summer_amino_compound}} je brez arome in uravnotežen za toplo vodo.",
+}
+
+PLAIN["liquid_sweet_fruit_amino"] = {
+    "whatIsIt": "Sladek, sadni kompleks prostih aminokislin.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Sladek, sadni profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Poletni kompleks je brez arome.",
+}
+
+TECHNICAL["liquid_yeast"] = {
+    "identity.shortDefinition": "Tekoča suspenzija kvasa; pikanten atraktant z vitamini B. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda pikanten okus kvasa umami, bogat z nukleotidi.",
+    "primaryFunctions[1]": "Prinese vitamine B.",
+    "primaryFunctions[2]": "Močno se izloča.",
+    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo pikanten okus in spodbujajo hranjenje. V suspenziji velik del ostane v celicah in se sprošča počasneje.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del topnega deleža se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "limitations[0]": "Po odprtju lahko fermentira: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan pikanten okus: prevelik odmerek prevlada.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast_extract}} ima odprte celice in je bolj topen; suspenzija se izloča počasneje.",
+}
+
+PLAIN["liquid_yeast"] = {
+    "whatIsIt": "Tekoča suspenzija kvasa; pikantna.",
+    "whyUseIt": "• Pikanten okus kvasa\n• Vitamini B\n• Močno izločanje",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Ne pretiravajte",
+    "comparedWith[0].text": "Kvasni izvleček je bolj topen.",
+}
+
+TECHNICAL["liquid_yeast_extract"] = {
+    "identity.shortDefinition": "Tekoči kvasni izvleček: raztopljena vsebina razbitih kvasnih celic; pikanten, topen in bogat z nukleotidi. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda pikanten okus kvasa umami, bogat z nukleotidi.",
+    "primaryFunctions[1]": "Prinese vitamine B.",
+    "primaryFunctions[2]": "Močno se izloča.",
+    "mechanisms[0].summary": "Kvas je bogat z nukleotidi, kot sta inozin in gvanozin monofosfat, ter z glutamatom, ki dajejo pikanten okus in spodbujajo hranjenje. V izvlečku je vsebina celic že sproščena in raztopljena.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del topnega deleža se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "limitations[0]": "Po odprtju lahko fermentira: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan pikanten okus: prevelik odmerek prevlada.",
+    "comparisons[0].summary": "{{ingredient:liquid_yeast}} je suspenzija celih celic, ki se izloča počasneje.",
+}
+
+PLAIN["liquid_yeast_extract"] = {
+    "whatIsIt": "Tekoči kvasni izvleček; pikanten in topen.",
+    "whyUseIt": "• Pikanten okus kvasa\n• Vitamini B\n• Močno izločanje",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere.",
+    "finishedBait": "Vabe s pikantnim, kvasnatim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Ne pretiravajte",
+    "comparedWith[0].text": "Tekoči kvas se izloča počasneje.",
+}
+
+TECHNICAL["liver_extract_liquid"] = {
+    "identity.shortDefinition": "Gost koncentrat izvlečka jeter za pasto in namakanje. V dobavljeni obliki približno 15 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:liquid_liver_extract}} je redkejši in nekoliko šibkejši.",
+}
+
+PLAIN["liver_extract_liquid"] = {
+    "whatIsIt": "Gost koncentrat izvlečka jeter.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Tekoči izvleček jeter je redkejši.",
+}
+
+TECHNICAL["liver_flavour"] = {
+    "identity.shortDefinition": "Aroma jeter: koncentrat mesne, pikantne arome jeter.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z {{ingredient:liver_powder}}.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Jetra v prahu prinesejo prave beljakovine in atraktante; {{ingredient:liver_flavour}} le vonj.",
+}
+
+PLAIN["liver_flavour"] = {
+    "whatIsIt": "Mesna aroma jeter kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan mesni vonj",
+    "comparedWith[0].text": "Jetra v prahu so hrana; to je le aroma.",
+}
+
+TECHNICAL["liver_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Hidrolizat jeter v prahu: razpršilno sušen, zelo dobro topen hidrolizat jeter s približno 70 odstotki beljakovin in 6 odstotki maščob.",
+    "primaryFunctions[0]": "Doda intenzivno, hitro pikantno izločanje.",
+    "primaryFunctions[1]": "Okrepi vabe za hladno vodo.",
+    "mechanisms[0].summary": "Hidrolizirane beljakovine jeter se skoraj popolnoma raztopijo in hitro izločajo.",
+    "practicalUses.summary": "2 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
+    "cookingEffects.summary": "Med kuhanjem se deloma izpere.",
+    "finishedBaitEffects.summary": "Intenzivno pikantno izločanje.",
+    "limitations[0]": "Higroskopen: hranite ga zaprtega.",
+    "limitations[1]": "Ne doda vezave.",
+    "comparisons[0].summary": "Zelo podoben izdelek; {{ingredient:liver_hydrolysate_powder}} ima navedenih nekoliko več beljakovin in manj maščob.",
+}
+
+PLAIN["liver_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušen, topen hidrolizat jeter.",
+    "whyUseIt": "• Intenzivno pikantno izločanje\n• Dober v hladni vodi\n• Uporabite 2–10 % suhe mešanice",
+    "inTheDough": "Testo naredi lepljivo.",
+    "duringCooking": "Nekaj se ga med kuhanjem izpere.",
+    "finishedBait": "Intenzivno pikantno izločanje.",
+    "watchOut": "• Hranite ga zaprtega\n• Ne veže",
+    "comparedWith[0].text": "Hidrolizirana jetra v prahu so zelo podobna.",
+}
+
+TECHNICAL["low_temperature_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka, sušena pri nizki temperaturi, da beljakovine ostanejo zelo prebavljive. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "mechanisms[2].summary": "Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} je ena poimenovana nizkotemperaturna kakovost z navedeno prebavljivostjo; ta je ista vrsta moke brez tega posebnega razvrščanja.",
+}
+
+PLAIN["low_temperature_fishmeal"] = {
+    "whatIsIt": "Ribja moka, sušena pri nizki temperaturi, da ostanejo beljakovine prebavljive. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "LT94 je ena poimenovana kakovost iste vrste nežno sušene moke.",
+}
+
+TECHNICAL["lupin_flour"] = {
+    "identity.shortDefinition": "Moka iz sladke lupine; bogata z beljakovinami in vlakninami, z malo škroba. V dobavljeni obliki približno 38 odstotkov beljakovin, 6 odstotkov maščob in 13 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Osnovni mešanici doda poceni rastlinske beljakovine (38 odstotkov) in telo.",
+    "primaryFunctions[1]": "S škrobom in beljakovinami pomaga vezati kuhano vabo.",
+    "primaryFunctions[2]": "Doda beljakovine in vlaknine z malo škroba.",
+    "mechanisms[0].summary": "Škrob stročnic med kuhanjem nabrekne in želatinizira, globulinske beljakovine pa se strdijo z jajcem; skupaj dajo zmerno vezavo.",
+    "mechanisms[1].summary": "Beljakovine stročnic so bogate z lizinom, a revne z metioninom, zato žitne in živalske beljakovine dopolnjujejo, ne nadomeščajo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot cenejša beljakovina in polnilo, v paru z živalskimi beljakovinami za uravnoteženje aminokislin.",
+    "doughEffects.summary": "Zlahka vpija tekočino in da gladko, nekoliko težko testo.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; surove fižolaste note izginejo.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "limitations[0]": "Revna z metioninom: sama ni popolna beljakovina.",
+    "limitations[1]": "Veliki deleži dajo goste, težke vabe.",
+    "limitations[2]": "Surova moka stročnic vsebuje zaviralce encimov; kuhanje vabe jih zmanjša.",
+    "comparisons[0].summary": "{{ingredient:soya_flour}} ima več beljakovin; lupinina moka ima več vlaknin, skoraj nič škroba in blažji okus.",
+}
+
+PLAIN["lupin_flour"] = {
+    "whatIsIt": "Moka iz semen sladke lupine: bogata z beljakovinami in z malo škroba. Približno 38 odstotkov beljakovin.",
+    "whyUseIt": "• Poceni rastlinske beljakovine in telo\n• Pomaga kuhani vabi držati\n• Doda beljakovine in vlaknine z malo škroba",
+    "inTheDough": "Zlahka vpija tekočino; testo je gladko in nekoliko težko.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo.",
+    "finishedBait": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Preveč da težke vabe\n• Da je prebavljiva, jo je treba kuhati",
+    "comparedWith[0].text": "Sojina moka ima več beljakovin; lupina je blažja in bolj vlaknata.",
+}
+
+TECHNICAL["mackerel_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz skuše, mastne pelaške ribe; bogata z maščobo in ostra. V dobavljeni obliki približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Prinese ribje olje (12 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 12 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "limitations[3]": "Oljnate moke v hladni vodi sproščajo počasneje; pozimi jih uporabite manj.",
+    "comparisons[0].summary": "{{ingredient:salmon_meal}} ima podobno olja, a blažji, slajši vonj; moka iz skuše je ostrejša od obeh.",
+}
+
+PLAIN["mackerel_meal"] = {
+    "whatIsIt": "Ribja moka iz skuše. Približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži\n• V hladni vodi uporabite manj",
+    "comparedWith[0].text": "Moka iz lososa je enako oljnata, a blažja; moka iz skuše je ostrejša.",
+}
+
+TECHNICAL["maize_grits"] = {
+    "identity.shortDefinition": "Grob razkaljen koruzni zdrob; hrustljav in se počasi zmehča. V dobavljeni obliki približno 8 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Doda sladek koruzni okus in živo rumeno barvo.",
+    "primaryFunctions[1]": "Odpre teksturo, da vaba vpija vodo in razpada.",
+    "primaryFunctions[2]": "Da hrustljavo teksturo.",
+    "mechanisms[0].summary": "Koruzni škrob pri običajnem kuhanju želatinizira le na površini grobih delcev, zato delci ostanejo ločeni, vezava pa je šibka do zmerna.",
+    "mechanisms[1].summary": "Koruza vsebuje rumene karotenoide, njene beljakovine pa imajo malo lizina in triptofana.",
+    "practicalUses.summary": "Uporablja se pri 3 do 40 odstotkih suhe mešanice v sladkih osnovah in osnovah v slogu partiklov.",
+    "doughEffects.summary": "Grobi delci vpijajo tekočino počasi in dajo drobljivo testo; pred valjanjem ga pustite počivati.",
+    "cookingEffects.summary": "Delci se na površini zmehčajo in ostanejo ločeni; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Odprte, drobljive vabe, ki razpadejo in hitro sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava: grobe kakovosti potrebujejo jajca in veziva, da držijo.",
+    "limitations[1]": "Malo lizina: nosilec, ne vir beljakovin.",
+    "comparisons[0].summary": "{{ingredient:cornmeal_coarse}} je iz celega zrna in nekoliko bolj fina; zdrob je razkaljen, trši in bolj hrustljav.",
+}
+
+PLAIN["maize_grits"] = {
+    "whatIsIt": "Grobi razkaljeni koruzni delci; hrustljavi.",
+    "whyUseIt": "• Sladek koruzni okus in rumena barva\n• Odpre teksturo\n• Da hrustljavo teksturo",
+    "inTheDough": "Tekočino vpija počasi in je drobljiv; pustite ga počivati.",
+    "duringCooking": "Delci se zunaj zmehčajo in ostanejo ločeni.",
+    "finishedBait": "Odprte vabe, ki hitro razpadejo.",
+    "watchOut": "• Potrebuje jajca in veziva, da drži\n• Slabe beljakovine",
+    "comparedWith[0].text": "Groba koruzna polenta je mehkejša.",
+}
+
+TECHNICAL["maize_meal"] = {
+    "identity.shortDefinition": "Mleta cela koruza; živo rumen, sladek nosilec z rahlo odprto teksturo. V dobavljeni obliki približno 8,5 odstotka beljakovin in 3,8 odstotka maščob.",
+    "primaryFunctions[0]": "Doda sladek koruzni okus in živo rumeno barvo.",
+    "primaryFunctions[1]": "Odpre teksturo, da vaba vpija vodo in razpada.",
+    "primaryFunctions[2]": "Služi kot poceni, znan nosilec za vabe v slogu partiklov.",
+    "mechanisms[0].summary": "Koruzni škrob pri običajnem kuhanju želatinizira le na površini grobih delcev, zato delci ostanejo ločeni, vezava pa je šibka do zmerna.",
+    "mechanisms[1].summary": "Koruza vsebuje rumene karotenoide, njene beljakovine pa imajo malo lizina in triptofana.",
+    "practicalUses.summary": "Uporablja se pri 3 do 40 odstotkih suhe mešanice: majhen delež poživi in osladi mešanico z ribjo moko ali hrano za ptice, velik pa da odprto, drobljivo osnovo vabe v slogu partiklov.",
+    "doughEffects.summary": "Grob šrot počasi vpija jajca ter ohranja testo odprto in rahlo zrnato, zato se vaba enakomerno prekuha; nima glutena in doda telo, ne raztegljivosti.",
+    "cookingEffects.summary": "Delci se na površini zmehčajo in ostanejo ločeni; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Odprte, drobljive vabe, ki razpadejo in hitro sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava: grobe kakovosti potrebujejo jajca in veziva, da držijo.",
+    "limitations[1]": "Malo lizina: nosilec, ne vir beljakovin.",
+    "comparisons[0].summary": "{{ingredient:maize_flour}} je bolj drobno mleta in se vali bolj gladko.",
+}
+
+PLAIN["maize_meal"] = {
+    "whatIsIt": "Mleta cela koruza: rumena in sladka.",
+    "whyUseIt": "• Sladek koruzni okus in rumena barva\n• Odpre teksturo\n• Poceni, znan nosilec",
+    "inTheDough": "Testo ohranja odprto in nekoliko zrnato; doda telo, ne raztegljivosti.",
+    "duringCooking": "Delci se zunaj zmehčajo in ostanejo ločeni.",
+    "finishedBait": "Odprte vabe, ki hitro razpadejo.",
+    "watchOut": "• Potrebuje jajca in veziva, da drži\n• Slabe beljakovine",
+    "comparedWith[0].text": "Koruzna moka je bolj fina in gladka.",
+}
+
+TECHNICAL["malt_extract"] = {
+    "identity.shortDefinition": "Sladni izvleček: zgoščen izvleček sladnega ječmena, bogat z maltozo; sladen in sladek.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Doda sladno aromo in malo topnih beljakovin.",
+    "mechanisms[0].summary": "Maltoza in glukoza se raztopita in vežeta vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje in glugih.",
+    "doughEffects.summary": "Gost in lepljiv: testo naredi bolj lepljivo in gladko. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:barley_malt_syrup}} je v bistvu isti izdelek; moč in barvo pove deklaracija.",
+}
+
+PLAIN["malt_extract"] = {
+    "whatIsIt": "Tekoči sladni izvleček; sladen in sladek.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Doda sladno aromo in malo topnih beljakovin",
+    "inTheDough": "Testo naredi bolj lepljivo in gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Sirup ječmenega slada je v bistvu isto.",
+}
+
+TECHNICAL["maltodextrin"] = {
+    "identity.shortDefinition": "Maltodekstrin: razpršilno sušen, deloma razgrajen škrob; komaj sladek in se hitro raztopi.",
+    "primaryFunctions[0]": "Nosi arome v prahu in tekočine.",
+    "primaryFunctions[1]": "Doda topno maso, ki se raztopi iz vabe.",
+    "mechanisms[0].summary": "Njegove kratke glukozne verige se hitro raztopijo, zato zgodaj zapusti vabo in jo odpre.",
+    "practicalUses.summary": "1 do 8 odstotkov suhe mešanice; tudi običajen nosilec arom v prahu.",
+    "doughEffects.summary": "Raztopi se v tekočini in testo naredi rahlo lepljivo.",
+    "cookingEffects.summary": "Nekaj se ga raztopi v vreli vodi.",
+    "finishedBaitEffects.summary": "Nekoliko hitrejše razpadanje in izločanje.",
+    "limitations[0]": "Malo okusa in razen energije malo hranilne vrednosti.",
+    "limitations[1]": "Visoki odmerki naredijo testo lepljivo.",
+    "comparisons[0].summary": "Dekstroza je sladka in en sam sladkor; {{ingredient:maltodextrin}} je komaj sladek in predvsem nosilec.",
+}
+
+PLAIN["maltodextrin"] = {
+    "whatIsIt": "Komaj sladek škrob v prahu, ki se hitro raztopi.",
+    "whyUseIt": "• Nosi arome v prahu\n• Pomaga vabam razpasti\n• Uporabite 1–8 % suhe mešanice",
+    "inTheDough": "Raztopi se in testo naredi nekoliko lepljivo.",
+    "duringCooking": "Nekaj se ga raztopi v vreli vodi.",
+    "finishedBait": "Vabe razpadejo in izločajo nekoliko hitreje.",
+    "watchOut": "• Malo lastnega okusa\n• Preveč naredi testo lepljivo",
+    "comparedWith[0].text": "Dekstroza je sladka; maltodekstrin je komaj sladek.",
+}
