@@ -7296,3 +7296,622 @@ PLAIN["maltodextrin"] = {
     "watchOut": "• Malo lastnega okusa\n• Preveč naredi testo lepljivo",
     "comparedWith[0].text": "Dekstroza je sladka; maltodekstrin je komaj sladek.",
 }
+
+TECHNICAL["mango_flavour"] = {
+    "identity.shortDefinition": "Aroma manga: koncentrat tropske arome manga.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z ananasom in smetano.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Ananas je bolj kiselkast; {{ingredient:mango_flavour}} je bolj zaokrožena in slajša.",
+}
+
+PLAIN["mango_flavour"] = {
+    "whatIsIt": "Tropska aroma manga kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Ananas je bolj kiselkast.",
+}
+
+TECHNICAL["maple_syrup"] = {
+    "identity.shortDefinition": "Javorjev sirup: zgoščen javorjev sok, predvsem saharoza; karamelno sladek in aromatičen.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Doda aromo karamele in javorja.",
+    "mechanisms[0].summary": "Saharoza se raztopi in veže vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje in glugih.",
+    "doughEffects.summary": "Gost in lepljiv: testo naredi bolj lepljivo in gladko. Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:honey}} je gostejši in cvetličen; javorjev sirup je redkejši z noto karamele in javorja.",
+}
+
+PLAIN["maple_syrup"] = {
+    "whatIsIt": "Javorjev sirup; karamelno sladek in aromatičen.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Doda aromo karamele in javorja",
+    "inTheDough": "Testo naredi bolj lepljivo in gladko. Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Med je gostejši in cvetličen.",
+}
+
+TECHNICAL["marine_amino_blend"] = {
+    "identity.shortDefinition": "Mešanica morskih prostih aminokislin in betaina.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda morski profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} nima dodanega betaina.",
+}
+
+PLAIN["marine_amino_blend"] = {
+    "whatIsIt": "Mešanica morskih prostih aminokislin z betainom.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Morski profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj je dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Morski aminokompleks nima dodanega betaina.",
+}
+
+TECHNICAL["marine_amino_compound"] = {
+    "identity.shortDefinition": "Proste aminokisline iz morskih hidrolizatov v tekoči obliki.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda morski profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_blend}} isti vrsti osnove doda betain.",
+}
+
+PLAIN["marine_amino_compound"] = {
+    "whatIsIt": "Proste aminokisline iz morskih hidrolizatov v tekoči obliki.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Morski profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Morska aminomešanica doda betain.",
+}
+
+TECHNICAL["marine_blend_oil"] = {
+    "identity.shortDefinition": "Mešanica morskih olj: mešanica ribjih olj in olja krila za vsestranski morski profil.",
+    "primaryFunctions[0]": "Doda vsestranski morski vonj in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi je uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite jo zaprto, na hladnem in v temi ter jo porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Razmerje v mešanici je odvisno od izdelka.",
+    "comparisons[0].summary": "Ribje olje je en sam vir; {{ingredient:marine_blend_oil}} doda kril.",
+}
+
+PLAIN["marine_blend_oil"] = {
+    "whatIsIt": "Mešanica ribjih olj in olja krila.",
+    "whyUseIt": "• Doda vsestranski morski vonj\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo je odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite jo zaprto, na hladnem in v temi\n• V hladni vodi je uporabite manj\n• Mešanice se razlikujejo",
+    "comparedWith[0].text": "Ribje olje je en sam vir.",
+}
+
+TECHNICAL["marine_peptide_powder"] = {
+    "identity.shortDefinition": "Prah ribjih peptidov z nizko molekulsko maso iz encimske hidrolize. V dobavljeni obliki približno 85 odstotkov beljakovin in 2 odstotka maščob.",
+    "primaryFunctions[0]": "Sprostijo hiter, močan ribji okus, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinesejo beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Povečajo privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporabljajo se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljeni v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopijo se v jajcih in tekočini ter testo naredijo mehkejše in bolj lepljivo; vežejo zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vlečejo vlago iz zraka: hranite jih zaprte in suhe, sicer se strdijo v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} je manj razgrajen; prah peptidov ima manjše peptide, se hitreje raztopi in je lahko bolj grenak.",
+}
+
+PLAIN["marine_peptide_powder"] = {
+    "whatIsIt": "Majhni ribji peptidi iz encimske razgradnje. Približno 85 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan ribji okus v vodi\n• Lahko prebavljivi\n• Delujejo v hladni vodi",
+    "inTheDough": "Raztopijo se ter testo naredijo mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdijo se in nekaj se jih med kuhanjem izpere. Kratko kuhanje jih ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite jih zaprte: vlečejo vlago\n• V velikih količinah so lahko grenki",
+    "comparedWith[0].text": "Hidrolizirane ribje beljakovine so manj razgrajene; peptidi se izločajo hitreje, a so lahko grenki.",
+}
+
+TECHNICAL["marine_phytoplankton_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček morskih mikroalg; zelena morska nota.",
+    "primaryFunctions[0]": "V vabo prinese topen zelen morski okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Ekstrakcija prenese topne snovi alg - aminokisline, sladkorje in soli - ter barvo.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:phytoplankton_powder}} so cele posušene alge, predvsem za barvo; izvleček se uporablja zaradi topnega okusa.",
+}
+
+PLAIN["marine_phytoplankton_extract"] = {
+    "whatIsIt": "Tekoči izvleček morskih alg z zeleno morsko noto.",
+    "whyUseIt": "• Hiter zelen morski okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Fitoplankton v prahu so cele posušene alge.",
+}
+
+TECHNICAL["marine_protein_concentrate"] = {
+    "identity.shortDefinition": "Prečiščen koncentrat ribjih beljakovin s približno 82 odstotki beljakovin in malo maščob ali pepela; ni hidroliziran.",
+    "primaryFunctions[0]": "Poveča morske beljakovine mešanice z malo olja in pepela.",
+    "primaryFunctions[1]": "Veže bolje kot ribja moka ali hidrolizati.",
+    "primaryFunctions[2]": "Izloča zmeren ribji okus.",
+    "mechanisms[0].summary": "Kosti in večina olja so odstranjeni, ostanejo nerazgrajene ribje beljakovine; del je topen, večina ne.",
+    "mechanisms[1].summary": "Nerazgrajene beljakovine vpijajo vodo in se strdijo z jajcem, zato vezavo okrepijo, namesto da bi jo oslabile.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice za okrepitev morske mešanice, ne da bi jo zmehčal.",
+    "doughEffects.summary": "Vpija tekočino in da gladko, povezano testo.",
+    "cookingEffects.summary": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe čistega vonja z zmernim, enakomernim morskim izločanjem.",
+    "limitations[0]": "Drag glede na svojo privlačnost, ki je zmerna.",
+    "limitations[1]": "Ni atraktant s hitrim sproščanjem; po želji dodajte topnega.",
+    "comparisons[0].summary": "{{ingredient:hydrolyzed_fish_protein}} se raztopi in izloči takoj, a zmehča vabo; koncentrat veže in se izloča počasi.",
+}
+
+PLAIN["marine_protein_concentrate"] = {
+    "whatIsIt": "Prečiščene ribje beljakovine, približno 82 odstotkov beljakovin, nerazgrajene.",
+    "whyUseIt": "• Morske beljakovine z malo olja in kosti\n• Veže bolje kot ribja moka\n• Zmeren ribji okus",
+    "inTheDough": "Vpija tekočino in da gladko testo, ki drži skupaj.",
+    "duringCooking": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBait": "Čvrste vabe z enakomernim, zmernim ribjim izločanjem.",
+    "watchOut": "• Drag glede na privlačnost\n• Če želite, dodajte atraktant s hitrim izločanjem",
+    "comparedWith[0].text": "Hidrolizirane ribje beljakovine se izločijo takoj, a zmehčajo vabo; ta veže in se izloča počasi.",
+}
+
+TECHNICAL["mealworm_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči encimski hidrolizat ličink mokarja.",
+    "primaryFunctions[0]": "Doda okus ličink žuželk, naravne hrane krapov in drugih vrst.",
+    "primaryFunctions[1]": "V tekočinah za namakanje in pasti se hitro izloča.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v topne peptide in proste aminokisline.",
+    "mechanisms[1].summary": "Okus ličink žuželk ribe poznajo iz lastne vode.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim izločanjem okusa naravne hrane.",
+    "limitations[0]": "Malo izdelkov navaja sestavo; njegova moč je negotova.",
+    "limitations[1]": "Po odprtju ga hranite na hladnem in zaprtega.",
+    "comparisons[0].summary": "{{ingredient:worm_hydrolysate}} nosi okus deževnika, pogostejše hrane krapov.",
+}
+
+PLAIN["mealworm_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat ličink mokarja.",
+    "whyUseIt": "• Okus ličink žuželk, naravne hrane\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere.",
+    "finishedBait": "Hitro izločanje okusa naravne hrane.",
+    "watchOut": "• Moč je negotova: upoštevajte deklaracijo\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Hidrolizat deževnikov ima okus po deževniku.",
+}
+
+TECHNICAL["mealworm_meal"] = {
+    "identity.shortDefinition": "Moka iz mokarjev: posušene mlete ličinke rumenega mokarja s približno 52 odstotki beljakovin in 28 odstotki maščob.",
+    "primaryFunctions[0]": "Doda mastne beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 52 odstotkov beljakovin in 28 odstotkov maščob.",
+    "doughEffects.summary": "Mastna; vpije manj tekočine kot bolj puste moke.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Bogate, pikantne vabe mehke teksture.",
+    "limitations[0]": "Veliko maščob: pazite na skupno olje v vabi.",
+    "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Razmaščena moka iz žuželk je bolj pusta; {{ingredient:mealworm_meal}} prinese veliko več maščob.",
+}
+
+PLAIN["mealworm_meal"] = {
+    "whatIsIt": "Mleti posušeni mokarji.",
+    "whyUseIt": "• Mastne beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Je zelo mastna\n• Hranite jo na hladnem in zaprto",
+    "comparedWith[0].text": "Moka iz žuželk je bolj pusta.",
+}
+
+TECHNICAL["meat_and_bone_meal"] = {
+    "identity.shortDefinition": "Mesno-kostna moka: predelano meso in kosti s približno 50 odstotki beljakovin in 10 odstotki maščob, z veliko pepela in kalcija.",
+    "primaryFunctions[0]": "Doda pikantne beljakovine in minerale.",
+    "primaryFunctions[1]": "Doda gostoto.",
+    "mechanisms[0].summary": "Velik delež so kostni minerali, ki dodajo težo in kalcij, ne pa vezave.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Zrnata; tekočino vpija počasi.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Goste, pikantne vabe.",
+    "limitations[0]": "Veliko pepela zniža prebavljive beljakovine.",
+    "limitations[1]": "Uporaba in promet sta v nekaterih državah omejena; preverite lokalne predpise.",
+    "comparisons[0].summary": "Perutninska moka je bogatejša z beljakovinami in ima manj pepela; {{ingredient:meat_and_bone_meal}} prinese več mineralov.",
+}
+
+PLAIN["meat_and_bone_meal"] = {
+    "whatIsIt": "Predelana mesno-kostna moka.",
+    "whyUseIt": "• Pikantne beljakovine z minerali\n• Doda težo\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Na otip zrnata.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Goste, pikantne vabe.",
+    "watchOut": "• Veliko kosti, manj pravih beljakovin\n• V nekaterih državah omejena",
+    "comparedWith[0].text": "Perutninska moka ima več beljakovin in manj kosti.",
+}
+
+TECHNICAL["meat_flavour"] = {
+    "identity.shortDefinition": "Aroma mesa: koncentrat mesne arome.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza mesnim in kvasnim osnovam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Jetra so bogatejša in bolj krvava; {{ingredient:meat_flavour}} je splošna mesna nota.",
+}
+
+PLAIN["meat_flavour"] = {
+    "whatIsIt": "Mesna aroma kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan mesni vonj",
+    "comparedWith[0].text": "Jetra so bogatejša.",
+}
+
+TECHNICAL["melon_flavour"] = {
+    "identity.shortDefinition": "Aroma melone: koncentrat sveže arome medene melone.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Lahka in sveža.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Lubenica je bolj zelena in vodena; {{ingredient:melon_flavour}} je slajša.",
+}
+
+PLAIN["melon_flavour"] = {
+    "whatIsIt": "Sveža aroma melone kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Lubenica je bolj sveža.",
+}
+
+TECHNICAL["menhaden_meal"] = {
+    "identity.shortDefinition": "Ameriška ribja moka iz menhadna, mastne ribe, podobne slaniku; bogata z maščobo in močnega vonja. V dobavljeni obliki približno 62 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (62 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 62 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} ima več beljakovin in čistejši vonj; moka iz menhadna je cenejša, bolj oljnatega okusa in ostrejša.",
+}
+
+PLAIN["menhaden_meal"] = {
+    "whatIsIt": "Ameriška ribja moka iz menhadna. Približno 62 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz slanika ima več beljakovin; moka iz menhadna je cenejša in močneje diši.",
+}
+
+TECHNICAL["micellar_casein"] = {
+    "identity.shortDefinition": "Micelarni kazein: nativne kazeinske micele, ločene iz posnetega mleka s filtracijo, ne s kislino ali sirilom. V dobavljeni obliki približno 85 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Kot gosta osnova iz mlečnih beljakovin gradi čvrste, obstojne vabe.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin (85 odstotkov) skoraj brez maščob ali laktoze.",
+    "primaryFunctions[2]": "Ko se navlaži, veže in drži testo z malo moke.",
+    "mechanisms[0].summary": "Nativne micele se v vodi počasi razpršijo, namesto da bi ostale trda zrnca, zato se beljakovine postopno navlažijo in zgostijo testo.",
+    "mechanisms[1].summary": "Navlaženi delci kazeina nabreknejo in se stisnejo v gosto, gumijasto maso; kazein je obstojen pri segrevanju in se med kuhanjem ne strdi, jajce, ki se strdi okoli njega, pa da eno najčvrstejših struktur pri izdelavi vab.",
+    "practicalUses.summary": "Uporablja se pri 5 do 30 odstotkih suhe mešanice v mešanicah mlečnih beljakovin in trdih vab za trnek, navadno uravnotežen s topnim kazeinatom, sirotko ali hidrolizatom, ki prinese privlačnost.",
+    "doughEffects.summary": "Tekočino vpija počasi: testo se sprva zdi suho in se med počivanjem strdi, zato ga pustite nekaj minut počivati, preden popravite tekočino.",
+    "cookingEffects.summary": "Med kuhanjem se jajce strdi okoli nabreklega kazeina in da žilavo, gumijasto skorjo; dolgo kuhanje vabo opazno utrdi.",
+    "finishedBaitEffects.summary": "Trde, dolgo obstojne vabe, ki se upirajo nadležnim ribam in počasi razpadajo, same pa malo izločajo.",
+    "limitations[0]": "Visoki deleži dajo zelo trde, gumijaste vabe, ki počasi razpadajo.",
+    "limitations[1]": "Sam je brez okusa: prinese malo privlačnosti in malo izloča.",
+    "limitations[2]": "Kakovosti se razlikujejo po zrnatosti in beljakovinah; fine kakovosti se laže mešajo in valjajo.",
+    "comparisons[0].summary": "S kislino oborjen {{ingredient:casein}} ostane zrnat in utrdi bolj; micelarni kazein se bolj razprši in da bolj gladko, nekoliko mehkejšo strjenost.",
+}
+
+PLAIN["micellar_casein"] = {
+    "whatIsIt": "Nativni micelarni kazein, filtriran iz mleka; blag in se počasi raztaplja. Približno 85 odstotkov beljakovin, skoraj brez maščob.",
+    "whyUseIt": "• Vabe naredi čvrste in obstojne\n• Veliko beljakovin, skoraj brez maščob\n• Veže, ko je navlažen",
+    "inTheDough": "Tekočino vpija počasi. Pustite testo počivati, preden dodate več tekočine.",
+    "duringCooking": "Jajce okoli njega se med kuhanjem strdi žilavo in gumijasto. Dlje ko kuhate, trša je vaba.",
+    "finishedBait": "Trde, obstojne vabe, s katerimi imajo male ribe težave; same imajo malo okusa.",
+    "watchOut": "• Preveč da kamnito trde vabe\n• Dodajte atraktante: sam ima malo okusa\n• Fine kakovosti se laže valjajo",
+    "comparedWith[0].text": "Navaden kazein je bolj zrnat in se strdi trše.",
+}
+
+TECHNICAL["micro_glitter"] = {
+    "identity.shortDefinition": "Mikro bleščice: fini užitni kosmiči bleščic za lesk.",
+    "primaryFunctions[0]": "Vabam za trnek da lesk.",
+    "primaryFunctions[1]": "Vaba za trnek izstopa med krmljenimi vabami.",
+    "mechanisms[0].summary": "Ploščati kosmiči odbijajo svetlobo kot majhna ogledala, ko se vaba obrača.",
+    "practicalUses.summary": "0,05 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Za enakomerno razporeditev jih zmešajte s praški; ne vplivajo na vezavo.",
+    "cookingEffects.summary": "Običajno kuhanje nanje ne vpliva.",
+    "finishedBaitEffects.summary": "Vabe za trnek z leskom.",
+    "limitations[0]": "Uporabljajte le užitne bleščice.",
+    "limitations[1]": "Le za videz: brez hranilne vrednosti in brez okusa.",
+    "comparisons[0].summary": "Biserna sljuda da enakomeren sijaj; {{ingredient:micro_glitter}} posamezne iskrice.",
+}
+
+PLAIN["micro_glitter"] = {
+    "whatIsIt": "Fine užitne bleščice.",
+    "whyUseIt": "• Lesk\n• Vabe za trnek izstopajo\n• Uporabite 0,05–1 % suhe mešanice",
+    "inTheDough": "Zmešajte jih s praški.",
+    "duringCooking": "Prenesejo kuhanje.",
+    "finishedBait": "Vabe za trnek z leskom.",
+    "watchOut": "• Le užitne bleščice\n• Le videz: brez hranilne vrednosti",
+    "comparedWith[0].text": "Sljuda da enakomeren sijaj.",
+}
+
+TECHNICAL["micronized_maize"] = {
+    "identity.shortDefinition": "Mikronizirana koruza: z infrardečo toploto kuhana koruza v kosmičih, katere škrob je že želatiniziran, za hitrejšo prebavo. V dobavljeni obliki približno 8,5 odstotka beljakovin in 3,8 odstotka maščob.",
+    "primaryFunctions[0]": "Doda sladek koruzni okus in živo rumeno barvo.",
+    "primaryFunctions[1]": "Odpre teksturo, da vaba vpija vodo in razpada.",
+    "primaryFunctions[2]": "Predkuhan škrob se hitreje prebavi in nekoliko bolj veže.",
+    "mechanisms[0].summary": "Koruzni škrob pri običajnem kuhanju želatinizira le na površini grobih delcev, zato delci ostanejo ločeni, vezava pa je šibka do zmerna.",
+    "mechanisms[1].summary": "Koruza vsebuje rumene karotenoide, njene beljakovine pa imajo malo lizina in triptofana.",
+    "practicalUses.summary": "Uporablja se pri 3 do 40 odstotkih suhe mešanice v sladkih osnovah in osnovah v slogu partiklov.",
+    "doughEffects.summary": "Grobi delci vpijajo tekočino počasi in dajo drobljivo testo; pred valjanjem ga pustite počivati.",
+    "cookingEffects.summary": "Delci se na površini zmehčajo in ostanejo ločeni; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Odprte, drobljive vabe, ki razpadejo in hitro sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava: grobe kakovosti potrebujejo jajca in veziva, da držijo.",
+    "limitations[1]": "Malo lizina: nosilec, ne vir beljakovin.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} je surov; mikronizirana koruza je predkuhana, nekoliko bolj veže in je laže prebavljiva.",
+}
+
+PLAIN["micronized_maize"] = {
+    "whatIsIt": "Koruza v kosmičih, kuhana z infrardečo toploto.",
+    "whyUseIt": "• Sladek koruzni okus in rumena barva\n• Odpre teksturo\n• Predkuhan škrob se hitreje prebavi in nekoliko bolj veže",
+    "inTheDough": "Tekočino vpija počasi in je drobljiva; pustite jo počivati.",
+    "duringCooking": "Delci se zunaj zmehčajo in ostanejo ločeni.",
+    "finishedBait": "Odprte vabe, ki hitro razpadejo.",
+    "watchOut": "• Potrebuje jajca in veziva, da drži\n• Slabe beljakovine",
+    "comparedWith[0].text": "Surov koruzni šrot veže manj in se počasneje prebavi.",
+}
+
+TECHNICAL["milk_b"] = {
+    "identity.shortDefinition": "Milk B: blagovni sladek mlečni atraktant v prahu za kremaste in sadne vabe. V dobavljeni obliki približno 20 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda kremast, z laktozo sladek okus, ki se dobro izloča.",
+    "primaryFunctions[1]": "Prinese mlečno maščobo, ki zmehča vabo in nosi arome smetane.",
+    "primaryFunctions[2]": "Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.",
+    "mechanisms[0].summary": "Predvsem laktoza z 20 odstotki mlečnih beljakovin in 10 odstotki mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.",
+    "mechanisms[1].summary": "Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v sladkih, kremastih in sadnih vabah.",
+    "doughEffects.summary": "Deloma se raztopi ter testo naredi mehkejše in bolj gladko; veže kvečjemu zmerno.",
+    "cookingEffects.summary": "Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim, kremastim izločanjem. Maščoba da gladko, bogato teksturo.",
+    "limitations[0]": "Laktoza vleče vlago, maščoba pa sčasoma postara: hranite ga dobro zaprtega in uporabite svežega.",
+    "limitations[1]": "Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} je navadno posušeno mleko; to je osladena, aromatizirana mešanica atraktantov, katere recept določi proizvajalec.",
+}
+
+PLAIN["milk_b"] = {
+    "whatIsIt": "Blagovni sladek mlečni atraktant v prahu. Približno 20 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Kremast, sladek okus, ki se dobro izloča\n• Mlečna maščoba za bogato teksturo\n• Nota kuhanega mleka",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko.",
+    "duringCooking": "Nekoliko porjavi in zmehča strjevanje.",
+    "finishedBait": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "watchOut": "• Hranite ga zaprtega in svežega\n• Preveč da mehke vabe",
+    "comparedWith[0].text": "Mleko v prahu je navadno; to je osladena mešanica.",
+}
+
+TECHNICAL["milk_flavour"] = {
+    "identity.shortDefinition": "Aroma mleka: koncentrat arome svežega mleka.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam iz mlečnih beljakovin.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Aroma smetane je bogatejša; {{ingredient:milk_flavour}} je lažja.",
+}
+
+PLAIN["milk_flavour"] = {
+    "whatIsIt": "Aroma svežega mleka kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahka nota: zlahka jo prekrijejo druge",
+    "comparedWith[0].text": "Smetana je bogatejša.",
+}
+
+TECHNICAL["milk_protein_concentrate"] = {
+    "identity.shortDefinition": "Koncentrat mlečnih beljakovin (MPC85): ultrafiltrirane beljakovine posnetega mleka, kazein in sirotka v razmerju kot v mleku. V dobavljeni obliki približno 85 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Kot kazein in sirotka skupaj čvrsto veže in gradi telo.",
+    "primaryFunctions[1]": "Doda kakovostne mlečne beljakovine (85 odstotkov) s kremasto noto.",
+    "mechanisms[0].summary": "Kazeinske micele vpijajo vodo in zgostijo testo, sirotkine beljakovine pa se pri segrevanju strdijo; skupaj čvrsto vežejo.",
+    "mechanisms[1].summary": "Kazein in sirotka sta v naravnem mlečnem razmerju približno štiri proti ena.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot osnova iz mlečnih beljakovin: doda beljakovine in kremasto noto ter vabo utrdi bolj kot sirotka.",
+    "doughEffects.summary": "Koncentrat počasi vpija jajca in utrdi testo med počivanjem; tekočino ocenite po nekaj minutah.",
+    "cookingEffects.summary": "Z jajcem se čvrsto strdi, brez izjemne žilavosti sirilnega kazeina.",
+    "finishedBaitEffects.summary": "Čvrste vabe z blagim kremastim izločanjem.",
+    "limitations[0]": "Blage privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; pustite testo počivati, preden ga popravite.",
+    "comparisons[0].summary": "Sam {{ingredient:casein}} se strdi trše in manj izloča; koncentrat doda topni delež sirotke.",
+}
+
+PLAIN["milk_protein_concentrate"] = {
+    "whatIsIt": "Mlečne beljakovine, filtrirane iz posnetega mleka (MPC85). Približno 85 odstotkov beljakovin.",
+    "whyUseIt": "• Čvrsto veže\n• Kakovostne mlečne beljakovine s kremasto noto",
+    "inTheDough": "Med počivanjem se utrdi; tekočino ocenite po nekaj minutah.",
+    "duringCooking": "Z jajcem se čvrsto strdi, ne kamnito trdo.",
+    "finishedBait": "Čvrste vabe z blagim kremastim izločanjem.",
+    "watchOut": "• Blag okus\n• Žejen: pustite testo počivati, preden dodate tekočino",
+    "comparedWith[0].text": "Sam kazein je trši; koncentrat ima tudi sirotko.",
+}
+
+TECHNICAL["milk_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat mlečnih beljakovin s približno 89 odstotki beljakovin, kazein in sirotka skupaj. V dobavljeni obliki približno 89 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Kot kazein in sirotka skupaj čvrsto veže in gradi telo.",
+    "primaryFunctions[1]": "Doda kakovostne mlečne beljakovine (89 odstotkov) s kremasto noto.",
+    "mechanisms[0].summary": "Kazeinske micele vpijajo vodo in zgostijo testo, sirotkine beljakovine pa se pri segrevanju strdijo; skupaj čvrsto vežejo.",
+    "mechanisms[1].summary": "Kazein in sirotka sta v naravnem mlečnem razmerju približno štiri proti ena.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot vsestranska mlečna beljakovina.",
+    "doughEffects.summary": "Enakomerno se navlaži in da gladko, povezano testo.",
+    "cookingEffects.summary": "Z jajcem se čvrsto strdi, brez izjemne žilavosti sirilnega kazeina.",
+    "finishedBaitEffects.summary": "Čvrste vabe z blagim kremastim izločanjem.",
+    "limitations[0]": "Blage privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; pustite testo počivati, preden ga popravite.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} je nekoliko manj čist in cenejši; v testu se obnašata enako.",
+}
+
+PLAIN["milk_protein_isolate"] = {
+    "whatIsIt": "Izolat mlečnih beljakovin: kazein in sirotka skupaj. Približno 89 odstotkov beljakovin.",
+    "whyUseIt": "• Čvrsto veže\n• Kakovostne mlečne beljakovine s kremasto noto",
+    "inTheDough": "Enakomerno vpija tekočino in da gladko testo.",
+    "duringCooking": "Z jajcem se čvrsto strdi, ne kamnito trdo.",
+    "finishedBait": "Čvrste vabe z blagim kremastim izločanjem.",
+    "watchOut": "• Blag okus\n• Žejen: pustite testo počivati, preden dodate tekočino",
+    "comparedWith[0].text": "Koncentrat se obnaša enako in je cenejši.",
+}
+
+TECHNICAL["minamino_syrup"] = {
+    "identity.shortDefinition": "Minamino: blagovni sladek aminokislinski sirup z vitamini; klasičen dodatek za namakanje in pasto.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda sladek aminokislinski profil okusa.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:amino_liquid_compounds}} je splošna vrsta.",
+}
+
+PLAIN["minamino_syrup"] = {
+    "whatIsIt": "Blagovni sladek aminokislinski sirup z vitamini.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Sladek aminokislinski profil",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Splošni aminokompleksi so iste vrste.",
+}
+
+TECHNICAL["mineral_premix_aquaculture"] = {
+    "identity.shortDefinition": "Mineralna predmešanica (akvakultura): predmešanica elementov v sledovih, pripravljena za ribjo krmo.",
+    "primaryFunctions[0]": "Prinese minerale, za katere je uravnotežena ribja krma.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Pripravljena po potrebah gojenih rib po mineralih.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Držite se odmerka z deklaracije.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Kombinirana predmešanica prinese tudi vitamine; {{ingredient:mineral_premix_aquaculture}} prinese le minerale.",
+}
+
+PLAIN["mineral_premix_aquaculture"] = {
+    "whatIsIt": "Mineralna predmešanica za ribjo krmo.",
+    "whyUseIt": "• Prinese minerale, za katere je uravnotežena ribja krma.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Držite se odmerka z deklaracije\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Kombinirana predmešanica ima tudi vitamine.",
+}
+
+TECHNICAL["mixed_tocopherols"] = {
+    "identity.shortDefinition": "Mešani tokoferoli (naravni vitamin E, E306): oljnat koncentrat antioksidanta s približno 70 odstotki tokoferolov v rastlinskem olju.",
+    "primaryFunctions[0]": "Upočasni žarkost ribjih olj in oljnatih mok v vabi.",
+    "primaryFunctions[1]": "Podaljša obstojnost mastnih vab in olj.",
+    "mechanisms[0].summary": "Tokoferoli oddajo atom vodika maščobnim radikalom in ustavijo verižno reakcijo oksidacije, zaradi katere nenasičena olja postanejo žarka.",
+    "practicalUses.summary": "Štejejo se med mokre sestavine, pri 0,02 do 0,2 odstotka suhe mešanice (0,2 do 2 ml na kg), najbolje vmešani v olje, preden pride v stik z drugimi sestavinami.",
+    "doughEffects.summary": "Pri teh odmerkih ne vplivajo na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja dokaj obstojni.",
+    "finishedBaitEffects.summary": "Oljnate vabe med shranjevanjem dlje ohranijo svež vonj.",
+    "limitations[0]": "Žarkost upočasnijo, ne morejo pa je odpraviti; začnite s svežim oljem.",
+    "limitations[1]": "Visoki odmerki lahko v nekaterih oljih delujejo prooksidativno.",
+    "comparisons[0].summary": "Izvleček rožmarina deluje s sorodnim lovljenjem radikalov in oba se pogosto kombinirata; {{ingredient:mixed_tocopherols}} ne dodajo zeliščne note.",
+}
+
+PLAIN["mixed_tocopherols"] = {
+    "whatIsIt": "Naravni vitamin E v olju; ščiti maščobe pred žarkostjo.",
+    "whyUseIt": "• Ribja olja dlje ohrani sveža\n• Podaljša obstojnost oljnatih vab\n• Uporabite 0,2–2 ml na kg suhe mešanice",
+    "inTheDough": "Testa ne spremenijo.",
+    "duringCooking": "Prenesejo kuhanje.",
+    "finishedBait": "Oljnate vabe dlje dišijo sveže.",
+    "watchOut": "• Olja, ki je že žarko, ne rešijo\n• Več ni vedno bolje",
+    "comparedWith[0].text": "Izvleček rožmarina opravi podobno delo in oba dobro delujeta skupaj.",
+}
