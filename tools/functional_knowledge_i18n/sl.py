@@ -7915,3 +7915,640 @@ PLAIN["mixed_tocopherols"] = {
     "watchOut": "• Olja, ki je že žarko, ne rešijo\n• Več ni vedno bolje",
     "comparedWith[0].text": "Izvleček rožmarina opravi podobno delo in oba dobro delujeta skupaj.",
 }
+
+TECHNICAL["molasses"] = {
+    "identity.shortDefinition": "Trstna melasa: temen sirup, ki ostane po kristalizaciji sladkorja; sladka, z grenkim priokusom in bogata z minerali, predvsem s kalijem.",
+    "primaryFunctions[0]": "Osladi vabo in izloča sladkorni signal.",
+    "primaryFunctions[1]": "Doda lepljivost, ki pomaga testu držati skupaj.",
+    "primaryFunctions[2]": "Doda temno barvo in minerale.",
+    "mechanisms[0].summary": "Saharoza in invertni sladkorji se raztopijo in vežejo vodo, zato sirup ohranja vabo vlažno in vleče vlago iz zraka.",
+    "mechanisms[1].summary": "Raztopljeni sladkorji zvišajo temperaturo, pri kateri škrob želatinizira, zato se sladka testa med kuhanjem strdijo nekoliko kasneje in mehkeje.",
+    "practicalUses.summary": "Dodaja se 10 do 80 ml na kg suhe mešanice sladkim vabam, vabam s hrano za ptice in partiklom, šteto kot tekočina; da tudi lepljiv premaz za krmilno mešanico in pelete.",
+    "doughEffects.summary": "Gosta in temna: melasa testo obarva rjavo, ga naredi lepljivega in šteje kot tekočina, zato prihranite nekaj jajc; preveč pusti pasto, ki se ne vali čisto.",
+    "cookingEffects.summary": "Del sladkorja preide v vodo; površina rahlo porjavi, vaba pa se strdi nekoliko mehkeje.",
+    "finishedBaitEffects.summary": "Sladke vabe, ki ostanejo voljne in enakomerno izločajo sladkorje.",
+    "limitations[0]": "Preveč da lepljive, mehke vabe, ki se slabo strdijo.",
+    "limitations[1]": "Vleče vlago: sladke vabe lahko splesnijo, če niso posušene ali konzervirane.",
+    "comparisons[0].summary": "{{ingredient:glucose_syrup}} je čist in nevtralen; melasa doda barvo, minerale in močnejši, bolj zemeljski okus.",
+}
+
+PLAIN["molasses"] = {
+    "whatIsIt": "Temna trstna melasa; sladka in bogata z minerali.",
+    "whyUseIt": "• Sladkost in sladkorno izločanje\n• Lepljivost, ki pomaga testu držati\n• Doda temno barvo in minerale",
+    "inTheDough": "Gosta in temna: lepljivo, rjavo testo; prihranite nekaj jajc.",
+    "duringCooking": "Nekaj sladkorja se izpere; vaba malo porjavi in se strdi mehkeje.",
+    "finishedBait": "Sladke, voljne vabe z enakomernim sladkornim izločanjem.",
+    "watchOut": "• Preveč da lepljive, mehke vabe\n• Sladke vabe lahko splesnijo",
+    "comparedWith[0].text": "Glukozni sirup je nevtralen; melasa je temnejša in močnejša.",
+}
+
+TECHNICAL["molasses_powder"] = {
+    "identity.shortDefinition": "Melasa v prahu: posušena trstna melasa na nosilcu; sladka, temna, topna in bogata z minerali, približno 4 odstotke beljakovin.",
+    "primaryFunctions[0]": "Doda temno, sladko-pikantno izločanje.",
+    "primaryFunctions[1]": "Prinese minerale in barvo.",
+    "mechanisms[0].summary": "Njeni sladkorji, minerali in barvne spojine se hitro raztopijo in izločijo iz vabe.",
+    "practicalUses.summary": "1 do 8 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopi se in testo potemni; vleče vlago.",
+    "cookingEffects.summary": "Deloma preide v vodo; skorjo potemni.",
+    "finishedBaitEffects.summary": "Temno, sladko izločanje.",
+    "limitations[0]": "Zelo higroskopna: hranite jo zaprto, sicer se strdi v kepe.",
+    "limitations[1]": "V vlažnih vabah hrani mikrobe.",
+    "comparisons[0].summary": "Tekoča melasa prinese enak okus z vodo; {{ingredient:molasses_powder}} ohrani mešanico suho.",
+}
+
+PLAIN["molasses_powder"] = {
+    "whatIsIt": "Posušena melasa: temna, sladka in bogata z minerali.",
+    "whyUseIt": "• Temno, sladko izločanje\n• Doda minerale in barvo\n• Uporabite 1–8 % suhe mešanice",
+    "inTheDough": "Testo potemni in vleče vlago.",
+    "duringCooking": "Nekaj se je izpere; skorja potemni.",
+    "finishedBait": "Temno, sladko izločanje.",
+    "watchOut": "• Hranite jo zaprto, sicer se strdi v kepe\n• V vlažnih vabah hrani plesen",
+    "comparedWith[0].text": "Tekoča melasa ima enak okus, a doda vodo.",
+}
+
+TECHNICAL["mollusc_extract_concentrate"] = {
+    "identity.shortDefinition": "Zgoščen izvleček od kuhanja klapavic in školjk. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus mehkužcev, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} je šibkejši in samo iz klapavic.",
+}
+
+PLAIN["mollusc_extract_concentrate"] = {
+    "whatIsIt": "Zgoščen izvleček od kuhanja klapavic in školjk.",
+    "whyUseIt": "• Hiter okus mehkužcev v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček klapavic je šibkejši in samo iz klapavic.",
+}
+
+TECHNICAL["mono_diglycerides_emulsifier"] = {
+    "identity.shortDefinition": "Mono- in digliceridi maščobnih kislin (E471): emulgator v prahu na osnovi maščob, približno 95 odstotkov maščobi podobnih snovi.",
+    "primaryFunctions[0]": "Razporedi maščobe in oljne arome po pasti.",
+    "primaryFunctions[1]": "V vabah z veliko škroba zmehča sredico in upočasni staranje.",
+    "mechanisms[0].summary": "Delni gliceridi se usmerijo na meje med maščobo in vodo ter ohranjajo maščobo drobno razpršeno.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice, staljeno v oljni fazi.",
+    "doughEffects.summary": "Maščoba se zadrži bolj enakomerno; testo se vali manj mastno.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Bolj enakomerno sproščanje olja in nekoliko mehkejša tekstura.",
+    "limitations[0]": "Šteje se kot maščoba (približno 95 odstotkov).",
+    "limitations[1]": "V vabah z malo maščob ima malo učinka.",
+    "comparisons[0].summary": "GMS je čistejši monogliceride; mešani {{ingredient:mono_diglycerides_emulsifier}} je na gram nekoliko šibkejši.",
+}
+
+PLAIN["mono_diglycerides_emulsifier"] = {
+    "whatIsIt": "Pogost živilski emulgator (E471) iz maščob.",
+    "whyUseIt": "• Enakomerno razporedi maščobo po pasti\n• Škrobne vabe ohranja mehkejše\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Maščobo zadrži enakomerno.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Bolj enakomerno sproščanje olja.",
+    "watchOut": "• Šteje se kot maščoba\n• V vabah z malo maščob nima smisla",
+    "comparedWith[0].text": "GMS je čistejša, nekoliko močnejša oblika.",
+}
+
+TECHNICAL["msg"] = {
+    "identity.shortDefinition": "MSG (mononatrijev glutamat): natrijeva sol glutaminske kisline, zelo dobro topen ojačevalec okusa umami.",
+    "primaryFunctions[0]": "Doda pikanten okus (umami), ki se hitro izloča.",
+    "primaryFunctions[1]": "Okrepi druge aminokisline in nukleotide.",
+    "mechanisms[0].summary": "Prosti glutamat daje okus umami; njegov učinek pomnožijo nukleotidi, kot sta IMP in GMP.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Takoj se raztopi; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Obstojen med kuhanjem.",
+    "finishedBaitEffects.summary": "Hitro pikantno izločanje.",
+    "limitations[0]": "Doda natrij; pazite na skupno sol.",
+    "limitations[1]": "Sam je za krape zmeren spodbujevalec.",
+    "comparisons[0].summary": "Glutaminska kislina je slabo topna kisla oblika; {{ingredient:msg}} se raztopi in popolnoma izloči.",
+    "comparisons[1].summary": "Nukleotidi ojačajo MSG; najbolje ju je uporabljati skupaj.",
+}
+
+PLAIN["msg"] = {
+    "whatIsIt": "Klasičen pikanten ojačevalec okusa.",
+    "whyUseIt": "• Pikanten okus, ki se hitro izloča\n• Okrepi aminokisline\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Takoj se raztopi.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Hitro pikantno izločanje.",
+    "watchOut": "• Doda sol\n• Najboljši z nukleotidi ali aminokislinami",
+    "comparedWith[0].text": "Glutaminska kislina se skoraj ne raztopi; MSG se popolnoma izloči.",
+    "comparedWith[1].text": "Nukleotidi pomnožijo učinek MSG.",
+}
+
+TECHNICAL["multi_vitamin_compound"] = {
+    "identity.shortDefinition": "Multivitaminski kompleks: tekoči multivitaminski koncentrat za vabe.",
+    "primaryFunctions[0]": "Prinese vitamine v tekoči obliki.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Raztopljeni vitamini se enakomerno razporedijo po mokrih sestavinah.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,2 do 1 odstotku suhe mešanice (2 do 10 ml na kg).",
+    "doughEffects.summary": "Zmeša se z jajci; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Toplotno občutljivi vitamini med kuhanjem izgubijo del delovanja; drugi niso prizadeti.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Vitamini v tekočini se po odprtju hitreje razgradijo.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Suha predmešanica se dlje ohrani; {{ingredient:multi_vitamin_compound}} se vmeša v jajca.",
+}
+
+PLAIN["multi_vitamin_compound"] = {
+    "whatIsIt": "Tekoči vitaminski koncentrat.",
+    "whyUseIt": "• Prinese vitamine v tekoči obliki.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 2–10 ml na kg suhe mešanice",
+    "inTheDough": "Zmeša se z jajci.",
+    "duringCooking": "Nekaj vitaminov se med kuhanjem izgubi.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Po odprtju ga porabite\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Suha predmešanica se dlje ohrani.",
+}
+
+TECHNICAL["mussel_extract_sd"] = {
+    "identity.shortDefinition": "Razpršilno sušen izvleček od kuhanja klapavic; izvleček od kuhanja, ne hidrolizat. V dobavljeni obliki približno 45 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda takojšen okus klapavic, ki se raztaplja iz vabe.",
+    "primaryFunctions[1]": "Že v majhnem deležu okrepi osnove z morskimi sadeži in ribami.",
+    "mechanisms[0].summary": "Kuhanje izvleče majhne topne snovi mesa - proste aminokisline, nukleotide, betain in soli - brez veliko nerazgrajenih beljakovin, zato se skoraj vse raztopi.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice ali raztopljen v tekočinah za namakanje in pasto.",
+    "doughEffects.summary": "Raztopi se ter testo naredi nekoliko mehkejše in bolj lepljivo; skoraj nič ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem okusa, ki oslabi, ko se izvleček izpere.",
+    "limitations[0]": "Vleče vlago: hranite ga zaprtega in suhega.",
+    "limitations[1]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} je z encimi prebavljeno meso z več beljakovinami; izvleček je posušena tekočina od kuhanja.",
+}
+
+PLAIN["mussel_extract_sd"] = {
+    "whatIsIt": "Razpršilno sušen izvleček od kuhanja klapavic.",
+    "whyUseIt": "• Takojšen okus klapavic\n• Okrepi vabe z morskimi sadeži in ribami",
+    "inTheDough": "Raztopi se in testo naredi nekoliko mehkejše.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro, močno izločanje okusa, ki oslabi.",
+    "watchOut": "• Hranite ga zaprtega in suhega\n• Preveč zmehča vabo",
+    "comparedWith[0].text": "Hidrolizat ima več beljakovin.",
+}
+
+TECHNICAL["mussel_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči encimski hidrolizat klapavic; topen atraktant morskih sadežev. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus klapavic, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_mussel_extract}} je izvleček od kuhanja z manj peptidi; hidrolizat nosi več prebavljenih beljakovin.",
+}
+
+PLAIN["mussel_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat klapavic.",
+    "whyUseIt": "• Hiter okus klapavic v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček klapavic je tekočina od kuhanja z manj peptidi.",
+}
+
+TECHNICAL["mussel_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen encimski hidrolizat klapavic; topen atraktant morskih sadežev. V dobavljeni obliki približno 60 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan okus klapavic, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} okus sprošča počasi iz netopnih delcev mesa; hidrolizat se raztopi takoj.",
+}
+
+PLAIN["mussel_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušene klapavice, ki so jih razgradili encimi. Približno 60 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan okus klapavic v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Moka iz klapavic se izloča počasi; hidrolizat takoj.",
+}
+
+TECHNICAL["mussel_meal"] = {
+    "identity.shortDefinition": "Posušeno, mleto meso užitne klapavice; naravna beljakovina morskih sadežev. V dobavljeni obliki približno 55 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Že pri nizkem deležu doda močno privlačnost morskih sadežev.",
+    "primaryFunctions[1]": "Prinese prebavljive morske beljakovine (55 odstotkov).",
+    "primaryFunctions[2]": "Dopolni ribje moke in kril v osnovah v slogu morskih sadežev.",
+    "mechanisms[0].summary": "Meso mehkužcev je bogato s prostimi aminokislinami, zlasti glicinom, alaninom, tavrinom in glutaminsko kislino, ter z betainom; te se raztapljajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 55 odstotkov beljakovin in 9 odstotkov lipidov, z malo drobcev lupine, ki dodajo minerale.",
+    "practicalUses.summary": "Uporablja se pri 2 do 12 odstotkih suhe mešanice; nekaj odstotkov zadošča, da osnova dobi jasno noto morskih sadežev.",
+    "doughEffects.summary": "Pri teh deležih testo malo spremeni: vpije nekaj tekočine in veže šibko.",
+    "cookingEffects.summary": "Vonj in okus dobro preneseta kuhanje; del topnega deleža preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe z izrazitim izločanjem morskih sadežev, ki dopolnjuje osnove z ribjo moko in mlečnimi beljakovinami.",
+    "limitations[0]": "Draga: njena vrednost je atraktant pri nizkem deležu, ne beljakovina za maso.",
+    "limitations[1]": "Maščoba po odprtju oksidira; hranite jo zaprto in na hladnem.",
+    "limitations[2]": "Moč je odvisna od surovine in sušenja; presodite po vonju in podatkih dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:glm_powder}} iz zelenoustne klapavice je močnejši in dražji; moka iz užitne klapavice je vsakdanja moka morskih sadežev z blažjim okusom.",
+}
+
+PLAIN["mussel_meal"] = {
+    "whatIsIt": "Posušeno, mleto meso užitne klapavice. Približno 55 odstotkov beljakovin.",
+    "whyUseIt": "• Močna privlačnost morskih sadežev v majhnih odmerkih\n• Prebavljive morske beljakovine\n• Se ujema z ribjimi mokami in krilom",
+    "inTheDough": "V običajnem majhnem deležu testo komaj spremeni.",
+    "duringCooking": "Vonj in okus preneseta kuhanje; nekaj se izloči v vodo.",
+    "finishedBait": "Vabe z jasnim okusom morskih sadežev v vodi.",
+    "watchOut": "• Draga: uporabite jo kot atraktant, ne za maso\n• Hranite jo zaprto in na hladnem\n• Moč se med serijami razlikuje",
+    "comparedWith[0].text": "GLM v prahu je močnejši in dražji; moka iz klapavic je vsakdanja izbira.",
+}
+
+TECHNICAL["mussel_powder_vilsund"] = {
+    "identity.shortDefinition": "Posušeno meso danske užitne klapavice v prahu enega proizvajalca (Vilsund); naravna beljakovina morskih sadežev. V dobavljeni obliki približno 58 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Že pri nizkem deležu doda močno privlačnost morskih sadežev.",
+    "primaryFunctions[1]": "Prinese prebavljive morske beljakovine (58 odstotkov).",
+    "primaryFunctions[2]": "Dopolni ribje moke in kril v osnovah v slogu morskih sadežev.",
+    "mechanisms[0].summary": "Meso mehkužcev je bogato s prostimi aminokislinami, zlasti glicinom, alaninom, tavrinom in glutaminsko kislino, ter z betainom; te se raztapljajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 58 odstotkov beljakovin in 10 odstotkov lipidov, z malo drobcev lupine, ki dodajo minerale.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice; nekaj odstotkov zadošča, da osnova dobi jasno noto morskih sadežev.",
+    "doughEffects.summary": "Pri teh deležih testo malo spremeni: vpije nekaj tekočine in veže šibko.",
+    "cookingEffects.summary": "Vonj in okus dobro preneseta kuhanje; del topnega deleža preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe z izrazitim izločanjem morskih sadežev, ki dopolnjuje osnove z ribjo moko in mlečnimi beljakovinami.",
+    "limitations[0]": "Drage: njihova vrednost je atraktant pri nizkem deležu, ne beljakovina za maso.",
+    "limitations[1]": "Maščoba po odprtju oksidira; hranite jih zaprte in na hladnem.",
+    "limitations[2]": "Moč je odvisna od surovine in sušenja; presodite po vonju in podatkih dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} je splošni izdelek; ta prah je natančno opredeljena kakovost enega proizvajalca, fina in stalna, velja pa proizvajalčev tehnični list.",
+}
+
+PLAIN["mussel_powder_vilsund"] = {
+    "whatIsIt": "Posušeno meso danske užitne klapavice v prahu enega proizvajalca. Približno 58 odstotkov beljakovin.",
+    "whyUseIt": "• Močna privlačnost morskih sadežev v majhnih odmerkih\n• Prebavljive morske beljakovine\n• Se ujema z ribjimi mokami in krilom",
+    "inTheDough": "V običajnem majhnem deležu testo komaj spremenijo.",
+    "duringCooking": "Vonj in okus preneseta kuhanje; nekaj se izloči v vodo.",
+    "finishedBait": "Vabe z jasnim okusom morskih sadežev v vodi.",
+    "watchOut": "• Drage: uporabite jih kot atraktant, ne za maso\n• Hranite jih zaprte in na hladnem\n• Moč se med serijami razlikuje",
+    "comparedWith[0].text": "Moka iz klapavic je splošni izdelek; to je stalna kakovost enega proizvajalca.",
+}
+
+TECHNICAL["natural_dye_blend"] = {
+    "identity.shortDefinition": "Mešanica naravnih barvil: mešanica naravnih živilskih barvil za lastne odtenke.",
+    "primaryFunctions[0]": "Da pripravljen poseben odtenek.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "Rastlinska barvila obarvajo testo; mešanica določi odtenek.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarva testo; za enakomeren odtenek jo najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Obstojnost pri segrevanju je odvisna od barvil v mešanici.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Odtenek in obstojnost pri segrevanju sta odvisna od mešanice.",
+    "limitations[1]": "Le barva: z okusom ne doda privlačnosti.",
+    "comparisons[0].summary": "S posameznimi naravnimi barvili lahko zmešate odtenek sami; {{ingredient:natural_dye_blend}} je že zmešana.",
+}
+
+PLAIN["natural_dye_blend"] = {
+    "whatIsIt": "Mešanica naravnih živilskih barvil.",
+    "whyUseIt": "• Da pripravljen poseben odtenek.\n• Vabe ločite med seboj\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Obarva testo; za enakomeren odtenek jo najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohrani večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Mešanice se razlikujejo\n• Le barva, brez okusa",
+    "comparedWith[0].text": "S posameznimi barvili zmešate svoj odtenek.",
+}
+
+TECHNICAL["natural_dyes"] = {
+    "identity.shortDefinition": "Naravna barvila: živilska barvila iz rastlin, kot so rdeča iz rdeče pese, rumeni kurkumin in modra iz spiruline.",
+    "primaryFunctions[0]": "Obarva vabe z naravnimi živilskimi barvili.",
+    "primaryFunctions[1]": "Vabe laže ločite med seboj in so bolje vidne.",
+    "mechanisms[0].summary": "V vodi ali maščobah topna rastlinska barvila obarvajo ustrezno fazo testa.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Obarvajo testo; za enakomeren odtenek jih najprej zmešajte s tekočinami.",
+    "cookingEffects.summary": "Nekatera rastlinska barvila, kot je rdeča iz rdeče pese, pri segrevanju izgubijo del barve.",
+    "finishedBaitEffects.summary": "Obarvane vabe; pri teh odmerkih brez hranilne vrednosti in brez okusa.",
+    "limitations[0]": "Nekatera naravna barvila, kot je rdeča iz rdeče pese, med kuhanjem zbledijo.",
+    "limitations[1]": "Le barva: z okusom ne dodajo privlačnosti.",
+    "comparisons[0].summary": "Fluo barvila so veliko svetlejša; {{ingredient:natural_dyes}} dajo mehkejše, naravne odtenke.",
+}
+
+PLAIN["natural_dyes"] = {
+    "whatIsIt": "Rastlinska živilska barvila.",
+    "whyUseIt": "• Obarva vabe z naravnimi živilskimi barvili.\n• Vabe ločite med seboj\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Obarvajo testo; za enakomeren odtenek jih najprej vmešajte v jajca.",
+    "duringCooking": "Med kuhanjem ohranijo večino barve.",
+    "finishedBait": "Obarvane vabe.",
+    "watchOut": "• Nekateri odtenki med kuhanjem zbledijo\n• Le barva, brez okusa",
+    "comparedWith[0].text": "Fluo barvila so veliko svetlejša.",
+}
+
+TECHNICAL["nectarblend"] = {
+    "identity.shortDefinition": "Nectarblend: blagovna mehka hrana z medom in sladkorjem za ptice, ki se hranijo z nektarjem; zelo sladka in zelo dobro topna. V dobavljeni obliki približno 9 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo ter mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:birdfood_egg_biscuit}} je manj sladek in bolj prepečenec; Nectarblend se hitro raztopi in izloča sladkor.",
+}
+
+PLAIN["nectarblend"] = {
+    "whatIsIt": "Blagovna mehka hrana, sladka kot med, za ptice, ki se hranijo z nektarjem. Približno 9 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Jajčni biskvit je manj sladek.",
+}
+
+TECHNICAL["neutral_buoyancy_base"] = {
+    "identity.shortDefinition": "Osnova z nevtralnim vzgonom: popolna osnova za počasi tonoče, uravnotežene vabe za trnek (wafterje).",
+    "primaryFunctions[0]": "Da popolno osnovo za uravnotežene, počasi tonoče vabe za trnek.",
+    "primaryFunctions[1]": "Pri kratkem kuhanju se z jajcem čvrsto strdi.",
+    "mechanisms[0].summary": "Z jajcem strjena beljakovinska sredica je naravnana na gostoto blizu gostote vode, zato vabe tonejo počasi.",
+    "practicalUses.summary": "30 do 100 odstotkov suhe mešanice; dodajte le jajca in aromo.",
+    "doughEffects.summary": "Vali se v gladko pasto; pustite jo počivati, preden popravite tekočino.",
+    "cookingEffects.summary": "Običajno kuhanje jo strdi; ravnotežje preverite po kuhanju.",
+    "finishedBaitEffects.summary": "Počasi tonoče vabe za trnek, ki se nežno usedejo na montažo.",
+    "limitations[0]": "Ravnotežje se spreminja s trnkom in kuhanjem; preizkusite vsako proizvodno serijo.",
+    "limitations[1]": "V dobavljeni obliki približno 45 odstotkov beljakovin in 6 odstotkov maščob; sestava je proizvajalčeva.",
+    "comparisons[0].summary": "Osnova z visokim vzgonom plava; {{ingredient:neutral_buoyancy_base}} počasi tone.",
+}
+
+PLAIN["neutral_buoyancy_base"] = {
+    "whatIsIt": "Pripravljena osnova za počasi tonoče uravnotežene vabe za trnek.",
+    "whyUseIt": "• Pripravljena osnova za uravnotežene, počasi tonoče vabe za trnek\n• Pri kratkem kuhanju se čvrsto strdi\n• Uporabite 30–100 % suhe mešanice",
+    "inTheDough": "Tekočino dodajajte počasi; pasta se med počivanjem utrdi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite vzgon.",
+    "finishedBait": "Počasi tonoče vabe za trnek, ki se nežno usedejo na montažo.",
+    "watchOut": "• Ravnotežje preizkusite na svojem trnku\n• Proizvajalčev recept: preverite deklaracijo",
+    "comparedWith[0].text": "Osnova z visokim vzgonom plava.",
+}
+
+TECHNICAL["nhdc_sweetener"] = {
+    "identity.shortDefinition": "NHDC (neohesperidin dihidrohalkon): intenzivno sladilo iz citrusov, ki prekrije tudi grenkobo.",
+    "primaryFunctions[0]": "Vabo močno osladi (približno 1000-krat bolj kot sladkor ali več), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,01 do 0,05 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Sladkost se pojavi počasi in traja, z noto sladkega korena in mentola.",
+    "comparisons[0].summary": "Tavmatin prav tako okrepi okus; {{ingredient:nhdc_sweetener}} je cenjen, ker prekrije grenkobo, na primer začimb ali aminokislin.",
+}
+
+PLAIN["nhdc_sweetener"] = {
+    "whatIsIt": "NHDC (neohesperidin dihidrohalkon): zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (približno 1000-krat bolj kot sladkor ali več)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,01–0,05 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Pookus, ki traja",
+    "comparedWith[0].text": "NHDC najbolje prikrije grenke okuse.",
+}
+
+TECHNICAL["nucleotides"] = {
+    "identity.shortDefinition": "Nukleotidi: mešanica 5'-ribonukleotidov IMP in GMP, ojačevalec okusa umami.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo pikanten okus (umami).",
+    "primaryFunctions[1]": "Dodajo pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vplivajo na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja so obstojni, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje delujejo z glutamatom ali aminokislinami; sami imajo malo učinka.",
+    "limitations[1]": "Dragi; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "MSG prinese glutamat; {{ingredient:nucleotides}} pomnožijo njegov učinek.",
+}
+
+PLAIN["nucleotides"] = {
+    "whatIsIt": "Mešanica dveh pikantnih nukleotidov.",
+    "whyUseIt": "• Okrepijo pikanten okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremenijo.",
+    "duringCooking": "Prenesejo kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za pravi učinek potrebujejo aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "MSG da pikanten okus; nukleotidi ga ojačajo.",
+}
+
+TECHNICAL["nutmeg_powder"] = {
+    "identity.shortDefinition": "Mleti muškatni orešček: topla, sladka začimba s približno 36 odstotki maščob.",
+    "primaryFunctions[0]": "Doda toplo, sladko noto začimb.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njegove aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s toplo, sladko noto začimb, ki zdrži.",
+    "limitations[0]": "Vsebuje miristicin: ostanite pri odmerkih za začimbe.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Cimet je slajši in manj masten; {{ingredient:nutmeg_powder}} je bogatejši in bolj aromatičen.",
+}
+
+PLAIN["nutmeg_powder"] = {
+    "whatIsIt": "Mleti muškatni orešček.",
+    "whyUseIt": "• Doda toplo, sladko noto začimb\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s toplo, sladko noto začimb.",
+    "watchOut": "• Ostanite pri majhnih odmerkih\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Cimet je slajši.",
+}
+
+TECHNICAL["oat_flour"] = {
+    "identity.shortDefinition": "Drobno mlet oves; mehak, rahlo sladek nosilec z nekaj maščobe. V dobavljeni obliki približno 13 odstotkov beljakovin in 7 odstotkov maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Doda ovseno maščobo ter mehko, sladko noto.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.",
+    "doughEffects.summary": "Ovsena moka vpija tekočino ter testo naredi mehko in rahlo lepljivo; njeni gumiji dajo nekaj povezanosti, a nič raztegljivosti.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} je bolj grob in odpre teksturo; ovsena moka je gladka.",
+}
+
+PLAIN["oat_flour"] = {
+    "whatIsIt": "Drobno mlet oves; mehak in rahlo sladek.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Doda ovseno maščobo ter mehko, sladko noto",
+    "inTheDough": "Mehko in rahlo lepljivo; nekaj povezanosti, brez raztegljivosti.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe",
+    "comparedWith[0].text": "Grobo mleti oves je bolj grob; ovsena moka je gladka.",
+}
+
+TECHNICAL["oatmeal"] = {
+    "identity.shortDefinition": "Grobo valjan in mlet oves; v dobavljeni obliki približno 13 odstotkov beljakovin in 7 odstotkov maščob.",
+    "primaryFunctions[0]": "Odpre teksturo in vpija vlago.",
+    "primaryFunctions[1]": "Doda ovseno maščobo, topne vlaknine in sladko žitno noto.",
+    "primaryFunctions[2]": "Nosi tekoče atraktante.",
+    "mechanisms[0].summary": "Ovseni beta-glukan vpije vodo in postane sluzast, grobi kosmiči pa ohranjajo strukturo odprto.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec z odprto teksturo.",
+    "doughEffects.summary": "Vpija tekočino in da grobo, rahlo lepljivo testo.",
+    "cookingEffects.summary": "Med kuhanjem se zmehča; vaba ostane odprta.",
+    "finishedBaitEffects.summary": "Odprte vabe, ki enakomerno razpadajo in sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava.",
+    "limitations[1]": "Ovsena maščoba se postara: uporabite ga svežega.",
+    "comparisons[0].summary": "{{ingredient:oat_flour}} je fina in gladka; grobo mleti oves je grob in vabo odpre.",
+}
+
+PLAIN["oatmeal"] = {
+    "whatIsIt": "Grobo mleti oves.",
+    "whyUseIt": "• Odpre teksturo\n• Ovsena maščoba in sladka žitna nota\n• Nosi tekoče atraktante",
+    "inTheDough": "Vpija tekočino; testo je grobo in nekoliko lepljivo.",
+    "duringCooking": "Med kuhanjem se zmehča; vaba ostane odprta.",
+    "finishedBait": "Odprte vabe, ki enakomerno sproščajo aromo.",
+    "watchOut": "• Veže šibko\n• Se postara: uporabite ga svežega",
+    "comparedWith[0].text": "Ovsena moka je fina in gladka; grobo mleti oves je grob.",
+}
+
+TECHNICAL["octopus_meal"] = {
+    "identity.shortDefinition": "Posušena, mleta hobotnica; beljakovina glavonožcev, zelo podobna lignju. V dobavljeni obliki približno 70 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese zelo veliko zelo prebavljivih morskih beljakovin (70 odstotkov) z malo olja.",
+    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[2]": "Služi kot čista morska osnova z malo pepela ob ribji moki ali namesto nje.",
+    "mechanisms[0].summary": "Mišičje lignja in hobotnice nima skoraj nič kosti, zato ima moka približno 70 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
+    "mechanisms[1].summary": "Mišičje je bogato s prostim glicinom, tavrinom, prolinom in betainom, ki dajejo sladko noto in ob raztapljanju spodbujajo hranjenje.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
+    "doughEffects.summary": "Dobro vpija tekočino in zmerno veže ter da bolj gladko, bolj povezano testo kot ribja moka.",
+    "cookingEffects.summary": "Strdi se z jajcem in se dobro utrdi; sladek morski vonj se ohrani med kuhanjem.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-pikantnim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
+    "limitations[0]": "Dražja od ribje moke.",
+    "limitations[1]": "Malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
+    "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovje in dišijo veliko močneje.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} je najbližja sorodnica; moka iz hobotnice je podobna po beljakovinah in okusu, nekoliko manj sladka.",
+}
+
+PLAIN["octopus_meal"] = {
+    "whatIsIt": "Posušena, mleta hobotnica. Približno 70 odstotkov beljakovin, malo maščob.",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Čista morska osnova z malo kosti",
+    "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
+    "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
+    "finishedBait": "Čvrste morske vabe čistega vonja, ki se dobro hranijo in ustrezajo hladni vodi.",
+    "watchOut": "• Dražja od ribje moke\n• Malo olja, zato malo oljne sledi\n• Kakovosti se razlikujejo po moči",
+    "comparedWith[0].text": "Moka iz lignjev je zelo podobna in nekoliko slajša.",
+}
+
+TECHNICAL["octopus_powder"] = {
+    "identity.shortDefinition": "Drobno mleto meso hobotnice za gladke paste in vabe za trnek. V dobavljeni obliki približno 72 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese zelo veliko zelo prebavljivih morskih beljakovin (72 odstotkov) z malo olja.",
+    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[2]": "Pastam doda vezavo in gladkost bolje kot koščene ribje moke.",
+    "mechanisms[0].summary": "Mišičje lignja in hobotnice nima skoraj nič kosti, zato ima moka približno 72 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
+    "mechanisms[1].summary": "Mišičje je bogato s prostim glicinom, tavrinom, prolinom in betainom, ki dajejo sladko noto in ob raztapljanju spodbujajo hranjenje.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
+    "doughEffects.summary": "Dobro vpija tekočino in zmerno veže ter da bolj gladko, bolj povezano testo kot ribja moka, zlasti v drobno mleti obliki.",
+    "cookingEffects.summary": "Strdi se z jajcem in se dobro utrdi; sladek morski vonj se ohrani med kuhanjem.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim sladko-pikantnim morskim izločanjem in malo olja, zato se dobro hranijo in delujejo v hladni vodi.",
+    "limitations[0]": "Dražja od ribje moke.",
+    "limitations[1]": "Malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
+    "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovje in dišijo veliko močneje.",
+    "comparisons[0].summary": "{{ingredient:octopus_meal}} je bolj groba moka; prah se bolj gladko vmeša v paste.",
+}
+
+PLAIN["octopus_powder"] = {
+    "whatIsIt": "Drobno mleto meso hobotnice. Približno 72 odstotkov beljakovin, malo maščob.",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Bolj gladko testo kot z ribjo moko",
+    "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
+    "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
+    "finishedBait": "Čvrste morske vabe čistega vonja, ki se dobro hranijo in ustrezajo hladni vodi.",
+    "watchOut": "• Dražja od ribje moke\n• Malo olja, zato malo oljne sledi\n• Kakovosti se razlikujejo po moči",
+    "comparedWith[0].text": "Moka iz hobotnice je bolj groba; prah je bolj gladek.",
+}
+
+TECHNICAL["olive_oil"] = {
+    "identity.shortDefinition": "Oljčno olje: sadna nosilna maščoba, predvsem oleinska kislina.",
+    "primaryFunctions[0]": "Doda sadno noto in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Ker je večinoma enkrat nenasičeno, se bolje upira žarkosti kot olja iz semen in v hladni vodi ostane tekoče.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki izločajo rahel oljni madež.",
+    "limitations[0]": "Blizu ledišča se skali in zgosti.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje vabe.",
+    "comparisons[0].summary": "Sončnično olje je nevtralno; {{ingredient:olive_oil}} ima sadno noto in se bolje ohrani.",
+}
+
+PLAIN["olive_oil"] = {
+    "whatIsIt": "Oljčno olje.",
+    "whyUseIt": "• Doda sadno noto\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Nekoliko mehkejše vabe z rahlim izločanjem olja.",
+    "watchOut": "• V zelo hladni vodi se zgosti\n• Malo lastne privlačnosti",
+    "comparedWith[0].text": "Sončnično olje je nevtralno.",
+}
+
+TECHNICAL["orange_flavour"] = {
+    "identity.shortDefinition": "Aroma pomaranče: koncentrat sladke arome pomaranče.",
+    "primaryFunctions[0]": "Vabi da oster, svež citrusni vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Citrusne note izvirajo večinoma iz terpenov, kot sta limonen in citral, ki so hlapni in ljubijo olje ter sčasoma oksidirajo.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema s smetano in sladilom.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Limona je ostrejša; {{ingredient:orange_flavour}} je slajša.",
+}
+
+PLAIN["orange_flavour"] = {
+    "whatIsIt": "Sladka aroma pomaranče kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da oster, svež citrusni vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Citrusna olja se po odprtju postarajo",
+    "comparedWith[0].text": "Limona je ostrejša.",
+}
+
+TECHNICAL["oyster_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči hidrolizat ostrig; sladek atraktant morskih sadežev. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen sladek okus morskih sadežev, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_oyster_extract}} je tekočina od kuhanja z manj peptidi.",
+}
+
+PLAIN["oyster_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat ostrig s sladko noto morskih sadežev.",
+    "whyUseIt": "• Hiter sladek okus morskih sadežev v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček ostrig je lažja tekočina od kuhanja.",
+}
