@@ -8552,3 +8552,668 @@ PLAIN["oyster_hydrolysate"] = {
     "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
     "comparedWith[0].text": "Izvleček ostrig je lažja tekočina od kuhanja.",
 }
+
+TECHNICAL["oyster_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen hidrolizat ostrig; topen, sladek atraktant morskih sadežev. V dobavljeni obliki približno 55 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan sladek okus morskih sadežev, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:mussel_hydrolysate_powder}} je ostrejši in nekoliko bogatejši z beljakovinami; hidrolizat ostrig je slajši.",
+}
+
+PLAIN["oyster_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušene ostrige, ki so jih razgradili encimi; sladek in topen. Približno 55 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan sladek okus morskih sadežev v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Hidrolizat klapavic je ostrejšega okusa; ostrige so slajše.",
+}
+
+TECHNICAL["oyster_meal"] = {
+    "identity.shortDefinition": "Posušeno, mleto meso ostrig; beljakovina morskih sadežev, bogata s cinkom, s sladko noto. V dobavljeni obliki približno 45 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Že pri nizkem deležu doda močno privlačnost morskih sadežev.",
+    "primaryFunctions[1]": "Prinese prebavljive morske beljakovine (45 odstotkov).",
+    "primaryFunctions[2]": "Dopolni ribje moke in kril v osnovah v slogu morskih sadežev.",
+    "mechanisms[0].summary": "Meso mehkužcev je bogato s prostimi aminokislinami, zlasti glicinom, alaninom, tavrinom in glutaminsko kislino, ter z betainom; te se raztapljajo iz vabe in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 45 odstotkov beljakovin in 8 odstotkov lipidov, z malo drobcev lupine, ki dodajo minerale.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice; nekaj odstotkov zadošča, da osnova dobi jasno noto morskih sadežev.",
+    "doughEffects.summary": "Pri teh deležih testo malo spremeni: vpije nekaj tekočine in veže šibko.",
+    "cookingEffects.summary": "Vonj in okus dobro preneseta kuhanje; del topnega deleža preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe z izrazitim izločanjem morskih sadežev, ki dopolnjuje osnove z ribjo moko in mlečnimi beljakovinami.",
+    "limitations[0]": "Draga: njena vrednost je atraktant pri nizkem deležu, ne beljakovina za maso.",
+    "limitations[1]": "Maščoba po odprtju oksidira; hranite jo zaprto in na hladnem.",
+    "limitations[2]": "Moč je odvisna od surovine in sušenja; presodite po vonju in podatkih dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:mussel_meal}} ima več beljakovin in ostrejši okus morskih sadežev; moka iz ostrig je slajša in blažja.",
+}
+
+PLAIN["oyster_meal"] = {
+    "whatIsIt": "Posušeno, mleto meso ostrig. Približno 45 odstotkov beljakovin.",
+    "whyUseIt": "• Močna privlačnost morskih sadežev v majhnih odmerkih\n• Prebavljive morske beljakovine\n• Se ujema z ribjimi mokami in krilom",
+    "inTheDough": "V običajnem majhnem deležu testo komaj spremeni.",
+    "duringCooking": "Vonj in okus preneseta kuhanje; nekaj se izloči v vodo.",
+    "finishedBait": "Vabe z jasnim okusom morskih sadežev v vodi.",
+    "watchOut": "• Draga: uporabite jo kot atraktant, ne za maso\n• Hranite jo zaprto in na hladnem\n• Moč se med serijami razlikuje",
+    "comparedWith[0].text": "Moka iz klapavic ima več beljakovin in ostrejši okus; ostrige so slajše.",
+}
+
+TECHNICAL["paprika"] = {
+    "identity.shortDefinition": "Paprika v lističih: posušeni lističi sladke paprike, približno 14 odstotkov beljakovin in 13 odstotkov maščob; blaga in rdeča.",
+    "primaryFunctions[0]": "Doda blag, sladek okus paprike in rdeče pike.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njene aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z blagim, sladkim okusom paprike in rdečimi pikami, ki zdrži.",
+    "limitations[0]": "Lističi lahko oslabijo tanko skorjo.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Mleta paprika obarva celo vabo; {{ingredient:paprika}} da vidne rdeče pike.",
+}
+
+PLAIN["paprika"] = {
+    "whatIsIt": "Posušeni lističi sladke paprike.",
+    "whyUseIt": "• Doda blag, sladek okus paprike in rdeče pike\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z blagim, sladkim okusom paprike in rdečimi pikami.",
+    "watchOut": "• Veliki lističi oslabijo tanko skorjo\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Mleta paprika obarva celo vabo.",
+}
+
+TECHNICAL["paprika_oleoresin"] = {
+    "identity.shortDefinition": "Oleorezin paprike: zgoščen izvleček paprike z intenzivno rdečo barvo, približno 90 odstotkov oljnih snovi.",
+    "primaryFunctions[0]": "Doda temno rdečo barvo in blag okus paprike.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Rdeči karotenoidi in aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,05 do 0,3 odstotka suhe mešanice (0,5 do 3 ml na kg).",
+    "doughEffects.summary": "Vmešajte ga v jajca ali olje; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s temno rdečo barvo in blagim okusom paprike, ki zdržita.",
+    "limitations[0]": "Šteje se kot maščoba (približno 90 odstotkov).",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Mleta paprika doda maso; {{ingredient:paprika_oleoresin}} močno obarva že v drobnih odmerkih.",
+}
+
+PLAIN["paprika_oleoresin"] = {
+    "whatIsIt": "Zgoščen izvleček paprike.",
+    "whyUseIt": "• Doda temno rdečo barvo in blag okus paprike\n• Močan že v majhnih količinah\n• Uporabite 0,5–3 ml na kg suhe mešanice",
+    "inTheDough": "Vmešajte ga v jajca ali olje.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s temno rdečo barvo in blagim okusom paprike.",
+    "watchOut": "• Močno obarva\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Mleta paprika je šibkejša.",
+}
+
+TECHNICAL["paprika_powder"] = {
+    "identity.shortDefinition": "Mleta sladka paprika: približno 14 odstotkov beljakovin in 13 odstotkov maščob; rdeča barva in topel okus.",
+    "primaryFunctions[0]": "Doda topel okus in rdečo barvo.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njene aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s toplim okusom in rdečo barvo, ki zdržita.",
+    "limitations[0]": "Barva na svetlobi zbledi.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Mleti čili je pekoč; {{ingredient:paprika_powder}} je blaga in sladka.",
+}
+
+PLAIN["paprika_powder"] = {
+    "whatIsIt": "Mleta sladka paprika.",
+    "whyUseIt": "• Doda topel okus in rdečo barvo\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s toplim okusom in rdečo barvo.",
+    "watchOut": "• Barva na svetlobi zbledi\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Čili je pekoč; paprika je blaga.",
+}
+
+TECHNICAL["pdfm_100_fish_protein"] = {
+    "identity.shortDefinition": "Blagovne predprebavljene beljakovine ribje moke (PDFM 100); topne morske beljakovine, ki se hitro izločajo. V dobavljeni obliki približno 80 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Združujejo beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "So laže prebavljive od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepijo privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Encimska predprebava pusti velik del beljakovin kot topne peptide in proste aminokisline; koliko, pove tehnični list proizvajalca.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporabljajo se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpijajo tekočino in testo naredijo opazno mehkejše in bolj lepljivo kot enaka količina ribje moke; vežejo šibko.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vlečejo vlago in vsebujejo ribje olje: hranite jih zaprte, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} je splošni izdelek iste vrste.",
+}
+
+PLAIN["pdfm_100_fish_protein"] = {
+    "whatIsIt": "Blagovne predprebavljene beljakovine ribje moke (PDFM 100). Približno 80 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljive od navadne ribje moke\n• V majhnih količinah okrepijo vabe z ribjo moko",
+    "inTheDough": "Testo naredijo mehkejše in bolj lepljivo kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpadejo nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jih zaprte, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Splošna predprebavljena ribja moka deluje enako.",
+}
+
+TECHNICAL["pea_flour"] = {
+    "identity.shortDefinition": "Moka iz celega rumenega graha; škrobnata rastlinska beljakovina. V dobavljeni obliki približno 22 odstotkov beljakovin, 1,5 odstotka maščob in 6 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Osnovni mešanici doda poceni rastlinske beljakovine (22 odstotkov) in telo.",
+    "primaryFunctions[1]": "S škrobom in beljakovinami pomaga vezati kuhano vabo.",
+    "primaryFunctions[2]": "Doda škrob za čvrstejšo strjenost.",
+    "mechanisms[0].summary": "Škrob stročnic med kuhanjem nabrekne in želatinizira, globulinske beljakovine pa se strdijo z jajcem; skupaj dajo zmerno vezavo.",
+    "mechanisms[1].summary": "Beljakovine stročnic so bogate z lizinom, a revne z metioninom, zato žitne in živalske beljakovine dopolnjujejo, ne nadomeščajo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice kot cenejša beljakovina in polnilo, v paru z živalskimi beljakovinami za uravnoteženje aminokislin.",
+    "doughEffects.summary": "Zlahka vpija tekočino in da gladko, nekoliko težko testo.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; surove fižolaste note izginejo.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "limitations[0]": "Revna z metioninom: sama ni popolna beljakovina.",
+    "limitations[1]": "Veliki deleži dajo goste, težke vabe.",
+    "limitations[2]": "Surova moka stročnic vsebuje zaviralce encimov; kuhanje vabe jih zmanjša.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} so beljakovine, izločene iz graha, skoraj štirikrat bolj zgoščene; grahova moka je večinoma škrob.",
+}
+
+PLAIN["pea_flour"] = {
+    "whatIsIt": "Mlet cel rumen grah. Približno 22 odstotkov beljakovin.",
+    "whyUseIt": "• Poceni rastlinske beljakovine in telo\n• Pomaga kuhani vabi držati\n• Doda škrob za čvrstejšo strjenost",
+    "inTheDough": "Zlahka vpija tekočino; testo je gladko in nekoliko težko.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo.",
+    "finishedBait": "Zmerno čvrste vabe z blagim, sladko-fižolastim okusom.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Preveč da težke vabe\n• Da je prebavljiva, jo je treba kuhati",
+    "comparedWith[0].text": "Grahove beljakovine so veliko bolj zgoščene.",
+}
+
+TECHNICAL["pea_protein"] = {
+    "identity.shortDefinition": "Koncentrat grahovih beljakovin s približno 80 odstotki beljakovin. V dobavljeni obliki približno 80 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (80 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in doda zmerno vezavo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene grahove beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se grahovi globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporabljajo se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejne: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdijo se z jajcem in utrdijo vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralne: prinesejo malo lastne privlačnosti.",
+    "limitations[1]": "Vpijejo veliko tekočine; prilagodite jajca ali tekočine.",
+    "limitations[2]": "Revne z metioninom; kombinirajte jih z živalskimi beljakovinami.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} je čistejši in nekoliko bolj topen; koncentrat je cenejši.",
+}
+
+PLAIN["pea_protein"] = {
+    "whatIsIt": "Koncentrat grahovih beljakovin. Približno 80 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejše od mlečnih beljakovin",
+    "inTheDough": "Žejne: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdijo se z jajcem in utrdijo vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino\n• Malo metionina",
+    "comparedWith[0].text": "Izolat je čistejši; koncentrat cenejši.",
+}
+
+TECHNICAL["pea_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirane grahove beljakovine; topni rastlinski peptidi. V dobavljeni obliki približno 78 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne grahove peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je podoben in bolj pikanten.",
+}
+
+PLAIN["pea_protein_hydrolysate"] = {
+    "whatIsIt": "Grahove beljakovine, ki so jih razgradili encimi. Približno 78 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro pikantno grahovo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Hidrolizat sojinih beljakovin je podoben in bolj pikanten.",
+}
+
+TECHNICAL["pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat grahovih beljakovin s približno 85 odstotki beljakovin. V dobavljeni obliki približno 85 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (85 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in doda zmerno vezavo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene grahove beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se grahovi globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejen: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralen: prinese malo lastne privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; prilagodite jajca ali tekočine.",
+    "limitations[2]": "Reven z metioninom; kombinirajte ga z živalskimi beljakovinami.",
+    "comparisons[0].summary": "{{ingredient:yellow_pea_protein_isolate}} je ista vrsta izdelka; oba se obnašata podobno.",
+}
+
+PLAIN["pea_protein_isolate"] = {
+    "whatIsIt": "Izolat grahovih beljakovin. Približno 85 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejši od mlečnih beljakovin",
+    "inTheDough": "Žejen: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino\n• Malo metionina",
+    "comparedWith[0].text": "Izolat beljakovin rumenega graha se obnaša enako.",
+}
+
+TECHNICAL["peach_flavour"] = {
+    "identity.shortDefinition": "Aroma breskve: koncentrat sočne arome breskve.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z aromami smetane.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Mango je bolj tropski; {{ingredient:peach_flavour}} je mehkejša in bolj kremasta.",
+}
+
+PLAIN["peach_flavour"] = {
+    "whatIsIt": "Sočna aroma breskve kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Mango je bolj tropski.",
+}
+
+TECHNICAL["peanut_flavour"] = {
+    "identity.shortDefinition": "Aroma arašidov: koncentrat arome praženih arašidov.",
+    "primaryFunctions[0]": "Vabi da topel, obstojen oreškast vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Oreškaste in pražene note izvirajo večinoma iz pirazinov in sorodnih spojin, ki nastanejo pri praženju; pri segrevanju so dokaj obstojne.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam iz oreščkov in semen.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Arašidova moka prinese prave beljakovine in maščobe oreščkov; {{ingredient:peanut_flavour}} le vonj.",
+}
+
+PLAIN["peanut_flavour"] = {
+    "whatIsIt": "Aroma praženih arašidov kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da topel, obstojen oreškast vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko ima okus po zažganem",
+    "comparedWith[0].text": "Arašidova moka je hrana; to je le aroma.",
+}
+
+TECHNICAL["peanut_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirane arašidove beljakovine; topni, sladko-oreškasti peptidi. V dobavljeni obliki približno 70 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne oreškaste peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:peanut_flour}} gradi telo in se izloča počasi; hidrolizat oreškast okus izloči takoj.",
+}
+
+PLAIN["peanut_hydrolysate"] = {
+    "whatIsIt": "Arašidove beljakovine, ki so jih razgradili encimi; sladko-oreškaste. Približno 70 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro pikantno oreškasto izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Arašidova moka se izloča počasi; ta takoj.",
+}
+
+TECHNICAL["pear_flavour"] = {
+    "identity.shortDefinition": "Aroma hruške: koncentrat arome hruškovih bonbonov; sladka in estrska.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Močna, estrska nota; odmerjajte previdno.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Jabolko je bolj zeleno; {{ingredient:pear_flavour}} je slajša, z ostrino hruškovih bonbonov, podobno topilu.",
+}
+
+PLAIN["pear_flavour"] = {
+    "whatIsIt": "Sladka aroma hruškovih bonbonov kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku močan estrski vonj",
+    "comparedWith[0].text": "Jabolko je bolj sveže.",
+}
+
+TECHNICAL["pearl_mica_powder"] = {
+    "identity.shortDefinition": "Biserna sljuda v prahu: biserni pigment iz sljude za lesketajoč videz.",
+    "primaryFunctions[0]": "Vabam za trnek da biserni lesk.",
+    "primaryFunctions[1]": "Vaba za trnek izstopa med krmljenimi vabami.",
+    "mechanisms[0].summary": "Tanke ploščice sljude, prevlečene s kovinskimi oksidi, odbijajo svetlobo v plasteh in dajo biserni sijaj.",
+    "practicalUses.summary": "0,05 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Za enakomerno razporeditev jo zmešajte s praški; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Običajno kuhanje nanjo ne vpliva.",
+    "finishedBaitEffects.summary": "Vabe za trnek z bisernim leskom.",
+    "limitations[0]": "Nekoliko gosta: pop-up vabe imajo malo manj vzgona.",
+    "limitations[1]": "Le za videz: brez hranilne vrednosti in brez okusa.",
+    "comparisons[0].summary": "Bleščice dajo posamezne iskrice; {{ingredient:pearl_mica_powder}} enakomeren sijaj.",
+}
+
+PLAIN["pearl_mica_powder"] = {
+    "whatIsIt": "Lesketajoč prah iz sljude.",
+    "whyUseIt": "• Biserni lesk\n• Vabe za trnek izstopajo\n• Uporabite 0,05–1 % suhe mešanice",
+    "inTheDough": "Zmešajte jo s praški.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Vabe za trnek z bisernim leskom.",
+    "watchOut": "• Nekoliko težka\n• Le videz: brez hranilne vrednosti",
+    "comparedWith[0].text": "Bleščice se iskrijo v točkah.",
+}
+
+TECHNICAL["pectin"] = {
+    "identity.shortDefinition": "Pektin: sadni pektin, ki se s sladkorjem in kislino strdi v gel.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Zgosti; v gel se strdi le v sladkih, kislih mešanicah.",
+    "mechanisms[0].summary": "Visokometoksilni pektin se strdi v gel le z veliko sladkorja pri nizkem pH; nizkometoksilni pektin se strdi s kalcijem. V nevtralnem testu za vabe predvsem zgosti.",
+    "practicalUses.summary": "Uporablja se pri 0,3 do 2 odstotkih suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "V navadnem testu pektin le zgosti; v gel se strdi, kjer sta prisotna sladkor in kislina ali kalcij, kot v sladkih sadnih pastah.",
+    "cookingEffects.summary": "Zgosti; v gel se strdi le v sladkih, kislih mešanicah.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:sodium_alginate}} se s kalcijem zanesljivo strdi v gel pri vsakem pH; pektin potrebuje sladkor in kislino ali kalcij.",
+}
+
+PLAIN["pectin"] = {
+    "whatIsIt": "Sadni pektin, ki se s sladkorjem in kislino strdi v gel.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Zgosti; v gel se strdi le v sladkih, kislih mešanicah",
+    "inTheDough": "Navadno testo le zgosti; s sladkorjem in kislino se strdi v gel.",
+    "duringCooking": "Zgosti; v gel se strdi le v sladkih, kislih mešanicah.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Alginat se strdi v gel bolj zanesljivo.",
+}
+
+TECHNICAL["peruvian_fishmeal"] = {
+    "identity.shortDefinition": "S paro sušena ribja moka iz perujskih sardonov, standardna 65-odstotna krmna kakovost, s katero se trguje po vsem svetu. V dobavljeni obliki približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 9 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:chilean_fishmeal}} je narejena iz sardonov in šurov in se navadno prodaja kot vrhunska kakovost; obe sta standardni s paro sušeni moki podobne moči.",
+}
+
+PLAIN["peruvian_fishmeal"] = {
+    "whatIsIt": "Standardna s paro sušena ribja moka iz perujskih sardonov. Približno 65 odstotkov beljakovin in 9 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Čilska ribja moka je zelo podobna; obe sta standardni s paro sušeni moki.",
+}
+
+TECHNICAL["phenolic_microballoons"] = {
+    "identity.shortDefinition": "Fenolni mikrobaloni: votli mikrobaloni iz fenolne smole (približno 0,12 g/ml); lahko, temno obarvano polnilo za vzgon.",
+    "primaryFunctions[0]": "Vabe za trnek naredijo plovne ali počasi tonoče.",
+    "primaryFunctions[1]": "Dajejo vzgon z votlimi fenolnimi kroglicami.",
+    "mechanisms[0].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "mechanisms[1].summary": "Tanke lupine iz smole ujamejo plin; temna barva obarva svetle paste.",
+    "practicalUses.summary": "2 do 8 odstotkov suhe mešanice. Gostota v katalogu je spodnja meja: dejanski material je lažji, zato vzgon ocenite s poskusno vabo v kozarcu vode.",
+    "doughEffects.summary": "Lahki in prašni; pasto obarvajo rjavo.",
+    "cookingEffects.summary": "Kuhanje nanje ne vpliva.",
+    "finishedBaitEffects.summary": "Plovne ali počasi tonoče vabe za trnek; material ne doda hranilne vrednosti ali privlačnosti.",
+    "limitations[0]": "Industrijsko polnilo, ne živilski material.",
+    "limitations[1]": "Inertni: brez hranilne vrednosti in brez privlačnosti; uporabljajte jih le za vabe za trnek.",
+    "comparisons[0].summary": "Živilski mikrobaloni so narejeni za stik z živili; {{ingredient:phenolic_microballoons}} so industrijsko polnilo.",
+}
+
+PLAIN["phenolic_microballoons"] = {
+    "whatIsIt": "Drobni votli baloni iz smole.",
+    "whyUseIt": "• Vabe za trnek naredijo plovne\n• Vzgon iz votlih fenolnih kroglic\n• Uporabite 2–8 % suhe mešanice",
+    "inTheDough": "Pasta postane lažja in nekoliko bolj suha; tekočino dodajajte počasi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite čim več vzgona.",
+    "finishedBait": "Plovne ali počasi tonoče vabe za trnek. Eno preizkusite v kozarcu vode.",
+    "watchOut": "• Industrijski material, ni živilske kakovosti\n• Brez hranilne vrednosti: le za vabe za trnek",
+    "comparedWith[0].text": "Živilski mikrobaloni so narejeni za živila.",
+}
+
+TECHNICAL["phosphorus_calcium_blend"] = {
+    "identity.shortDefinition": "Mešanica fosforja in kalcija: mešanica kalcijevih fosfatov za mineralno ravnovesje.",
+    "primaryFunctions[0]": "Uravnoteži kalcij in fosfor.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Kalcijevi fosfati prinesejo oba minerala v slabo topni obliki.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Dikalcijev fosfat je ena sama, določena sol; {{ingredient:phosphorus_calcium_blend}} je mešanica, katere razmerje je odvisno od izdelka.",
+}
+
+PLAIN["phosphorus_calcium_blend"] = {
+    "whatIsIt": "Mineralna mešanica kalcija in fosforja.",
+    "whyUseIt": "• Uravnoteži kalcij in fosfor.\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Izdelki se razlikujejo\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Dikalcijev fosfat je ena sama določena sol.",
+}
+
+TECHNICAL["phytoplankton_powder"] = {
+    "identity.shortDefinition": "Posušene morske mikroalge vrste Nannochloropsis; v dobavljeni obliki približno 42 odstotkov beljakovin in 16 odstotkov maščob, temno zelene.",
+    "primaryFunctions[0]": "Obarva vabe temno zeleno.",
+    "primaryFunctions[1]": "Že v zelo nizkih odmerkih doda fino morsko noto in olje alg, bogato z omega-3.",
+    "mechanisms[0].summary": "Celice nosijo beljakovine, klorofil, karotenoide in olje, bogato z omega-3 maščobno kislino EPA; njihove trde stene vsebino sproščajo počasi.",
+    "practicalUses.summary": "Uporablja se pri 0,2 do 2 odstotkih suhe mešanice; pod 2 odstotkoma je dovolj za barvo in morsko noto.",
+    "doughEffects.summary": "Pri teh odmerkih testo spremeni le barvo.",
+    "cookingEffects.summary": "Zelena barva med kuhanjem nekoliko potemni.",
+    "finishedBaitEffects.summary": "Temno zelene vabe z rahlo morsko noto.",
+    "limitations[0]": "Višji odmerki naredijo vabo grenko.",
+    "limitations[1]": "Drag; njegov učinek na privlačnost poleg barve je slabo dokumentiran.",
+    "limitations[2]": "Olje alg oksidira; hranite ga zaprtega in na hladnem.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} je sladkovodna cianobakterija z več beljakovinami in manj olja, ki se uporablja za enak barvni učinek; fitoplankton prinese več morskega olja.",
+}
+
+PLAIN["phytoplankton_powder"] = {
+    "whatIsIt": "Posušene morske alge: temno zelen prah z beljakovinami in omega-3 oljem.",
+    "whyUseIt": "• Temno zelena barva\n• Fina morska nota",
+    "inTheDough": "V majhnih odmerkih testo le obarva.",
+    "duringCooking": "Zelena barva nekoliko potemni.",
+    "finishedBait": "Temno zelene vabe z rahlim vonjem po morju.",
+    "watchOut": "• Več kot 2 odstotka naredi vabo grenko\n• Privlačnost poleg barve ni dobro dokazana\n• Hranite ga zaprtega in na hladnem",
+    "comparedWith[0].text": "Spirulina da enako barvo z več beljakovinami; fitoplankton ima več morskega olja.",
+}
+
+TECHNICAL["pineapple_flavour"] = {
+    "identity.shortDefinition": "Aroma ananasa: koncentrat kiselkaste arome ananasa.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasika z malo {{ingredient:citric_acid}} in sladilom.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Mango je bolj zaokrožen; {{ingredient:pineapple_flavour}} je bolj kiselkasta.",
+}
+
+PLAIN["pineapple_flavour"] = {
+    "whatIsIt": "Kiselkasta aroma ananasa kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Mango je bolj zaokrožen.",
+}
+
+TECHNICAL["plankton_hydro_calanus_liquid"] = {
+    "identity.shortDefinition": "Tekoči hidrolizat ceponožca Calanus finmarchicus, naraven atraktant iz zooplanktona. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus zooplanktona, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:krill_hydrolysate}} je bolje dokumentiran hidrolizat rakov; Calanus da podoben okus zooplanktona z več olja.",
+}
+
+PLAIN["plankton_hydro_calanus_liquid"] = {
+    "whatIsIt": "Tekoči hidrolizat ceponožca Calanus, drobnega morskega raka.",
+    "whyUseIt": "• Hiter okus zooplanktona v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Hidrolizat krila je podoben in bolj znan.",
+}
+
+TECHNICAL["plum_flavour"] = {
+    "identity.shortDefinition": "Aroma slive: koncentrat arome temne slive.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza temnim, sladkim vabam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Grozdje je živahnejše in slajše; {{ingredient:plum_flavour}} je temnejša in bolj zaokrožena.",
+}
+
+PLAIN["plum_flavour"] = {
+    "whatIsIt": "Aroma temne slive kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Grozdje je živahnejše.",
+}
+
+TECHNICAL["polysorbate_20_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 20 (E432): v vodi topen tekoči emulgator, ki razprši koncentrate arom v vodi.",
+    "primaryFunctions[0]": "Razprši oljne arome in eterična olja v tekočinah na vodni osnovi in tekočinah za namakanje.",
+    "primaryFunctions[1]": "Pomaga, da se aroma iz vabe širi kot oblak v vodo.",
+    "mechanisms[0].summary": "Njegova velika vodoljubna glava in kratek lavrinski rep ga naredita močno hidrofilen emulgator, ki obda majhne oljne kapljice in jih zadrži v vodi.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,05 do 0,5 odstotka suhe mešanice (0,5 do 5 ml na kg); zmešajte ga z aromo, preden dodate vodo.",
+    "doughEffects.summary": "Ne vpliva na vezavo; aroma se enakomerno razporedi.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Bolj moten, hitrejši izpust arome v vodo.",
+    "limitations[0]": "Prevelik odmerek da milnat okus in penjenje.",
+    "limitations[1]": "Arome se hitreje izločajo, zato jih vaba prej izgubi.",
+    "comparisons[0].summary": "Polisorbat 80 ustreza težjim oljem; {{ingredient:polysorbate_20_emulsifier}} ustreza lahkim aromatičnim in eteričnim oljem.",
+}
+
+PLAIN["polysorbate_20_emulsifier"] = {
+    "whatIsIt": "Tekoči emulgator, ki omogoči, da se oljne arome zmešajo z vodo.",
+    "whyUseIt": "• Raztopi oljne arome v vodi in tekočinah za namakanje\n• Aroma se iz vabe širi kot oblak\n• Uporabite 0,5–5 ml na kg suhe mešanice",
+    "inTheDough": "Ne vpliva na testo; aroma se enakomerno razporedi.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Aroma se iz vabe hitreje širi kot oblak.",
+    "watchOut": "• Preveč ima milnat okus\n• Aroma prej pojenja",
+    "comparedWith[0].text": "Polisorbat 80 ustreza težjim oljem; 20 lahkim aromatičnim oljem.",
+}
+
+TECHNICAL["polysorbate_80_emulsifier"] = {
+    "identity.shortDefinition": "Polisorbat 80 (E433): v vodi topen tekoči emulgator, ki razprši maščobe in arome v vodi.",
+    "primaryFunctions[0]": "Razprši ribja olja in arome v glugih in tekočinah na vodni osnovi.",
+    "primaryFunctions[1]": "Oljne madeže spremeni v droben oblak okoli vabe.",
+    "mechanisms[0].summary": "Njegov rep iz oleinske kisline se zasidra v oljnih kapljicah, polioksietilenska glava pa jih drži v vodi, kar da obstojno emulzijo olja v vodi.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,05 do 0,5 odstotka suhe mešanice (0,5 do 5 ml na kg); vmešajte ga v olje, preden olje pride v stik z vodo.",
+    "doughEffects.summary": "Ne vpliva na vezavo; olja se enakomerno razpršijo.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Olja se sproščajo kot mlečen oblak namesto madeža na površini.",
+    "limitations[0]": "Prevelik odmerek da milnat okus.",
+    "limitations[1]": "Pospeši izgubo olja iz vabe.",
+    "comparisons[0].summary": "Tekoči lecitin je naraven, nežnejši emulgator; {{ingredient:polysorbate_80_emulsifier}} olje v vodi razprši veliko močneje.",
+}
+
+PLAIN["polysorbate_80_emulsifier"] = {
+    "whatIsIt": "Tekoči emulgator, ki vmeša olja v vodo.",
+    "whyUseIt": "• Vmeša ribja olja v glug na vodni osnovi\n• Olje se širi kot oblak, namesto da bi plavalo\n• Uporabite 0,5–5 ml na kg suhe mešanice",
+    "inTheDough": "Ne vpliva na testo.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Olje zapušča vabo kot mlečen oblak.",
+    "watchOut": "• Preveč ima milnat okus\n• Olje prej zapusti vabo",
+    "comparedWith[0].text": "Lecitin je nežnejši; polisorbat 80 olje v vodo vmeša veliko močneje.",
+}
+
+TECHNICAL["poppy_seed_meal"] = {
+    "identity.shortDefinition": "Mleto celo makovo seme; mastno, z blagim oreškastim okusom. V dobavljeni obliki približno 18 odstotkov beljakovin in 42 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda olje semen, energijo ter sladek, oreškast okus.",
+    "primaryFunctions[1]": "Zmehča vabo in nosi v olju topne arome.",
+    "mechanisms[0].summary": "Mleto celo seme, ne pogača: približno 42 odstotkov olja ostane v njem in se sprosti, ko se celice semena razbijejo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz oreščkov in semen.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in nekoliko oljnato; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe z oreškastim, oljnatim izločanjem.",
+    "limitations[0]": "Olje sčasoma postane žarko: kupujte svežega, hranite na hladnem.",
+    "limitations[1]": "Preveč da mehke, mastne vabe.",
+    "comparisons[0].summary": "{{ingredient:sesame_seed_meal}} je pogača z veliko manj olja in več beljakovinami.",
+}
+
+PLAIN["poppy_seed_meal"] = {
+    "whatIsIt": "Mleto makovo seme; mastno in blago. Približno 42 odstotkov maščob.",
+    "whyUseIt": "• Olje semen in oreškast okus\n• Mehkejša vaba, nosi arome",
+    "inTheDough": "Testo naredi bogato in nekoliko oljnato.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe z oreškastim izločanjem.",
+    "watchOut": "• Postane žarek: hranite ga na hladnem\n• Preveč da mastne vabe",
+    "comparedWith[0].text": "Sezamova pogača ima manj olja in več beljakovin.",
+}
