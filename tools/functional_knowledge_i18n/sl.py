@@ -9217,3 +9217,336 @@ PLAIN["poppy_seed_meal"] = {
     "watchOut": "• Postane žarek: hranite ga na hladnem\n• Preveč da mastne vabe",
     "comparedWith[0].text": "Sezamova pogača ima manj olja in več beljakovin.",
 }
+
+TECHNICAL["popup_plain_base_mix"] = {
+    "identity.shortDefinition": "Pop-up osnovna mešanica, nevtralna: popolna osnova za vabe za trnek iz kazeinov, jajčnega albumina in finih mok, brez jajc.",
+    "primaryFunctions[0]": "Da popolno osnovo za pop-up vabe za trnek.",
+    "primaryFunctions[1]": "Pri kratkem kuhanju se z jajcem čvrsto strdi.",
+    "mechanisms[0].summary": "Jajčni albumin in dodana jajca se s toploto strdijo okoli finih kazeinov in mok ter ujamejo zrak v lahko, čvrsto sredico.",
+    "mechanisms[1].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "practicalUses.summary": "30 do 100 odstotkov suhe mešanice: cela pop-up vaba ali približno tretjina wafterja, razredčena z mešanico za potopne vabe; dodajte le jajca in aromo.",
+    "doughEffects.summary": "Z jajci se vali v gladko, lahko pasto; pustite jo nekaj minut počivati, preden ocenite tekočino.",
+    "cookingEffects.summary": "Kratko kuhanje ali kuhanje na pari strdi skorjo, notranjost pa ostane lahka.",
+    "finishedBaitEffects.summary": "Lahke, čvrste vabe za trnek, ki plavajo; vzgon je odvisen od kuhanja.",
+    "limitations[0]": "Dolgo kuhanje zmanjša vzgon.",
+    "limitations[1]": "V dobavljeni obliki približno 40 odstotkov beljakovin in 5 odstotkov maščob; sestava je proizvajalčeva.",
+    "comparisons[0].summary": "Različica z jajci že vsebuje 20 odstotkov jajc v prahu in potrebuje le vodo; {{ingredient:popup_plain_base_mix}} potrebuje sveža jajca.",
+}
+
+PLAIN["popup_plain_base_mix"] = {
+    "whatIsIt": "Pripravljena pop-up osnovna mešanica; jajca dodate sami.",
+    "whyUseIt": "• Pripravljena osnova za pop-up vabe za trnek\n• Pri kratkem kuhanju se čvrsto strdi\n• Uporabite 30–100 % suhe mešanice",
+    "inTheDough": "Tekočino dodajajte počasi; pasta se med počivanjem utrdi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite vzgon.",
+    "finishedBait": "Lahke, čvrste vabe za trnek, ki plavajo.",
+    "watchOut": "• Dolgo kuhanje zmanjša vzgon\n• Proizvajalčev recept: preverite deklaracijo",
+    "comparedWith[0].text": "Različica z jajci potrebuje le vodo.",
+}
+
+TECHNICAL["popup_plain_base_mix_whole_egg_powder"] = {
+    "identity.shortDefinition": "Pop-up osnovna mešanica, nevtralna, s celimi jajci v prahu: popolna pop-up osnova, ki že vsebuje 20 odstotkov celih jajc v prahu.",
+    "primaryFunctions[0]": "Da popolno osnovo za pop-up vabe za trnek.",
+    "primaryFunctions[1]": "Pri kratkem kuhanju se z jajcem čvrsto strdi.",
+    "mechanisms[0].summary": "Vsebovana cela jajca v prahu in albumin se s toploto strdijo in ujamejo zrak v lahko, čvrsto sredico.",
+    "mechanisms[1].summary": "Vaba za trnek plava, ko njena skupna gostota pade pod gostoto vode (1 g/ml); vsak gram zelo lahkega materiala nadomesti težjo pasto z ujetim zrakom in zniža gostoto cele vabe.",
+    "practicalUses.summary": "30 do 100 odstotkov suhe mešanice: cela pop-up vaba ali približno tretjina wafterja, razredčena z mešanico za potopne vabe; dodajte le vodo in aromo.",
+    "doughEffects.summary": "Zmešajte z vodo; jajca v prahu se navlažijo in pasta se med počivanjem utrdi.",
+    "cookingEffects.summary": "Kratko kuhanje strdi skorjo; jajčna maščoba ohranja notranjost mehkejšo.",
+    "finishedBaitEffects.summary": "Lahke, čvrste vabe za trnek; nekoliko bogatejše kot z nevtralno mešanico.",
+    "limitations[0]": "Zaradi jajčne maščobe je nekoliko manj plovna.",
+    "limitations[1]": "V dobavljeni obliki približno 42 odstotkov beljakovin in 12 odstotkov maščob; sestava je proizvajalčeva.",
+    "comparisons[0].summary": "Nevtralna mešanica potrebuje sveža jajca; {{ingredient:popup_plain_base_mix_whole_egg_powder}} le vodo.",
+}
+
+PLAIN["popup_plain_base_mix_whole_egg_powder"] = {
+    "whatIsIt": "Pripravljena pop-up osnova, ki že vsebuje jajca.",
+    "whyUseIt": "• Pripravljena osnova za pop-up vabe za trnek\n• Pri kratkem kuhanju se čvrsto strdi\n• Uporabite 30–100 % suhe mešanice",
+    "inTheDough": "Tekočino dodajajte počasi; pasta se med počivanjem utrdi.",
+    "duringCooking": "Kuhajte na kratko, da ohranite vzgon.",
+    "finishedBait": "Lahke, čvrste vabe za trnek.",
+    "watchOut": "• Nekoliko manj vzgona kot nevtralna mešanica\n• Proizvajalčev recept: preverite deklaracijo",
+    "comparedWith[0].text": "Nevtralna mešanica potrebuje sveža jajca.",
+}
+
+TECHNICAL["potato_flour"] = {
+    "identity.shortDefinition": "Krompirjeva moka: posušen, kuhan in mlet krompir; skoraj sam škrob, že želatiniziran.",
+    "primaryFunctions[0]": "Močno veže vodo in da mehko, gladko pasto.",
+    "primaryFunctions[1]": "Nosi mešanico kot osnova za maso.",
+    "mechanisms[0].summary": "Škrob je bil želatiniziran, ko je bil krompir kuhan, zato moka vpija vodo že hladna in takoj zgosti.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot gladek nosilec in vezivo.",
+    "doughEffects.summary": "Hitro vpije veliko tekočine in da mehko, gladko testo.",
+    "cookingEffects.summary": "Med kuhanjem se še bolj strdi in da gladko skorjo.",
+    "finishedBaitEffects.summary": "Gladke, zmerno čvrste vabe.",
+    "limitations[0]": "Zelo žejna: prilagodite tekočino.",
+    "limitations[1]": "Malo beljakovin: nosilec in vezivo, ne hrana.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} je surov, rafiniran škrob, ki veže šele kuhan; krompirjeva moka je predkuhana in veže že v surovem testu.",
+}
+
+PLAIN["potato_flour"] = {
+    "whatIsIt": "Posušen kuhan krompir, zmlet: skoraj sam škrob.",
+    "whyUseIt": "• Veže vodo in da gladko pasto\n• Nosilec za maso",
+    "inTheDough": "Hitro vpije veliko tekočine; testo je mehko in gladko.",
+    "duringCooking": "Še bolj se strdi in da gladko skorjo.",
+    "finishedBait": "Gladke, precej čvrste vabe.",
+    "watchOut": "• Zelo žejna: prilagodite tekočino\n• Malo beljakovin",
+    "comparedWith[0].text": "Krompirjev škrob veže šele kuhan; krompirjeva moka veže takoj.",
+}
+
+TECHNICAL["potato_protein"] = {
+    "identity.shortDefinition": "Koncentrat krompirjevih beljakovin, dobro uravnotežen po esencialnih aminokislinah. V dobavljeni obliki približno 78 odstotkov beljakovin in 2 odstotka maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (78 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in dobro veže testo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene krompirjeve beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se krompirjevi globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporabljajo se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejne: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdijo se z jajcem in utrdijo vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralne: prinesejo malo lastne privlačnosti.",
+    "limitations[1]": "Vpijejo veliko tekočine; prilagodite jajca ali tekočine.",
+    "comparisons[0].summary": "{{ingredient:pea_protein}} so cenejše, a z omejeno količino metionina; krompirjeve beljakovine imajo boljše razmerje aminokislin in vežejo čvrsteje.",
+}
+
+PLAIN["potato_protein"] = {
+    "whatIsIt": "Koncentrat krompirjevih beljakovin z dobro uravnoteženim profilom aminokislin. Približno 78 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejše od mlečnih beljakovin",
+    "inTheDough": "Žejne: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdijo se z jajcem in utrdijo vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino",
+    "comparedWith[0].text": "Grahove beljakovine so cenejše; krompirjeve so bolje uravnotežene in bolj vežejo.",
+}
+
+TECHNICAL["potato_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirane krompirjeve beljakovine; topni peptidi z uravnoteženim spektrom aminokislin. V dobavljeni obliki približno 75 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne krompirjeve peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_hydrolysate}} je podoben; krompirjevi peptidi imajo boljše razmerje aminokislin.",
+}
+
+PLAIN["potato_protein_hydrolysate"] = {
+    "whatIsIt": "Krompirjeve beljakovine, ki so jih razgradili encimi. Približno 75 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro pikantno krompirjevo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Grahov hidrolizat je podoben, manj uravnotežen.",
+}
+
+TECHNICAL["potato_starch"] = {
+    "identity.shortDefinition": "Nativni krompirjev škrob; med kuhanjem močno nabrekne za gladko, tesno skorjo.",
+    "primaryFunctions[0]": "Veže vabo, ko med kuhanjem želatinizira.",
+    "primaryFunctions[1]": "Da gladko, tesno skorjo.",
+    "mechanisms[0].summary": "Krompirjev škrob ima velika zrnca, ki močno nabreknejo in želatinizirajo pri približno 60 do 65 stopinjah Celzija ter dajo viskozno, elastično pasto.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice kot vezivo.",
+    "doughEffects.summary": "V surovem testu je na otip svilnat in suh; veže šele, ko je kuhan.",
+    "cookingEffects.summary": "Med kuhanjem nabrekne in želatinizira, nato se strdi, ko se vaba ohladi.",
+    "finishedBaitEffects.summary": "Vabe z gladko skorjo, ki dobro držijo skupaj.",
+    "limitations[0]": "Veže šele kuhan: drobljivemu surovemu testu ne pomaga.",
+    "limitations[1]": "Preveč da steklasto skorjo, ki počasi sprošča.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} da podobno prozorno, elastično strjenost; krompirjev škrob bolj nabrekne in bolj veže.",
+}
+
+PLAIN["potato_starch"] = {
+    "whatIsIt": "Nativni krompirjev škrob.",
+    "whyUseIt": "• Veže, ko je kuhan\n• Gladka, tesna skorja",
+    "inTheDough": "V surovem testu je na otip svilnat in suh; veže šele, ko je kuhan.",
+    "duringCooking": "Med kuhanjem nabrekne in se strdi, ko se ohladi.",
+    "finishedBait": "Vabe z gladko skorjo, ki držijo skupaj.",
+    "watchOut": "• Veže šele kuhan\n• Preveč da trdo skorjo",
+    "comparedWith[0].text": "Tapiokin škrob je podoben, nekoliko šibkejši.",
+}
+
+TECHNICAL["poultry_meal"] = {
+    "identity.shortDefinition": "Perutninska moka: predelana moka iz perutninskih stranskih proizvodov s približno 65 odstotki beljakovin in 12 odstotki maščob.",
+    "primaryFunctions[0]": "Po zmerni ceni doda pikantne živalske beljakovine.",
+    "primaryFunctions[1]": "V nemorskih vabah nadomesti del ribje moke.",
+    "mechanisms[0].summary": "Predelava beljakovine skuha in posuši, zato so netopne in delujejo kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "2 do 15 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Zmerno vpija tekočino; njena maščoba naredi testo rahlo mastno.",
+    "cookingEffects.summary": "Malo se spremeni; njene beljakovine so že kuhane.",
+    "finishedBaitEffects.summary": "Pikantne vabe srednje trdote.",
+    "limitations[0]": "Kakovost je odvisna od surovine in predelave.",
+    "limitations[1]": "Njena maščoba lahko postane žarka; hranite jo na hladnem in zaprto.",
+    "comparisons[0].summary": "Mesno-kostna moka ima manj beljakovin in veliko več pepela; {{ingredient:poultry_meal}} je bogatejša beljakovina.",
+}
+
+PLAIN["poultry_meal"] = {
+    "whatIsIt": "Posušena, predelana perutninska moka.",
+    "whyUseIt": "• Pikantne živalske beljakovine\n• Beljakovina, ki ni ribja\n• Uporabite 2–15 % suhe mešanice",
+    "inTheDough": "Testo postane nekoliko mastno.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne, srednje čvrste vabe.",
+    "watchOut": "• Kakovost se razlikuje\n• Hranite jo na hladnem in zaprto",
+    "comparedWith[0].text": "Mesno-kostna moka ima manj beljakovin in več kosti.",
+}
+
+TECHNICAL["prawn_meal"] = {
+    "identity.shortDefinition": "Posušeni, mleti škampi z oklepom; sladek okus rakov. V dobavljeni obliki približno 48 odstotkov beljakovin, 6 odstotkov maščob in 8 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (48 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} so drobneje mlete, z manj oklepa in več beljakovinami; moka iz škampov je bolj groba in cenejša.",
+}
+
+PLAIN["prawn_meal"] = {
+    "whatIsIt": "Posušeni, mleti škampi z oklepom. Približno 48 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Kozice v prahu so bolj fine in imajo več beljakovin; moka iz škampov je bolj groba.",
+}
+
+TECHNICAL["pre_cooked_semolina"] = {
+    "identity.shortDefinition": "Na pari kuhan in posušen zdrob iz trde pšenice; približno 12 odstotkov beljakovin. Njegov škrob je deloma že želatiniziran.",
+    "primaryFunctions[0]": "Surovo testo veže prej kot navaden zdrob.",
+    "primaryFunctions[1]": "Da telo in čvrsto skorjo.",
+    "mechanisms[0].summary": "Kuhanje na pari je želatiniziralo del škroba, zato delci vpijajo vodo in vežejo že v surovem testu; kuhanje strjevanje dokonča.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot strukturni nosilec.",
+    "doughEffects.summary": "Tekočino vpija hitreje kot surov zdrob in testo prej drži skupaj.",
+    "cookingEffects.summary": "Hitro se strdi; zadošča krajše kuhanje.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo.",
+    "limitations[0]": "Vsebuje gluten.",
+    "limitations[1]": "Strukturni nosilec, ne atraktant.",
+    "comparisons[0].summary": "{{ingredient:semolina}} je surov in grob, veže kasneje in se med kuhanjem bolj strdi; predkuhana kakovost veže prej in bolj.",
+}
+
+PLAIN["pre_cooked_semolina"] = {
+    "whatIsIt": "Zdrob, kuhan na pari in posušen.",
+    "whyUseIt": "• Surovo testo veže prej\n• Telo in čvrsta skorja",
+    "inTheDough": "Tekočino vpija hitreje kot surov zdrob in prej drži skupaj.",
+    "duringCooking": "Hitro se strdi; krajše kuhanje zadošča.",
+    "finishedBait": "Čvrste vabe z gladko skorjo.",
+    "watchOut": "• Vsebuje gluten\n• Ni atraktant",
+    "comparedWith[0].text": "Surov zdrob veže kasneje in se med kuhanjem bolj strdi.",
+}
+
+TECHNICAL["pre_digested_fishmeal"] = {
+    "identity.shortDefinition": "Encimsko predprebavljen koncentrat ribjih beljakovin iz topnih peptidov in prostih aminokislin. V dobavljeni obliki približno 82 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Encimska predprebava pusti večino beljakovin kot topne peptide in proste aminokisline, ki se hitro raztopijo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino in testo naredi opazno mehkejše in bolj lepljivo kot enaka količina ribje moke; veže šibko.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:predigested_marine_meal}} je najbolj znan blagovni izdelek te vrste z navedeno topnostjo; oba se uporabljata enako.",
+}
+
+PLAIN["pre_digested_fishmeal"] = {
+    "whatIsIt": "Ribje beljakovine, ki so jih encimi predprebavili. Približno 82 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi mehkejše in bolj lepljivo kot navadna ribja moka.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "CPSP 90 je blagovni izdelek iste vrste, ki se uporablja enako.",
+}
+
+TECHNICAL["predigested_fish_liquid"] = {
+    "identity.shortDefinition": "Tekoče ribje beljakovine, predprebavljene z encimi; topni peptidi, ki se hitro izločajo. V dobavljeni obliki približno 14 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen ribji okus, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčena ali razredčena kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite jo na hladnem in zaprto ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_predigested_fish}} je zelo podoben izdelek iz celih rib.",
+}
+
+PLAIN["predigested_fish_liquid"] = {
+    "whatIsIt": "Tekoče ribje beljakovine, ki so jih encimi predprebavili.",
+    "whyUseIt": "• Hiter ribji okus v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj je po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite jo na hladnem in zaprto; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Tekoča predprebavljena riba je skoraj enaka.",
+}
+
+TECHNICAL["predigested_marine_meal"] = {
+    "identity.shortDefinition": "Blagovni topen koncentrat ribjih beljakovin (CPSP 90), predprebavljen z encimi, tako da je večina beljakovin topna. V dobavljeni obliki približno 82 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Encimska predprebava pusti večino beljakovin kot topne peptide in proste aminokisline; proizvajalec navede topni delež.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice, namesto dela ribje moke, kjer naj vaba hitro izloča beljakovine; nad približno desetino mešanice se testo zmehča in vaba hitro razpade.",
+    "doughEffects.summary": "Del praška se raztopi v jajcih, zato testo kmalu po mešanju postane mehko in lepljivo ter se med počivanjem še mehča; valjajte ga takoj in v mehki mešanici ohranite njen delež zmeren.",
+    "cookingEffects.summary": "Netopni del se strdi z jajcem kot ribja moka; topni del se ne strdi in del ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus in ohranijo počasnejše izločanje iz deleža moke; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in vsebuje ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako daleč so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:pre_digested_fishmeal}} je splošna oblika iste zamisli; ta izdelek ima navedeno topnost, zato se obnaša bolj predvidljivo.",
+}
+
+PLAIN["predigested_marine_meal"] = {
+    "whatIsIt": "Blagovni koncentrat ribjih beljakovin, predprebavljen z encimi (CPSP 90). Približno 82 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in hitro izločajoči se del\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Ko se raztaplja, se zmehča in postane lepljiva: valjajte kmalu po mešanju.",
+    "duringCooking": "Del moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Zgodaj močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Splošna predprebavljena ribja moka je ista zamisel, manj natančno opredeljena.",
+}
+
+TECHNICAL["propylene_glycol"] = {
+    "identity.shortDefinition": "Propilen glikol (propan-1,2-diol, E1520): bistra, skoraj brez vonja tekočina z gostoto približno 1,04 g/ml, ki se uporablja kot vlažilec ter topilo in nosilec arom.",
+    "primaryFunctions[0]": "Z zadrževanjem vode ohranja obstojne vabe mehke.",
+    "primaryFunctions[1]": "Raztaplja in nosi koncentrate arom, tudi oljnate.",
+    "primaryFunctions[2]": "Sistemu konzerviranja doda blag protimikrobni učinek.",
+    "mechanisms[0].summary": "Kot majhen diol veže vodo in zniža aktivnost vode v vabi, kar upočasni mikrobe in sušenje.",
+    "mechanisms[1].summary": "Meša se z vodo in raztaplja številne nepolarne molekule arom, zato se aroma, ki jo nosi, enakomerno razporedi po tekoči fazi testa.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 2 do 10 odstotkih suhe mešanice (20 do 100 ml na kg) v obstojnih vabah, navadno skupaj s {{ingredient:potassium_sorbate}}; večina komercialnih arom za vabe ga že uporablja kot nosilec.",
+    "doughEffects.summary": "Testo redči in mehča ter pomaga, da se tekoče arome enakomerno vmešajo; vezave ne prinese.",
+    "cookingEffects.summary": "Njegovo vrelišče je precej višje od vode, zato ga večina med običajnim kuhanjem ostane v vabi; nekaj ga preide v vodo.",
+    "finishedBaitEffects.summary": "Mehke, rahlo vlažne vabe, ki se počasi sušijo; pri visokih odmerkih ima rahlo grenko-sladek okus.",
+    "limitations[0]": "Sam ne zadošča za konzerviranje vlažne vabe; kombinirajte ga z zaviralcem plesni in zaprtim shranjevanjem.",
+    "limitations[1]": "Visoki odmerki dajo grenko noto ter moker, masten občutek.",
+    "limitations[2]": "Dovoljene uporabe in meje se med predpisi za živila in krmo razlikujejo; upoštevajte deklaracijo izdelka.",
+    "comparisons[0].summary": "{{ingredient:propylene_glycol}} je redkejši, boljše topilo za arome in rahlo protimikroben; glicerin je slajši in ohranja vabo mehkejšo.",
+}
+
+PLAIN["propylene_glycol"] = {
+    "whatIsIt": "Redka, bistra tekočina, ki ohranja vabe vlažne in nosi arome.",
+    "whyUseIt": "• Obstojne vabe ohranja mehke\n• Enakomerno razporedi tekoče arome\n• Malo pomaga proti plesni\n• Uporabite 20–100 ml na kg suhe mešanice",
+    "inTheDough": "Zmehča testo in pomaga, da se arome vmešajo. Ne veže.",
+    "duringCooking": "Med kuhanjem večinoma ostane v vabi.",
+    "finishedBait": "Mehke vabe, ki se počasi sušijo.",
+    "watchOut": "• Sam ni konzervans\n• Preveč ima grenak okus in je na otip masten\n• Upoštevajte odmerek z deklaracije",
+    "comparedWith[0].text": "Glicerin je slajši in mehkejši; propilen glikol je redkejši in bolje nosi arome.",
+}
