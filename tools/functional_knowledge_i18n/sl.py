@@ -9550,3 +9550,607 @@ PLAIN["propylene_glycol"] = {
     "watchOut": "• Sam ni konzervans\n• Preveč ima grenak okus in je na otip masten\n• Upoštevajte odmerek z deklaracije",
     "comparedWith[0].text": "Glicerin je slajši in mehkejši; propilen glikol je redkejši in bolje nosi arome.",
 }
+
+TECHNICAL["psyllium_husk_powder"] = {
+    "identity.shortDefinition": "Mlete psilijeve luščine: sluzasta vlaknina, ki nabrekne in veže vodo.",
+    "primaryFunctions[0]": "Veže vodo v sluzast gel, ki drži testo skupaj.",
+    "primaryFunctions[1]": "Doda topne vlaknine.",
+    "mechanisms[0].summary": "Sluz luščin, arabinoksilan, vpije večkratnik svoje teže vode in nabrekne v lepljiv gel.",
+    "practicalUses.summary": "Uporablja se pri 0,5 do 3 odstotkih suhe mešanice, z dodatno vodo in počitkom pred valjanjem.",
+    "doughEffects.summary": "Nabreka več minut ter testo naredi lepljivo in povezano.",
+    "cookingEffects.summary": "Gel med kuhanjem zdrži.",
+    "finishedBaitEffects.summary": "Povezane vabe, ki zadržujejo vodo.",
+    "limitations[0]": "Potrebuje dodatno vodo in čas, da nabrekne.",
+    "limitations[1]": "Preveč naredi testo sluzasto.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} deluje pri manjših odmerkih in hitreje; psilij nabreka počasi in potrebuje več vode.",
+}
+
+PLAIN["psyllium_husk_powder"] = {
+    "whatIsIt": "Mlete luščine semen psilija, vlaknina, ki nabrekne.",
+    "whyUseIt": "• Veže vodo v lepljiv gel\n• Topne vlaknine",
+    "inTheDough": "Nekaj minut nabreka in testo naredi lepljivo. Dodajte malo več vode in pustite počivati.",
+    "duringCooking": "Gel med kuhanjem zdrži.",
+    "finishedBait": "Vabe, ki držijo skupaj in ohranijo vlago.",
+    "watchOut": "• Potrebuje dodatno vodo in počitek\n• Preveč postane sluzasto",
+    "comparedWith[0].text": "Guar gumi deluje hitreje pri manjših odmerkih.",
+}
+
+TECHNICAL["ptx"] = {
+    "identity.shortDefinition": "PTX: blagovna začinjena krepilna hrana za ptice s toplo aromatično noto; v dobavljeni obliki približno 14 odstotkov beljakovin in 7 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda toplo, začinjeno-aromatično noto.",
+    "primaryFunctions[1]": "Služi kot aromatični delež vab s hrano za ptice in ribjo moko.",
+    "mechanisms[0].summary": "Začimbe na osnovi prepečenca in semen sproščajo v vodo aromatične, rahlo pekoče spojine; mešanica začimb je proizvajalčeva.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice, navadno pri spodnji meji kot aromatični delež.",
+    "doughEffects.summary": "Vpija tekočino in veže šibko; pri nizkih deležih testo malo spremeni.",
+    "cookingEffects.summary": "Aroma prenese kuhanje.",
+    "finishedBaitEffects.summary": "Vabe s toplim, začinjenim izločanjem.",
+    "limitations[0]": "Recept je proizvajalčev in se lahko spremeni.",
+    "limitations[1]": "Veliki deleži zmehčajo vabo in prekrijejo druge arome.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} temelji na kapsikumu ter da rdečo barvo in pekočnost; PTX je bolj aromatičen kot pekoč in se uporablja zaradi note začimb.",
+}
+
+PLAIN["ptx"] = {
+    "whatIsIt": "Blagovna začinjena krepilna hrana za ptice.",
+    "whyUseIt": "• Topla, začinjeno-aromatična nota\n• Aromatični delež mešanice",
+    "inTheDough": "Veže šibko; pri nizkih deležih testo malo spremeni.",
+    "duringCooking": "Aroma prenese kuhanje.",
+    "finishedBait": "Vabe s toplim, začinjenim izločanjem.",
+    "watchOut": "• Recept določi proizvajalec\n• Preveč prekrije druge arome",
+    "comparedWith[0].text": "Robin Red je rdeč in pekoč; PTX je bolj aromatičen.",
+}
+
+TECHNICAL["pumpkin_seed_flour"] = {
+    "identity.shortDefinition": "Drobno mleta razmaščena beljakovinska moka iz bučnih semen. V dobavljeni obliki približno 60 odstotkov beljakovin, 8 odstotkov maščob in 5 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda zeleno, oreškasto ozadje in rastlinske beljakovine (60 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo ter zelenim, oreškastim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_meal}} je bolj groba pogača z več olja.",
+}
+
+PLAIN["pumpkin_seed_flour"] = {
+    "whatIsIt": "Drobno mleta razmaščena beljakovinska moka iz bučnih semen. Približno 60 odstotkov beljakovin.",
+    "whyUseIt": "• Zeleno, oreškasto ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z zelenim, oreškastim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem",
+    "comparedWith[0].text": "Bučna pogača je bolj groba in bolj oljnata.",
+}
+
+TECHNICAL["pumpkin_seed_meal"] = {
+    "identity.shortDefinition": "Stiskana pogača bučnih semen; zelena, oreškasta in bogata z beljakovinami. V dobavljeni obliki približno 55 odstotkov beljakovin, 10 odstotkov maščob in 5 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda zeleno, oreškasto ozadje in rastlinske beljakovine (55 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo ter zelenim, oreškastim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "comparisons[0].summary": "{{ingredient:pumpkin_seed_flour}} je drobneje mleta in ima več beljakovin.",
+}
+
+PLAIN["pumpkin_seed_meal"] = {
+    "whatIsIt": "Stiskana pogača bučnih semen; zelena in oreškasta. Približno 55 odstotkov beljakovin.",
+    "whyUseIt": "• Zeleno, oreškasto ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z zelenim, oreškastim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem",
+    "comparedWith[0].text": "Moka iz bučnih semen je bolj fina in ima več beljakovin.",
+}
+
+TECHNICAL["pure_piperine"] = {
+    "identity.shortDefinition": "Čisti piperin (95 odstotkov): izolirana pekoča spojina črnega popra.",
+    "primaryFunctions[0]": "Doda pekočnost popra.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Piperin in morebitne sledi aromatičnih spojin popra so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,005 do 0,05 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s pekočnostjo popra, ki zdrži.",
+    "limitations[0]": "Izjemno močan: tehtajte drobne količine.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Oleorezin črnega popra nosi tudi vonj popra; {{ingredient:pure_piperine}} je le pekočnost.",
+}
+
+PLAIN["pure_piperine"] = {
+    "whatIsIt": "Pekoči del črnega popra, prečiščen.",
+    "whyUseIt": "• Doda pekočnost popra\n• Močan že v majhnih količinah\n• Uporabite 0,005–0,05 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s pekočnostjo popra.",
+    "watchOut": "• Tehtajte drobne količine\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Oleorezin diši tudi po popru.",
+}
+
+TECHNICAL["pva_fibers"] = {
+    "identity.shortDefinition": "PVA vlakna: kratka, zelo trdna vlakna iz polivinil alkohola, ki ojačajo pasto za vabe za trnek.",
+    "primaryFunctions[0]": "Naredi skorjo in telo vab za trnek žilavejša.",
+    "primaryFunctions[1]": "Pomaga pasti držati skupaj okoli trnka.",
+    "mechanisms[0].summary": "Vlakna, razporejena po pasti, premostijo razpoke in prenašajo obremenitev čeznje, zato se vaba upira kljuvanju in metanju; zelo trdne kakovosti se v hladni vodi skoraj ne raztopijo.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice; ščepec enakomerno razporedite po pasti.",
+    "doughEffects.summary": "Pasto naredijo bolj povezano in rahlo vlaknato; če jih dodate naenkrat, se sprimejo v kepe.",
+    "cookingEffects.summary": "Vlakna ostanejo cela; vaba med kuhanjem bolje obdrži obliko.",
+    "finishedBaitEffects.summary": "Žilavejše vabe za trnek, ki dlje zdržijo nadležne ribe.",
+    "limitations[0]": "Brez hranilne vrednosti.",
+    "limitations[1]": "Če niso dobro razporejena, se sprimejo v kepe.",
+    "comparisons[0].summary": "Smola utrdi celo vabo; {{ingredient:pva_fibers}} jo ojačajo, ne da bi jo naredila trdo.",
+}
+
+PLAIN["pva_fibers"] = {
+    "whatIsIt": "Kratka, plastiki podobna vlakna, ki ojačajo vabe za trnek.",
+    "whyUseIt": "• Žilavejša skorja vab za trnek\n• Pasta drži na trnku\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Pasta bolje drži skupaj. Dodajajte po ščepec.",
+    "duringCooking": "Vlakna ostanejo cela.",
+    "finishedBait": "Žilavejše vabe za trnek, ki zdržijo male ribe.",
+    "watchOut": "• Brez hranilne vrednosti\n• Dobro jih razporedite, sicer se sprimejo",
+    "comparedWith[0].text": "Smola naredi vabe trde; vlakna jih naredijo žilave.",
+}
+
+TECHNICAL["rapeseed_meal"] = {
+    "identity.shortDefinition": "Stiskana ogrščična pogača; bogata z beljakovinami, z rahlo grenko noto. V dobavljeni obliki približno 35 odstotkov beljakovin, 3 odstotke maščob in 12 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda rahlo grenko, zemeljsko ozadje in rastlinske beljakovine (35 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo ter rahlo grenkim, zemeljskim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "limitations[2]": "Zaradi glukozinolatov rahlo grenka: naj bo manjši delež.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} so blažje in bolj vlaknate; ogrščična pogača ima več beljakovin, a grenko noto.",
+}
+
+PLAIN["rapeseed_meal"] = {
+    "whatIsIt": "Stiskana ogrščična pogača; rahlo grenka. Približno 35 odstotkov beljakovin.",
+    "whyUseIt": "• Rahlo grenko, zemeljsko ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe z rahlo grenkim, zemeljskim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem\n• Rahlo grenka: uporabite malo",
+    "comparedWith[0].text": "Sončnične tropine so blažje.",
+}
+
+TECHNICAL["raspberry_flavour"] = {
+    "identity.shortDefinition": "Aroma maline: koncentrat sladke arome maline.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Deluje s smetano in sladkimi osnovami.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Jagoda bolj spominja na marmelado; {{ingredient:raspberry_flavour}} je bolj trpka in bolj parfumska.",
+}
+
+PLAIN["raspberry_flavour"] = {
+    "whatIsIt": "Sladka aroma maline kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Jagoda bolj spominja na marmelado.",
+}
+
+TECHNICAL["red_biscuit_meal"] = {
+    "identity.shortDefinition": "Sladke rdeče obarvane piškotne drobtine s papriko. V dobavljeni obliki približno 12 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Obarva vabe rdeče in doda pikantno-sladko noto.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo. Paprika ali kapsikum dajeta rdečo barvo in pekočnost.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim, pikantnim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:yellow_biscuit_meal}} je navadna rumena različica.",
+}
+
+PLAIN["red_biscuit_meal"] = {
+    "whatIsIt": "Sladke rdeče piškotne drobtine s papriko. Približno 12 odstotkov beljakovin.",
+    "whyUseIt": "• Rdeča barva in pikantna sladkost\n• Pomaga vabi razpasti\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo, z rdečim, pikantnim izločanjem.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Moka iz rumenih piškotov je navadna različica.",
+}
+
+TECHNICAL["refined_cod_oil"] = {
+    "identity.shortDefinition": "Rafinirano olje trske: dezodorirano olje iz trskinih jeter z blažjim vonjem kot surovo olje.",
+    "primaryFunctions[0]": "Doda blag morski vonj in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Dezodoriranje odstrani velik del vonja.",
+    "comparisons[0].summary": "Surovo olje iz trskinih jeter diši veliko močneje; {{ingredient:refined_cod_oil}} je blažje.",
+}
+
+PLAIN["refined_cod_oil"] = {
+    "whatIsIt": "Prečiščeno olje iz trskinih jeter.",
+    "whyUseIt": "• Doda blag morski vonj\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Blažji vonj",
+    "comparedWith[0].text": "Surovo olje iz trskinih jeter je močnejše.",
+}
+
+TECHNICAL["refined_krill_oil"] = {
+    "identity.shortDefinition": "Rafinirano olje krila: rafinirano olje krila z blažjim vonjem in temno rdečo barvo.",
+    "primaryFunctions[0]": "Doda blag vonj rakov, rdečo barvo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Rafiniranje odstrani del vonja.",
+    "comparisons[0].summary": "Surovo olje krila diši močneje; {{ingredient:refined_krill_oil}} je blažje.",
+}
+
+PLAIN["refined_krill_oil"] = {
+    "whatIsIt": "Prečiščeno olje krila.",
+    "whyUseIt": "• Doda blag vonj rakov in rdečo barvo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Blažji vonj",
+    "comparedWith[0].text": "Surovo olje krila je močnejše.",
+}
+
+TECHNICAL["rennet_casein"] = {
+    "identity.shortDefinition": "Sirilni kazein: mlečna beljakovina, strjena s sirilom, oprana in posušena; bogat s kalcijem in najbolj žilav kazein. V dobavljeni obliki približno 86 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Kot gosta osnova iz mlečnih beljakovin gradi čvrste, obstojne vabe.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin (86 odstotkov) skoraj brez maščob ali laktoze.",
+    "primaryFunctions[2]": "Ko se navlaži, veže in drži testo z malo moke.",
+    "mechanisms[0].summary": "Strjevanje s sirilom ohrani kalcij v kazeinu, zato delci ostanejo netopni in vodo vpijajo počasi.",
+    "mechanisms[1].summary": "Navlaženi delci kazeina nabreknejo in se stisnejo v gosto, gumijasto maso; kazein je obstojen pri segrevanju in se med kuhanjem ne strdi, jajce, ki se strdi okoli njega, pa da eno najčvrstejših struktur pri izdelavi vab.",
+    "practicalUses.summary": "Uporablja se pri 5 do 30 odstotkih suhe mešanice v mešanicah mlečnih beljakovin in trdih vab za trnek, navadno uravnotežen s topnim kazeinatom, sirotko ali hidrolizatom, ki prinese privlačnost.",
+    "doughEffects.summary": "Tekočino vpija počasi: testo se sprva zdi suho in se med počivanjem strdi, zato ga pustite nekaj minut počivati, preden popravite tekočino.",
+    "cookingEffects.summary": "Med kuhanjem se jajce strdi okoli nabreklega kazeina in da žilavo, gumijasto skorjo; dolgo kuhanje vabo opazno utrdi.",
+    "finishedBaitEffects.summary": "Trde, dolgo obstojne vabe, ki se upirajo nadležnim ribam in počasi razpadajo, same pa malo izločajo.",
+    "limitations[0]": "Visoki deleži dajo zelo trde, gumijaste vabe, ki počasi razpadajo.",
+    "limitations[1]": "Sam je brez okusa: prinese malo privlačnosti in malo izloča.",
+    "limitations[2]": "Kakovosti se razlikujejo po zrnatosti in beljakovinah; fine kakovosti se laže mešajo in valjajo.",
+    "comparisons[0].summary": "Kisli ali mlečnokislinski {{ingredient:casein}} prav tako utrdi vabe; sirilni kazein zadrži več kalcija in da najbolj žilave, najbolj gumijaste vabe od obeh.",
+}
+
+PLAIN["rennet_casein"] = {
+    "whatIsIt": "Kazein, strjen s sirilom; najbolj žilav kazein. Približno 86 odstotkov beljakovin, skoraj brez maščob.",
+    "whyUseIt": "• Vabe naredi čvrste in obstojne\n• Veliko beljakovin, skoraj brez maščob\n• Veže, ko je navlažen",
+    "inTheDough": "Tekočino vpija počasi. Pustite testo počivati, preden dodate več tekočine.",
+    "duringCooking": "Jajce okoli njega se med kuhanjem strdi žilavo in gumijasto. Dlje ko kuhate, trša je vaba.",
+    "finishedBait": "Trde, obstojne vabe, s katerimi imajo male ribe težave; same imajo malo okusa.",
+    "watchOut": "• Preveč da kamnito trde vabe\n• Dodajte atraktante: sam ima malo okusa\n• Fine kakovosti se laže valjajo",
+    "comparedWith[0].text": "Navaden kazein je nekoliko manj žilav.",
+}
+
+TECHNICAL["rice_flour"] = {
+    "identity.shortDefinition": "Fina bela riževa moka; gladek nosilec brez glutena, ki se čisto vali. V dobavljeni obliki približno 7 odstotkov beljakovin in 1,4 odstotka maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Zmerno veže, ko se škrob med kuhanjem strdi.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.",
+    "doughEffects.summary": "Fina riževa moka zlahka vpija tekočino in se čisto vali; nima glutena, zato da gladko, krhko pasto, ki jo skupaj drži beljak.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} doda raztegljivost glutena; riževa moka je brez glutena, bolj gladka in da nekoliko tršo strjenost.",
+}
+
+PLAIN["rice_flour"] = {
+    "whatIsIt": "Fina bela riževa moka; brez glutena.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Zmerno veže, ko je kuhana",
+    "inTheDough": "Gladka in krhka; skupaj jo drži jajce.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe",
+    "comparedWith[0].text": "Pšenična moka je bolj raztegljiva; riževa moka je brez glutena.",
+}
+
+TECHNICAL["rice_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizirane riževe beljakovine; blagi topni peptidi. V dobavljeni obliki približno 75 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča blage topne riževe peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_hydrolysate}} je bolj pikanten; riževi peptidi so blažji.",
+}
+
+PLAIN["rice_protein_hydrolysate"] = {
+    "whatIsIt": "Riževe beljakovine, ki so jih razgradili encimi; blage. Približno 75 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro, blago pikantno riževo izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Sojin hidrolizat je bolj pikanten.",
+}
+
+TECHNICAL["river_crab_meal"] = {
+    "identity.shortDefinition": "Moka iz sladkovodnih rakovic z oklepom; beljakovine rakov in minerali oklepa. V dobavljeni obliki približno 35 odstotkov beljakovin, 4 odstotke maščob in 12 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (35 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:crab_meal}} iz morskih rakovic je zelo podobna in ima nekoliko več oklepa; obe sta moki za teksturo in okus v manjšem deležu.",
+}
+
+PLAIN["river_crab_meal"] = {
+    "whatIsIt": "Moka iz sladkovodnih rakovic z oklepom. Približno 35 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Moka iz morskih rakovic je zelo podobna in ima nekoliko več oklepa.",
+}
+
+TECHNICAL["rna_yeast_extract"] = {
+    "identity.shortDefinition": "RNA kvasni izvleček: kvasni izvleček, obogaten z ribonukleinsko kislino in nukleotidi, približno 55 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda pikantno privlačnost kvasa, bogato z umami, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 0,5 odstotka maščob.",
+    "doughEffects.summary": "Raztopi se in testo naredi lepljivo.",
+    "cookingEffects.summary": "Del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Močno pikantno izločanje, najhitrejše takoj po metu.",
+    "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
+    "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Kvasni nukleotidi so zgoščen nukleotidni del; {{ingredient:rna_yeast_extract}} prinese tudi peptide in aminokisline.",
+}
+
+PLAIN["rna_yeast_extract"] = {
+    "whatIsIt": "Kvasni izvleček z dodatnimi nukleotidi.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Raztopi se; testo postane lepljivo.",
+    "duringCooking": "Nekaj se ga med kuhanjem izpere.",
+    "finishedBait": "Močno pikantno izločanje.",
+    "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
+    "comparedWith[0].text": "Kvasni nukleotidi so bolj zgoščeni.",
+}
+
+TECHNICAL["robin_red"] = {
+    "identity.shortDefinition": "Robin Red: blagovna začinjena rdeča hrana za kondicijo ptic na osnovi kapsikuma; klasičen atraktant za toplo vodo. V dobavljeni obliki približno 12 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Vabe obarva temno rdeče in izloča začinjen rdeč oblak.",
+    "primaryFunctions[1]": "Doda topel, začinjen okus.",
+    "primaryFunctions[2]": "Služi kot aromatični delež vab s hrano za ptice in ribjo moko.",
+    "mechanisms[0].summary": "Kapsikum (paprika) in začimbe na osnovi prepečenca ali keksa; rdeči karotenoidi in pekoče spojine dajejo barvo in pekočnost.",
+    "mechanisms[1].summary": "Fini rdeči delci in topna barva prehajajo v vodo in dajo viden oblak, najmočnejši v topli vodi.",
+    "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Majhen delež finega rdečega prahu obarva celo testo; vpije malo jajc in se zlahka vali.",
+    "cookingEffects.summary": "Barva in začimbe preneseta kuhanje.",
+    "finishedBaitEffects.summary": "Rdeče vabe z začinjenim izločanjem, ki ustrezajo topli vodi.",
+    "limitations[0]": "Recept je proizvajalčev in se lahko spremeni.",
+    "limitations[1]": "Veže šibko; veliki deleži zmehčajo vabo.",
+    "limitations[2]": "Obarva roke in opremo.",
+    "comparisons[0].summary": "{{ingredient:haiths_super_red}} je bolj intenzivna rdeča barvna hrana iste vrste istega proizvajalca.",
+}
+
+PLAIN["robin_red"] = {
+    "whatIsIt": "Blagovna začinjena rdeča hrana za ptice na osnovi kapsikuma.",
+    "whyUseIt": "• Temno rdeča barva in začinjen oblak\n• Topel, začinjen okus\n• Aromatični delež mešanice",
+    "inTheDough": "Malo obarva celo testo rdeče; zlahka se vali.",
+    "duringCooking": "Barva in začimbe preneseta kuhanje.",
+    "finishedBait": "Rdeče, začinjene vabe, ki ustrezajo topli vodi.",
+    "watchOut": "• Recept določi proizvajalec\n• Preveč zmehča vabo\n• Obarva roke",
+    "comparedWith[0].text": "Super Red je bolj intenzivno rdeč.",
+}
+
+TECHNICAL["robin_red_liquid"] = {
+    "identity.shortDefinition": "Tekoči začinjen rdeč atraktant v slogu rdeče hrane za ptice; recept je proizvajalčev.",
+    "primaryFunctions[0]": "Vabe obarva rdeče in izloča začinjen rdeč oblak.",
+    "primaryFunctions[1]": "V tekočinah za namakanje in pasti doda topel, začinjen okus.",
+    "mechanisms[0].summary": "Barvila in pekoče spojine kapsikuma, razpršene v tekočini, prehajajo iz vabe kot rdeč oblak.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Barva in začimbe preneseta kuhanje; nekaj se ju izpere.",
+    "finishedBaitEffects.summary": "Rdeče vabe z začinjenim izločanjem.",
+    "limitations[0]": "Recept določi proizvajalec.",
+    "limitations[1]": "Obarva roke in opremo.",
+    "comparisons[0].summary": "{{ingredient:robin_red}} je suha hrana za ptice; tekočina da njeno barvo in začimbe brez prepečenca.",
+}
+
+PLAIN["robin_red_liquid"] = {
+    "whatIsIt": "Tekoči začinjen rdeč atraktant.",
+    "whyUseIt": "• Rdeča barva in začinjen oblak\n• Topel začinjen okus",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Barva in začimbe preneseta kuhanje.",
+    "finishedBait": "Rdeče vabe z začinjenim izločanjem.",
+    "watchOut": "• Recept določi proizvajalec\n• Obarva roke",
+    "comparedWith[0].text": "Robin Red je suha različica s prepečencem.",
+}
+
+TECHNICAL["rock_salt"] = {
+    "identity.shortDefinition": "Groba kamena sol iz rudnika: skoraj čisti natrijev klorid v velikih kristalih.",
+    "primaryFunctions[0]": "Začini vabo.",
+    "primaryFunctions[1]": "Rahlo zniža aktivnost vode.",
+    "mechanisms[0].summary": "Raztopljeni natrijev klorid zniža aktivnost vode in okrepi slan okus; pri 0,5 do 2 odstotkih suhe mešanice je njegov učinek na mikrobe majhen v primerjavi z vlažilci in konzervansi.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice; kristale najprej raztopite v jajcih, da ne pustijo zrnatih žepkov.",
+    "doughEffects.summary": "Grobi kristali se raztapljajo počasi; neraztopljena zrna lahko pustijo slana mesta.",
+    "cookingEffects.summary": "Ostane v vabi; nekaj je preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Slan okus, ki se v vodi hitro izloča.",
+    "limitations[0]": "Ostanite pod 2 odstotkoma mešanice.",
+    "limitations[1]": "Veliki kristali se v suhi mešanici neenakomerno porazdelijo.",
+    "comparisons[0].summary": "Prah se raztopi takoj; grobo {{ingredient:rock_salt}} najprej raztopite v tekočini.",
+}
+
+PLAIN["rock_salt"] = {
+    "whatIsIt": "Grobi kristali soli iz solnih rudnikov.",
+    "whyUseIt": "• Začini vabo\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Najprej jo raztopite v jajcih, sicer pusti slana mesta.",
+    "duringCooking": "Večinoma ostane v vabi.",
+    "finishedBait": "Slan okus, ki se hitro izloča.",
+    "watchOut": "• Ostanite pod 2 %\n• Veliki kristali se neenakomerno vmešajo",
+    "comparedWith[0].text": "Oblika v prahu se raztopi takoj.",
+}
+
+TECHNICAL["rock_salt_powder"] = {
+    "identity.shortDefinition": "Drobno mleta kamena sol: skoraj čisti natrijev klorid, ki se hitro raztopi.",
+    "primaryFunctions[0]": "Vabo enakomerno začini.",
+    "primaryFunctions[1]": "Rahlo zniža aktivnost vode.",
+    "mechanisms[0].summary": "Raztopljeni natrijev klorid zniža aktivnost vode in okrepi slan okus; pri 0,5 do 2 odstotkih suhe mešanice je njegov učinek na mikrobe majhen v primerjavi z vlažilci in konzervansi.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, primešano neposredno praškom.",
+    "doughEffects.summary": "Enakomerno se razporedi in takoj raztopi; pri teh odmerkih malo vpliva na delo s testom.",
+    "cookingEffects.summary": "Ostane v vabi; nekaj je preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Enakomeren, slan okus, ki se hitro izloča.",
+    "limitations[0]": "Ostanite pod 2 odstotkoma mešanice.",
+    "limitations[1]": "Fina sol se v vlažnem shranjevanju strdi v kepe.",
+    "comparisons[0].summary": "Morska sol prinese nekaj več mineralov; {{ingredient:rock_salt_powder}} je navadna oblika, ki se hitro raztopi.",
+}
+
+PLAIN["rock_salt_powder"] = {
+    "whatIsIt": "Drobno mleta kamena sol.",
+    "whyUseIt": "• Vabo enakomerno začini\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Enakomerno se vmeša in takoj raztopi.",
+    "duringCooking": "Večinoma ostane v vabi.",
+    "finishedBait": "Enakomeren, slan okus.",
+    "watchOut": "• Ostanite pod 2 %\n• Hranite jo na suhem, sicer se strdi v kepe",
+    "comparedWith[0].text": "Morska sol ima nekaj dodatnih mineralov; ta je navadna sol.",
+}
+
+TECHNICAL["rosemary_extract"] = {
+    "identity.shortDefinition": "Izvleček rožmarina: koncentrat antioksidantov karnozolne kisline in karnozola v tekočem oljnem nosilcu.",
+    "primaryFunctions[0]": "Ščiti olja in mastne moke pred žarkostjo.",
+    "primaryFunctions[1]": "V vabah z veliko olja dopolnjuje tokoferole.",
+    "mechanisms[0].summary": "Njegovi fenolni diterpeni lovijo proste radikale, ki poganjajo oksidacijo maščob, in vežejo kovinske ione.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,05 do 0,3 odstotka suhe mešanice (0,5 do 3 ml na kg), vmešan v olje.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Obstojen pri segrevanju; koristen za vabe, ki se kuhajo ali pečejo.",
+    "finishedBaitEffects.summary": "Olja dlje ostanejo sveža; pri visokih odmerkih rahla zeliščna nota.",
+    "limitations[0]": "Prevelik odmerek doda zeliščen, grenak okus.",
+    "limitations[1]": "Moč je odvisna od vsebnosti karnozolne kisline v izdelku.",
+    "comparisons[0].summary": "Tokoferoli so izbira nevtralnega okusa; {{ingredient:rosemary_extract}} je zelo obstojen pri segrevanju, a lahko doda zeliščno noto.",
+}
+
+PLAIN["rosemary_extract"] = {
+    "whatIsIt": "Koncentrat rožmarina, ki ščiti maščobe.",
+    "whyUseIt": "• Upočasni žarkost olja\n• Dobro deluje z vitaminom E\n• Uporabite 0,5–3 ml na kg suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Dobro prenese toploto.",
+    "finishedBait": "Olja dlje ostanejo sveža.",
+    "watchOut": "• Preveč ima zeliščen okus\n• Izdelki se razlikujejo po moči",
+    "comparedWith[0].text": "Vitamin E je nevtralnega okusa; rožmarin lahko doda zeliščno noto.",
+}
+
+TECHNICAL["rye_flour"] = {
+    "identity.shortDefinition": "Srednja ržena moka; lepljiva, gosta in rahlo kisla. V dobavljeni obliki približno 9 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Naredi lepljivo testo: njeni pentozanski gumiji zadržujejo vodo.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.",
+    "doughEffects.summary": "Ržena moka vpije veliko tekočine in da gosto, rahlo lepljivo testo; tvori malo glutena.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} tvori več glutena in se vali bolj čisto; ržena moka je zaradi pentozanov bolj lepljiva in da gostejšo vabo.",
+}
+
+PLAIN["rye_flour"] = {
+    "whatIsIt": "Srednja ržena moka: lepljiva, gosta in rahlo kisla.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Naredi lepljivo testo: njeni pentozanski gumiji zadržujejo vodo",
+    "inTheDough": "Gosta in rahlo lepljiva; vpije veliko tekočine.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe",
+    "comparedWith[0].text": "Pšenična moka se vali bolj čisto; ržena je bolj lepljiva.",
+}
+
+TECHNICAL["saccharin_blend"] = {
+    "identity.shortDefinition": "Mešanica saharina: saharin, razredčen z dekstrozo, da je majhne količine sladkosti laže odmerjati.",
+    "primaryFunctions[0]": "Vabo močno osladi (saharin v dekstrozi), ne da bi dodala maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Njena moč je odvisna od razredčitve izdelka.",
+    "comparisons[0].summary": "Čisti natrijev saharin je na gram večkrat močnejši; {{ingredient:saccharin_blend}} zamenja moč za lažje tehtanje.",
+}
+
+PLAIN["saccharin_blend"] = {
+    "whatIsIt": "Mešanica saharina: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (saharin v dekstrozi)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo po moči",
+    "comparedWith[0].text": "Čisti saharin je na gram veliko močnejši.",
+}
+
+TECHNICAL["saccharin_sodium"] = {
+    "identity.shortDefinition": "Natrijev saharin: intenzivno sladilo, približno 400-krat slajše od sladkorja, zelo dobro topno in obstojno.",
+    "primaryFunctions[0]": "Vabo močno osladi (približno 400-krat bolj kot sladkor), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,05 do 0,3 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Pri višjih odmerkih opazen kovinski pookus.",
+    "comparisons[0].summary": "Mešanica je saharin, razredčen z dekstrozo za lažje odmerjanje; {{ingredient:saccharin_sodium}} je čisto sladilo.",
+}
+
+PLAIN["saccharin_sodium"] = {
+    "whatIsIt": "Natrijev saharin: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (približno 400-krat bolj kot sladkor)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,05–0,3 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Pri prevelikem odmerku kovinski pookus",
+    "comparedWith[0].text": "Mešanica je razredčena in jo je laže odmerjati.",
+}
