@@ -10154,3 +10154,270 @@ PLAIN["saccharin_sodium"] = {
     "watchOut": "• Preveč je grenko\n• Pri prevelikem odmerku kovinski pookus",
     "comparedWith[0].text": "Mešanica je razredčena in jo je laže odmerjati.",
 }
+
+TECHNICAL["salmon_flavour"] = {
+    "identity.shortDefinition": "Aroma lososa: koncentrat arome lososa.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z {{ingredient:salmon_oil}}.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Olje lososa doda maščobo in pravo oljnato noto; {{ingredient:salmon_flavour}} močnejši vonj brez maščobe.",
+}
+
+PLAIN["salmon_flavour"] = {
+    "whatIsIt": "Aroma lososa kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan ribji vonj",
+    "comparedWith[0].text": "Olje lososa doda maščobo.",
+}
+
+TECHNICAL["salmon_hydro_extract"] = {
+    "identity.shortDefinition": "Tekoči beljakovinski hidrolizat lososa z bogato aromo lososa. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus lososa, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate}} iz mešanih rib je nevtralna izbira; različica iz lososa ima bogatejši, bolj oljnat vonj.",
+}
+
+PLAIN["salmon_hydro_extract"] = {
+    "whatIsIt": "Tekoči beljakovinski hidrolizat lososa z bogatim vonjem po lososu.",
+    "whyUseIt": "• Hiter okus lososa v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Ribji hidrolizat je bolj nevtralen; losos diši bogateje.",
+}
+
+TECHNICAL["salmon_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz ostankov predelave lososa; mastna, rožnato obarvana in močno aromatična. V dobavljeni obliki približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Prinese ribje olje (12 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 12 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "limitations[3]": "Oljnate moke v hladni vodi sproščajo počasneje; pozimi jih uporabite manj.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} je iz celih rib ter ima več beljakovin in malo manj olja; moka iz lososa iz ostankov je mastnejša, bolj rožnata in se bolj spreminja s surovino.",
+}
+
+PLAIN["salmon_meal"] = {
+    "whatIsIt": "Ribja moka iz ostankov lososa. Približno 65 odstotkov beljakovin in 12 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži\n• V hladni vodi uporabite manj",
+    "comparedWith[0].text": "Moka iz slanika ima več beljakovin in manj olja; moka iz lososa je mastnejša in bolj rožnata.",
+}
+
+TECHNICAL["salmon_oil"] = {
+    "identity.shortDefinition": "Olje lososa: olje, stisnjeno iz lososa; sladka, bogata ribja aroma.",
+    "primaryFunctions[0]": "Doda sladko, bogato ribjo aromo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Olje iz gojenih in divjih rib se razlikuje po vonju.",
+    "comparisons[0].summary": "Navadno ribje olje je ostrejše; {{ingredient:salmon_oil}} je slajše in bolj zaokroženo.",
+}
+
+PLAIN["salmon_oil"] = {
+    "whatIsIt": "Olje iz lososa.",
+    "whyUseIt": "• Doda sladko, bogato ribjo aromo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Viri se razlikujejo",
+    "comparedWith[0].text": "Ribje olje je ostrejše.",
+}
+
+TECHNICAL["sardine_anchovy_meal"] = {
+    "identity.shortDefinition": "Mešana ribja moka iz sardel in sardonov; ostra standardna kakovost. V dobavljeni obliki približno 65 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:sardine_meal}} in {{ingredient:anchovy_meal}} sta njena dva dela; mešanica je med njima in izravna razlike med serijami.",
+}
+
+PLAIN["sardine_anchovy_meal"] = {
+    "whatIsIt": "Mešana moka iz sardel in sardonov. Približno 65 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Je med moko iz sardel in moko iz sardonov.",
+}
+
+TECHNICAL["sardine_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz atlantske ali pacifiške sardele; ostra in precej oljnata. V dobavljeni obliki približno 64 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (64 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 64 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:anchovy_meal}} je zelo podobna: obe sta oljnati moki iz pelaških rib; moka iz sardel je navadno za odtenek bolj oljnata in ostrejša.",
+}
+
+PLAIN["sardine_meal"] = {
+    "whatIsIt": "Ribja moka iz sardel. Približno 64 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz sardonov je zelo podobna; moka iz sardel je za odtenek bolj oljnata in močneje diši.",
+}
+
+TECHNICAL["sardine_oil"] = {
+    "identity.shortDefinition": "Olje sardel: olje iz sardel z močno, ostro morsko aromo.",
+    "primaryFunctions[0]": "Doda močno, ostro morsko aromo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Zelo močan vonj.",
+    "comparisons[0].summary": "Olje slanika je blažje; {{ingredient:sardine_oil}} je močnejše.",
+}
+
+PLAIN["sardine_oil"] = {
+    "whatIsIt": "Olje iz sardel.",
+    "whyUseIt": "• Doda močno, ostro morsko aromo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Zelo močan vonj",
+    "comparedWith[0].text": "Olje slanika je blažje.",
+}
+
+TECHNICAL["savoury_palatant_powder"] = {
+    "identity.shortDefinition": "Pikanten prašek za okusnost: izboljševalec okusnosti iz hidroliziranih beljakovin in kvasa, približno 30 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda pikanten, mesni okus.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; peptidi, proste aminokisline in kvasni nukleotidi dodajo pikantno globino.",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem ostane večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recepturo določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in na suhem.",
+    "comparisons[0].summary": "Kvasni izvleček je samostojna pikantna osnova; {{ingredient:savoury_palatant_powder}} ga združuje z beljakovinskimi hidrolizati.",
+}
+
+PLAIN["savoury_palatant_powder"] = {
+    "whatIsIt": "Pikanten prašek za okus.",
+    "whyUseIt": "• Doda pikanten, mesni okus\n• Hitro izloča okus\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Kuhanje večinoma prenese.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Receptura proizvajalca: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Kvasni izvleček je preprosta pikantna osnova.",
+}
+
+TECHNICAL["scandinavian_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka iz severnomorskega slanika in sinjega mola, sušena pri nizki temperaturi. V dobavljeni obliki približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (70 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 70 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "mechanisms[2].summary": "Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:lt94_fishmeal}} je poimenovana norveška kakovost z navedeno prebavljivostjo; skandinavska ribja moka je iz iste družine mok, sušenih pri nizki temperaturi, a brez te razvrstitve.",
+}
+
+PLAIN["scandinavian_fishmeal"] = {
+    "whatIsIt": "Ribja moka iz severnomorskega slanika in sinjega mola, sušena pri nizki temperaturi. Približno 70 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "LT94 je poimenovana kakovost iste, nežno sušene vrste.",
+}
+
+TECHNICAL["scopex_flavour"] = {
+    "identity.shortDefinition": "Aroma Scopex: koncentrat arome za vabe z okusom masleno-karamelne smetane, ena najbolj uporabljanih arom za krape.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasika s smetano in sladilom.",
+    "doughEffects.summary": "Njena masleno-karamelna aroma je v glikolni ali alkoholni osnovi; nekaj mililitrov na kilogram izgine v jajcih in testa ne spremeni, vonj pa takoj napolni delovno mizo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Scopex v prahu gre v suho mešanico; {{ingredient:scopex_flavour}} v jajca.",
+}
+
+PLAIN["scopex_flavour"] = {
+    "whatIsIt": "Aroma za vabe z okusom masleno-karamelne smetane kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Nekaj ml v jajcih; testo ostane enako, vonj je močan.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Recepture se med proizvajalci razlikujejo",
+    "comparedWith[0].text": "Prašek gre v suho mešanico.",
+}
