@@ -10421,3 +10421,261 @@ PLAIN["scopex_flavour"] = {
     "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Recepture se med proizvajalci razlikujejo",
     "comparedWith[0].text": "Prašek gre v suho mešanico.",
 }
+
+TECHNICAL["scopex_powder"] = {
+    "identity.shortDefinition": "Scopex v prahu: aroma Scopex z okusom masleno-karamelne smetane v prahu na nosilcu.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Nosilec se raztopi v tekočini testa in sprosti aromo, ki se nato izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, primešano praškom; aroma je na nosilcu iz maltodekstrina.",
+    "doughEffects.summary": "Zmeša se s praški in se raztopi, ko dodate tekočino; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Tekoča aroma gre v jajca; {{ingredient:scopex_powder}} v suho mešanico.",
+}
+
+PLAIN["scopex_powder"] = {
+    "whatIsIt": "Aroma Scopex v prahu.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Zmešajte ga s praški; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Recepture se med proizvajalci razlikujejo",
+    "comparedWith[0].text": "Tekoča aroma gre v jajca.",
+}
+
+TECHNICAL["scopex_squid_flavour"] = {
+    "identity.shortDefinition": "Scopex aroma z lignjem: Scopex, pomešan z lignjem; sladko-slan koncentrat.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza tako osnovam z ribjo moko kot osnovam z mlečnimi beljakovinami.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Sam Scopex je čisto sladko-kremast; {{ingredient:scopex_squid_flavour}} doda pikantno noto lignja.",
+}
+
+PLAIN["scopex_squid_flavour"] = {
+    "whatIsIt": "Scopex, pomešan z lignjem, kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Recepture se med proizvajalci razlikujejo",
+    "comparedWith[0].text": "Navadni Scopex je le sladek.",
+}
+
+TECHNICAL["scottish_salmon_oil"] = {
+    "identity.shortDefinition": "Olje škotskega lososa: olje škotskega gojenega lososa; sveža, čista aroma lososa.",
+    "primaryFunctions[0]": "Doda svežo, čisto aromo lososa in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Vrhunski vir: cena je višja.",
+    "comparisons[0].summary": "Ista vrsta olja; {{ingredient:scottish_salmon_oil}} označuje vrhunski vir s čistejšim vonjem.",
+}
+
+PLAIN["scottish_salmon_oil"] = {
+    "whatIsIt": "Olje iz škotskega lososa.",
+    "whyUseIt": "• Doda svežo, čisto aromo lososa\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Stane več",
+    "comparedWith[0].text": "Navadno olje lososa je ista vrsta.",
+}
+
+TECHNICAL["seaweed_meal"] = {
+    "identity.shortDefinition": "Moka iz morskih alg: posušena moka iz mešanih morskih alg.",
+    "primaryFunctions[0]": "Doda elemente v sledovih in zeleno morsko noto.",
+    "primaryFunctions[1]": "Da srednje grobo teksturo in nekaj telesa.",
+    "mechanisms[0].summary": "Kelp vsebuje alginate in elemente v sledovih, kot je jod; alginat z vodo nabrekne in da nekaj telesa, minerali in slane morske note pa se počasi izločajo.",
+    "practicalUses.summary": "0,5 do 3 odstotke suhe mešanice.",
+    "doughEffects.summary": "Vpija tekočino in nabrekne; testo se nekoliko utrdi.",
+    "cookingEffects.summary": "Alginat zadrži vodo; drugega se malo spremeni.",
+    "finishedBaitEffects.summary": "Morska, mineralna nota, ki se počasi izloča.",
+    "limitations[0]": "Zelo veliko joda: držite se odmerka.",
+    "limitations[1]": "Slana; štejte jo skupaj z drugimi solmi.",
+    "comparisons[0].summary": "Moka iz kelpa je ena sama, določena vrsta; {{ingredient:seaweed_meal}} se spreminja z mešanico alg.",
+}
+
+PLAIN["seaweed_meal"] = {
+    "whatIsIt": "Posušene, mešane morske alge.",
+    "whyUseIt": "• Elementi v sledovih in morska nota\n• Srednje groba tekstura\n• Uporabite 0,5–3 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; testo se nekoliko utrdi.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Počasno morsko, mineralno izločanje.",
+    "watchOut": "• Zelo veliko joda\n• Slana",
+    "comparedWith[0].text": "Moka iz kelpa je ena sama, določena alga.",
+}
+
+TECHNICAL["sesame_seed_meal"] = {
+    "identity.shortDefinition": "Stiskana sezamova pogača; pražena, oreškasta in bogata z metioninom. V dobavljeni obliki približno 40 odstotkov beljakovin, 10 odstotkov maščob in 6 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda praženo, oreškasto ozadje in rastlinske beljakovine (40 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpije zmerno količino tekočine in da nekoliko grobo testo; veže šibko.",
+    "cookingEffects.summary": "Utrdi se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo in praženim, oreškastim izločanjem.",
+    "limitations[0]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jo na hladnem in suhem.",
+    "comparisons[0].summary": "{{ingredient:hemp_seed_meal}} ima več vlaknin; sezamova pogača nosi več metionina, ki dopolnjuje beljakovine stročnic.",
+}
+
+PLAIN["sesame_seed_meal"] = {
+    "whatIsIt": "Stiskana sezamova pogača; pražena in oreškasta. Približno 40 odstotkov beljakovin.",
+    "whyUseIt": "• Praženo, oreškasto ozadje in rastlinske beljakovine\n• Odpre teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpije nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdi se z jajcem in ostane odprta.",
+    "finishedBait": "Odprte vabe s praženim, oreškastim izločanjem.",
+    "watchOut": "• Potrebuje jajca ali veziva\n• Hranite jo na hladnem in suhem",
+    "comparedWith[0].text": "Konopljina pogača ima več vlaknin; sezam dopolnjuje sojo.",
+}
+
+TECHNICAL["shell_powder"] = {
+    "identity.shortDefinition": "Lupine školjk v prahu: mlete morske lupine, večinoma kalcijev karbonat; gost in zrnat.",
+    "primaryFunctions[0]": "Vabe za trnek potopi in jih drži na dnu.",
+    "primaryFunctions[1]": "Uravnoteži vzgon sestavin za pop-up vabe.",
+    "mechanisms[0].summary": "Mlete lupine so gost kalcijev karbonat, ki doda težo in zrnato teksturo.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Doda težo in testo rahlo osuši; ne veže.",
+    "cookingEffects.summary": "Kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Težje vabe za trnek, ki hitreje potonejo in trdno ležijo na dnu.",
+    "limitations[0]": "Nevtralizira kisline, kar oslabi kisle konzervanse.",
+    "limitations[1]": "Brez hranilne vrednosti; uporabljajte ga le za vabe za trnek in v majhnih odmerkih.",
+    "comparisons[0].summary": "Fini kalcijev karbonat je gladek; {{ingredient:shell_powder}} je zrnat.",
+}
+
+PLAIN["shell_powder"] = {
+    "whatIsIt": "Mlete morske lupine.",
+    "whyUseIt": "• Vabe za trnek potopi\n• Uravnoteži pop-up vabe\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Testo naredi težje in nekoliko bolj suho.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Težje vabe, ki potonejo in ostanejo na mestu.",
+    "watchOut": "• Zrnata tekstura\n• Brez hranilne vrednosti",
+    "comparedWith[0].text": "Fini kalcijev karbonat je bolj gladek.",
+}
+
+TECHNICAL["shellfish_amino_compound"] = {
+    "identity.shortDefinition": "Proste aminokisline iz školjk, z glicinom in alaninom.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda sladek profil okusa morskih sadežev.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice ali v tekočinah za namakanje po odmerku z deklaracije.",
+    "doughEffects.summary": "Majhna količina redke tekočine; pri teh odmerkih testo komaj spremeni.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:fish_amino_compound}} je bolj pikanten; profil školjk je zaradi glicina in alanina slajši.",
+}
+
+PLAIN["shellfish_amino_compound"] = {
+    "whatIsIt": "Proste aminokisline iz školjk z glicinom in alaninom.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Sladek profil morskih sadežev",
+    "inTheDough": "V običajnem majhnem odmerku testo komaj spremeni.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Ribji kompleks je bolj pikanten.",
+}
+
+TECHNICAL["shellfish_extract_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen kuhalni izvleček klapavic in kozic; kuhalni izvleček, ne hidrolizat. V dobavljeni obliki približno 50 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda takojšen okus morskih sadežev, ki se raztaplja iz vabe.",
+    "primaryFunctions[1]": "Že v majhnem deležu okrepi osnove z morskimi sadeži in ribami.",
+    "mechanisms[0].summary": "Kuhanje izvleče majhne topne snovi mesa - proste aminokisline, nukleotide, betain in soli - brez veliko nerazgrajenih beljakovin, zato se skoraj vse raztopi.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice ali raztopljen v tekočinah za namakanje in pasto.",
+    "doughEffects.summary": "Raztopi se ter testo naredi nekoliko mehkejše in bolj lepljivo; skoraj nič ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem okusa, ki oslabi, ko se izvleček izpere.",
+    "limitations[0]": "Vleče vlago: hranite ga zaprtega in suhega.",
+    "limitations[1]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} nastane z encimsko razgradnjo in nosi več peptidov; kuhalni izvleček nosi večinoma majhne okusne snovi.",
+}
+
+PLAIN["shellfish_extract_powder"] = {
+    "whatIsIt": "Razpršilno sušen kuhalni izvleček klapavic in kozic.",
+    "whyUseIt": "• Takojšen okus morskih sadežev\n• Okrepi vabe z morskimi sadeži in ribami",
+    "inTheDough": "Raztopi se in testo naredi nekoliko mehkejše.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro, močno izločanje okusa, ki oslabi.",
+    "watchOut": "• Hranite ga zaprtega in suhega\n• Preveč zmehča vabo",
+    "comparedWith[0].text": "Hidrolizat nosi več peptidov; izvleček večinoma okusne snovi.",
+}
+
+TECHNICAL["shellfish_oil_blend"] = {
+    "identity.shortDefinition": "Mešanica olj z morskimi sadeži: ribje olje, pomešano z aromami izvlečkov rakov in klapavic.",
+    "primaryFunctions[0]": "Doda aromo morskih sadežev in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Mešanica je odvisna od izdelka.",
+    "comparisons[0].summary": "Olje krila je olje enega samega raka; {{ingredient:shellfish_oil_blend}} je ribje olje z dodanimi notami morskih sadežev.",
+}
+
+PLAIN["shellfish_oil_blend"] = {
+    "whatIsIt": "Ribje olje z aromami morskih sadežev.",
+    "whyUseIt": "• Doda aromo morskih sadežev\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Mešanice se razlikujejo",
+    "comparedWith[0].text": "Olje krila je olje enega samega raka.",
+}
+
+TECHNICAL["shore_crab_extract_7419"] = {
+    "identity.shortDefinition": "Tekoči izvleček obrežne rakovice (Carcinus maenas), šifra izdelka 7419. V dobavljeni obliki približno 8 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus rakovice, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je splošni izvleček kozic in rakovic; ta je natančno opredeljen izdelek enega proizvajalca.",
+}
+
+PLAIN["shore_crab_extract_7419"] = {
+    "whatIsIt": "Tekoči izvleček obrežne rakovice znanega proizvajalca (izdelek 7419).",
+    "whyUseIt": "• Hiter okus rakovice v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček rakov je splošna možnost.",
+}
