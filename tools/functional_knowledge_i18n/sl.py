@@ -610,7 +610,7 @@ TECHNICAL["alanine"] = {
     "primaryFunctions[0]": "Deluje kot eden najmočnejših aminokislinskih spodbujevalcev hranjenja za krape.",
     "primaryFunctions[1]": "Dopolni aminokislinski profil vabe.",
     "mechanisms[0].summary": "Zlahka se raztopi, zato se iz vabe izloča v okoliško vodo, kjer ga krapi okušajo z ustnicami in brki.",
-    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; pogosto skupaj z glicinom in {{ingredient:l_proline}} v sladkih in ribjih vabah.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice; v sladkih in ribjih vabah pogosto skupaj z drugimi aminokislinami, kot sta glicin in {{ingredient:l_proline}}.",
     "doughEffects.summary": "Raztopi se v jajcu ali se razporedi kot fin prah; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Obstojen med običajnim kuhanjem; malo ga lahko porjavi s sladkorji (Maillardova reakcija).",
     "finishedBaitEffects.summary": "V prvih urah namakanja se izloča s topnim delom.",
@@ -972,7 +972,7 @@ TECHNICAL["ascorbic_acid"] = {
     "primaryFunctions[0]": "V vodnem delu vabe ščiti arome in barvila pred oksidacijo.",
     "primaryFunctions[1]": "Prinese vitamin C in rahlo zniža pH.",
     "mechanisms[0].summary": "Sama zlahka oksidira, pri tem v vodni fazi veže kisik in radikale ter obnavlja tokoferole na površini maščob.",
-    "practicalUses.summary": "0,1 do 0,5 odstotka suhe mešanice, raztopljeno v tekočinah; v vabah z veliko ribjega olja pogosto skupaj z {{ingredient:mixed_tocopherols}}.",
+    "practicalUses.summary": "0,1 do 0,5 odstotka suhe mešanice, raztopljeno v tekočinah; v vabah z veliko ribjega olja pogosto skupaj z antioksidanti, kot so {{ingredient:mixed_tocopherols}}.",
     "doughEffects.summary": "Zlahka se raztopi; ne vpliva na delo s testom.",
     "cookingEffects.summary": "Med kuhanjem jo toplota in zrak deloma uničita, zato njena vitaminska vrednost pade.",
     "finishedBaitEffects.summary": "Nekoliko boljša obstojnost barve in arome med shranjevanjem.",
@@ -6524,7 +6524,7 @@ TECHNICAL["lemon_flavour"] = {
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
     "mechanisms[1].summary": "Citrusne note izvirajo večinoma iz terpenov, kot sta limonen in citral, ki so hlapni in ljubijo olje ter sčasoma oksidirajo.",
-    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Še ostrejša z {{ingredient:citric_acid}}.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Še ostrejša s kislino, kot je {{ingredient:citric_acid}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
     "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
@@ -7068,7 +7068,7 @@ TECHNICAL["liver_flavour"] = {
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
     "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
-    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z {{ingredient:liver_powder}}.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z dodatki, kot je {{ingredient:liver_powder}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
     "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
@@ -9073,7 +9073,7 @@ TECHNICAL["pineapple_flavour"] = {
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
     "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
-    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasika z malo {{ingredient:citric_acid}} in sladilom.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasika s sladilom in kančkom kisline, kot je {{ingredient:citric_acid}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
     "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
@@ -9531,7 +9531,7 @@ TECHNICAL["propylene_glycol"] = {
     "primaryFunctions[2]": "Sistemu konzerviranja doda blag protimikrobni učinek.",
     "mechanisms[0].summary": "Kot majhen diol veže vodo in zniža aktivnost vode v vabi, kar upočasni mikrobe in sušenje.",
     "mechanisms[1].summary": "Meša se z vodo in raztaplja številne nepolarne molekule arom, zato se aroma, ki jo nosi, enakomerno razporedi po tekoči fazi testa.",
-    "practicalUses.summary": "Šteje se med mokre sestavine, pri 2 do 10 odstotkih suhe mešanice (20 do 100 ml na kg) v obstojnih vabah, navadno skupaj s {{ingredient:potassium_sorbate}}; večina komercialnih arom za vabe ga že uporablja kot nosilec.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 2 do 10 odstotkih suhe mešanice (20 do 100 ml na kg) v obstojnih vabah, navadno skupaj s konzervansom, kot je {{ingredient:potassium_sorbate}}; večina komercialnih arom za vabe ga že uporablja kot nosilec.",
     "doughEffects.summary": "Testo redči in mehča ter pomaga, da se tekoče arome enakomerno vmešajo; vezave ne prinese.",
     "cookingEffects.summary": "Njegovo vrelišče je precej višje od vode, zato ga večina med običajnim kuhanjem ostane v vabi; nekaj ga preide v vodo.",
     "finishedBaitEffects.summary": "Mehke, rahlo vlažne vabe, ki se počasi sušijo; pri visokih odmerkih ima rahlo grenko-sladek okus.",
@@ -10161,7 +10161,7 @@ TECHNICAL["salmon_flavour"] = {
     "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
     "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
     "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
-    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z {{ingredient:salmon_oil}}.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z dodatki, kot je {{ingredient:salmon_oil}}.",
     "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
     "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
     "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
@@ -10678,4 +10678,262 @@ PLAIN["shore_crab_extract_7419"] = {
     "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
     "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
     "comparedWith[0].text": "Izvleček rakov je splošna možnost.",
+}
+
+TECHNICAL["shrimp_flavour"] = {
+    "identity.shortDefinition": "Aroma kozic: koncentrat arome kozic.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko in morskimi sadeži.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Rakovica je slajša; {{ingredient:shrimp_flavour}} je bolj slana.",
+}
+
+PLAIN["shrimp_flavour"] = {
+    "whatIsIt": "Aroma kozic kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan morski vonj",
+    "comparedWith[0].text": "Rakovica je slajša.",
+}
+
+TECHNICAL["shrimp_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči beljakovinski hidrolizat kozic za namakanje, pomakanje in pasto. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus kozic, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:shrimp_hydrolysate_powder}} je posušena oblika za suho mešanico.",
+}
+
+PLAIN["shrimp_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat kozic.",
+    "whyUseIt": "• Hiter okus kozic v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Različica v prahu gre v suho mešanico.",
+}
+
+TECHNICAL["shrimp_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen beljakovinski hidrolizat kozic; topen atraktant rakov. V dobavljeni obliki približno 60 odstotkov beljakovin in 4 odstotke maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan okus rakov, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} doda oklep, teksturo in počasno izločanje; hidrolizat doda le topni okus, in to hitro.",
+}
+
+PLAIN["shrimp_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušene beljakovine kozic, ki so jih razgradili encimi. Približno 60 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan okus rakov v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Moka iz kozic doda teksturo in počasno izločanje; ta da le hiter okus.",
+}
+
+TECHNICAL["shrimp_meal"] = {
+    "identity.shortDefinition": "Posušene, mlete glave in oklepi kozic; atraktant rakov z naravno barvo. V dobavljeni obliki približno 45 odstotkov beljakovin, 5 odstotkov maščob in 9 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (45 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_powder}} je iz celih kozic, fino mletih, z več beljakovinami in manj oklepa kot moka iz glav in oklepov.",
+}
+
+PLAIN["shrimp_meal"] = {
+    "whatIsIt": "Posušene, mlete glave in oklepi kozic. Približno 45 odstotkov beljakovin, z veliko oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Kozice v prahu imajo več mesa in manj oklepa ter se bolj gladko vmešajo.",
+}
+
+TECHNICAL["shrimp_powder"] = {
+    "identity.shortDefinition": "Fino mlete posušene cele kozice, z manj oklepa kot moka iz kozic. V dobavljeni obliki približno 55 odstotkov beljakovin, 5 odstotkov maščob in 6 odstotkov vlaknin, večinoma hitina.",
+    "primaryFunctions[0]": "Doda naraven okus in vonj rakov, ki ju krapi poznajo iz svoje hrane.",
+    "primaryFunctions[1]": "Vabam da bolj grobo, hrustljavo teksturo in naravno rdeče rjavo barvo.",
+    "primaryFunctions[2]": "Prinese zmerno količino beljakovin (55 odstotkov).",
+    "mechanisms[0].summary": "Oklep je hitin, vezan s kalcijevim karbonatom, zato je velik del moke pepel in vlaknine, ne beljakovine; mesni del nosi beljakovine in karotenoidno barvo.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glicin, alanin in tavrin, se z betainom in nukleotidi počasi raztapljajo iz delcev mesa in oklepa.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice v osnovah z morskimi sadeži in ribjo moko ali v pastah in mešanicah za PVA nogavice, kjer je njena tekstura dobrodošla.",
+    "doughEffects.summary": "Delci oklepa vpijejo malo tekočine in ne vežejo, zato je testo na otip grobo in krhko; fine kakovosti se valjajo laže kot grobe.",
+    "cookingEffects.summary": "Oklep se med kuhanjem ne spremeni; barva rahlo potemni, vonj rakov pa se okrepi.",
+    "finishedBaitEffects.summary": "Hrustljave, pikčaste vabe z naravnim izločanjem rakov; zaradi oklepa jih male ribe težje načnejo in se počasneje prebavijo.",
+    "limitations[0]": "Veliko pepela in hitina zniža prebavljive beljakovine; naj bo manjši delež mešanice.",
+    "limitations[1]": "Grobi delci lahko otežijo valjanje in razpočijo skorjo.",
+    "limitations[2]": "Kakovost je odvisna od deleža oklepa in svežine ulova.",
+    "comparisons[0].summary": "{{ingredient:shrimp_meal}} iz glav in oklepov je bolj groba, ima več kostnih delcev in je cenejša; prah se bolj gladko vmeša v paste in testa za vabe za trnek.",
+}
+
+PLAIN["shrimp_powder"] = {
+    "whatIsIt": "Fino mlete posušene kozice z manj oklepa kot moka iz kozic. Približno 55 odstotkov beljakovin, z nekaj oklepa.",
+    "whyUseIt": "• Naraven okus in vonj morskih sadežev\n• Hrustljava tekstura in naravna barva\n• Nekaj beljakovin",
+    "inTheDough": "Vpije malo tekočine in ne veže, zato je testo na otip grobo. Fine kakovosti se bolje valjajo.",
+    "duringCooking": "Oklep ostane, kakršen je; barva potemni, vonj pa se okrepi.",
+    "finishedBait": "Hrustljave, pikčaste vabe, ki izločajo okus morskih sadežev.",
+    "watchOut": "• Veliko oklepa: naj bo majhen delež\n• Grobi koščki lahko razpočijo vabo\n• Kakovost je odvisna od deleža oklepa",
+    "comparedWith[0].text": "Moka iz kozic je bolj groba in cenejša; prah se bolj gladko vmeša.",
+}
+
+TECHNICAL["silkworm_pupae_meal"] = {
+    "identity.shortDefinition": "Moka iz bub sviloprejke: razmaščene bube sviloprejke s približno 70 odstotki beljakovin in 4 odstotki maščob; ostra in pikantna.",
+    "primaryFunctions[0]": "Doda ostre beljakovine žuželk s pikantno, zemeljsko noto.",
+    "primaryFunctions[1]": "Ponudi naraven signal hrane nevretenčarjev.",
+    "mechanisms[0].summary": "Moka iz žuželk so beljakovine, maščobe in nekaj hitina iz povrhnjice; je netopna in deluje kot pikantna beljakovina za maso.",
+    "practicalUses.summary": "3 do 15 odstotkov suhe mešanice; v dobavljeni obliki približno 70 odstotkov beljakovin in 4 odstotke maščob.",
+    "doughEffects.summary": "Dobro vpija tekočino.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne vabe z močnim, ostrim vonjem.",
+    "limitations[0]": "Zelo močan vonj.",
+    "limitations[1]": "Hranite jo na hladnem in zaprto: maščoba in zemeljski vonj se sčasoma spremenita.",
+    "comparisons[0].summary": "Moka iz črne vojaške muhe je blažja in mastnejša; {{ingredient:silkworm_pupae_meal}} je bolj pusta in ostrejša.",
+}
+
+PLAIN["silkworm_pupae_meal"] = {
+    "whatIsIt": "Mlete, razmaščene bube sviloprejke.",
+    "whyUseIt": "• Ostre beljakovine žuželk\n• Naraven signal hrane\n• Uporabite 3–15 % suhe mešanice",
+    "inTheDough": "Vpija tekočino; drugega se malo spremeni.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z zemeljsko noto.",
+    "watchOut": "• Močan vonj\n• Hranite jo na hladnem in zaprto",
+    "comparedWith[0].text": "Moka iz črne vojaške muhe je blažja.",
+}
+
+TECHNICAL["skimmed_milk_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušeno posneto mleko; z laktozo sladko, s 35 odstotki beljakovin in skoraj brez maščob. V dobavljeni obliki približno 35 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Doda kremast, z laktozo sladek okus, ki se dobro izloča.",
+    "primaryFunctions[1]": "Doda topne mlečne suhe snovi z malo maščobe.",
+    "primaryFunctions[2]": "Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.",
+    "mechanisms[0].summary": "Predvsem laktoza s 35 odstotki mlečnih beljakovin in 1 odstotkom mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.",
+    "mechanisms[1].summary": "Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v sladkih, kremastih in sadnih vabah.",
+    "doughEffects.summary": "Delno se raztopi ter testo naredi mehkejše in bolj gladko; veže kvečjemu zmerno.",
+    "cookingEffects.summary": "Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "limitations[0]": "Laktoza vleče vlago: hranite ga zaprtega.",
+    "limitations[1]": "Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:milk_powder}} nosi mlečno maščobo in je bolj kremasto; posneto mleko v prahu zdrži dlje in veže nekoliko bolje.",
+}
+
+PLAIN["skimmed_milk_powder"] = {
+    "whatIsIt": "Razpršilno sušeno posneto mleko; sladko, skoraj brez maščob. Približno 35 odstotkov beljakovin in 1 odstotek maščob.",
+    "whyUseIt": "• Kremast, sladek okus, ki se dobro izloča\n• Mlečne suhe snovi z malo maščobe\n• Nota kuhanega mleka",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko.",
+    "duringCooking": "Nekoliko porjavi in zmehča strjevanje.",
+    "finishedBait": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "watchOut": "• Hranite ga zaprtega: vleče vlago\n• Preveč da mehke vabe",
+    "comparedWith[0].text": "Polnomastno mleko v prahu je bolj kremasto; posneto zdrži dlje.",
+}
+
+TECHNICAL["smoked_baconstim"] = {
+    "identity.shortDefinition": "Smoked Baconstim: spodbujevalec okusa v prahu znane blagovne znamke z okusom prekajene slanine.",
+    "primaryFunctions[0]": "Doda dimljen, mesni okus.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; dimne in mesne aromatične snovi se izločajo s topnim nosilcem.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem ostane večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recepturo določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in na suhem.",
+    "comparisons[0].summary": "Aroma mesa je tekoči koncentrat; {{ingredient:smoked_baconstim}} je prašek z dimljeno noto.",
+}
+
+PLAIN["smoked_baconstim"] = {
+    "whatIsIt": "Prašek z okusom prekajene slanine.",
+    "whyUseIt": "• Doda dimljen, mesni okus\n• Hitro izloča okus\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Kuhanje večinoma prenese.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Receptura proizvajalca: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Aroma mesa je tekoča; ta je dimljen prašek.",
+}
+
+TECHNICAL["sodium_alginate"] = {
+    "identity.shortDefinition": "Natrijev alginat: gumi iz rjavih morskih alg, ki zgosti in s kalcijem tvori čvrste gele.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Gel, strjen s kalcijem, se med kuhanjem ne stali.",
+    "mechanisms[0].summary": "Alginat se raztopi v hladni vodi in se takoj strdi v gel, kjer pride v stik s kalcijevimi ioni; gel se pri segrevanju ne stali.",
+    "practicalUses.summary": "Uporablja se pri 0,2 do 1,5 odstotka suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "Alginat hladno testo zgosti in se strdi v čvrst gel povsod, kjer pride v stik s kalcijem, na primer iz lupin školjk v prahu ali kalcijeve soli, ne pa s toploto.",
+    "cookingEffects.summary": "Gel, strjen s kalcijem, se med kuhanjem ne stali.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:carrageenan}} se strdi v gel šele po segrevanju in ohlajanju; alginat se strdi hladen s kalcijem in ostane strjen tudi vroč.",
+}
+
+PLAIN["sodium_alginate"] = {
+    "whatIsIt": "Gumi iz rjavih morskih alg, ki se s kalcijem strdi v gel.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Njegov kalcijev gel zdrži kuhanje",
+    "inTheDough": "Testo zgosti; strdi se le tam, kjer pride v stik s kalcijem.",
+    "duringCooking": "Njegov kalcijev gel zdrži kuhanje.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Karagenan za gel potrebuje toploto; alginat se strdi hladen s kalcijem.",
+}
+
+TECHNICAL["sodium_benzoate"] = {
+    "identity.shortDefinition": "Natrijev benzoat (E211): natrijeva sol benzojske kisline, konzervans, ki deluje v kislih izdelkih.",
+    "primaryFunctions[0]": "Zavira kvasovke, plesni in nekatere bakterije v nakisanih obstojnih vabah.",
+    "primaryFunctions[1]": "Ščiti kisle tekočine in tekočine za namakanje.",
+    "mechanisms[0].summary": "Le nedisociirana benzojska kislina (pKa približno 4,2) vstopi v mikrobne celice in jih moti, zato je konzervans učinkovit pod približno pH 4,5, v nevtralni vabi pa skoraj nedejaven.",
+    "practicalUses.summary": "0,1 do 0,3 odstotka suhe mešanice, le tam, kjer je vaba ali tekočina za namakanje nakisana, na primer s kislino, kot je {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Zlahka se raztopi; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Med kuhanjem je toplotno obstojen.",
+    "finishedBaitEffects.summary": "Nakisane vabe in tekočine za namakanje dlje kljubujejo kvasnemu vrenju in plesni.",
+    "limitations[0]": "V običajni vabi na osnovi jajc, katere pH je blizu nevtralnega, ima malo učinka.",
+    "limitations[1]": "V kombinaciji z askorbinsko kislino lahko v kislih tekočinah nastanejo sledovi benzena; tej kombinaciji se izogibajte.",
+    "limitations[2]": "Pri prevelikem odmerku ima oster okus.",
+    "comparisons[0].summary": "Kalijev sorbat deluje še v rahlo kisli vabi do približno pH 6; {{ingredient:sodium_benzoate}} potrebuje izrazito kislo vabo.",
+}
+
+PLAIN["sodium_benzoate"] = {
+    "whatIsIt": "Živilski konzervans, ki deluje le v kislih izdelkih.",
+    "whyUseIt": "• Ustavi kvasovke in plesen v kislih vabah in tekočinah za namakanje\n• Uporabite 0,1–0,3 % suhe mešanice",
+    "inTheDough": "Raztopi se in testa ne spremeni.",
+    "duringCooking": "Kuhanje prenese.",
+    "finishedBait": "Kisle vabe in tekočine za namakanje zdržijo dlje.",
+    "watchOut": "• V običajni, nekisli vabi naredi malo\n• V tekočinah ga ne kombinirajte z vitaminom C\n• Pri prevelikem odmerku ima oster okus",
+    "comparedWith[0].text": "Kalijev sorbat deluje tudi v manj kislih vabah.",
 }
