@@ -10937,3 +10937,260 @@ PLAIN["sodium_benzoate"] = {
     "watchOut": "• V običajni, nekisli vabi naredi malo\n• V tekočinah ga ne kombinirajte z vitaminom C\n• Pri prevelikem odmerku ima oster okus",
     "comparedWith[0].text": "Kalijev sorbat deluje tudi v manj kislih vabah.",
 }
+
+TECHNICAL["sodium_caseinate"] = {
+    "identity.shortDefinition": "Natrijev kazeinat: kazein, nevtraliziran z natrijevim hidroksidom in posušen; raztopi se v vodi in emulgira maščobe. V dobavljeni obliki približno 90 odstotkov beljakovin in 1,5 odstotka maščob.",
+    "primaryFunctions[0]": "Močno veže testo in utrdi skorjo kuhanih vab.",
+    "primaryFunctions[1]": "Emulgira olja in tekoče atraktante v testo.",
+    "primaryFunctions[2]": "Doda topne mlečne beljakovine, ki izločajo kremasto noto.",
+    "mechanisms[0].summary": "Nevtralizacija kazeina z natrijem ga naredi topnega v vodi; raztopljen v jajcih tvori lepljivo, gosto fazo, ki zlepi delce in se ob segrevanju z jajcem čvrsto strdi.",
+    "mechanisms[1].summary": "Beljakovine kazeinata se naselijo na meje med oljem in vodo ter ločujejo oljne kapljice, zato se olja enakomerno vmešajo, namesto da bi se izcejala.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice kot vezivo in emulgator v mešanicah mlečnih beljakovin in ribje moke.",
+    "doughEffects.summary": "Hitro se raztopi ter testo naredi lepljivo in elastično; malo je dovolj, preveč pa da lepljivo testo, ki se težko vali.",
+    "cookingEffects.summary": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo, ki enakomerno sproščajo kremasto mlečno noto.",
+    "limitations[0]": "Preveč naredi testo lepljivo in vabe gumijaste.",
+    "limitations[1]": "Če ga tekočini dodate naenkrat, nastanejo grudice; najprej ga vmešajte v suhe praške.",
+    "comparisons[0].summary": "{{ingredient:calcium_caseinate}} se razprši, namesto da bi se raztopil, in se strdi čvrsteje; natrijev kazeinat je od obeh bolj topen, bolj lepljiv in boljši emulgator.",
+}
+
+PLAIN["sodium_caseinate"] = {
+    "whatIsIt": "Kazein, ki ga natrij naredi topnega; veže in emulgira. Približno 90 odstotkov beljakovin.",
+    "whyUseIt": "• Močno veže testo\n• Vmeša olja v testo\n• Doda kremasto mlečno izločanje",
+    "inTheDough": "Hitro se raztopi ter testo naredi lepljivo in raztegljivo. Malo je dovolj.",
+    "duringCooking": "Z jajcem se čvrsto strdi in da gladko, žilavo skorjo.",
+    "finishedBait": "Čvrste vabe z gladko skorjo in enakomernim kremastim izločanjem.",
+    "watchOut": "• Preveč naredi testo lepljivo\n• Najprej ga zmešajte s suhimi praški, da ne nastanejo grudice",
+    "comparedWith[0].text": "Kalcijev kazeinat se strdi čvrsteje; natrijev je bolj lepljiv in bolje vmeša olje.",
+}
+
+TECHNICAL["soluble_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka, obogatena s kondenziranimi ribjimi topnimi deli; topna in se hitro izloča. V dobavljeni obliki približno 70 odstotkov beljakovin in 9 odstotkov maščob.",
+    "primaryFunctions[0]": "Združuje beljakovine ribje moke s topnim deležem, ki se hitro izloča iz vabe.",
+    "primaryFunctions[1]": "Je laže prebavljiva od standardne ribje moke, ker je del beljakovin že razgrajen.",
+    "primaryFunctions[2]": "Že v majhnem deležu okrepi privlačnost osnov z ribjo moko.",
+    "mechanisms[0].summary": "Topni deli so vodna faza, iztisnjena iz kuhanih rib, bogata s peptidi, prostimi aminokislinami in nukleotidi; vrnjeni v moko naredijo velik delež moke topen.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice namesto dela standardne ribje moke, kjer želite hitrejše, močnejše izločanje, zlasti v hladni vodi.",
+    "doughEffects.summary": "Vpija tekočino ter testo naredi opazno mehkejše in bolj lepljivo kot enaka količina ribje moke; veže le zmerno.",
+    "cookingEffects.summary": "Netopni del se z jajcem strdi kot ribja moka; topni del se ne strdi in nekaj ga preide v vrelo vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki zgodaj izločajo močan ribji okus, delež moke pa ohranja počasnejše izločanje; razpadejo nekoliko hitreje kot vabe z navadno ribjo moko.",
+    "limitations[0]": "Preveč zmehča vabo in skrajša njeno obstojnost v vodi.",
+    "limitations[1]": "Vleče vlago in nosi ribje olje: hranite jo zaprto, na hladnem in suhem.",
+    "limitations[2]": "Izdelki s podobnimi imeni se razlikujejo po tem, kako močno so beljakovine razgrajene; odloča podatek dobavitelja o topnosti.",
+    "comparisons[0].summary": "{{ingredient:fish_solubles_powder}} so samo topni deli, brez deleža moke; so bolj topni in dajo manj telesa.",
+}
+
+PLAIN["soluble_fishmeal"] = {
+    "whatIsIt": "Ribja moka, obogatena s posušenimi ribjimi topnimi deli. Približno 70 odstotkov beljakovin.",
+    "whyUseIt": "• Beljakovine ribje moke in del, ki se hitro izloča\n• Laže prebavljiva od navadne ribje moke\n• V majhnih količinah okrepi vabe z ribjo moko",
+    "inTheDough": "Testo naredi mehkejše in bolj lepljivo kot navadna ribja moka.",
+    "duringCooking": "Delež moke se strdi z jajcem; topni del se deloma izpere.",
+    "finishedBait": "Najprej močno ribje izločanje, nato počasnejše; razpade nekoliko hitreje.",
+    "watchOut": "• Preveč da mehke vabe\n• Hranite jo zaprto, na hladnem in suhem\n• Izdelki se razlikujejo: preverite deklaracijo",
+    "comparedWith[0].text": "Ribji topni deli v prahu so samo topni del.",
+}
+
+TECHNICAL["soluble_marine_protein"] = {
+    "identity.shortDefinition": "V vodi topen delež ribjih beljakovin, ki se raztopi in hitro izloča, tudi v hladni vodi. V dobavljeni obliki približno 78 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan ribji okus, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:fish_hydrolysate_powder}} deluje enako; oba sta topni ribji beljakovini, razlikujeta pa ju velikost peptidov in podatek o beljakovinah, ki ju navede dobavitelj.",
+}
+
+PLAIN["soluble_marine_protein"] = {
+    "whatIsIt": "V vodi topen del ribjih beljakovin, posušen. Približno 78 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan ribji okus v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Ribji hidrolizat v prahu deluje enako.",
+}
+
+TECHNICAL["soluble_yeast_extract"] = {
+    "identity.shortDefinition": "Topen kvasni izvleček: popolnoma topen kvasni izvleček v prahu s približno 62 odstotki beljakovin.",
+    "primaryFunctions[0]": "Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 62 odstotkov beljakovin in 0,3 odstotka maščob.",
+    "doughEffects.summary": "Raztopi se in testo naredi rahlo lepljivo.",
+    "cookingEffects.summary": "Del preide v vodo za kuhanje.",
+    "finishedBaitEffects.summary": "Močno, pikantno izločanje, najhitrejše takoj po metu.",
+    "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
+    "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Praktično isti izdelek; {{ingredient:soluble_yeast_extract}} je naveden kot popolnoma topen.",
+}
+
+PLAIN["soluble_yeast_extract"] = {
+    "whatIsIt": "Popolnoma topen kvasni izvleček.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Raztopi se; testo postane rahlo lepljivo.",
+    "duringCooking": "Del se med kuhanjem izpere.",
+    "finishedBait": "Močno, pikantno izločanje.",
+    "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
+    "comparedWith[0].text": "Kvasni izvleček v prahu je skoraj enak.",
+}
+
+TECHNICAL["sorbitol"] = {
+    "identity.shortDefinition": "Raztopina sorbitola: približno 70 odstotkov sorbitola (sladkornega alkohola) v vodi; blago sladka, gosta, približno 1,29 g/ml.",
+    "primaryFunctions[0]": "Kot vlažilec ohranja vabe mehke in vlažne.",
+    "primaryFunctions[1]": "Doda blago, čisto sladkost brez porjavenja.",
+    "mechanisms[0].summary": "Številne hidroksilne skupine sorbitola vežejo vodo in znižajo aktivnost vode, raztopina pa že vsebuje približno 30 odstotkov vode, zato na gram naredi manj kot čisti glicerin.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 1 do 5 odstotkih suhe mešanice (10 do 50 ml na kg); uporablja se v mehkih pastah za vabe za trnek in kot partner glicerinu ali propilen glikolu.",
+    "doughEffects.summary": "Testo zmehča in ga naredi rahlo lepljivega; predvidite malo več suhe mešanice.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen; kot sladkorni alkohol ne karamelizira in ne porjavi skorje.",
+    "finishedBaitEffects.summary": "Vabe ostanejo voljne, z rahlo sladkostjo.",
+    "limitations[0]": "Voda, ki jo nosi, se prišteje skupni tekočini testa.",
+    "limitations[1]": "Aktivnost vode zniža šibkeje kot glicerin: sam ni konzervans.",
+    "comparisons[0].summary": "Glicerin je na gram močnejši vlažilec; {{ingredient:sorbitol}} zadrži manj vode in ima mehkejšo sladkost.",
+}
+
+PLAIN["sorbitol"] = {
+    "whatIsIt": "Sladek sirup sorbitola, sladkornega alkohola, v vodi.",
+    "whyUseIt": "• Vabe ohranja mehke\n• Doda blago sladkost\n• Uporabite 10–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in nekoliko lepljivo.",
+    "duringCooking": "Med kuhanjem je obstojen in vabe ne porjavi.",
+    "finishedBait": "Mehke, rahlo sladke vabe.",
+    "watchOut": "• Testu doda vodo\n• Šibkejši od glicerina in ni konzervans",
+    "comparedWith[0].text": "Glicerin naredi isto, a na gram močneje.",
+}
+
+TECHNICAL["soy_lecithin_powder"] = {
+    "identity.shortDefinition": "Razoljena zrnca sojinega lecitina: približno 95 odstotkov fosfolipidov iz sojinih zrn, naraven emulgator.",
+    "primaryFunctions[0]": "Emulgira olja in arome v testu.",
+    "primaryFunctions[1]": "Izboljša razprševanje olja v vodi okoli vabe.",
+    "mechanisms[0].summary": "Fosfolipidi imajo vodoljubno glavo in maščobni rep; naselijo se na meji med oljem in vodo ter ohranjajo oljne kapljice razpršene, namesto da bi se zbirale.",
+    "practicalUses.summary": "0,2 do 1 odstotek suhe mešanice; zrnca se najlaže raztopijo, če jih najprej vmešate v jajca ali toplo olje.",
+    "doughEffects.summary": "Enakomerno razporedi olje; testo je na otip bolj gladko.",
+    "cookingEffects.summary": "Pri temperaturi vrenja obstojen.",
+    "finishedBaitEffects.summary": "Oljni atraktanti se sproščajo v tankem, enakomernem toku.",
+    "limitations[0]": "Šteje se kot maščoba (približno 95 odstotkov).",
+    "limitations[1]": "Zrnca, vmešana suha, lahko pustijo pikice; najprej jih raztopite.",
+    "comparisons[0].summary": "Ista vrsta izdelka; {{ingredient:soy_lecithin_powder}} kot vir navaja sojo in je v zrncih, ki se raztapljajo počasneje kot fin prah.",
+}
+
+PLAIN["soy_lecithin_powder"] = {
+    "whatIsIt": "Razoljena zrnca sojinega lecitina, naraven emulgator.",
+    "whyUseIt": "• Enakomerno razporedi olja in arome\n• Pomaga, da olje izteka iz vabe\n• Uporabite 0,2–1 % suhe mešanice",
+    "inTheDough": "Olje se enakomerno vmeša in testo je na otip bolj gladko.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Olja prihajajo iz vabe v tankem, enakomernem toku.",
+    "watchOut": "• Šteje se kot maščoba\n• Zrnca najprej raztopite",
+    "comparedWith[0].text": "Ista vrsta izdelka kot lecitin v prahu, le v zrncih.",
+}
+
+TECHNICAL["soy_protein_concentrate"] = {
+    "identity.shortDefinition": "Z alkoholom oprani koncentrat sojinih beljakovin s 65 odstotki beljakovin. V dobavljeni obliki približno 65 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (65 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in doda zmerno vezavo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene sojine beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se sojini globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejen: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralen: prinese malo lastne privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; prilagodite jajca ali tekočine.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} je čistejši in močneje veže.",
+}
+
+PLAIN["soy_protein_concentrate"] = {
+    "whatIsIt": "Z alkoholom oprani koncentrat sojinih beljakovin. Približno 65 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejši od mlečnih beljakovin",
+    "inTheDough": "Žejen: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino",
+    "comparedWith[0].text": "Sojin izolat je čistejši in bolj veže.",
+}
+
+TECHNICAL["soy_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Encimsko hidrolizirane sojine beljakovine; topni pikantni peptidi. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne sojine peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:soya_isolate}} veže in se strdi; hidrolizat se le izloča.",
+}
+
+PLAIN["soy_protein_hydrolysate"] = {
+    "whatIsIt": "Sojine beljakovine, ki so jih razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro pikantno sojino izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Sojin izolat veže; ta se le izloča.",
+}
+
+TECHNICAL["soya_flour"] = {
+    "identity.shortDefinition": "Pražena sojina moka z nekaj preostale maščobe; sladko-fižolasta rastlinska beljakovina. V dobavljeni obliki približno 46 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese rastlinske beljakovine (46 odstotkov) z najboljšim razmerjem aminokislin med običajnimi stročnicami.",
+    "primaryFunctions[1]": "Doda sladko, fižolasto ozadje okusa in telo.",
+    "primaryFunctions[2]": "Zmerno veže in dobro vpija vodo.",
+    "mechanisms[0].summary": "Sojine beljakovine so bogate z lizinom, a imajo omejeno količino metionina; večina olja je odstranjena.",
+    "mechanisms[1].summary": "Surova soja vsebuje zaviralce tripsina in zelen, fižolast okus; toplotna obdelava s praženjem onesposobi večino zaviralcev in osladi okus.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah z ribjo moko, hrano za ptice in oreščki kot cenejša beljakovina.",
+    "doughEffects.summary": "Vpije precej tekočine in da gladko testo.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s sladkim, oreškasto-fižolastim izločanjem.",
+    "limitations[0]": "Revna z metioninom: kombinirajte jo z živalskimi beljakovinami.",
+    "limitations[1]": "Nepražena moka ima zelen, fižolast okus, dokler ni kuhana.",
+    "limitations[2]": "Veliki deleži dajo goste, težke vabe.",
+    "comparisons[0].summary": "{{ingredient:defatted_soya_flour}} ima več beljakovin in skoraj nič maščob.",
+}
+
+PLAIN["soya_flour"] = {
+    "whatIsIt": "Pražena sojina moka; sladko-fižolasta, z nekaj maščobe. Približno 46 odstotkov beljakovin in 6 odstotkov maščob.",
+    "whyUseIt": "• Ugodna rastlinska beljakovina\n• Sladka, fižolasta nota\n• Zmerno veže",
+    "inTheDough": "Vpije precej tekočine; testo je gladko.",
+    "duringCooking": "Utrdi se z jajcem.",
+    "finishedBait": "Zmerno čvrste vabe s sladkim, oreškastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Surova moka ima fižolast okus, dokler ni kuhana\n• Veliki deleži dajo goste vabe",
+    "comparedWith[0].text": "Razmaščena sojina moka ima več beljakovin in nič maščob.",
+}
+
+TECHNICAL["soya_isolate"] = {
+    "identity.shortDefinition": "Izolat sojinih beljakovin s približno 90 odstotki beljakovin; nevtralnega okusa in veže vodo. V dobavljeni obliki približno 90 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (90 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in dobro veže testo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene sojine beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se sojini globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejen: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralen: prinese malo lastne privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; prilagodite jajca ali tekočine.",
+    "comparisons[0].summary": "{{ingredient:soy_protein_concentrate}} vsebuje manj beljakovin in več vlaknin ter manj veže; izolat je čistejši in se bolje strdi v gel.",
+}
+
+PLAIN["soya_isolate"] = {
+    "whatIsIt": "Izolat sojinih beljakovin; nevtralnega okusa in veže vodo. Približno 90 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejši od mlečnih beljakovin",
+    "inTheDough": "Žejen: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino",
+    "comparedWith[0].text": "Koncentrat je manj čist in manj veže.",
+}
