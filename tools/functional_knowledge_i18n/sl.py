@@ -11194,3 +11194,266 @@ PLAIN["soya_isolate"] = {
     "watchOut": "• Malo okusa\n• Prilagodite tekočino",
     "comparedWith[0].text": "Koncentrat je manj čist in manj veže.",
 }
+
+TECHNICAL["spanish_pepper_rrr"] = {
+    "identity.shortDefinition": "Španska paprika RRR (Haiths): mleta španska rdeča paprika najrdečejšega barvnega razreda, približno 14 odstotkov beljakovin in 12 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladek okus in temno rdečo barvo.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Njene aromatične in pekoče spojine so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s sladkim okusom in temno rdečo barvo, ki zdrži.",
+    "limitations[0]": "Kakovost blagovne znamke; serije se razlikujejo.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Navadna mleta paprika je bledejša; {{ingredient:spanish_pepper_rrr}} je izbran temno rdeč razred.",
+}
+
+PLAIN["spanish_pepper_rrr"] = {
+    "whatIsIt": "Temno rdeča mleta paprika za vabe.",
+    "whyUseIt": "• Doda sladek okus in temno rdečo barvo\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s sladkim okusom in temno rdečo barvo.",
+    "watchOut": "• Izdelek blagovne znamke\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Navadna paprika je bledejša.",
+}
+
+TECHNICAL["spice_flavour"] = {
+    "identity.shortDefinition": "Aroma začimb: koncentrat arome mešanice toplih začimb.",
+    "primaryFunctions[0]": "Vabi da toplo, obstojno noto začimb.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Note začimb izvirajo iz spojin eteričnih olj, kot sta anetol in evgenol, ter iz kapsaicinoidnih ali piperinskih izvlečkov, ki so topni v olju in obstojni.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z rdečimi osnovami s hrano za ptice.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Mleta mešanica začimb doda telo in barvo; {{ingredient:spice_flavour}} le aromo.",
+}
+
+PLAIN["spice_flavour"] = {
+    "whatIsIt": "Aroma toplih začimb kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da toplo, obstojno noto začimb\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Note začimb so obstojne",
+    "comparedWith[0].text": "Mlete začimbe dodajo telo in barvo.",
+}
+
+TECHNICAL["spirulina"] = {
+    "identity.shortDefinition": "Posušeni lističi spiruline (Arthrospira); zelena in zelo prebavljiva. V dobavljeni obliki približno 60 odstotkov beljakovin in 7 odstotkov maščob.",
+    "primaryFunctions[0]": "Obarva vabe temno zeleno.",
+    "primaryFunctions[1]": "Že v majhnem deležu doda prebavljive beljakovine, barvila in vitamine.",
+    "primaryFunctions[2]": "Da fino, morsko-zeleno noto.",
+    "mechanisms[0].summary": "Celice nosijo beljakovine, klorofil in karotenoide; modrozelena spirulina nosi tudi modro barvilo fikocianin, ki prehaja v vodo.",
+    "practicalUses.summary": "Uporablja se pri 1 do 5 odstotkih suhe mešanice za barvo in zeleno noto.",
+    "doughEffects.summary": "Testo močno obarva; pri teh odmerkih teksturo komaj spremeni. Lističi se zmehčajo, ko vpijejo tekočino.",
+    "cookingEffects.summary": "Zelena barva med kuhanjem nekoliko potemni.",
+    "finishedBaitEffects.summary": "Temno zelene vabe z rahlim morsko-zelenim izločanjem.",
+    "limitations[0]": "Višji odmerki naredijo vabo grenko.",
+    "limitations[1]": "Močna barva: malo je dovolj.",
+    "comparisons[0].summary": "{{ingredient:spirulina_powder}} je ista alga, fino mleta; obarva bolj enakomerno.",
+}
+
+PLAIN["spirulina"] = {
+    "whatIsIt": "Posušeni lističi alge spiruline. Približno 60 odstotkov beljakovin.",
+    "whyUseIt": "• Temno zelena barva\n• Beljakovine, barvila in vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Testo močno obarva; drugega se malo spremeni.",
+    "duringCooking": "Zelena barva nekoliko potemni.",
+    "finishedBait": "Temno zelene vabe z rahlim izločanjem.",
+    "watchOut": "• Preveč naredi vabo grenko\n• Malo je dovolj",
+    "comparedWith[0].text": "Prah obarva bolj enakomerno.",
+}
+
+TECHNICAL["spirulina_powder"] = {
+    "identity.shortDefinition": "Fin prah spiruline (Arthrospira); temno zelen z morsko noto. V dobavljeni obliki približno 60 odstotkov beljakovin in 7 odstotkov maščob.",
+    "primaryFunctions[0]": "Obarva vabe temno zeleno.",
+    "primaryFunctions[1]": "Že v majhnem deležu doda prebavljive beljakovine, barvila in vitamine.",
+    "primaryFunctions[2]": "Da fino, morsko-zeleno noto.",
+    "mechanisms[0].summary": "Celice nosijo beljakovine, klorofil in karotenoide; modrozelena spirulina nosi tudi modro barvilo fikocianin, ki prehaja v vodo.",
+    "practicalUses.summary": "Uporablja se pri 1 do 5 odstotkih suhe mešanice za barvo in zeleno noto.",
+    "doughEffects.summary": "Testo močno obarva; pri teh odmerkih teksturo komaj spremeni.",
+    "cookingEffects.summary": "Zelena barva med kuhanjem nekoliko potemni.",
+    "finishedBaitEffects.summary": "Temno zelene vabe z rahlim morsko-zelenim izločanjem.",
+    "limitations[0]": "Višji odmerki naredijo vabo grenko.",
+    "limitations[1]": "Močna barva: malo je dovolj.",
+    "comparisons[0].summary": "{{ingredient:chlorella_powder}} je zelena alga s trše celično steno in podobnimi beljakovinami; spirulina je laže prebavljiva.",
+}
+
+PLAIN["spirulina_powder"] = {
+    "whatIsIt": "Fin prah alge spiruline. Približno 60 odstotkov beljakovin.",
+    "whyUseIt": "• Temno zelena barva\n• Beljakovine, barvila in vitamini\n• Fina zeleno-morska nota",
+    "inTheDough": "Testo močno obarva; drugega se malo spremeni.",
+    "duringCooking": "Zelena barva nekoliko potemni.",
+    "finishedBait": "Temno zelene vabe z rahlim izločanjem.",
+    "watchOut": "• Preveč naredi vabo grenko\n• Malo je dovolj",
+    "comparedWith[0].text": "Klorela je podobna, a trša.",
+}
+
+TECHNICAL["sprat_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz baltske in severnomorske papaline, navadno sušena pri nizki temperaturi; bogata in aromatična. V dobavljeni obliki približno 68 odstotkov beljakovin in 11 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (68 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Prinese ribje olje (11 odstotkov), ki doda energijo in oljno sled, ki se počasi širi.",
+    "mechanisms[0].summary": "Približno 68 odstotkov beljakovin in 11 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "mechanisms[2].summary": "Sušenje pri nizki temperaturi omeji toplotne poškodbe in oksidacijo beljakovin, zato je večji del prebavljiv kot pri standardnih kakovostih, sušenih s paro.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo. Ribje olje naredi pasto na otip mehko in nekoliko mastno.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Olje v topli vodi naredi madež, v hladni pa upočasni sproščanje.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "limitations[3]": "Oljnate moke v hladni vodi sproščajo počasneje; pozimi jih uporabite manj.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} izvira iz večjega sorodnika papaline in se obnaša zelo podobno; moka iz papaline se navadno prodaja kot kakovost, sušena pri nizki temperaturi, in je nekoliko bolj oljnata.",
+}
+
+PLAIN["sprat_meal"] = {
+    "whatIsIt": "Baltska in severnomorska ribja moka iz papaline. Približno 68 odstotkov beljakovin in 11 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Ribje olje za energijo in oljno sled",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva. Na otip je mehka in nekoliko mastna.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. V topli vodi pusti oljni madež.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži\n• V hladni vodi uporabite manj",
+    "comparedWith[0].text": "Moka iz slanika se obnaša zelo podobno; moka iz papaline je navadno bolj nežno sušena.",
+}
+
+TECHNICAL["squid_flavour"] = {
+    "identity.shortDefinition": "Aroma lignja: koncentrat sladko-slane arome lignja.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Squid Stim je spodbujevalec okusa v prahu; {{ingredient:squid_flavour}} da vonj.",
+}
+
+PLAIN["squid_flavour"] = {
+    "whatIsIt": "Sladko-slana aroma lignja kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan morski vonj",
+    "comparedWith[0].text": "Squid Stim deluje na okus; ta na vonj.",
+}
+
+TECHNICAL["squid_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči beljakovinski hidrolizat lignja; sladko-slan topen atraktant. V dobavljeni obliki približno 12 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus lignja, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v peptide in proste aminokisline, ki so že raztopljeni, zato z difuzijo potujejo z vodo iz vabe.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 10 do 50 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} je kuhalni izvleček z manj peptidi in manj beljakovinami.",
+}
+
+PLAIN["squid_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat lignja, sladek in slan.",
+    "whyUseIt": "• Hiter okus lignja v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček lignja je lažja kuhalna tekočina.",
+}
+
+TECHNICAL["squid_hydrolysate_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušen beljakovinski hidrolizat lignja; topen sladko-slan atraktant. V dobavljeni obliki približno 75 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Sprosti hiter, močan sladko-slan okus lignja, ko se topni peptidi in proste aminokisline izločajo iz vabe.",
+    "primaryFunctions[1]": "Prinese beljakovine, ki so že razgrajene in zato zelo lahko prebavljive.",
+    "primaryFunctions[2]": "Poveča privlačnost v hladni vodi, kjer nerazgrajene beljakovine sprostijo malo.",
+    "mechanisms[0].summary": "Encimi so beljakovine razrezali v majhne peptide in proste aminokisline, ki se takoj raztopijo v vodi, zato hitro zapustijo vabo in se širijo kot sled okusa.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice kot topni atraktantni del osnove ali raztopljen v tekočinah za glug in oblaganje s pasto.",
+    "doughEffects.summary": "Raztopi se v jajcih in tekočini ter testo naredi mehkejše in bolj lepljivo; veže zelo malo, zato nekoliko zmanjšajte tekočino in ohranite dovolj strukturnih beljakovin.",
+    "cookingEffects.summary": "Topni peptidi se med kuhanjem ne strdijo in del jih preide v vodo; kratko kuhanje ali kuhanje na pari jih ohrani več v vabi.",
+    "finishedBaitEffects.summary": "Mehkejše vabe, ki prve ure hitro in močno izločajo, nato oslabijo; razpadejo prej kot vabe iz celih mok.",
+    "limitations[0]": "Visoki deleži naredijo vabe mehke, lepljive in v vodi kratkotrajne.",
+    "limitations[1]": "Vleče vlago iz zraka: hranite ga zaprtega in suhega, sicer se strdi v kepe.",
+    "limitations[2]": "Močno hidrolizirane kakovosti so pri visokih odmerkih grenke; ostanite v razponu dobavitelja.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} gradi čvrsto vabo s počasnim izločanjem; hidrolizat se raztopi in izloči takoj.",
+}
+
+PLAIN["squid_hydrolysate_powder"] = {
+    "whatIsIt": "Razpršilno sušene beljakovine lignja, ki so jih razgradili encimi. Približno 75 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hiter, močan sladko-slan okus lignja v vodi\n• Lahko prebavljiv\n• Deluje v hladni vodi",
+    "inTheDough": "Raztopi se ter testo naredi mehkejše in bolj lepljivo. Uporabite malo manj tekočine.",
+    "duringCooking": "Ne strdi se in nekaj se ga med kuhanjem izpere. Kratko kuhanje ga ohrani več.",
+    "finishedBait": "Vabe, ki sprva hitro in močno izločajo in prej razpadejo.",
+    "watchOut": "• Preveč da mehke, kratkotrajne vabe\n• Hranite ga zaprtega: vleče vlago\n• V velikih količinah je lahko grenak",
+    "comparedWith[0].text": "Moka iz lignjev gradi vabo; hidrolizat se izloči takoj.",
+}
+
+TECHNICAL["squid_liver_powder"] = {
+    "identity.shortDefinition": "Sušena moka iz drobovine lignja, predvsem jeter; intenziven, masten morski atraktant s približno 40 odstotki beljakovin in 20 odstotki maščob.",
+    "primaryFunctions[0]": "Že v majhnem deležu doda intenzivno, oljnato morsko privlačnost.",
+    "primaryFunctions[1]": "Prinese morsko olje, fosfolipide in holesterol, ki jih ribe in raki cenijo kot hrano.",
+    "primaryFunctions[2]": "Okrepi vonj osnov z ribami in lignji.",
+    "mechanisms[0].summary": "Drobovina vsebuje veliko prostih aminokislin, nukleotidov in betaina, ki se raztopijo in spodbujajo hranjenje.",
+    "mechanisms[1].summary": "Približno 20 odstotkov maščobe, večinoma večkrat nenasičeno morsko olje in fosfolipidi, ter 40 odstotkov beljakovin.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice kot atraktant v vabah z ribjo moko in lignji.",
+    "doughEffects.summary": "Pasto naredi mehkejšo in rahlo mastno; veže šibko.",
+    "cookingEffects.summary": "Olje in vonj prenesejo kuhanje; nekaj olja se iz vabe dvigne v vodo.",
+    "finishedBaitEffects.summary": "Vabe s težkim, oljnatim morskim vonjem in močnim izločanjem, najboljše v toplejši vodi.",
+    "limitations[0]": "Olje hitro oksidira: kupujte majhne količine, hranite na hladnem in zaprto.",
+    "limitations[1]": "Preveč naredi vabe mastne, mehke in v hladni vodi počasne pri sproščanju.",
+    "limitations[2]": "Drobovina lahko vsebuje težke kovine, kot je kadmij; naj bo le manjši delež.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} so puste mišične beljakovine; jetra v prahu so precej bolj oljnata in ostra ter se uporabljajo v veliko manjših količinah.",
+}
+
+PLAIN["squid_liver_powder"] = {
+    "whatIsIt": "Posušena jetra in drobovina lignja: močnega vonja in oljnata (20 odstotkov maščob).",
+    "whyUseIt": "• Intenzivna morska privlačnost v majhnih odmerkih\n• Bogato morsko olje\n• Okrepi vabe z ribami in lignji",
+    "inTheDough": "Testo naredi mehkejše in nekoliko mastno.",
+    "duringCooking": "Vonj in olje prenesejo kuhanje; nekaj olja se dvigne iz vabe.",
+    "finishedBait": "Močan, oljnat morski vonj; najboljše v toplejši vodi.",
+    "watchOut": "• Hitro postane žarka\n• Preveč naredi vabe mastne\n• Naj bo majhen delež",
+    "comparedWith[0].text": "Moka iz lignjev je pusta beljakovina; jetra v prahu so bolj oljnata in veliko močnejša.",
+}
+
+TECHNICAL["squid_meal"] = {
+    "identity.shortDefinition": "Posušeni, mleti lignji; sladka, pikantna beljakovina glavonožcev. V dobavljeni obliki približno 75 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese zelo veliko, zelo prebavljivih morskih beljakovin (75 odstotkov) z malo olja.",
+    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[2]": "Služi kot čista morska osnova z malo pepela ob ribji moki ali namesto nje.",
+    "mechanisms[0].summary": "Mišice lignjev in hobotnic skoraj nimajo kosti, zato ima moka približno 75 odstotkov beljakovin, le 6 odstotkov maščob in malo pepela.",
+    "mechanisms[1].summary": "Mišice so bogate s prostim glicinom, tavrinom, prolinom in betainom, ki dajo sladko noto in ob raztapljanju spodbujajo hranjenje.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
+    "doughEffects.summary": "Dobro vpija tekočino in zmerno veže, zato da bolj gladko, bolj povezano testo kot ribja moka.",
+    "cookingEffects.summary": "Z jajcem se strdi in dobro utrdi; sladek morski vonj se ohrani skozi kuhanje.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-pikantnim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
+    "limitations[0]": "Stane več kot ribja moka.",
+    "limitations[1]": "Ima malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
+    "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovino in dišijo veliko močneje.",
+    "comparisons[0].summary": "{{ingredient:squid_powder}} je bolj fino mlet iz plašča in se bolj gladko vmeša; moka je bolj groba in lahko vsebuje več celotne živali.",
+}
+
+PLAIN["squid_meal"] = {
+    "whatIsIt": "Posušeni, mleti lignji. Približno 75 odstotkov beljakovin, malo maščob.",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Čista morska osnova z malo kosti",
+    "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
+    "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
+    "finishedBait": "Čvrste morske vabe s čistim vonjem, ki se dobro ohranijo in ustrezajo hladni vodi.",
+    "watchOut": "• Dražja od ribje moke\n• Malo olja, zato malo oljne sledi\n• Kakovosti se razlikujejo po moči",
+    "comparedWith[0].text": "Lignji v prahu so finejši in bolj gladki; moka je bolj groba.",
+}
