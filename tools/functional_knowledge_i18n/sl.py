@@ -11457,3 +11457,256 @@ PLAIN["squid_meal"] = {
     "watchOut": "• Dražja od ribje moke\n• Malo olja, zato malo oljne sledi\n• Kakovosti se razlikujejo po moči",
     "comparedWith[0].text": "Lignji v prahu so finejši in bolj gladki; moka je bolj groba.",
 }
+
+TECHNICAL["squid_oil"] = {
+    "identity.shortDefinition": "Olje lignja: olje iz jeter lignja; sladko-slana morska aroma.",
+    "primaryFunctions[0]": "Doda sladko-slano morsko aromo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome in se izloča kot tanek oljni madež.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Morska olja so bogata z dolgoverižnimi omega-3 maščobnimi kislinami, ki v hladni vodi ostanejo tekoče; iz vabe se izločajo kot kapljice in tanek oljni madež, ki nosita ribji vonj olja.",
+    "mechanisms[2].summary": "Številne dvojne vezi omega-3 maščobnih kislin zlahka reagirajo s kisikom, zato olje na zraku, svetlobi in toploti postane žarko; antioksidanti to upočasnijo, ne ustavijo pa.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca; v hladni vodi ga uporabite manj, ko se ribe manj hranijo in mastna vaba počasneje izloča.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega in težkega za valjanje.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Vabe izločajo olje in ribji vonj; so nekoliko mehkejše in lažje kot brez njega.",
+    "limitations[0]": "Oksidira: hranite ga zaprtega, na hladnem in v temi ter ga porabite do roka.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje in izločanje vabe.",
+    "limitations[2]": "Močan vonj.",
+    "comparisons[0].summary": "Olje krila izvira iz rakov; {{ingredient:squid_oil}} je slajše in spominja na lignja.",
+}
+
+PLAIN["squid_oil"] = {
+    "whatIsIt": "Olje iz jeter lignja.",
+    "whyUseIt": "• Doda sladko-slano morsko aromo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Vabe izločajo olje in ribji vonj.",
+    "watchOut": "• Hranite ga zaprtega, na hladnem in v temi\n• V hladni vodi ga uporabite manj\n• Močan vonj",
+    "comparedWith[0].text": "Olje krila je drugačno.",
+}
+
+TECHNICAL["squid_powder"] = {
+    "identity.shortDefinition": "Fino mlet plašč lignja; gladko se vmeša v fine paste. V dobavljeni obliki približno 78 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese zelo veliko, zelo prebavljivih morskih beljakovin (78 odstotkov) z malo olja.",
+    "primaryFunctions[1]": "Da sladek, pikanten morski okus, ki se dobro ujema z mokami iz morskih sadežev in rib.",
+    "primaryFunctions[2]": "Pastam doda vezavo in gladkost bolje kot koščene ribje moke.",
+    "mechanisms[0].summary": "Mišice lignjev in hobotnic skoraj nimajo kosti, zato ima moka približno 78 odstotkov beljakovin, le 5 odstotkov maščob in malo pepela.",
+    "mechanisms[1].summary": "Mišice so bogate s prostim glicinom, tavrinom, prolinom in betainom, ki dajo sladko noto in ob raztapljanju spodbujajo hranjenje.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah z ribjo moko in morskimi sadeži ter v testih za vabe za trnek.",
+    "doughEffects.summary": "Dobro vpija tekočino in zmerno veže, zato da bolj gladko, bolj povezano testo kot ribja moka, zlasti v fino mleti obliki.",
+    "cookingEffects.summary": "Z jajcem se strdi in dobro utrdi; sladek morski vonj se ohrani skozi kuhanje.",
+    "finishedBaitEffects.summary": "Čvrste vabe s čistim, sladko-pikantnim morskim izločanjem in malo olja, zato se dobro ohranijo in delujejo v hladni vodi.",
+    "limitations[0]": "Stane več kot ribja moka.",
+    "limitations[1]": "Ima malo olja, zato prinese malo energije ali oljne sledi mastnih ribjih mok.",
+    "limitations[2]": "Kakovost je odvisna od surovine; nekatere kakovosti vsebujejo drobovino in dišijo veliko močneje.",
+    "comparisons[0].summary": "{{ingredient:squid_meal}} je bolj groba; prah da bolj gladke paste in testa za vabe za trnek.",
+}
+
+PLAIN["squid_powder"] = {
+    "whatIsIt": "Fino mlet plašč lignja. Približno 78 odstotkov beljakovin, malo maščob.",
+    "whyUseIt": "• Zelo veliko lahko prebavljivih beljakovin\n• Sladko-pikanten morski okus\n• Bolj gladko testo kot z ribjo moko",
+    "inTheDough": "Dobro vpija tekočino in drži skupaj bolje kot ribja moka.",
+    "duringCooking": "Z jajcem se čvrsto strdi; morski vonj pride do izraza.",
+    "finishedBait": "Čvrste morske vabe s čistim vonjem, ki se dobro ohranijo in ustrezajo hladni vodi.",
+    "watchOut": "• Dražji od ribje moke\n• Malo olja, zato malo oljne sledi\n• Kakovosti se razlikujejo po moči",
+    "comparedWith[0].text": "Moka iz lignjev je bolj groba; prah je bolj gladek.",
+}
+
+TECHNICAL["squid_stim"] = {
+    "identity.shortDefinition": "Squid Stim: spodbujevalec okusa v prahu iz lignja.",
+    "primaryFunctions[0]": "Doda sladko-slan okus lignja.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; aminokisline in peptidi iz lignja nosijo sladek morski signal.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem ostane večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recepturo določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in na suhem.",
+    "comparisons[0].summary": "Fish stim je bolj splošno ribji; {{ingredient:squid_stim}} je slajši.",
+}
+
+PLAIN["squid_stim"] = {
+    "whatIsIt": "Ojačevalec okusa lignja v prahu.",
+    "whyUseIt": "• Doda sladko-slan okus lignja\n• Hitro izloča okus\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Kuhanje večinoma prenese.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Receptura proizvajalca: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Fish stim je bolj ribji.",
+}
+
+TECHNICAL["squid_stim_extract"] = {
+    "identity.shortDefinition": "Tekoči izvleček lignja z dodanimi spodbujevalci okusa; dodane snovi sledijo recepturi izdelka. V dobavljeni obliki približno 6 odstotkov beljakovin.",
+    "primaryFunctions[0]": "V vabo prinese topen okus lignja, ki se hitro izloča.",
+    "primaryFunctions[1]": "Za namakanje vab za trnek ter okrepitev past, mešanic za PVA nogavice in krmilnih mešanic.",
+    "primaryFunctions[2]": "Nadomesti del tekočine v testu in hkrati doda privlačnost.",
+    "mechanisms[0].summary": "Tekočina od kuhanja ali stiskanja nosi majhne topne snovi - proste aminokisline, nukleotide, betain in soli - z malo nerazgrajenih beljakovin.",
+    "mechanisms[1].summary": "Okusni receptorji krapov se močno odzivajo na proste aminokisline, kot so alanin, glicin in prolin, ter na njihove mešanice z betainom in nukleotidi, kar ti topni deleži prinašajo.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice, kot del mokrih sestavin, ali nerazredčen ali razredčen kot tekočina za namakanje vab za trnek.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; če del dodate po kuhanju, kot namakanje ali glug, ostane več privlačnosti.",
+    "finishedBaitEffects.summary": "Vabe s takojšnjim močnim izločanjem, ki v nekaj urah oslabi; namočene vabe ga nosijo največ.",
+    "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
+    "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
+    "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
+    "comparisons[0].summary": "{{ingredient:liquid_squid_extract}} je navaden izvleček brez dodanih spodbujevalcev.",
+}
+
+PLAIN["squid_stim_extract"] = {
+    "whatIsIt": "Tekoči izvleček lignja z dodanimi spodbujevalci okusa.",
+    "whyUseIt": "• Hiter okus lignja v vodi\n• Za namakanje, glug in pasto\n• Kot del tekočine doda privlačnost",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere. Nekaj ga po kuhanju dodajte za namakanje.",
+    "finishedBait": "Takoj močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Preveč prepreči strjevanje vabe\n• Hranite ga na hladnem in zaprtega; pred uporabo pretresite\n• Izdelki se razlikujejo: upoštevajte deklaracijo",
+    "comparedWith[0].text": "Izvleček lignja je navadna različica.",
+}
+
+TECHNICAL["star_anise_powder"] = {
+    "identity.shortDefinition": "Mleti zvezdasti janež: mleti zvezdasti janež; začimba s sladkostjo sladkega korena, bogata z anetolom.",
+    "primaryFunctions[0]": "Doda sladko noto sladkega korena.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Anetol in druge aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe s sladko noto sladkega korena, ki zdrži.",
+    "limitations[0]": "Močna, obstojna nota.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Aroma janeža je tekoči koncentrat; {{ingredient:star_anise_powder}} je cela mleta začimba.",
+}
+
+PLAIN["star_anise_powder"] = {
+    "whatIsIt": "Mleti zvezdasti janež.",
+    "whyUseIt": "• Doda sladko noto sladkega korena\n• Močan že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe s sladko noto sladkega korena.",
+    "watchOut": "• Močan in obstojen\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Aroma janeža je tekoči koncentrat.",
+}
+
+TECHNICAL["stevia_butterscotch_sweetener"] = {
+    "identity.shortDefinition": "Stevia sladilo butterscotch: tekoče sladilo iz stevie z okusom butterscotcha.",
+    "primaryFunctions[0]": "Vabo močno osladi (stevia z okusom butterscotcha), ne da bi dodalo maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,1 do 0,5 odstotka suhe mešanice (1 do 5 ml na kg).",
+    "doughEffects.summary": "Vmeša se v tekočine; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Moč in okus sta odvisna od izdelka.",
+    "comparisons[0].summary": "Stevia v prahu je brez arome; {{ingredient:stevia_butterscotch_sweetener}} doda noto butterscotcha, ki ustreza kremastim vabam in vabam v slogu Scopexa.",
+}
+
+PLAIN["stevia_butterscotch_sweetener"] = {
+    "whatIsIt": "Stevia sladilo butterscotch: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (stevia z okusom butterscotcha)\n• Zaokroži sadne in sladke okuse\n• Uporabite 1–5 ml na kg suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Stevia v prahu nima lastne arome.",
+}
+
+TECHNICAL["stevia_powder"] = {
+    "identity.shortDefinition": "Stevia v prahu: steviol glikozidi iz listov stevie, rastlinsko intenzivno sladilo, približno 200- do 300-krat slajše od sladkorja.",
+    "primaryFunctions[0]": "Vabo močno osladi (približno 200- do 300-krat bolj kot sladkor), ne da bi dodala maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,05 do 0,3 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Pri višjih odmerkih grenak pookus, podoben sladkemu korenu.",
+    "comparisons[0].summary": "Tavmatin je sladka beljakovina, ki tudi poudari okus; {{ingredient:stevia_powder}} ima rahel pookus, podoben sladkemu korenu.",
+}
+
+PLAIN["stevia_powder"] = {
+    "whatIsIt": "Stevia v prahu: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (približno 200- do 300-krat bolj kot sladkor)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,05–0,3 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Pookus, podoben sladkemu korenu",
+    "comparedWith[0].text": "Tavmatin tudi poudari okus; stevia ima lahko rahel okus po sladkem korenu.",
+}
+
+TECHNICAL["strawberry_flavour"] = {
+    "identity.shortDefinition": "Aroma jagode: koncentrat arome sladke jagode, ena klasičnih arom za vabe.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Dobro se ujema s smetano, sladilom in kančkom kisline, kot je {{ingredient:citric_acid}}.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Malina je bolj trpka in bolj parfumska; {{ingredient:strawberry_flavour}} je slajša in bolj spominja na marmelado.",
+}
+
+PLAIN["strawberry_flavour"] = {
+    "whatIsIt": "Sladka aroma jagode kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Malina je bolj trpka.",
+}
+
+TECHNICAL["sucralose_feed_grade"] = {
+    "identity.shortDefinition": "Sukraloza (krmna kakovost): kloriran sladkor, približno 600-krat slajši od sladkorja, obstojen pri segrevanju in čistega okusa.",
+    "primaryFunctions[0]": "Vabo močno osladi (približno 600-krat bolj kot sladkor), ne da bi dodala maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,02 do 0,1 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Tako močna, da je nekaj gramov na proizvodno serijo dovolj; natančno tehtajte.",
+    "comparisons[0].summary": "Acesulfam K je šibkejši in prej postane grenak; {{ingredient:sucralose_feed_grade}} ima čistejši okus.",
+}
+
+PLAIN["sucralose_feed_grade"] = {
+    "whatIsIt": "Sukraloza (krmna kakovost): zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (približno 600-krat bolj kot sladkor)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,02–0,1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Nekaj gramov na proizvodno serijo je povsem dovolj",
+    "comparedWith[0].text": "Acesulfam K je šibkejši in prej postane grenak.",
+}
+
+TECHNICAL["sucrose"] = {
+    "identity.shortDefinition": "Sladkor (saharoza): navaden trsni ali pesni sladkor.",
+    "primaryFunctions[0]": "Osladi vabo.",
+    "primaryFunctions[1]": "Doda topno izločanje in zmehča teksturo.",
+    "mechanisms[0].summary": "Sladkor se raztopi v tekočini testa, veže vodo in naredi mrežo beljakovin in škroba prožnejšo, kar vabo zmehča, v vodi pa se zlahka izloča.",
+    "practicalUses.summary": "1 do 8 odstotkov suhe mešanice.",
+    "doughEffects.summary": "Raztopi se v jajcih in zmehča testo; fin sladkor se raztopi hitreje.",
+    "cookingEffects.summary": "Deloma preide v vodo; pri temperaturi vrenja malo porjavi.",
+    "finishedBaitEffects.summary": "Sladke, nekoliko mehkejše vabe.",
+    "limitations[0]": "V vlažnih, nekonzerviranih vabah hrani mikrobe.",
+    "limitations[1]": "Visoki odmerki naredijo vabe mehke in lepljive.",
+    "comparisons[0].summary": "Dekstroza je manj sladka in bolj porjavi; {{ingredient:sucrose}} je merilo sladkosti.",
+    "comparisons[1].summary": "Melasa v prahu poleg sladkorja doda temen, mineralen okus.",
+}
+
+PLAIN["sucrose"] = {
+    "whatIsIt": "Navaden sladkor.",
+    "whyUseIt": "• Osladi vabo\n• V vodi se izloča\n• Uporabite 1–8 % suhe mešanice",
+    "inTheDough": "Raztopi se in zmehča testo.",
+    "duringCooking": "Nekaj se ga med kuhanjem izpere.",
+    "finishedBait": "Sladke, nekoliko mehkejše vabe.",
+    "watchOut": "• V vlažnih vabah hrani plesen\n• Preveč naredi vabe mehke in lepljive",
+    "comparedWith[0].text": "Dekstroza je manj sladka in bolj porjavi.",
+    "comparedWith[1].text": "Melasa v prahu doda temen, bogat okus.",
+}
