@@ -11710,3 +11710,253 @@ PLAIN["sucrose"] = {
     "comparedWith[0].text": "Dekstroza je manj sladka in bolj porjavi.",
     "comparedWith[1].text": "Melasa v prahu doda temen, bogat okus.",
 }
+
+TECHNICAL["summer_amino_compound"] = {
+    "identity.shortDefinition": "Kompleks prostih aminokislin, ki se prodaja kot uravnotežen za toplo vodo.",
+    "primaryFunctions[0]": "Izloča proste aminokisline, ki spodbujajo hranjenje, tudi v hladni vodi.",
+    "primaryFunctions[1]": "Okrepi tekočine za namakanje vab za trnek, glug in pasto.",
+    "primaryFunctions[2]": "Doda splošen profil okusa aminokislin.",
+    "mechanisms[0].summary": "Proste aminokisline, kot so alanin, glicin, prolin in glutaminska kislina, so za krape močni spodbujevalci okusa; raztopljene vabo zapustijo takoj.",
+    "mechanisms[1].summary": "Ker so popolnoma topne majhne molekule, difundirajo iz vabe hitreje kot katera koli beljakovina.",
+    "practicalUses.summary": "Dodaja se 2 do 30 ml na kg suhe mešanice v vabah za toplo vodo, šteto med mokre sestavine; njegovi sladkorji in aminokisline se najhitreje izločajo, ko je voda topla.",
+    "doughEffects.summary": "Pri polnem odmerku je pravi del tekočine: enako količino odvzemite jajcem ali vodi in računajte, da bodo njegovi sladkorji testo naredili rahlo lepljivo.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere ali razgradi; če del dodate po kuhanju, ga ostane več.",
+    "finishedBaitEffects.summary": "Vabe s hitrim, močnim izločanjem aminokislin, ki v nekaj urah oslabi.",
+    "limitations[0]": "Sestava je proizvajalčeva in redko navedena; odmerjajte po deklaraciji.",
+    "limitations[1]": "Prevelik odmerek da oster, nenaraven okus.",
+    "limitations[2]": "Sladkani kompleksi lahko po odprtju fermentirajo; hranite jih na hladnem.",
+    "comparisons[0].summary": "{{ingredient:marine_amino_compound}} je narejen iz morskih hidrolizatov in je bolj pikanten.",
+}
+
+PLAIN["summer_amino_compound"] = {
+    "whatIsIt": "Kompleks prostih aminokislin za toplo vodo.",
+    "whyUseIt": "• Hitro izločanje aminokislin, tudi v hladni vodi\n• Za namakanje, glug in pasto\n• Splošen profil aminokislin",
+    "inTheDough": "Pri polnem odmerku šteje kot tekočina; testo postane rahlo lepljivo.",
+    "duringCooking": "Velik del se med kuhanjem izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Hitro, močno izločanje, ki v nekaj urah oslabi.",
+    "watchOut": "• Odmerjajte po deklaraciji\n• Preveč ima oster okus\n• Po odprtju hranite na hladnem",
+    "comparedWith[0].text": "Morski kompleks je bolj pikanten.",
+}
+
+TECHNICAL["sunflower_kernel_meal"] = {
+    "identity.shortDefinition": "Mleta oluščena sončnična semena; mastna, oreškasta in sladka. V dobavljeni obliki približno 24 odstotkov beljakovin in 50 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda olje semen, energijo ter sladek, oreškast okus.",
+    "primaryFunctions[1]": "Zmehča vabo in nosi v olju topne arome.",
+    "mechanisms[0].summary": "Mleto celo seme, ne pogača: približno 50 odstotkov olja ostane v njem in se sprosti, ko se celice semena razbijejo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v osnovah iz oreščkov in semen.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in nekoliko oljnato; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe z oreškastim, oljnatim izločanjem.",
+    "limitations[0]": "Olje sčasoma postane žarko: kupujte svežo, hranite na hladnem.",
+    "limitations[1]": "Preveč da mehke, mastne vabe.",
+    "comparisons[0].summary": "{{ingredient:sunflower_meal}} so razmaščene tropine z veliko luščin: puste in vlaknate.",
+}
+
+PLAIN["sunflower_kernel_meal"] = {
+    "whatIsIt": "Mleta oluščena sončnična semena; mastna in sladka. Približno 50 odstotkov maščob.",
+    "whyUseIt": "• Olje semen in oreškast okus\n• Mehkejša vaba, nosi arome",
+    "inTheDough": "Testo naredi bogato in nekoliko oljnato.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe z oreškastim izločanjem.",
+    "watchOut": "• Postane žarka: hranite jo na hladnem\n• Preveč da mastne vabe",
+    "comparedWith[0].text": "Sončnične tropine so puste in vlaknate.",
+}
+
+TECHNICAL["sunflower_meal"] = {
+    "identity.shortDefinition": "S topilom ekstrahirane sončnične tropine z luščinami; vlaknata, poceni rastlinska beljakovina. V dobavljeni obliki približno 32 odstotkov beljakovin, 2 odstotka maščob in 22 odstotkov vlaknin.",
+    "primaryFunctions[0]": "Doda blago oreškasto ozadje in rastlinske beljakovine (32 odstotkov).",
+    "primaryFunctions[1]": "Z vlakninami odpre teksturo.",
+    "primaryFunctions[2]": "Prinese nekaj preostalega olja semen.",
+    "mechanisms[0].summary": "Stiskanje odstrani večino olja, v grobi pogači pa ostanejo beljakovine, vlaknine luščin in nekaj olja; vlaknine vpijajo vodo, ne da bi vezale.",
+    "practicalUses.summary": "Uporabljajo se pri 5 do 20 odstotkih suhe mešanice v osnovah iz semen, oreščkov in hrane za ptice.",
+    "doughEffects.summary": "Vpijejo zmerno količino tekočine in dajo nekoliko grobo testo; vežejo šibko.",
+    "cookingEffects.summary": "Utrdijo se z jajcem; vlaknine ohranjajo vabo odprto.",
+    "finishedBaitEffects.summary": "Vabe z odprto teksturo in blagim oreškastim izločanjem.",
+    "limitations[0]": "Šibko vežejo: potrebujejo jajca ali veziva.",
+    "limitations[1]": "Preostalo olje se postara: hranite jih na hladnem in suhem.",
+    "limitations[2]": "Veliko luščin: naj bodo manjši delež, sicer postane vaba vlaknata.",
+    "comparisons[0].summary": "{{ingredient:sunflower_kernel_meal}} so mleta cela jedrca, polna olja; sončnične tropine so razmaščen stranski proizvod z veliko luščin.",
+}
+
+PLAIN["sunflower_meal"] = {
+    "whatIsIt": "Sončnične tropine, ekstrahirane s topilom, z luščinami; vlaknate in poceni. Približno 32 odstotkov beljakovin.",
+    "whyUseIt": "• Blago oreškasto ozadje in rastlinske beljakovine\n• Odprejo teksturo\n• Nekaj olja semen",
+    "inTheDough": "Vpijejo nekaj tekočine; testo je nekoliko grobo in veže šibko.",
+    "duringCooking": "Utrdijo se z jajcem in ostanejo odprte.",
+    "finishedBait": "Odprte vabe z blagim oreškastim izločanjem.",
+    "watchOut": "• Potrebujejo jajca ali veziva\n• Hranite jih na hladnem in suhem\n• Veliko luščin: naj bodo majhen delež",
+    "comparedWith[0].text": "Moka iz oluščenih sončničnih semen je polna olja.",
+}
+
+TECHNICAL["sunflower_oil"] = {
+    "identity.shortDefinition": "Sončnično olje: rafinirano sončnično olje, nevtralna nosilna maščoba, bogata z linolno kislino.",
+    "primaryFunctions[0]": "Doda nevtralno maščobo in energijo kot čista maščoba.",
+    "primaryFunctions[1]": "Nosi v olju topne arome.",
+    "mechanisms[0].summary": "Olje obda delce praška in z vodo tekmuje za njihovo površino, zato testo vpije manj tekočine, je na otip mehkejše in bolj gladko, strjena vaba pa je nekoliko manj čvrsta.",
+    "mechanisms[1].summary": "Nosi dodane arome brez močnega lastnega okusa in v hladni vodi ostane tekoče.",
+    "practicalUses.summary": "5 do 50 ml na kg suhe mešanice (0,5 do 5 odstotkov), vmešano v jajca. Poleti ga uporabite več, pozimi manj.",
+    "doughEffects.summary": "Testo postane mehkejše in bolj gladko ter potrebuje nekoliko manj tekočine; preveč ga naredi mastnega.",
+    "cookingEffects.summary": "Olje ostane v vabi; malo ga priplava na površino vrele vode.",
+    "finishedBaitEffects.summary": "Nekoliko mehkejše vabe, ki izločajo rahel oljni madež.",
+    "limitations[0]": "Nevtralno: samo ne doda privlačnosti.",
+    "limitations[1]": "Šteje se kot 100 odstotkov maščobe; visoki odmerki upočasnijo razpadanje vabe.",
+    "comparisons[0].summary": "Oljčno olje je bolj sadno; {{ingredient:sunflower_oil}} je nevtralno.",
+}
+
+PLAIN["sunflower_oil"] = {
+    "whatIsIt": "Navadno rafinirano sončnično olje.",
+    "whyUseIt": "• Doda nevtralno maščobo\n• Nosi oljne arome\n• Uporabite 5–50 ml na kg suhe mešanice",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko. Preveč ga naredi mastnega.",
+    "duringCooking": "Ostane v vabi; malo ga odplava.",
+    "finishedBait": "Nekoliko mehkejše vabe z rahlim izločanjem olja.",
+    "watchOut": "• Nima lastnega okusa\n• Pozimi ga uporabite manj",
+    "comparedWith[0].text": "Oljčno olje ima bolj sadni okus.",
+}
+
+TECHNICAL["super_garlic_concentrate"] = {
+    "identity.shortDefinition": "Super koncentrat česna: koncentriran tekoči izvleček česna.",
+    "primaryFunctions[0]": "Doda močno noto česna.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Žveplove spojine česna so večinoma topne v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,1 do 0,5 odstotka suhe mešanice (1 do 5 ml na kg).",
+    "doughEffects.summary": "Vmešajte ga v jajca ali olje; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z močno noto česna, ki zdrži.",
+    "limitations[0]": "Moč je odvisna od izdelka.",
+    "limitations[1]": "Močan: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Česen v prahu je blažji in doda telo; {{ingredient:super_garlic_concentrate}} je veliko močnejši.",
+}
+
+PLAIN["super_garlic_concentrate"] = {
+    "whatIsIt": "Koncentriran tekoči česen.",
+    "whyUseIt": "• Doda močno noto česna\n• Močan že v majhnih količinah\n• Uporabite 1–5 ml na kg suhe mešanice",
+    "inTheDough": "Vmešajte ga v jajca ali olje.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z močno noto česna.",
+    "watchOut": "• Vonj se dolgo drži\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Česen v prahu je blažji.",
+}
+
+TECHNICAL["sweet_cream_flavour"] = {
+    "identity.shortDefinition": "Aroma sladke smetane: koncentrat ekstra sladke arome smetane.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Slajša različica smetane.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Aroma smetane je bolj gladka in manj sladka.",
+}
+
+PLAIN["sweet_cream_flavour"] = {
+    "whatIsIt": "Ekstra sladka aroma smetane kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku je lahko priskutna",
+    "comparedWith[0].text": "Aroma smetane je manj sladka.",
+}
+
+TECHNICAL["sweet_whey_powder"] = {
+    "identity.shortDefinition": "Posušena sladka sirotka iz sirarstva: večinoma laktoza z 12 odstotki beljakovin. V dobavljeni obliki približno 12 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Doda kremast, z laktozo sladek okus, ki se dobro izloča.",
+    "primaryFunctions[1]": "Doda topne mlečne suhe snovi z malo maščobe.",
+    "primaryFunctions[2]": "Med kuhanjem nekoliko porjavi in karamelizira ter doda noto kuhanega mleka.",
+    "mechanisms[0].summary": "Predvsem laktoza z 12 odstotki mlečnih beljakovin in 1 odstotkom mlečne maščobe; laktoza in sirotkine beljakovine se raztopijo in izločajo.",
+    "mechanisms[1].summary": "Laktoza pri segrevanju reagira z mlečnimi beljakovinami in da rjavo barvo ter karamelne note.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice v sladkih, kremastih in sadnih vabah.",
+    "doughEffects.summary": "Delno se raztopi ter testo naredi mehkejše in bolj gladko; veže kvečjemu zmerno.",
+    "cookingEffects.summary": "Nekoliko porjavi in zmehča strjevanje; dolgo kuhanje potemni vabo.",
+    "finishedBaitEffects.summary": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "limitations[0]": "Laktoza vleče vlago: hranite jo zaprto.",
+    "limitations[1]": "Visoki deleži zmehčajo vabo in skrajšajo njeno obstojnost v vodi.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} so beljakovine, zgoščene iz sirotke; sladka sirotka v prahu je večinoma sladkor ter bolj sladi kot veže.",
+}
+
+PLAIN["sweet_whey_powder"] = {
+    "whatIsIt": "Posušena sladka sirotka iz sirarstva; večinoma laktoza. Približno 12 odstotkov beljakovin in 1 odstotek maščob.",
+    "whyUseIt": "• Kremast, sladek okus, ki se dobro izloča\n• Mlečne suhe snovi z malo maščobe\n• Nota kuhanega mleka",
+    "inTheDough": "Testo naredi mehkejše in bolj gladko.",
+    "duringCooking": "Nekoliko porjavi in zmehča strjevanje.",
+    "finishedBait": "Mehkejše vabe s sladkim, kremastim izločanjem.",
+    "watchOut": "• Hranite jo zaprto: vleče vlago\n• Preveč da mehke vabe",
+    "comparedWith[0].text": "Beljakovine sirotke so večinoma beljakovine; ta je večinoma sladkor.",
+}
+
+TECHNICAL["swiss_cheesestim"] = {
+    "identity.shortDefinition": "Swiss Cheesestim: spodbujevalec okusa v prahu znane blagovne znamke z okusom švicarskega sira.",
+    "primaryFunctions[0]": "Doda bogat okus sira.",
+    "primaryFunctions[1]": "Doda topen okus, ki se hitro izloča.",
+    "mechanisms[0].summary": "Njegove topne okusne snovi se raztopijo in hitro izločajo iz vabe; mlečne aromatične snovi se izločajo s topnim nosilcem.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Raztopi se v tekočinah; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Med kuhanjem ostane večinoma obstojen; del preide v vodo.",
+    "finishedBaitEffects.summary": "Hitro sproščanje okusa v prvih urah.",
+    "limitations[0]": "Recepturo določi proizvajalec; učinka in moči ni mogoče preveriti z deklaracije.",
+    "limitations[1]": "Higroskopen; hranite ga zaprtega in na suhem.",
+    "comparisons[0].summary": "Maslena kislina je ostra sirna vrhnja nota; {{ingredient:swiss_cheesestim}} da bolj zaokrožen okus sira.",
+}
+
+PLAIN["swiss_cheesestim"] = {
+    "whatIsIt": "Prašek z okusom sira.",
+    "whyUseIt": "• Doda bogat okus sira\n• Hitro izloča okus\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Raztopi se; testa ne spremeni.",
+    "duringCooking": "Kuhanje večinoma prenese.",
+    "finishedBait": "Hitro sproščanje okusa.",
+    "watchOut": "• Receptura proizvajalca: moč se razlikuje\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Maslena kislina je ostrejša.",
+}
+
+TECHNICAL["talin"] = {
+    "identity.shortDefinition": "Talin (prah): ojačevalec sladkega okusa na osnovi tavmatina, na nosilcu.",
+    "primaryFunctions[0]": "Vabo močno osladi (na osnovi tavmatina), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,05 do 0,3 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Moč je odvisna od izdelka.",
+    "comparisons[0].summary": "Tekoča oblika se bolj enakomerno odmeri v jajca; {{ingredient:talin}} ohrani mešanico suho.",
+}
+
+PLAIN["talin"] = {
+    "whatIsIt": "Talin v prahu: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (na osnovi tavmatina)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,05–0,3 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Tekočino je laže enakomerno vmešati.",
+}
+
+TECHNICAL["talin_sweetener"] = {
+    "identity.shortDefinition": "Talin sladilo (tekoče): tekoči koncentrat sladila na osnovi tavmatina.",
+    "primaryFunctions[0]": "Vabo močno osladi (na osnovi tavmatina), ne da bi dodalo maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,1 do 0,5 odstotka suhe mešanice (1 do 5 ml na kg).",
+    "doughEffects.summary": "Vmeša se v tekočine; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Moč je odvisna od izdelka.",
+    "comparisons[0].summary": "Prah ohrani mešanico suho; {{ingredient:talin_sweetener}} se enakomerno razporedi po jajcih.",
+}
+
+PLAIN["talin_sweetener"] = {
+    "whatIsIt": "Talin sladilo (tekoče): zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (na osnovi tavmatina)\n• Zaokroži sadne in sladke okuse\n• Uporabite 1–5 ml na kg suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Prah ohrani mešanico suho.",
+}
