@@ -11960,3 +11960,252 @@ PLAIN["talin_sweetener"] = {
     "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo",
     "comparedWith[0].text": "Prah ohrani mešanico suho.",
 }
+
+TECHNICAL["tapioca_flour"] = {
+    "identity.shortDefinition": "Tapiokina moka: moka iz manioke, ki je skoraj čisti škrob, z lahko, elastično strjenostjo.",
+    "primaryFunctions[0]": "Po kuhanju veže z lahko, elastično strjenostjo.",
+    "primaryFunctions[1]": "Nosi mešanico kot nevtralna osnova brez glutena.",
+    "mechanisms[0].summary": "Škrob manioke želatinizira pri dokaj nizki temperaturi in tvori bister, raztegljiv gel.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec.",
+    "doughEffects.summary": "Gladko se vali; surovo testo je rahlo spolzko.",
+    "cookingEffects.summary": "Med kuhanjem se strdi elastično in rahlo prosojno.",
+    "finishedBaitEffects.summary": "Prožne, zmerno čvrste vabe.",
+    "limitations[0]": "Brez beljakovin: le nosilec.",
+    "limitations[1]": "Veliki deleži dajo žilave, gumijaste vabe.",
+    "comparisons[0].summary": "{{ingredient:tapioca_starch}} je prečiščen škrob, ki se kot vezivo uporablja v manjšem odmerku; moka se uporablja za maso.",
+}
+
+PLAIN["tapioca_flour"] = {
+    "whatIsIt": "Moka iz manioke, skoraj čisti škrob.",
+    "whyUseIt": "• Po kuhanju lahka, prožna strjenost\n• Nevtralna masa brez glutena",
+    "inTheDough": "Gladko se vali; na otip je nekoliko spolzka.",
+    "duringCooking": "Med kuhanjem se strdi prožno.",
+    "finishedBait": "Prožne, precej čvrste vabe.",
+    "watchOut": "• Brez beljakovin\n• Preveč naredi vabe žilave",
+    "comparedWith[0].text": "Tapiokin škrob je prečiščeno vezivo; moka je masa.",
+}
+
+TECHNICAL["tapioca_starch"] = {
+    "identity.shortDefinition": "Škrob manioke; pri kuhanju bister, elastičen gel.",
+    "primaryFunctions[0]": "Veže vabo, ko med kuhanjem želatinizira.",
+    "primaryFunctions[1]": "Da gladko, tesno skorjo.",
+    "mechanisms[0].summary": "Škrob manioke želatinizira pri dokaj nizki temperaturi in tvori bister, raztegljiv gel.",
+    "practicalUses.summary": "Uporablja se pri 2 do 10 odstotkih suhe mešanice kot vezivo.",
+    "doughEffects.summary": "V surovem testu je na otip gladek in rahlo spolzek.",
+    "cookingEffects.summary": "Med kuhanjem nabrekne in želatinizira, nato se strdi, ko se vaba ohladi.",
+    "finishedBaitEffects.summary": "Vabe z gladko skorjo, ki dobro držijo skupaj.",
+    "limitations[0]": "Veže šele kuhan: drobljivemu surovemu testu ne pomaga.",
+    "limitations[1]": "Preveč da steklasto skorjo, ki počasi sprošča.",
+    "comparisons[0].summary": "{{ingredient:potato_starch}} bolj nabrekne in veže nekoliko močneje.",
+}
+
+PLAIN["tapioca_starch"] = {
+    "whatIsIt": "Prečiščen škrob manioke.",
+    "whyUseIt": "• Veže, ko je kuhan\n• Gladka, tesna skorja",
+    "inTheDough": "V surovem testu je na otip gladek in rahlo spolzek.",
+    "duringCooking": "Med kuhanjem nabrekne in se strdi, ko se ohladi.",
+    "finishedBait": "Vabe z gladko skorjo, ki držijo skupaj.",
+    "watchOut": "• Veže šele kuhan\n• Preveč da trdo skorjo",
+    "comparedWith[0].text": "Krompirjev škrob veže nekoliko bolj.",
+}
+
+TECHNICAL["taurine"] = {
+    "identity.shortDefinition": "Tavrin: žveplo vsebujoča amino sulfonska kislina, ki jo mnoge ribe močno zaznajo; prost, topen prašek.",
+    "primaryFunctions[0]": "Doda okusni dražljaj, ki ga ribe zaznajo že v nizkih količinah.",
+    "primaryFunctions[1]": "Ustreza vabam z ribami in morskimi sadeži.",
+    "mechanisms[0].summary": "Tavrina je veliko v mesu rib in morskih sadežev; raztopi se in izloča ter da morskemu podoben okusni signal.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Zelo toplotno obstojen.",
+    "finishedBaitEffects.summary": "Enakomerno izločanje morskega okusnega signala.",
+    "limitations[0]": "Odzivi se med vrstami razlikujejo; dokazi za krapa so mešani.",
+    "limitations[1]": "Ne doda beljakovinske vrednosti.",
+    "comparisons[0].summary": "Betain je širši, slajši spodbujevalec; {{ingredient:taurine}} da morsko noto.",
+}
+
+PLAIN["taurine"] = {
+    "whatIsIt": "Žveplova amino spojina, ki jo najdemo v ribah in morskih sadežih.",
+    "whyUseIt": "• Okusni signal morskega tipa\n• Ustreza vabam z ribami in morskimi sadeži\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem je zelo obstojen.",
+    "finishedBait": "Enakomerno izločanje morskega okusa.",
+    "watchOut": "• Dokazi za krapa so mešani\n• Ne šteje se kot beljakovina",
+    "comparedWith[0].text": "Betain je slajši in deluje širše.",
+}
+
+TECHNICAL["thaumatin"] = {
+    "identity.shortDefinition": "Tavmatin: sladka beljakovina iz sadeža katemfe, eno najintenzivnejših znanih sladil, ki tudi poudari okus.",
+    "primaryFunctions[0]": "Vabo močno osladi (več tisočkrat bolj kot sladkor), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "0,005 do 0,05 odstotka suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Kot beljakovina lahko pri dolgem segrevanju izgubi sladkost.",
+    "comparisons[0].summary": "Talin v prahu je izdelek na osnovi tavmatina na nosilcu; čisti {{ingredient:thaumatin}} je na gram veliko močnejši.",
+}
+
+PLAIN["thaumatin"] = {
+    "whatIsIt": "Tavmatin: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (več tisočkrat bolj kot sladkor)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,005–0,05 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Dolgo kuhanje ga lahko oslabi",
+    "comparedWith[0].text": "Talin je tavmatin na nosilcu, na gram šibkejši.",
+}
+
+TECHNICAL["thaumatin_liquid"] = {
+    "identity.shortDefinition": "Tekoči tavmatin: tavmatin, raztopljen v tekočem nosilcu za lažje odmerjanje.",
+    "primaryFunctions[0]": "Vabo močno osladi (tavmatin v raztopini), ne da bi dodal maso.",
+    "primaryFunctions[1]": "Zaokroži sladke in sadne okuse.",
+    "mechanisms[0].summary": "Intenzivna sladila delujejo na receptorje za sladek okus že v drobnih koncentracijah, zato sladijo brez dodajanja mase; kako močno se krapi odzivajo na sladila za ljudi, ni gotovo.",
+    "practicalUses.summary": "Šteje se med mokre sestavine, pri 0,05 do 0,3 odstotka suhe mešanice (0,5 do 3 ml na kg).",
+    "doughEffects.summary": "Vmeša se v tekočine; ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Prenese običajno kuhanje.",
+    "finishedBaitEffects.summary": "Sladek okus, ki se iz vabe izloča s topnim delom.",
+    "limitations[0]": "Prevelik odmerek pusti grenak ali kovinski pookus.",
+    "limitations[1]": "Moč je odvisna od koncentracije izdelka.",
+    "comparisons[0].summary": "Prah je na gram močnejši; {{ingredient:thaumatin_liquid}} je laže enakomerno odmeriti.",
+}
+
+PLAIN["thaumatin_liquid"] = {
+    "whatIsIt": "Tekoči tavmatin: zelo močno sladilo.",
+    "whyUseIt": "• Močno osladi (tavmatin v raztopini)\n• Zaokroži sadne in sladke okuse\n• Uporabite 0,5–3 ml na kg suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Sladko izločanje iz vabe.",
+    "watchOut": "• Preveč je grenko\n• Izdelki se razlikujejo po moči",
+    "comparedWith[0].text": "Prah je močnejši, a težje odmerljiv.",
+}
+
+TECHNICAL["tiger_nut_flavour"] = {
+    "identity.shortDefinition": "Aroma tigrovega oreščka: koncentrat sladke arome tigrovega oreščka.",
+    "primaryFunctions[0]": "Vabi da topel, obstojen oreškast vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Oreškaste in pražene note izvirajo večinoma iz pirazinov in sorodnih spojin, ki nastanejo pri praženju; pri segrevanju so dokaj obstojne.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza vabam iz partiklov in oreščkov.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Šrot iz tigrovih oreščkov prinese prave sladkorje in vlaknine; {{ingredient:tiger_nut_flavour}} le vonj.",
+}
+
+PLAIN["tiger_nut_flavour"] = {
+    "whatIsIt": "Sladka aroma tigrovega oreščka kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da topel, obstojen oreškast vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sladka in močna",
+    "comparedWith[0].text": "Šrot iz tigrovih oreščkov je hrana; ta je le aroma.",
+}
+
+TECHNICAL["tiger_nut_meal"] = {
+    "identity.shortDefinition": "Srednje mlet šrot iz tigrovih oreščkov; sladek, z odprto teksturo. V dobavljeni obliki približno 24 odstotkov maščob in 8 odstotkov vlaknin; naravno sladek.",
+    "primaryFunctions[0]": "Doda sladek, oreškast okus, ki ga krapi radi jemljejo.",
+    "primaryFunctions[1]": "Vpija tekočine in arome.",
+    "primaryFunctions[2]": "Doda teksturo in energijo.",
+    "mechanisms[0].summary": "Tigrovi oreščki so gomolji, bogati s sladkorji, škrobom, vlakninami in oljem, zelo podobnim olivnemu; sladkorji se raztapljajo in izločajo, medtem ko delci vpijajo vodo.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice, neposredno v mešanico: delci se zmehčajo v testu in med kuhanjem.",
+    "doughEffects.summary": "Grob in odprt; delci tekočino vpijajo počasi, zato pustite testo počivati, preden dodate več.",
+    "cookingEffects.summary": "Delci se med kuhanjem zmehčajo; sladek okus pride do izraza.",
+    "finishedBaitEffects.summary": "Sladke, rahlo hrustljave vabe s sladkornim izločanjem.",
+    "limitations[0]": "Delci tudi po mešanju še vpijajo tekočino: testo ocenite šele, ko odstoji.",
+    "limitations[1]": "Šibko veže: potrebuje jajca ali veziva.",
+    "limitations[2]": "Olje sčasoma postane žarko.",
+    "comparisons[0].summary": "{{ingredient:tiger_nut_flour}} je bolj fina in bolj gladka.",
+}
+
+PLAIN["tiger_nut_meal"] = {
+    "whatIsIt": "Srednje mlet šrot iz tigrovih oreščkov.",
+    "whyUseIt": "• Sladek oreškast okus, ki ga krapi obožujejo\n• Vpija tekočine in arome\n• Tekstura in energija",
+    "inTheDough": "Grob in odprt; pustite ga počivati, preden dodate tekočino.",
+    "duringCooking": "Med kuhanjem se zmehča; sladkost pride do izraza.",
+    "finishedBait": "Sladke vabe s sladkornim izločanjem.",
+    "watchOut": "• Pustite testo počivati, preden dodate tekočino\n• Potrebuje jajca ali veziva\n• Uporabite svežega",
+    "comparedWith[0].text": "Moka je bolj fina.",
+}
+
+TECHNICAL["titanium_dioxide"] = {
+    "identity.shortDefinition": "Titanov dioksid: bel mineralni pigment za svetle, prekrivne vabe za trnek; od leta 2022 v EU ni več dovoljen v živilih (prej E171).",
+    "primaryFunctions[0]": "Vabe za trnek naredi svetlo bele in prekrivne.",
+    "primaryFunctions[1]": "Druge barve posvetli v pastelne odtenke.",
+    "mechanisms[0].summary": "Njegovi fini delci zelo močno sipajo svetlobo in prekrijejo naravno barvo mešanice.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, le za vabe za trnek; odmerjajte, dokler ne dosežete želenega odtenka.",
+    "doughEffects.summary": "Testo pobeli; za enakomerno barvo ga zmešajte s praški.",
+    "cookingEffects.summary": "Kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Svetlo bele, prekrivne vabe za trnek.",
+    "limitations[0]": "Od leta 2022 v EU ni več odobren kot aditiv za živila, ker pomislekov glede genotoksičnosti ni bilo mogoče izključiti; pred uporabo preverite predpise.",
+    "limitations[1]": "Inerten in netopen: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Biserna sljuda doda lesk; {{ingredient:titanium_dioxide}} da ploskovito, prekrivno belo.",
+}
+
+PLAIN["titanium_dioxide"] = {
+    "whatIsIt": "Bel mineralni pigment.",
+    "whyUseIt": "• Svetlo bele vabe za trnek\n• Posvetli druge barve\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testo pobeli.",
+    "duringCooking": "Kuhanje ga ne spremeni.",
+    "finishedBait": "Svetlo bele, prekrivne vabe za trnek.",
+    "watchOut": "• Od leta 2022 v EU prepovedan v živilih: preverite predpise\n• Brez hranilne vrednosti",
+    "comparedWith[0].text": "Biserna sljuda se leskeče; titanov dioksid je ploskovito bel.",
+}
+
+TECHNICAL["toasted_maize_meal"] = {
+    "identity.shortDefinition": "Pražen koruzni šrot z aromo piškotov in karamele. V dobavljeni obliki približno 8,5 odstotka beljakovin in 3,8 odstotka maščob.",
+    "primaryFunctions[0]": "Doda sladek koruzni okus in živo rumeno barvo.",
+    "primaryFunctions[1]": "Odpre teksturo, da vaba vpija vodo in razpada.",
+    "primaryFunctions[2]": "Doda praženo, karamelizirano aromo.",
+    "mechanisms[0].summary": "Koruzni škrob pri običajnem kuhanju želatinizira le na površini grobih delcev, zato delci ostanejo ločeni, vezava pa je šibka do zmerna.",
+    "mechanisms[1].summary": "Koruza vsebuje rumene karotenoide, njene beljakovine pa imajo malo lizina in triptofana.",
+    "practicalUses.summary": "Uporablja se pri 3 do 40 odstotkih suhe mešanice v sladkih osnovah in osnovah v slogu partiklov.",
+    "doughEffects.summary": "Grobi delci počasi vpijajo tekočino in dajo drobljivo testo; pred valjanjem ga pustite počivati.",
+    "cookingEffects.summary": "Delci se na površini zmehčajo in ostanejo ločeni; vaba se zmerno utrdi.",
+    "finishedBaitEffects.summary": "Odprte, drobljive vabe, ki razpadejo in hitro sproščajo atraktante.",
+    "limitations[0]": "Šibka vezava: grobe kakovosti potrebujejo jajca in veziva, da držijo.",
+    "limitations[1]": "Malo lizina: nosilec, ne vir beljakovin.",
+    "comparisons[0].summary": "{{ingredient:maize_meal}} ni pražen in je blažji; praženje doda aromo karamele in nekaj privlačnosti.",
+}
+
+PLAIN["toasted_maize_meal"] = {
+    "whatIsIt": "Pražen koruzni šrot z aromo piškotov.",
+    "whyUseIt": "• Sladek koruzni okus in rumena barva\n• Odpre teksturo\n• Doda praženo, karamelizirano aromo",
+    "inTheDough": "Tekočino vpija počasi in je na otip drobljiv; pustite ga počivati.",
+    "duringCooking": "Delci se zunaj zmehčajo in ostanejo ločeni.",
+    "finishedBait": "Odprte vabe, ki hitro razpadejo.",
+    "watchOut": "• Potrebuje jajca in veziva, da drži\n• Slabe beljakovine",
+    "comparedWith[0].text": "Navadna mleta koruza je blažja.",
+}
+
+TECHNICAL["toasted_soya_flour"] = {
+    "identity.shortDefinition": "Pražena polnomastna sojina moka; oreškasta in sladka. V dobavljeni obliki približno 38 odstotkov beljakovin in 20 odstotkov maščob.",
+    "primaryFunctions[0]": "Prinese rastlinske beljakovine (38 odstotkov) z najboljšim razmerjem aminokislin med običajnimi stročnicami.",
+    "primaryFunctions[1]": "Doda sojino olje za energijo in bogat, sladko-oreškast okus.",
+    "primaryFunctions[2]": "Zmerno veže in dobro vpija vodo.",
+    "mechanisms[0].summary": "Sojine beljakovine so bogate z lizinom, a revne z metioninom; olje ostane v moki.",
+    "mechanisms[1].summary": "Surova soja vsebuje zaviralce tripsina in zelen, fižolast okus; toplotna obdelava s praženjem onesposobi večino zaviralcev in osladi okus.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah z ribjo moko, hrano za ptice in oreščki kot cenejša beljakovina.",
+    "doughEffects.summary": "Vpije precej tekočine in da gladko testo, ki je na otip bogato in rahlo oljnato.",
+    "cookingEffects.summary": "Med kuhanjem se utrdi z jajcem.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s sladkim, oreškasto-fižolastim izločanjem in malo olja.",
+    "limitations[0]": "Revna z metioninom: kombinirajte jo z živalskimi beljakovinami.",
+    "limitations[1]": "Olje se sčasoma postara: hranite jo na hladnem.",
+    "limitations[2]": "Veliki deleži dajo goste, težke vabe.",
+    "comparisons[0].summary": "{{ingredient:soya_flour_full_fat}} je toplotno obdelana, a manj pražena, zato blažja.",
+}
+
+PLAIN["toasted_soya_flour"] = {
+    "whatIsIt": "Pražena polnomastna sojina moka; oreškasta in sladka. Približno 38 odstotkov beljakovin in 20 odstotkov maščob.",
+    "whyUseIt": "• Ugodna rastlinska beljakovina\n• Sojino olje in bogat oreškast okus\n• Zmerno veže",
+    "inTheDough": "Vpije precej tekočine; testo je gladko in rahlo oljnato.",
+    "duringCooking": "Utrdi se z jajcem.",
+    "finishedBait": "Zmerno čvrste vabe s sladkim, oreškastim izločanjem.",
+    "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Hranite jo na hladnem: olje se postara\n• Veliki deleži dajo goste vabe",
+    "comparedWith[0].text": "Navadna polnomastna soja je blažja.",
+}
