@@ -12209,3 +12209,257 @@ PLAIN["toasted_soya_flour"] = {
     "watchOut": "• Kombinirajte jo z živalskimi beljakovinami\n• Hranite jo na hladnem: olje se postara\n• Veliki deleži dajo goste vabe",
     "comparedWith[0].text": "Navadna polnomastna soja je blažja.",
 }
+
+TECHNICAL["toffee_flavour"] = {
+    "identity.shortDefinition": "Aroma tofija: koncentrat maslene arome tofija.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Se ujema z aromami smetane in oreščkov.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Karamela bolj spominja na zažgan sladkor; {{ingredient:toffee_flavour}} je bolj maslena.",
+}
+
+PLAIN["toffee_flavour"] = {
+    "whatIsIt": "Maslena aroma tofija kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Lahko je priskutna",
+    "comparedWith[0].text": "Karamela je temnejša.",
+}
+
+TECHNICAL["trace_mineral_blends"] = {
+    "identity.shortDefinition": "Mešanica elementov v sledovih: elementi v sledovih, kot so cink, železo, mangan, baker, jod in selen.",
+    "primaryFunctions[0]": "Prinese elemente v sledovih.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Prinese elemente v sledovih, ki jih rastlinskim mešanicam lahko primanjkuje.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Prevelik odmerek elementov v sledovih, kot sta baker in selen, je škodljiv; držite se deklaracije.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Obe prineseta elemente v sledovih; predmešanica je razredčena na nosilcu za enakomerno mešanje.",
+}
+
+PLAIN["trace_mineral_blends"] = {
+    "whatIsIt": "Mešanica elementov v sledovih.",
+    "whyUseIt": "• Prinese elemente v sledovih\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Držite se odmerka z deklaracije\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Predmešanica je razredčena na nosilcu.",
+}
+
+TECHNICAL["trace_mineral_premix"] = {
+    "identity.shortDefinition": "Predmešanica elementov v sledovih: elementi v sledovih na nosilcu za enakomerno odmerjanje.",
+    "primaryFunctions[0]": "Enakomerno prinese elemente v sledovih.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Nosilec razredči elemente v sledovih, da se majhen odmerek enakomerno porazdeli po mešanici.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Kuhanje na minerale ne vpliva.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Držite se odmerka z deklaracije.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Mešanica je bolj zgoščena; {{ingredient:trace_mineral_premix}} je laže enakomerno vmešati.",
+}
+
+PLAIN["trace_mineral_premix"] = {
+    "whatIsIt": "Elementi v sledovih na nosilcu.",
+    "whyUseIt": "• Enakomerno prinese elemente v sledovih\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Kuhanje je ne spremeni.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Držite se odmerka z deklaracije\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Mešanica je na gram močnejša.",
+}
+
+TECHNICAL["transglutaminase"] = {
+    "identity.shortDefinition": "Transglutaminaza: mikrobni encimski pripravek, ki zamrežuje beljakovine; uporablja se za utrjevanje vezanih past.",
+    "primaryFunctions[0]": "Zamreži beljakovine v pasti, da se vabe med počivanjem utrdijo.",
+    "primaryFunctions[1]": "Da bolj žilave vabe za trnek brez dodatnih jajc.",
+    "mechanisms[0].summary": "Encim s kovalentnimi vezmi poveže stranske verige glutamina in lizina sosednjih beljakovin ter zgradi mrežo, ki je toplota ne razdre; kazeini in druge mlečne beljakovine se dobro odzivajo.",
+    "mechanisms[1].summary": "Kuhanje encim denaturira, zato se zamreževanje ustavi, ko je vaba kuhana.",
+    "practicalUses.summary": "0,1 do 0,5 odstotka suhe mešanice, dodano nazadnje; valjajte v eni uri in pustite vabe pred kuhanjem počivati, da ima encim čas delovati.",
+    "doughEffects.summary": "Pasta se med počivanjem postopno strjuje, navadno v 30 do 60 minutah pri sobni temperaturi.",
+    "cookingEffects.summary": "Kuhanje ustavi encim in strdi jajce okoli mreže, ki jo je ustvaril.",
+    "finishedBaitEffects.summary": "Čvrstejše, bolj elastične vabe, ki v vodi dlje držijo skupaj.",
+    "limitations[0]": "V hladni pasti deluje počasi, toplota ga uniči; čas je pomemben.",
+    "limitations[1]": "Potrebuje beljakovine z lizinom in glutaminom; mešanice z veliko škroba se odzovejo malo.",
+    "limitations[2]": "Star ali vlažen encim izgubi aktivnost.",
+    "comparisons[0].summary": "Jajčni albumin vabo utrdi s strjevanjem pri segrevanju; {{ingredient:transglutaminase}} jo utrdi z zamreževanjem pred segrevanjem.",
+}
+
+PLAIN["transglutaminase"] = {
+    "whatIsIt": "Encim, ki zlepi beljakovine med seboj.",
+    "whyUseIt": "• Vabe utrdi med počivanjem\n• Bolj žilave vabe za trnek brez dodatnih jajc\n• Uporabite 0,1–0,5 % suhe mešanice",
+    "inTheDough": "Dodajte ga nazadnje. Pasta se v 30–60 minutah strdi, zato valjajte kmalu.",
+    "duringCooking": "Kuhanje ustavi encim in strdi vabo.",
+    "finishedBait": "Čvrstejše, bolj elastične vabe, ki v vodi zdržijo dlje.",
+    "watchOut": "• Valjajte v eni uri\n• Za delovanje potrebuje beljakovine\n• Hranite ga suhega in svežega",
+    "comparedWith[0].text": "Jajčni albumin vabo utrdi med kuhanjem; ta encim pred njim.",
+}
+
+TECHNICAL["tuna_flavour"] = {
+    "identity.shortDefinition": "Aroma tune: koncentrat arome tune.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza osnovam z ribjo moko.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Losos je bogatejši in bolj oljnat; {{ingredient:tuna_flavour}} je bolj mesna.",
+}
+
+PLAIN["tuna_flavour"] = {
+    "whatIsIt": "Aroma tune kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan ribji vonj",
+    "comparedWith[0].text": "Losos je bolj oljnat.",
+}
+
+TECHNICAL["tuna_liver_extract_liquid"] = {
+    "identity.shortDefinition": "Tekoči izvleček jeter tune; bogat, pikanten morski atraktant. V dobavljeni obliki približno 10 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda bogat, pikanten okus, podoben krvi, ki se močno izloča.",
+    "primaryFunctions[1]": "Okrepi pikantne, mesne vabe in vabe z ribjo moko.",
+    "primaryFunctions[2]": "Vabe obarva temno rdeče rjavo.",
+    "mechanisms[0].summary": "Vodna ekstrakcija prenese topne snovi jeter - proste aminokisline, nukleotide, peptide in hemska barvila.",
+    "mechanisms[1].summary": "Nukleotidi, kot je inozin monofosfat, in proste aminokisline so za ribe močni spodbujevalci okusa.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere; za močnejše izločanje del dodajte po kuhanju.",
+    "finishedBaitEffects.summary": "Temne vabe z močnim pikantnim izločanjem.",
+    "limitations[0]": "Po odprtju se hitro pokvari: hranite ga na hladnem in zaprtega.",
+    "limitations[1]": "Močan: prevelik odmerek prevlada v vabi.",
+    "limitations[2]": "Sestava se med izdelki razlikuje.",
+    "comparisons[0].summary": "{{ingredient:beef_liver_extract}} je mesni, ne morski.",
+}
+
+PLAIN["tuna_liver_extract_liquid"] = {
+    "whatIsIt": "Tekoči izvleček jeter tune.",
+    "whyUseIt": "• Bogat, pikanten okus, podoben krvi\n• Okrepi mesne vabe in vabe z ribjo moko\n• Temno rdeče rjava barva",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere; nekaj ga dodajte po kuhanju.",
+    "finishedBait": "Temne vabe z močnim pikantnim izločanjem.",
+    "watchOut": "• Hranite ga na hladnem in zaprtega\n• Močan: ne pretiravajte\n• Izdelki se razlikujejo",
+    "comparedWith[0].text": "Izvleček govejih jeter je mesni, ne morski.",
+}
+
+TECHNICAL["tuna_meal"] = {
+    "identity.shortDefinition": "Ribja moka iz stranskih proizvodov tovarn konzerv tune, kot so glave, kosti in temno meso; temna, pikantna in bogata s histidinom. V dobavljeni obliki približno 60 odstotkov beljakovin in 10 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (60 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Kot fina, večinoma netopna moka testu doda telo.",
+    "mechanisms[0].summary": "Približno 60 odstotkov beljakovin in 10 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe.",
+    "limitations[0]": "Ribje olje na zraku oksidira: hranite jo na hladnem in zaprto, blago z žarkim vonjem pa zavrzite.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "Splošna {{ingredient:fishmeal}} iz celih rib ima navadno več beljakovin; moka iz tune iz stranskih proizvodov konzervne industrije je temnejša, ima več kosti in je bolj pikantna.",
+}
+
+PLAIN["tuna_meal"] = {
+    "whatIsIt": "Ribja moka iz obrezkov tovarn konzerv tune. Približno 60 odstotkov beljakovin in 10 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Telo za testo",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus.",
+    "watchOut": "• Hranite na hladnem in zaprto: žarka moka pokvari vabe\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Navadna ribja moka ima več beljakovin; moka iz tune je temnejša, ima več kosti in je bolj pikantna.",
+}
+
+TECHNICAL["turmeric"] = {
+    "identity.shortDefinition": "Kurkuma v zrncih: zrnca sušene korenine kurkume; zemeljska in rumena.",
+    "primaryFunctions[0]": "Doda zemeljski okus in rumene pike.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Kurkumin in aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z zemeljskim okusom in rumenimi pikami, ki zdržijo.",
+    "limitations[0]": "Roke in orodje obarva rumeno.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Prah obarva celo vabo; {{ingredient:turmeric}} da pike.",
+}
+
+PLAIN["turmeric"] = {
+    "whatIsIt": "Posušena zrnca kurkume.",
+    "whyUseIt": "• Doda zemeljski okus in rumene pike\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z zemeljskim okusom in rumenimi pikami.",
+    "watchOut": "• Obarva rumeno\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Prah obarva enakomerno.",
+}
+
+TECHNICAL["turmeric_powder"] = {
+    "identity.shortDefinition": "Mleta kurkuma: mleta korenina kurkume; živo rumena z zemeljskim okusom.",
+    "primaryFunctions[0]": "Doda zemeljski okus in rumeno barvo.",
+    "primaryFunctions[1]": "Že v majhnih količinah da vabi izrazit, močan značaj.",
+    "mechanisms[0].summary": "Kurkumin in aromatične spojine so večinoma topni v olju; razporedijo se po maščobi vabe in se počasi izločajo v vodo.",
+    "practicalUses.summary": "0,2 do 2 odstotka suhe mešanice.",
+    "doughEffects.summary": "Zmeša se s praški; pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Del hlapne arome se izgubi s paro; pekočnost ostane.",
+    "finishedBaitEffects.summary": "Vabe z zemeljskim okusom in rumeno barvo, ki zdrži.",
+    "limitations[0]": "Roke in orodje obarva rumeno.",
+    "limitations[1]": "Močna: prevelik odmerek lahko ribe odvrne.",
+    "comparisons[0].summary": "Kurkuma v zrncih je bolj groba; {{ingredient:turmeric_powder}} obarva enakomerno.",
+}
+
+PLAIN["turmeric_powder"] = {
+    "whatIsIt": "Mleta kurkuma.",
+    "whyUseIt": "• Doda zemeljski okus in rumeno barvo\n• Močna že v majhnih količinah\n• Uporabite 0,2–2 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Med kuhanjem se nekaj vonja izgubi.",
+    "finishedBait": "Vabe z zemeljskim okusom in rumeno barvo.",
+    "watchOut": "• Obarva rumeno\n• Preveč lahko ribe odvrne",
+    "comparedWith[0].text": "Zrnca so bolj groba.",
+}
+
+TECHNICAL["tutti_frutti_flavour"] = {
+    "identity.shortDefinition": "Aroma tutti frutti: koncentrat živahne, sladke arome mešanega sadja.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Klasična vsestranska sadna nota.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Jagoda je eno samo sadje; {{ingredient:tutti_frutti_flavour}} jih združuje več.",
+}
+
+PLAIN["tutti_frutti_flavour"] = {
+    "whatIsIt": "Sladka aroma mešanega sadja kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Jagoda je eno samo sadje.",
+}
