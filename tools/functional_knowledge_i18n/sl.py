@@ -12463,3 +12463,253 @@ PLAIN["tutti_frutti_flavour"] = {
     "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
     "comparedWith[0].text": "Jagoda je eno samo sadje.",
 }
+
+TECHNICAL["uv_reflective_powders"] = {
+    "identity.shortDefinition": "UV odsevni prah: pigment v prahu, ki odbija ultravijolično svetlobo.",
+    "primaryFunctions[0]": "Vabam za trnek da videz, ki v UV svetlobi žari.",
+    "primaryFunctions[1]": "Vaba za trnek izstopa med krmljenimi vabami.",
+    "mechanisms[0].summary": "Odbija ultravijolično svetlobo, ki jo mnoge ribe vidijo, ljudje pa ne.",
+    "practicalUses.summary": "0,05 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Za enakomerno razporeditev ga zmešajte s praški; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Običajno kuhanje nanj ne vpliva.",
+    "finishedBaitEffects.summary": "Vabe za trnek, ki v UV svetlobi žarijo.",
+    "limitations[0]": "Korist je odvisna od bistrosti vode in svetlobe.",
+    "limitations[1]": "Le za videz: brez hranilne vrednosti in brez okusa.",
+    "comparisons[0].summary": "Svetleči pigment sveti po izpostavitvi svetlobi; {{ingredient:uv_reflective_powders}} odbija UV, dokler je svetloba prisotna.",
+}
+
+PLAIN["uv_reflective_powders"] = {
+    "whatIsIt": "Prah, ki se v UV svetlobi sveti.",
+    "whyUseIt": "• Videz, ki v UV svetlobi žari\n• Vabe za trnek izstopajo\n• Uporabite 0,05–1 % suhe mešanice",
+    "inTheDough": "Zmešajte ga s praški.",
+    "duringCooking": "Prenese kuhanje.",
+    "finishedBait": "Vabe za trnek, ki v UV svetlobi žarijo.",
+    "watchOut": "• Korist je odvisna od razmer\n• Le videz: brez hranilne vrednosti",
+    "comparedWith[0].text": "Svetleči pigment sveti v temi.",
+}
+
+TECHNICAL["vanilla_flavour"] = {
+    "identity.shortDefinition": "Aroma vanilije: koncentrat sladke, kremaste arome vanilije.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Zaokroži sadne arome in arome smetane.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Vanilija v prahu je suha in se odmeri v mešanico; {{ingredient:vanilla_flavour}} je tekoča.",
+}
+
+PLAIN["vanilla_flavour"] = {
+    "whatIsIt": "Sladka aroma vanilije kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Poceni vanilin ima pri prevelikem odmerku oster okus",
+    "comparedWith[0].text": "Prah gre v suho mešanico.",
+}
+
+TECHNICAL["vanilla_powder"] = {
+    "identity.shortDefinition": "Vanilija v prahu: aroma vanilije v prahu, vanilin na nosilcu.",
+    "primaryFunctions[0]": "Vabi da zaokrožen, obstojen sladek vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Nosilec se raztopi v tekočini testa in sprosti aromo, ki se nato izloča s topnim delom.",
+    "mechanisms[1].summary": "Sladke in kremaste note temeljijo na vanilinu, laktonih, diacetilu in karamelnih spojinah, ki so manj hlapne od sadnih estrov in bolje prenesejo kuhanje.",
+    "practicalUses.summary": "0,5 do 2 odstotka suhe mešanice, primešano praškom; aroma je na nosilcu iz maltodekstrina.",
+    "doughEffects.summary": "Zmeša se s praški in se raztopi, ko dodate tekočino; ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Tekoči koncentrat se vmeša v jajca; {{ingredient:vanilla_powder}} pusti tekočino nespremenjeno.",
+}
+
+PLAIN["vanilla_powder"] = {
+    "whatIsIt": "Aroma vanilije v prahu.",
+    "whyUseIt": "• Vabi da zaokrožen, obstojen sladek vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 0,5–2 % suhe mešanice",
+    "inTheDough": "Zmešajte jo s praški; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Pri prevelikem odmerku oster okus",
+    "comparedWith[0].text": "Tekočina gre v jajca.",
+}
+
+TECHNICAL["vitamenalo_protein"] = {
+    "identity.shortDefinition": "Vitamealo: mešanica mlečnih beljakovin za vabe znane blagovne znamke z dodanimi vitamini in kremastim okusom; v dobavljeni obliki približno 60 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Veže in osnovi doda mlečne beljakovine.",
+    "primaryFunctions[1]": "Da kremast, sladek okus.",
+    "primaryFunctions[2]": "Mešanici doda vitamine.",
+    "mechanisms[0].summary": "Njene mlečne beljakovine vpijajo tekočino in zmerno vežejo ter se med kuhanjem strdijo z jajcem.",
+    "mechanisms[1].summary": "Mešanica mlečnih beljakovin in mlečnih suhih snovi z vitaminsko predmešanico; natančno recepturo določi proizvajalec.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v osnovah z mlečnimi beljakovinami in hrano za ptice.",
+    "doughEffects.summary": "Gladko se vmeša in zmerno veže.",
+    "cookingEffects.summary": "Strdi se z jajcem; kremasta nota ostane.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s kremastim izločanjem.",
+    "limitations[0]": "Sestavo določi proizvajalec in se lahko spremeni; upoštevajte deklaracijo.",
+    "limitations[1]": "Vsebnost vitaminov se s toploto in skladiščenjem zmanjšuje.",
+    "comparisons[0].summary": "{{ingredient:milk_protein_concentrate}} je čista mlečna beljakovina; ta mešanica je manj zgoščena, a slajša in z dodanimi vitamini.",
+}
+
+PLAIN["vitamenalo_protein"] = {
+    "whatIsIt": "Mešanica mlečnih beljakovin blagovne znamke z vitamini; približno 60 odstotkov beljakovin.",
+    "whyUseIt": "• Veže in doda mlečne beljakovine\n• Kremast, sladek okus\n• Dodani vitamini",
+    "inTheDough": "Gladko se vmeša in testo zmerno drži skupaj.",
+    "duringCooking": "Strdi se z jajcem; kremasta nota ostane.",
+    "finishedBait": "Zmerno čvrste vabe s kremastim izločanjem.",
+    "watchOut": "• Recepturo določi proizvajalec: upoštevajte deklaracijo\n• Vitamini s toploto in starostjo slabijo",
+    "comparedWith[0].text": "Koncentrat mlečnih beljakovin je čistejša beljakovina; ta je slajša in ima vitamine.",
+}
+
+TECHNICAL["vitamin_c_phosphate_35"] = {
+    "identity.shortDefinition": "Vitamin C fosfat 35 %: stabiliziran vitamin C (askorbil fosfat) s približno 35 odstotki aktivne snovi.",
+    "primaryFunctions[0]": "Prinese vitamin C, ki prenese predelavo.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Fosfatni ester ščiti vitamin C pred toploto in oksidacijo, dokler se ne razcepi v prebavilih ribe.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Toplotno občutljivi vitamini med kuhanjem izgubijo del delovanja; drugi niso prizadeti.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "V vabi ni antioksidant: ester je zaščiten.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Askorbinska kislina deluje tudi kot antioksidant in kislina, a se med kuhanjem izgubi; {{ingredient:vitamin_c_phosphate_35}} kuhanje prenese.",
+}
+
+PLAIN["vitamin_c_phosphate_35"] = {
+    "whatIsIt": "Toplotno obstojen vitamin C v prahu.",
+    "whyUseIt": "• Prinese vitamin C, ki prenese predelavo\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Nekaj vitaminov se med kuhanjem izgubi.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Maščob v vabi ne ščiti\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Navaden vitamin C se med kuhanjem izgubi.",
+}
+
+TECHNICAL["vitamin_mineral_premix"] = {
+    "identity.shortDefinition": "Vitaminsko-mineralna predmešanica: vitamini in elementi v sledovih skupaj.",
+    "primaryFunctions[0]": "Prinese vitamine in elemente v sledovih hkrati.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Združuje vitamine in elemente v sledovih na nosilcu.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Toplotno občutljivi vitamini med kuhanjem izgubijo del delovanja; drugi niso prizadeti.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Del vitaminov se med kuhanjem izgubi.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Vitaminska predmešanica nima mineralov; {{ingredient:vitamin_mineral_premix}} ima oboje.",
+}
+
+PLAIN["vitamin_mineral_premix"] = {
+    "whatIsIt": "Vitamini in minerali v enem prahu.",
+    "whyUseIt": "• Prinese vitamine in elemente v sledovih hkrati\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Nekaj vitaminov se med kuhanjem izgubi.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Nekaj vitaminov se med kuhanjem izgubi\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Vitaminska predmešanica nima mineralov.",
+}
+
+TECHNICAL["vitamin_premix_aquaculture"] = {
+    "identity.shortDefinition": "Vitaminska predmešanica (akvakultura): vitaminska predmešanica, pripravljena za ribjo krmo.",
+    "primaryFunctions[0]": "Prinese vitamine za dolgotrajno krmljenje.",
+    "primaryFunctions[1]": "Zaokroži hranilno vrednost mešanic za dolgotrajno krmljenje.",
+    "mechanisms[0].summary": "Prinese vitamine v stabiliziranih oblikah; toplotno občutljivi vitamini med kuhanjem kljub temu izgubijo del delovanja.",
+    "practicalUses.summary": "0,1 do 1 odstotek suhe mešanice, odmerjeno po deklaraciji.",
+    "doughEffects.summary": "Pri teh odmerkih ne vpliva na delo s testom.",
+    "cookingEffects.summary": "Toplotno občutljivi vitamini med kuhanjem izgubijo del delovanja; drugi niso prizadeti.",
+    "finishedBaitEffects.summary": "Pri teh odmerkih ni opazne spremembe teksture ali okusa.",
+    "limitations[0]": "Del vitaminov se med kuhanjem in skladiščenjem izgubi.",
+    "limitations[1]": "Ne prinese lastne privlačnosti.",
+    "comparisons[0].summary": "Tekoči kompleks se vmeša v jajca; {{ingredient:vitamin_premix_aquaculture}} je suha predmešanica.",
+}
+
+PLAIN["vitamin_premix_aquaculture"] = {
+    "whatIsIt": "Vitaminska predmešanica za ribjo krmo.",
+    "whyUseIt": "• Prinese vitamine za dolgotrajno krmljenje\n• Zaokroži hranilno vrednost dolgotrajnih vab\n• Uporabite 0,1–1 % suhe mešanice",
+    "inTheDough": "Testa ne spremeni.",
+    "duringCooking": "Nekaj vitaminov se med kuhanjem izgubi.",
+    "finishedBait": "Okus in tekstura se ne spremenita.",
+    "watchOut": "• Nekaj vitaminov se med kuhanjem izgubi\n• Brez lastne privlačnosti",
+    "comparedWith[0].text": "Tekoča oblika gre z jajci.",
+}
+
+TECHNICAL["walnut_meal"] = {
+    "identity.shortDefinition": "Mleti orehi; rahlo grenka, zelo mastna oreškova moka. V dobavljeni obliki približno 15 odstotkov beljakovin in 65 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda bogat orehov okus in oreškovo olje, ki se počasi izločata.",
+    "primaryFunctions[1]": "Prinese energijo ter bogato, mehko teksturo.",
+    "primaryFunctions[2]": "Ustreza osnovam iz oreščkov in sladkim osnovam.",
+    "mechanisms[0].summary": "Približno 65 odstotkov oreškovega olja, ujetega v mletih jedrcih; toplota in kuhanje sprostita del olja, ki v vodo nosi v maščobah topne arome.",
+    "practicalUses.summary": "Uporablja se pri 5 do 20 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredi bogato, mehko in rahlo mastno; veže šibko.",
+    "cookingEffects.summary": "Med kuhanjem izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBaitEffects.summary": "Mehkejše vabe z bogatim orehovim izločanjem.",
+    "limitations[0]": "Sčasoma postane žarka: kupujte svežo, hranite na hladnem in zaprto.",
+    "limitations[1]": "Visoki deleži dajo mastne, mehke vabe.",
+    "limitations[2]": "Draga v primerjavi z mokami iz semen.",
+    "comparisons[0].summary": "{{ingredient:hazelnut_meal}} je slajša; orehovo olje je bogatejše z večkrat nenasičenimi maščobami in hitreje postane žarko.",
+}
+
+PLAIN["walnut_meal"] = {
+    "whatIsIt": "Mleti orehi; zelo mastni in rahlo grenki. Približno 65 odstotkov maščob.",
+    "whyUseIt": "• Bogat orehov okus in oreškovo olje\n• Energija in bogata tekstura\n• Ustreza vabam iz oreščkov in sladkim vabam",
+    "inTheDough": "Testo naredi bogato in nekoliko mastno; veže šibko.",
+    "duringCooking": "Izstopi nekaj olja; vaba se strdi mehkeje.",
+    "finishedBait": "Mehkejše vabe z bogatim orehovim izločanjem.",
+    "watchOut": "• Postane žarka: hranite jo na hladnem in zaprto\n• Preveč da mastne vabe\n• Draga",
+    "comparedWith[0].text": "Lešnik je slajši in se bolje ohrani.",
+}
+
+TECHNICAL["watermelon_flavour"] = {
+    "identity.shortDefinition": "Aroma lubenice: koncentrat sveže arome lubenice.",
+    "primaryFunctions[0]": "Vabi da živahen sadni vonj, ki hitro pojenja.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Sadne note temeljijo predvsem na estrih, aldehidih in laktonih; so med najbolj hlapnimi aromatičnimi spojinami, zato se hitro širijo in se deloma izgubijo s paro.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Lahka in sveža; ustreza poletnim vabam.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Melona je slajša; {{ingredient:watermelon_flavour}} ima bolj zeleno noto.",
+}
+
+PLAIN["watermelon_flavour"] = {
+    "whatIsIt": "Sveža aroma lubenice kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da živahen sadni vonj, ki hitro pojenja\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Sadne note najhitreje pojenjajo",
+    "comparedWith[0].text": "Melona je slajša.",
+}
+
+TECHNICAL["wheat_bran"] = {
+    "identity.shortDefinition": "Pšenični otrobi: zunanje plasti pšeničnega zrna; približno 10 odstotkov vlaknin in 15 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Odprejo teksturo in pospešijo razpad.",
+    "primaryFunctions[1]": "Dodajo vlaknine in polnovredno žitno noto.",
+    "mechanisms[0].summary": "Luskice otrobov so večinoma netopne vlaknine celičnih sten; vpijajo vodo, a ne vežejo, zato strukturo testa razrahljajo.",
+    "practicalUses.summary": "Uporabljajo se pri 2 do 10 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Testo naredijo grobo in krhko; pri višjih deležih se lahko drobi.",
+    "cookingEffects.summary": "Med kuhanjem se ne spremenijo; vaba ostane odprta.",
+    "finishedBaitEffects.summary": "Odprte vabe, ki hitreje razpadejo.",
+    "limitations[0]": "Naj bo delež nizek, sicer se pasta drobi.",
+    "limitations[1]": "Ribam dajo malo hranilne vrednosti.",
+    "comparisons[0].summary": "{{ingredient:oatmeal}} prav tako odpre teksturo, a bolje veže in doda več energije.",
+}
+
+PLAIN["wheat_bran"] = {
+    "whatIsIt": "Luskasta zunanja plast pšeničnega zrna.",
+    "whyUseIt": "• Odprejo teksturo\n• Dodajo vlaknine",
+    "inTheDough": "Testo naredijo grobo; preveč in se drobi.",
+    "duringCooking": "Med kuhanjem ostanejo, kakršni so.",
+    "finishedBait": "Odprte vabe, ki hitreje razpadejo.",
+    "watchOut": "• Naj bo delež nizek\n• Malo hranilne vrednosti",
+    "comparedWith[0].text": "Grobo mleti oves prav tako odpre vabo, a bolje drži skupaj.",
+}
