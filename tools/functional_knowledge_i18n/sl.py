@@ -12713,3 +12713,267 @@ PLAIN["wheat_bran"] = {
     "watchOut": "• Naj bo delež nizek\n• Malo hranilne vrednosti",
     "comparedWith[0].text": "Grobo mleti oves prav tako odpre vabo, a bolje drži skupaj.",
 }
+
+TECHNICAL["wheat_flour"] = {
+    "identity.shortDefinition": "Navadna bela pšenična moka; mehak nosilec, ki se lahko valja, z zmerno vsebnostjo glutena. V dobavljeni obliki približno 11 odstotkov beljakovin in 1,2 odstotka maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Zmerno veže, ko se škrob med kuhanjem strdi.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "mechanisms[1].summary": "Pšenične beljakovine pri gnetenju testa tvorijo nekaj glutena, ki doda raztegljivost in povezanost.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice; majhen delež uredi drobljivo mešanico, velik pa da mehko, poceni osnovo.",
+    "doughEffects.summary": "Mehka bela moka zgladi testo in mu z glutenom doda nekaj raztegljivosti; majhen delež uredi drobljivo mešanico, ne da bi postala gumijasta.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "limitations[2]": "Vsebuje gluten, ki vabe naredi žilave, če testo pregnetete.",
+    "comparisons[0].summary": "{{ingredient:wholemeal_flour}} ohrani otrobe in kalček: je bolj groba, bolj odprta in ima nekoliko več beljakovin.",
+}
+
+PLAIN["wheat_flour"] = {
+    "whatIsIt": "Navadna bela pšenična moka.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Zmerno veže, ko je kuhana",
+    "inTheDough": "Zgladi testo in doda nekaj raztegljivosti.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe\n• Testa ne pregnetite",
+    "comparedWith[0].text": "Polnozrnata moka je bolj groba in odprta.",
+}
+
+TECHNICAL["wheat_germ_meal"] = {
+    "identity.shortDefinition": "Mleti pšenični kalčki; približno 26 odstotkov beljakovin in 9 odstotkov maščob, bogati z vitaminom E.",
+    "primaryFunctions[0]": "Dodajo beljakovine, vitamin E ter sladek, oreškast okus.",
+    "primaryFunctions[1]": "Obogatijo žitne osnove in osnove s hrano za ptice.",
+    "mechanisms[0].summary": "Kalček nosi dobro uravnotežene beljakovine, večkrat nenasičeno olje in vitamin E; olje in encimi povzročijo, da hitro postane žarek.",
+    "practicalUses.summary": "Uporabljajo se pri 3 do 15 odstotkih suhe mešanice.",
+    "doughEffects.summary": "Vpijejo zmerno količino tekočine; testo je rahlo oljnato.",
+    "cookingEffects.summary": "Z jajcem se zmerno utrdijo.",
+    "finishedBaitEffects.summary": "Zmerno čvrste vabe s sladkim, oreškastim izločanjem.",
+    "limitations[0]": "V nekaj tednih postanejo žarki: hranite jih na hladnem in uporabite sveže.",
+    "limitations[1]": "Šibko vežejo.",
+    "comparisons[0].summary": "{{ingredient:wheat_bran}} so večinoma vlaknine; kalček je hranilni, oljnati del zrna.",
+}
+
+PLAIN["wheat_germ_meal"] = {
+    "whatIsIt": "Mleti pšenični kalčki: beljakovine, olje in vitamin E.",
+    "whyUseIt": "• Beljakovine, vitamin E in oreškast okus\n• Obogatijo žitne vabe in vabe s hrano za ptice",
+    "inTheDough": "Vpijejo nekaj tekočine; testo je na otip nekoliko oljnato.",
+    "duringCooking": "Z jajcem se zmerno utrdijo.",
+    "finishedBait": "Precej čvrste vabe s sladkim, oreškastim izločanjem.",
+    "watchOut": "• V nekaj tednih postanejo žarki: hranite jih na hladnem\n• Šibko vežejo",
+    "comparedWith[0].text": "Otrobi so večinoma vlaknine; kalček je hranilni del.",
+}
+
+TECHNICAL["wheat_gluten"] = {
+    "identity.shortDefinition": "Vitalni pšenični gluten: izprane beljakovine pšenične moke, približno 77 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Zelo močno veže in zategne testo.",
+    "primaryFunctions[1]": "Vabe naredi žilave in obstojne.",
+    "primaryFunctions[2]": "Doda beljakovine žitnim mešanicam in mešanicam s partikli.",
+    "mechanisms[0].summary": "Gliadini in glutenini se pri gnetenju testa navlažijo in povežejo v elastično glutensko mrežo; toplota mrežo čvrsto strdi.",
+    "practicalUses.summary": "Uporablja se pri 2 do 15 odstotkih suhe mešanice za vezavo drobljivih mešanic in utrditev vab za trnek.",
+    "doughEffects.summary": "Bolj ko testo gnetete, bolj postaja raztegljivo in elastično; že majhni odmerki ga opazno zategnejo.",
+    "cookingEffects.summary": "Mreža se med kuhanjem strdi in da žilavo, žvečljivo vabo.",
+    "finishedBaitEffects.summary": "Žilave, gumijaste vabe, ki se upirajo nezaželenim ribam in počasi razpadajo.",
+    "limitations[0]": "Preveč naredi vabe gumijaste in počasne pri sproščanju.",
+    "limitations[1]": "Malo lizina; ni kakovostna beljakovina.",
+    "limitations[2]": "Pregneteno testo postane še bolj žilavo.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} veže s strjevanjem pri segrevanju; gluten veže že v surovem testu z gnetenjem in da bolj žvečljivo, bolj raztegljivo vabo.",
+}
+
+PLAIN["wheat_gluten"] = {
+    "whatIsIt": "Pšenične beljakovine (gluten) v prahu, približno 77 odstotkov beljakovin.",
+    "whyUseIt": "• Zelo močno veže\n• Žilave, obstojne vabe\n• Doda beljakovine",
+    "inTheDough": "Testo naredi raztegljivo; bolj ko gnetete, bolj je žilavo.",
+    "duringCooking": "Strdi se žilavo in žvečljivo.",
+    "finishedBait": "Žilave vabe, ki zdržijo in počasi razpadajo.",
+    "watchOut": "• Preveč da gumijaste vabe\n• Slaba kakovost beljakovin\n• Ne pregnetite",
+    "comparedWith[0].text": "Jajčni albumin veže s toploto; gluten veže v surovem testu in je bolj žvečljiv.",
+}
+
+TECHNICAL["wheat_protein_hydrolysate"] = {
+    "identity.shortDefinition": "Encimsko hidroliziran pšenični gluten; topni pikantni peptidi, bogati z glutaminom. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne pšenične peptide in proste aminokisline iz vabe.",
+    "primaryFunctions[1]": "Okrepi pikanten okus brez živalskih beljakovin.",
+    "mechanisms[0].summary": "Encimi razrežejo beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; hidrolizirane beljakovine ne vežejo več.",
+    "mechanisms[1].summary": "Proste aminokisline, kot so glutaminska kislina, alanin in glicin, so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 8 odstotkih suhe mešanice kot topen atraktant.",
+    "doughEffects.summary": "Raztopi se in testo rahlo zmehča; ne veže.",
+    "cookingEffects.summary": "Ne strdi se; del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim pikantnim izločanjem, ki v nekaj urah oslabi.",
+    "limitations[0]": "Preveč zmehča vabo.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "limitations[2]": "Pri visokem deležu grenke note.",
+    "comparisons[0].summary": "{{ingredient:wheat_gluten}} je nerazgrajena beljakovina in najmočnejše rastlinsko vezivo; hidrolizat je vezavo povsem izgubil in se le izloča.",
+}
+
+PLAIN["wheat_protein_hydrolysate"] = {
+    "whatIsIt": "Pšenični gluten, ki so ga razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro pikantno pšenično izločanje\n• Okrepitev okusa brez živalskih beljakovin",
+    "inTheDough": "Raztopi se in testo nekoliko zmehča.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro pikantno izločanje, ki oslabi.",
+    "watchOut": "• Preveč zmehča vabo\n• Hranite ga zaprtega\n• V velikih količinah grenak",
+    "comparedWith[0].text": "Pšenični gluten močno veže; ta se le izloča.",
+}
+
+TECHNICAL["whey_hydrolysate"] = {
+    "identity.shortDefinition": "Encimsko hidrolizirane beljakovine sirotke; topni peptidi z blago grenkobo. V dobavljeni obliki približno 80 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Hitro sprošča topne mlečne peptide in aminokisline za privlačnost v hladni vodi.",
+    "primaryFunctions[1]": "Zmehča čvrste mešanice mlečnih beljakovin in pospeši njihov razpad.",
+    "mechanisms[0].summary": "Encimi razrežejo mlečne beljakovine v peptide in proste aminokisline, ki se takoj raztopijo in z difuzijo zapustijo vabo; ne vežejo in se ne strdijo več.",
+    "mechanisms[1].summary": "Proste aminokisline in majhni peptidi so za krape spodbujevalci okusa.",
+    "practicalUses.summary": "Uporablja se pri 1 do 10 odstotkih suhe mešanice, pogosto za uravnoteženje mešanic z veliko kazeina.",
+    "doughEffects.summary": "Raztopi se in zmehča testo; ne doda vezave.",
+    "cookingEffects.summary": "Ne strdi se; del med kuhanjem preide v vodo.",
+    "finishedBaitEffects.summary": "Vabe, ki hitro izločajo mlečno-pikanten signal in prej razpadejo.",
+    "limitations[0]": "Pri visokem deležu grenak.",
+    "limitations[1]": "Preveč pusti vabe mehke in kratkotrajne.",
+    "limitations[2]": "Vleče vlago: hranite ga zaprtega.",
+    "comparisons[0].summary": "{{ingredient:whey_protein}} se še strdi in veže; hidrolizat se le izloča.",
+}
+
+PLAIN["whey_hydrolysate"] = {
+    "whatIsIt": "Beljakovine sirotke, ki so jih razgradili encimi. Približno 80 odstotkov beljakovin, že razgrajenih.",
+    "whyUseIt": "• Hitro mlečno izločanje, tudi v hladni vodi\n• Zmehča trde mešanice mlečnih beljakovin",
+    "inTheDough": "Raztopi se in zmehča testo; ne veže.",
+    "duringCooking": "Ne strdi se; nekaj se ga izpere.",
+    "finishedBait": "Hitro izločanje in hitrejši razpad.",
+    "watchOut": "• Grenak, če ga uporabite veliko\n• Preveč da mehke vabe\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Beljakovine sirotke še vežejo; hidrolizat se le izloča.",
+}
+
+TECHNICAL["whey_protein_concentrate"] = {
+    "identity.shortDefinition": "Ultrafiltriran koncentrat beljakovin sirotke s 78 do 80 odstotki beljakovin. V dobavljeni obliki približno 78 odstotkov beljakovin in 6 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda topne, zelo prebavljive mlečne beljakovine s sladko mlečno noto.",
+    "primaryFunctions[1]": "Pri segrevanju se strdi ter pomaga vezati in utrditi vabo.",
+    "primaryFunctions[2]": "Izloča blag mlečni signal.",
+    "mechanisms[0].summary": "Sirotkine beljakovine, predvsem beta-laktoglobulin, se raztopijo v testu in se nad približno 70 stopinjami Celzija razvijejo ter povežejo v s toploto strjen gel, ki pomaga utrditi vabo.",
+    "mechanisms[1].summary": "Topne beljakovine in preostala laktoza se raztopijo in difundirajo iz vabe.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice v vabah z mlečnimi beljakovinami in smetano.",
+    "doughEffects.summary": "Raztopi se ter testo pred kuhanjem naredi mehkejše in rahlo lepljivo.",
+    "cookingEffects.summary": "Med kuhanjem se strdi z jajcem; vaba se utrdi, a ostane manj gumijasta kot s kazeinom.",
+    "finishedBaitEffects.summary": "Prebavljive vabe z blagim, enakomernim mlečnim izločanjem.",
+    "limitations[0]": "Privlačnost je blaga; je bolj kakovostna beljakovina kot močan atraktant.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_isolate}} je čistejši, z manj maščobe in laktoze; koncentrat je cenejši in nekoliko slajši.",
+}
+
+PLAIN["whey_protein_concentrate"] = {
+    "whatIsIt": "Ultrafiltriran koncentrat beljakovin sirotke (WPC80). Približno 78 odstotkov beljakovin.",
+    "whyUseIt": "• Topna, lahko prebavljiva mlečna beljakovina\n• Pomaga vezati in utrditi vabo\n• Blago mlečno izločanje",
+    "inTheDough": "Raztopi se ter testo naredi nekoliko mehkejše in bolj lepljivo.",
+    "duringCooking": "Strdi se z jajcem; čvrsto, a ne gumijasto.",
+    "finishedBait": "Prebavljive vabe z blagim mlečnim izločanjem.",
+    "watchOut": "• Blag okus: dodajte druge atraktante\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Izolat je čistejši; koncentrat je cenejši.",
+}
+
+TECHNICAL["whey_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat beljakovin sirotke s približno 90 odstotki beljakovin, z malo laktoze ali maščobe. V dobavljeni obliki približno 90 odstotkov beljakovin in 1 odstotek maščob.",
+    "primaryFunctions[0]": "Doda topne, zelo prebavljive mlečne beljakovine s sladko mlečno noto.",
+    "primaryFunctions[1]": "Pri segrevanju se strdi ter pomaga vezati in utrditi vabo.",
+    "primaryFunctions[2]": "Izloča blag mlečni signal.",
+    "mechanisms[0].summary": "Sirotkine beljakovine, predvsem beta-laktoglobulin, se raztopijo v testu in se nad približno 70 stopinjami Celzija razvijejo ter povežejo v s toploto strjen gel, ki pomaga utrditi vabo.",
+    "mechanisms[1].summary": "Topne beljakovine in preostala laktoza se raztopijo in difundirajo iz vabe.",
+    "practicalUses.summary": "Uporablja se pri 3 do 20 odstotkih suhe mešanice v vabah z mlečnimi beljakovinami in smetano.",
+    "doughEffects.summary": "Raztopi se ter testo pred kuhanjem naredi mehkejše in rahlo lepljivo.",
+    "cookingEffects.summary": "Med kuhanjem se strdi z jajcem; vaba se utrdi, a ostane manj gumijasta kot s kazeinom.",
+    "finishedBaitEffects.summary": "Prebavljive vabe z blagim, enakomernim mlečnim izločanjem.",
+    "limitations[0]": "Privlačnost je blaga; je bolj kakovostna beljakovina kot močan atraktant.",
+    "limitations[1]": "Vleče vlago: hranite ga zaprtega.",
+    "comparisons[0].summary": "{{ingredient:whey_protein_concentrate}} vsebuje več laktoze in maščobe ter je cenejši; izolat se raztopi najčisteje.",
+}
+
+PLAIN["whey_protein_isolate"] = {
+    "whatIsIt": "Izolat beljakovin sirotke z malo laktoze ali maščobe. Približno 90 odstotkov beljakovin.",
+    "whyUseIt": "• Topna, lahko prebavljiva mlečna beljakovina\n• Pomaga vezati in utrditi vabo\n• Blago mlečno izločanje",
+    "inTheDough": "Raztopi se ter testo naredi nekoliko mehkejše in bolj lepljivo.",
+    "duringCooking": "Strdi se z jajcem; čvrsto, a ne gumijasto.",
+    "finishedBait": "Prebavljive vabe z blagim mlečnim izločanjem.",
+    "watchOut": "• Blag okus: dodajte druge atraktante\n• Hranite ga zaprtega",
+    "comparedWith[0].text": "Koncentrat je cenejši in slajši.",
+}
+
+TECHNICAL["white_fishmeal"] = {
+    "identity.shortDefinition": "Ribja moka iz pustih belih rib, kot sta trska in oslič, večinoma iz ogrodij po filetiranju; blag vonj, malo olja in več kostnega pepela kot moke iz mastnih rib. V dobavljeni obliki približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
+    "primaryFunctions[0]": "Osnovni mešanici da zgoščene živalske beljakovine (65 odstotkov) visoke hranilne vrednosti.",
+    "primaryFunctions[1]": "Vabi da pikanten ribji okus in vonj, ki ju ribe hitro povežejo s hrano.",
+    "primaryFunctions[2]": "Doda morske beljakovine z malo olja za vabe, ki se dobro ohranijo in v hladni vodi čisto sproščajo.",
+    "mechanisms[0].summary": "Približno 65 odstotkov beljakovin in 5 odstotkov ribjega olja, ostalo večinoma minerali iz kosti. Beljakovine so bile pri predelavi kuhane in posušene, zato so večinoma netopne ter gradijo maso in hranilnost, namesto da bi se raztopile.",
+    "mechanisms[1].summary": "Proste aminokisline, nukleotidi, betain in majhni peptidi iz surove ribe se počasi izločajo iz vabe; prav mešanice takih snovi spodbujajo ribe k hranjenju.",
+    "practicalUses.summary": "Uporablja se pri 5 do 40 odstotkih suhe mešanice kot morsko jedro osnove z ribjo moko, navadno ob mlečnih beljakovinah, hrani za ptice ali zdrobu, ki testu dajo strukturo in olajšajo valjanje.",
+    "doughEffects.summary": "Fina moka, ki vpije zmerno količino tekočine in veže le zmerno, zato testo skupaj držijo jajca in veziva; visoki deleži dajo krhko, rahlo zrnato testo.",
+    "cookingEffects.summary": "Sama se pri segrevanju komaj strdi: jajce se strdi okoli delcev. Med kuhanjem se sprosti močan vonj po ribi, del topnega deleža pa preide v vodo.",
+    "finishedBaitEffects.summary": "Goste, čvrste vabe z dolgotrajnim, pikantnim morskim izločanjem, ki narašča med namakanjem vabe. Ker imajo malo olja, se dobro ohranijo in v hladni vodi enakomerno sproščajo.",
+    "limitations[0]": "Puste moke vsebujejo več kostnega pepela, ki vabe naredi gostejše, ne doda pa privlačnosti.",
+    "limitations[1]": "Serije se razlikujejo po svežini, beljakovinah in olju: odločata analiza dobavitelja in vonj, ne ime.",
+    "limitations[2]": "Veže le zmerno; mešanice z veliko ribje moke potrebujejo jajca, mlečne beljakovine ali vezivo, da se valjajo in držijo.",
+    "comparisons[0].summary": "{{ingredient:herring_meal}} je bolj oljnata in močneje diši; moka iz bele ribe je blaga izbira z malo olja za vabe, ki morajo dolgo zdržati ali delovati v hladni vodi.",
+}
+
+PLAIN["white_fishmeal"] = {
+    "whatIsIt": "Ribja moka iz pustih belih rib, kot sta trska in oslič. Približno 65 odstotkov beljakovin in 5 odstotkov maščob.",
+    "whyUseIt": "• Veliko kakovostnih beljakovin\n• Pikanten ribji vonj in okus\n• Beljakovine z malo olja, dobre v hladni vodi",
+    "inTheDough": "Vpije precej tekočine in veže le zmerno; skupaj jo držijo jajca in veziva.",
+    "duringCooking": "Sama se ne strdi veliko; jajce se strdi okoli nje. V loncu pričakujte močan vonj po ribi.",
+    "finishedBait": "Čvrste vabe, ki dolgo izločajo ribji okus. Ostanejo sveže in v hladni vodi dobro sproščajo.",
+    "watchOut": "• Veliko kosti, zato privlačnost dodajte drugje\n• Kakovost se razlikuje: preverite vonj in podatke dobavitelja\n• Potrebuje jajca ali veziva, da drži",
+    "comparedWith[0].text": "Moka iz slanika je bolj oljnata in močneje diši; moka iz bele ribe je blaga in se dobro ohrani.",
+}
+
+TECHNICAL["whole_egg_powder"] = {
+    "identity.shortDefinition": "Razpršilno sušena cela kokošja jajca; približno 47 odstotkov beljakovin in 42 odstotkov maščob. Približno 12,5 g prahu z vodo nadomesti eno sveže jajce.",
+    "primaryFunctions[0]": "Veže testo in vabo med kuhanjem strdi.",
+    "primaryFunctions[1]": "Z lecitinom iz rumenjaka emulgira olja v testo.",
+    "primaryFunctions[2]": "Doda zelo prebavljive beljakovine in jajčno maščobo.",
+    "mechanisms[0].summary": "Beljakovine beljaka in rumenjaka se pri segrevanju na približno 62 do 80 stopinj Celzija razvijejo in povežejo ter tvorijo čvrst gel, ki mešanico zaklene skupaj.",
+    "mechanisms[1].summary": "Fosfolipidi in lipoproteini rumenjaka držijo oljne kapljice v testu, zato se dodana olja ne izcejajo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za okrepitev ali delno nadomestitev svežih jajc; pred vmešanjem suhih praškov ga navlažite v jajcih ali vodi.",
+    "doughEffects.summary": "Raztopi se v tekočini ter testo naredi gladko in povezano; jajčna maščoba ga ohranja voljnega.",
+    "cookingEffects.summary": "Med kuhanjem se čvrsto strdi, veže vabo in oblikuje njeno skorjo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z gladko skorjo; zaradi maščobe rumenjaka manj trde kot samo z beljakom.",
+    "limitations[0]": "Če ni povsem navlažen, pusti suha mesta in slabo vezavo.",
+    "limitations[1]": "Jajčna maščoba se po odprtju postara: hranite ga zaprtega in na hladnem.",
+    "limitations[2]": "Velike količine naredijo vabe goste in gumijaste.",
+    "comparisons[0].summary": "{{ingredient:egg_albumin}} je samo beljak: strdi se trše in ne doda maščobe; cela jajca v prahu vežejo manj trdo, a emulgirajo in obogatijo.",
+    "comparisons[1].summary": "{{ingredient:egg_yolk_powder}} je večinoma maščoba in se šibko strdi; cela jajca uravnotežijo strjevanje in emulgiranje.",
+}
+
+PLAIN["whole_egg_powder"] = {
+    "whatIsIt": "Posušena cela kokošja jajca, približno 47 odstotkov beljakovin in 42 odstotkov maščob.",
+    "whyUseIt": "• Veže testo in strdi vabo\n• Vmeša olja v testo\n• Prebavljive beljakovine in jajčna maščoba",
+    "inTheDough": "Najprej ga vmešajte v jajca ali vodo; testo naredi gladko in voljno.",
+    "duringCooking": "Med kuhanjem se čvrsto strdi in oblikuje skorjo.",
+    "finishedBait": "Čvrste vabe z gladko skorjo, manj trde kot z beljakom.",
+    "watchOut": "• Povsem ga namočite, sicer pusti suha mesta\n• Hranite ga zaprtega in na hladnem\n• Preveč da gumijaste vabe",
+    "comparedWith[0].text": "Jajčni albumin se strdi trše in nima maščobe; cela jajca vežejo in vmešajo olja.",
+    "comparedWith[1].text": "Rumenjak v prahu je večinoma maščoba in se šibko strdi.",
+}
+
+TECHNICAL["wholemeal_flour"] = {
+    "identity.shortDefinition": "Polnozrnata pšenična moka, mleta na kamnu; bolj groba in bolj odprta od bele moke. V dobavljeni obliki približno 13 odstotkov beljakovin in 2,5 odstotka maščob.",
+    "primaryFunctions[0]": "Nosi druge sestavine kot poceni osnova za maso.",
+    "primaryFunctions[1]": "Omogoči, da se testo zlahka in čisto vali.",
+    "primaryFunctions[2]": "Zmerno veže, ko se škrob med kuhanjem strdi.",
+    "mechanisms[0].summary": "Škrobna zrnca med kuhanjem nabreknejo in želatinizirajo ter utrdijo skorjo in notranjost, ko se vaba ohladi.",
+    "mechanisms[1].summary": "Pšenične beljakovine pri gnetenju testa tvorijo nekaj glutena, ki doda raztegljivost in povezanost.",
+    "practicalUses.summary": "Uporablja se pri 3 do 50 odstotkih suhe mešanice kot nosilec; ostanite pod približno polovico mešanice, saj doda malo hranilne vrednosti ali privlačnosti.",
+    "doughEffects.summary": "Zlahka vpija tekočino in da gladko testo, ki se čisto vali; gluten ga naredi rahlo elastičnega.",
+    "cookingEffects.summary": "Škrob se med kuhanjem strdi in utrdi vabo; kratko kuhanje pusti sredino mehko.",
+    "finishedBaitEffects.summary": "Čvrste vabe fine teksture, ki enakomerno razpadajo in nosijo dodane atraktante.",
+    "limitations[0]": "Revna z beljakovinami in privlačnostjo: nosilec, ne signal hrane.",
+    "limitations[1]": "Veliki deleži dajo težke, goste vabe, ki počasi razpadajo.",
+    "limitations[2]": "Vsebuje gluten, ki vabe naredi žilave, če testo pregnetete.",
+    "comparisons[0].summary": "{{ingredient:wheat_flour}} je bolj fina in bolj gladka; polnozrnata moka da bolj odprto vabo, ki hitreje razpade.",
+}
+
+PLAIN["wholemeal_flour"] = {
+    "whatIsIt": "Polnozrnata pšenična moka, mleta na kamnu.",
+    "whyUseIt": "• Poceni masa, ki nosi vse drugo\n• Zlahka se vali\n• Zmerno veže, ko je kuhana",
+    "inTheDough": "Zlahka vpija tekočino in se čisto vali; rahlo raztegljiva.",
+    "duringCooking": "Med kuhanjem se strdi in utrdi vabo; kuhajte dovolj dolgo, sicer ostane sredina mehka.",
+    "finishedBait": "Čvrste vabe fine teksture, ki nosijo vaše arome.",
+    "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe\n• Testa ne pregnetite",
+    "comparedWith[0].text": "Bela moka je bolj gladka; polnozrnata hitreje razpade.",
+}
