@@ -12977,3 +12977,205 @@ PLAIN["wholemeal_flour"] = {
     "watchOut": "• Nosilec, ne atraktant\n• Preveč da težke vabe\n• Testa ne pregnetite",
     "comparedWith[0].text": "Bela moka je bolj gladka; polnozrnata hitreje razpade.",
 }
+
+TECHNICAL["worm_hydrolysate"] = {
+    "identity.shortDefinition": "Tekoči hidrolizat deževnikov.",
+    "primaryFunctions[0]": "Doda okus deževnika, naravne hrane krapov in drugih vrst.",
+    "primaryFunctions[1]": "V tekočinah za namakanje in pasti se hitro izloča.",
+    "mechanisms[0].summary": "Encimi razgradijo beljakovine v topne peptide in proste aminokisline.",
+    "mechanisms[1].summary": "Okus deževnika ribe poznajo iz lastne vode.",
+    "practicalUses.summary": "Dodaja se 5 do 60 ml na kg suhe mešanice kot del mokrih sestavin ali v tekočinah za namakanje.",
+    "doughEffects.summary": "Šteje kot tekočina: ustrezno zmanjšajte jajca ali druge tekočine, sicer postane testo lepljivo in mehko.",
+    "cookingEffects.summary": "Velik del se med kuhanjem izpere.",
+    "finishedBaitEffects.summary": "Vabe s hitrim izločanjem okusa naravne hrane.",
+    "limitations[0]": "Malo izdelkov navaja sestavo; njegova moč je negotova.",
+    "limitations[1]": "Po odprtju ga hranite na hladnem in zaprtega.",
+    "comparisons[0].summary": "{{ingredient:bloodworm_hydrolysate_liquid}} nosi okus ličink trzač.",
+}
+
+PLAIN["worm_hydrolysate"] = {
+    "whatIsIt": "Tekoči hidrolizat deževnikov.",
+    "whyUseIt": "• Okus deževnika, naravne hrane\n• Hitro se izloča",
+    "inTheDough": "Šteje kot tekočina: uporabite manj jajc ali druge tekočine, sicer postane testo lepljivo.",
+    "duringCooking": "Velik del se izpere.",
+    "finishedBait": "Hitro izločanje okusa naravne hrane.",
+    "watchOut": "• Moč je negotova: upoštevajte deklaracijo\n• Po odprtju ga hranite na hladnem",
+    "comparedWith[0].text": "Hidrolizat ličink trzač ima okus ličink trzač.",
+}
+
+TECHNICAL["xanthan_gum"] = {
+    "identity.shortDefinition": "Ksantan gumi: mikrobni gumi, ki stabilno zgosti ne glede na temperaturo in pH.",
+    "primaryFunctions[0]": "Že v zelo majhnem odmerku močno veže in zgosti.",
+    "primaryFunctions[1]": "Drži skupaj mehke paste in mokra testa.",
+    "primaryFunctions[2]": "Zgoščuje tudi med kuhanjem.",
+    "mechanisms[0].summary": "Ksantan se raztopi v hladni vodi in da viskoznost, ki se pri mešanju zmanjša in v mirovanju povrne, s toploto, soljo ali kislino pa se malo spremeni.",
+    "practicalUses.summary": "Uporablja se pri 0,1 do 1 odstotku suhe mešanice, razporejen po suhih praških, preden dodate tekočino.",
+    "doughEffects.summary": "Ksantan zgosti pri najmanjšem odmerku med gumiji, vroč ali hladen, ter testo naredi povezano in rahlo vlaknato; razporedite ga po suhi mešanici.",
+    "cookingEffects.summary": "Zgoščuje tudi med kuhanjem.",
+    "finishedBaitEffects.summary": "Vabe, ki dobro obdržijo obliko, z nekoliko počasnejšim sproščanjem.",
+    "limitations[0]": "Malo je dovolj: prevelik odmerek naredi testo sluzasto in vabo gumijasto.",
+    "limitations[1]": "Če pride v stik s tekočino, preden je razporejen po suhi mešanici, nastanejo grudice.",
+    "comparisons[0].summary": "{{ingredient:guar_gum}} zgosti ceneje, a manj stabilno; skupaj delujeta bolje kot vsak posebej.",
+}
+
+PLAIN["xanthan_gum"] = {
+    "whatIsIt": "Mikrobni gumi s stabilnim zgoščevanjem.",
+    "whyUseIt": "• Močno veže že v drobnih količinah\n• Drži skupaj mehke paste\n• Testo ostane gosto tudi med kuhanjem",
+    "inTheDough": "Ščepec zgosti testo; vmešajte ga suhega.",
+    "duringCooking": "Testo ostane gosto tudi med kuhanjem.",
+    "finishedBait": "Vabe, ki obdržijo obliko; sproščanje je nekoliko počasnejše.",
+    "watchOut": "• Ščepec je dovolj: preveč postane sluzasto\n• Grudice, če najprej pride v stik s tekočino",
+    "comparedWith[0].text": "Guar je cenejši, a manj stabilen.",
+}
+
+TECHNICAL["yeast_culture_brocacel"] = {
+    "identity.shortDefinition": "Kvasna kultura (Brocacel): kultura živega kvasa, posušena na fermentacijskem gojišču, z nastalimi presnovki; približno 30 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda fermentirano, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Posušene kvasne celice prinašajo beljakovine, vitamine B in celične stene; pikantni topni del se postopno izloča, celične stene pa ostanejo v vabi.",
+    "practicalUses.summary": "1 do 10 odstotkov suhe mešanice; v dobavljeni obliki približno 30 odstotkov beljakovin in 3 odstotke maščob.",
+    "doughEffects.summary": "Zmerno vpija tekočino; prave vezave ni.",
+    "cookingEffects.summary": "Med kuhanjem se malo spremeni.",
+    "finishedBaitEffects.summary": "Pikantne vabe, bogate z vitamini B, z enakomernim izločanjem.",
+    "limitations[0]": "Izrazitega okusa: nad približno 10 odstotki prevlada v vabi.",
+    "limitations[1]": "Del njenega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Pivski kvas je samo kvas; {{ingredient:yeast_culture_brocacel}} nosi tudi fermentacijsko gojišče in presnovke.",
+}
+
+PLAIN["yeast_culture_brocacel"] = {
+    "whatIsIt": "Posušena kvasna kultura blagovne znamke z gojiščem.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–10 % suhe mešanice",
+    "inTheDough": "Vpije nekaj tekočine.",
+    "duringCooking": "Med kuhanjem se malo spremeni.",
+    "finishedBait": "Pikantne vabe z enakomernim izločanjem.",
+    "watchOut": "• Ne pretiravajte\n• Ves njen dušik ni beljakovina",
+    "comparedWith[0].text": "Pivski kvas je samo kvas.",
+}
+
+TECHNICAL["yeast_extract_flavour"] = {
+    "identity.shortDefinition": "Aroma kvasnega izvlečka: koncentrat arome kvasnega izvlečka z globoko pikantno noto.",
+    "primaryFunctions[0]": "Vabi da mesni ali morski vonj.",
+    "primaryFunctions[1]": "Vabo označi, da jo ribe lahko prepoznajo.",
+    "mechanisms[0].summary": "Aroma je v nosilcu, navadno propilen glikolu ali etanolu, ki se zmeša z jajci in se iz vabe izloča s topnim delom.",
+    "mechanisms[1].summary": "Pikantne in morske note združujejo žveplove spojine, pirazine in aminom podobne note; več med njimi je zelo močnih že pri nizkih koncentracijah.",
+    "practicalUses.summary": "2 do 6 ml na kg suhe mešanice (0,2 do 0,6 odstotka), primešano jajcem pred praški. Ustreza pikantnim osnovam in osnovam z ribjo moko.",
+    "doughEffects.summary": "Zmeša se z jajci; pri teh odmerkih ne vpliva na vezavo.",
+    "cookingEffects.summary": "Del najbolj hlapne arome odide s paro; kratko kuhanje ohrani več.",
+    "finishedBaitEffects.summary": "Aroma se prve dni enakomerno izloča in s staranjem vabe pojenja.",
+    "limitations[0]": "Moč in sestava se med proizvajalci razlikujeta; začnite nizko in upoštevajte deklaracijo.",
+    "limitations[1]": "Prevelik odmerek da oster, kemičen vonj, ki lahko ribe odvrne.",
+    "limitations[2]": "Aroma doda le vonj in okus: brez hranilne vrednosti.",
+    "comparisons[0].summary": "Kvasni izvleček v prahu prinese prave topne peptide in nukleotide; {{ingredient:yeast_extract_flavour}} le vonj.",
+}
+
+PLAIN["yeast_extract_flavour"] = {
+    "whatIsIt": "Pikantna aroma kvasa kot tekoči koncentrat.",
+    "whyUseIt": "• Vabi da mesni ali morski vonj\n• Ribe jo lahko prepoznajo\n• Uporabite 2–6 ml na kg suhe mešanice",
+    "inTheDough": "Primešajte jo jajcem; testa ne spremeni.",
+    "duringCooking": "Nekaj vonja izhlapi; kratko kuhanje ohrani več.",
+    "finishedBait": "Najmočneje diši prve dni, nato pojenja.",
+    "watchOut": "• Proizvajalci se razlikujejo: začnite nizko\n• Preveč ima oster vonj\n• Močan pikanten vonj",
+    "comparedWith[0].text": "Prah je hrana; ta je le aroma.",
+}
+
+TECHNICAL["yeast_hydrolysate"] = {
+    "identity.shortDefinition": "Hidrolizat kvasa: encimsko hidroliziran cel kvas; topni peptidi in nukleotidi, približno 55 odstotkov beljakovin.",
+    "primaryFunctions[0]": "Doda močno, pikantno privlačnost kvasa, ki deluje vse leto.",
+    "primaryFunctions[1]": "Poveča vsebnost beljakovin in vitaminov B.",
+    "mechanisms[0].summary": "Kvasni izvleček je topna notranjost kvasnih celic: peptidi, proste aminokisline (zlasti glutamat) in nukleotidi, ki se skoraj popolnoma raztopijo in dajo močno, pikantno izločanje.",
+    "practicalUses.summary": "1 do 5 odstotkov suhe mešanice; v dobavljeni obliki približno 55 odstotkov beljakovin in 1 odstotek maščob.",
+    "doughEffects.summary": "Raztopi se in testo naredi rahlo lepljivo.",
+    "cookingEffects.summary": "Del preide v vodo za kuhanje.",
+    "finishedBaitEffects.summary": "Močno, pikantno izločanje, najhitrejše takoj po metu.",
+    "limitations[0]": "Higroskopen: hranite ga dobro zaprtega, sicer se spremeni v trdo kepo.",
+    "limitations[1]": "Del njegovega dušika je nukleinska kislina, ne beljakovine.",
+    "comparisons[0].summary": "Avtolizirani kvas razgradijo lastni encimi in ohrani več celičnih sten; {{ingredient:yeast_hydrolysate}} je bolj topen.",
+}
+
+PLAIN["yeast_hydrolysate"] = {
+    "whatIsIt": "Kvas, ki so ga razgradili dodani encimi.",
+    "whyUseIt": "• Pikantna privlačnost kvasa\n• Doda beljakovine in vitamine B\n• Uporabite 1–5 % suhe mešanice",
+    "inTheDough": "Raztopi se; testo postane rahlo lepljivo.",
+    "duringCooking": "Del se med kuhanjem izpere.",
+    "finishedBait": "Močno, pikantno izločanje.",
+    "watchOut": "• Hranite ga zaprtega: se strdi v kepe\n• Ves njegov dušik ni beljakovina",
+    "comparedWith[0].text": "Avtolizirani kvas je manj topen.",
+}
+
+TECHNICAL["yeast_nucleotides"] = {
+    "identity.shortDefinition": "Kvasni nukleotidi: koncentrat nukleotidov iz kvasne RNA.",
+    "primaryFunctions[0]": "Skupaj s prostimi aminokislinami okrepijo pikanten okus (umami).",
+    "primaryFunctions[1]": "Dodajo pikanten signal, ki se hitro izloča.",
+    "mechanisms[0].summary": "Nukleotidi, kot sta IMP in GMP, dajejo okus umami in močno ojačajo okus glutamata in drugih prostih aminokislin; več vrst rib se na IMP odziva kot na spodbujevalec hranjenja.",
+    "practicalUses.summary": "0,05 do 0,5 odstotka suhe mešanice, skupaj z aminokislinami ali pikantno osnovo.",
+    "doughEffects.summary": "Ne vplivajo na delo s testom.",
+    "cookingEffects.summary": "Pri temperaturi vrenja so obstojni, dokler traja kuhanje.",
+    "finishedBaitEffects.summary": "Pikanten okus, ki se hitro izloča.",
+    "limitations[0]": "Najbolje delujejo z glutamatom ali aminokislinami; sami imajo malo učinka.",
+    "limitations[1]": "Dragi; majhni odmerki zadoščajo.",
+    "comparisons[0].summary": "RNA kvasni izvleček prinese tudi peptide in aminokisline; {{ingredient:yeast_nucleotides}} so zgoščen nukleotidni del.",
+}
+
+PLAIN["yeast_nucleotides"] = {
+    "whatIsIt": "Pikantni nukleotidi iz kvasa.",
+    "whyUseIt": "• Okrepijo pikanten okus\n• Delujejo z aminokislinami\n• Uporabite 0,05–0,5 % suhe mešanice",
+    "inTheDough": "Testa ne spremenijo.",
+    "duringCooking": "Prenesejo kuhanje.",
+    "finishedBait": "Pikanten okus, ki se hitro izloča.",
+    "watchOut": "• Za poln učinek potrebujejo aminokisline ali MSG\n• Malo je dovolj",
+    "comparedWith[0].text": "RNA kvasni izvleček je manj zgoščen, a polnejši.",
+}
+
+TECHNICAL["yellow_biscuit_meal"] = {
+    "identity.shortDefinition": "Sladke rumene piškotne drobtine v slogu jajčnega biskvita. V dobavljeni obliki približno 12 odstotkov beljakovin in 8 odstotkov maščob.",
+    "primaryFunctions[0]": "Doda sladkost, barvo in mehko, prebavljivo osnovo.",
+    "primaryFunctions[1]": "Zlahka razpade in pomaga vabi sproščati snovi.",
+    "primaryFunctions[2]": "Dobro nosi arome in olja.",
+    "mechanisms[0].summary": "Pečen prepečenec in keks z jajci, medom ali sladkorjem, moko iz semen in vitamini: predkuhan škrob, ki takoj vpije tekočino, s topnimi sladkorji, ki se izločajo.",
+    "mechanisms[1].summary": "Škrob je bil želatiniziran pri peki, zato hrana v testu nabrekne, med kuhanjem pa ne zgradi veliko dodatne čvrstosti.",
+    "practicalUses.summary": "Uporablja se pri 5 do 25 odstotkih suhe mešanice v vabah s hrano za ptice, ob zdrobu ali moki za strukturo in mlečnih ali morskih beljakovinah za hranilno vrednost.",
+    "doughEffects.summary": "Hitro vpija tekočino in da mehko testo, ki se zlahka vali; veže šibko.",
+    "cookingEffects.summary": "Doda malo čvrstosti; vaba se utrdi predvsem zaradi jajc.",
+    "finishedBaitEffects.summary": "Mehke do srednje čvrste vabe, ki zlahka razpadejo, s sladkim izločanjem okusa po kruhu.",
+    "limitations[0]": "Sestava se razlikuje od izdelka do izdelka: odloča deklaracija.",
+    "limitations[1]": "Veliki deleži dajo mehke vabe, ki hitro razpadejo.",
+    "limitations[2]": "Sladkorji in maščobe se postarajo; hranite jo dobro zaprto.",
+    "comparisons[0].summary": "{{ingredient:red_biscuit_meal}} je rdeča različica, obarvana s papriko.",
+}
+
+PLAIN["yellow_biscuit_meal"] = {
+    "whatIsIt": "Sladke rumene piškotne drobtine. Približno 12 odstotkov beljakovin.",
+    "whyUseIt": "• Sladkost, barva in mehka osnova\n• Pomaga vabi razpadati\n• Nosi arome in olja",
+    "inTheDough": "Hitro vpija tekočino; testo je mehko in se zlahka vali.",
+    "duringCooking": "Doda malo čvrstosti; delo opravijo jajca.",
+    "finishedBait": "Mehkejše vabe, ki zlahka razpadejo.",
+    "watchOut": "• Izdelki se razlikujejo: preberite deklaracijo\n• Preveč da mehke vabe\n• Hranite jo zaprto",
+    "comparedWith[0].text": "Moka iz rdečih piškotov je rdeča različica.",
+}
+
+TECHNICAL["yellow_pea_protein_isolate"] = {
+    "identity.shortDefinition": "Izolat beljakovin rumenega graha s približno 84 odstotki beljakovin. V dobavljeni obliki približno 84 odstotkov beljakovin in 3 odstotke maščob.",
+    "primaryFunctions[0]": "Poveča beljakovine (84 odstotkov) z malo škroba ali maščob.",
+    "primaryFunctions[1]": "Veže vodo in doda zmerno vezavo.",
+    "primaryFunctions[2]": "Ponudi cenejšo alternativo mlečnim beljakovinam z nevtralnim okusom.",
+    "mechanisms[0].summary": "Prečiščene grahove beljakovine vpijejo večkratnik svoje teže vode in nabreknejo ter zgostijo testo.",
+    "mechanisms[1].summary": "Pri segrevanju se grahovi globulini razvijejo in strdijo z jajcem ter utrdijo vabo.",
+    "practicalUses.summary": "Uporablja se pri 3 do 15 odstotkih suhe mešanice za dvig beljakovin v osnovah s hrano za ptice, oreščki in žiti.",
+    "doughEffects.summary": "Žejen: dodajte malo več tekočine, sicer postane testo trdo in drobljivo.",
+    "cookingEffects.summary": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBaitEffects.summary": "Čvrste vabe z nevtralnim, rahlo zemeljskim okusom in malo lastnega izločanja.",
+    "limitations[0]": "Nevtralen: prinese malo lastne privlačnosti.",
+    "limitations[1]": "Vpije veliko tekočine; prilagodite jajca ali tekočine.",
+    "limitations[2]": "Reven z metioninom; kombinirajte ga z živalskimi beljakovinami.",
+    "comparisons[0].summary": "{{ingredient:pea_protein_isolate}} je ista vrsta izdelka.",
+}
+
+PLAIN["yellow_pea_protein_isolate"] = {
+    "whatIsIt": "Izolat beljakovin rumenega graha. Približno 84 odstotkov beljakovin.",
+    "whyUseIt": "• Veliko beljakovin, malo škroba ali maščob\n• Veže vodo in testo\n• Cenejši od mlečnih beljakovin",
+    "inTheDough": "Žejen: dodajte malo več tekočine, sicer postane testo trdo.",
+    "duringCooking": "Strdi se z jajcem in utrdi vabo.",
+    "finishedBait": "Čvrste vabe z nevtralnim, zemeljskim okusom.",
+    "watchOut": "• Malo okusa\n• Prilagodite tekočino\n• Malo metionina",
+    "comparedWith[0].text": "Izolat grahovih beljakovin se obnaša enako.",
+}
