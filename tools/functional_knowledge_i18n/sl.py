@@ -2803,7 +2803,7 @@ TECHNICAL["crab_egg_extract"] = {
     "limitations[0]": "Preveč zmehča testo in lahko prepreči, da bi se vabe pravilno strdile.",
     "limitations[1]": "Po odprtju se lahko pokvari: hranite ga na hladnem in zaprtega ter pred uporabo pretresite.",
     "limitations[2]": "Moč se med izdelki razlikuje; upoštevajte deklaracijo.",
-    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je širši izvleček kozic in rakovic; izvleček jajčec je bolj specifičen in slabše dokumentiran.",
+    "comparisons[0].summary": "{{ingredient:liquid_crustacean_extract}} je širši izvleček kozic in rakovic; izvleček jajčec je ožje opredeljen in slabše dokumentiran.",
 }
 
 PLAIN["crab_egg_extract"] = {
