@@ -428,7 +428,7 @@ TECHNICAL["potassium_sorbate"] = {
     'primaryFunctions[0]': 'Zavira rast plesni in kvasovk v obstojnih vabah.',
     'primaryFunctions[1]': 'Deluje v sistemu konzerviranja skupaj z vlažilci in rahlo kislim pH.',
     'mechanisms[0].summary': 'Nedisociirana sorbinska kislina (pKa približno 4,8) prehaja skozi membrane plesni in kvasovk ter moti njihovo presnovo; nižji kot je pH, več je je v tej delujoči obliki, nad pH približno 6,5 pa izgubi večino učinka.',
-    'practicalUses.summary': '0,1 do 0,3 odstotka suhe mešanice, raztopljen v jajcih ali tekočinah; skupaj z glicerinom ali propylene_glycol in malo {{ingredient:citric_acid}} za znižanje pH; najbolje deluje pod pH približno 6.',
+    'practicalUses.summary': '0,1 do 0,3 odstotka suhe mešanice, raztopljen v jajcih ali tekočinah; skupaj z glicerinom ali propylene_glycol ter nekaj kisline, kot je {{ingredient:citric_acid}}, za znižanje pH; najbolje deluje pod pH približno 6.',
     'doughEffects.summary': 'Zlahka se raztopi in pri teh količinah nima opaznega učinka na testo.',
     'cookingEffects.summary': 'Prenese običajno kuhanje.',
     'finishedBaitEffects.summary': 'Vlažne vabe, shranjene zaprte, zdržijo veliko dlje, preden se pojavi plesen; v nevtralni vabi je učinek šibek.',
