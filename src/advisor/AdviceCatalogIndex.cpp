@@ -27,7 +27,7 @@ constexpr QChar kTextEnd(u'\x01');
  */
 QList<int> rowsContainingAny(const AdviceCatalogIndex::MatchTables &tables, const QStringList &keywords)
 {
-    const qsizetype count = tables.matchNames.size();
+    const qsizetype count = tables.matchIds.size();
     const bool searchable = std::none_of(keywords.cbegin(), keywords.cend(), [](const QString &keyword) {
         return keyword.isEmpty() || keyword.contains(kTextEnd);
     });
@@ -40,16 +40,20 @@ QList<int> rowsContainingAny(const AdviceCatalogIndex::MatchTables &tables, cons
         return rows;
     }
     std::vector<bool> matched(size_t(count), false);
+    const QString &allTexts = tables.joined->allTexts;
+    const QList<qsizetype> &rowEnds = tables.joined->rowEnds;
     for (const QString &keyword : keywords) {
         const QStringMatcher matcher(keyword);
         qsizetype from = 0;
-        for (qsizetype at; (at = matcher.indexIn(tables.allTexts, from)) >= 0;) {
-            const qsizetype row =
-                std::upper_bound(tables.rowEnds.cbegin(), tables.rowEnds.cend(), at) - tables.rowEnds.cbegin();
+        for (qsizetype at; (at = matcher.indexIn(allTexts, from)) >= 0;) {
+            const qsizetype row = std::upper_bound(rowEnds.cbegin(), rowEnds.cend(), at) - rowEnds.cbegin();
             matched[size_t(row)] = true;
-            from = tables.rowEnds.at(row);
+            from = rowEnds.at(row);
         }
     }
+    // The joined texts hold the names the renamed rows had.
+    for (const int row : tables.matchNames.overlaidRows())
+        matched[size_t(row)] = matchesNormalizedKeywords(tables.matchNames.at(row), tables.matchIds.at(row), keywords);
     for (qsizetype r = 0; r < count; ++r) {
         if (matched[size_t(r)])
             rows.append(int(r));
@@ -100,7 +104,7 @@ std::shared_ptr<const AdviceCatalogIndex::MatchTables> keptTablesLocked(const Pr
     for (const LineageTables &slot : lineageTables()) {
         if (!sameLineage(slot.lineage, prepared.lineage()))
             continue;
-        if (auto tables = slot.tables.lock(); tables && tables->matchNames.size() == prepared.size())
+        if (auto tables = slot.tables.lock(); tables && tables->matchIds.size() == prepared.size())
             return tables;
     }
     return nullptr;
@@ -124,7 +128,7 @@ std::shared_ptr<const AdviceCatalogIndex::MatchTables> tablesFor(const PreparedC
             for (const LineageTables &slot : lineageTables()) {
                 if (!sameLineage(slot.lineage, before))
                     continue;
-                if (auto tables = slot.tables.lock(); tables && tables->matchNames.size() == prepared.size())
+                if (auto tables = slot.tables.lock(); tables && tables->matchIds.size() == prepared.size())
                     renamedFrom = std::move(tables);
             }
         }
@@ -186,80 +190,94 @@ AdviceCatalogIndex::Ptr AdviceCatalogIndex::holding(const Ingredient *row, qsize
 AdviceCatalogIndex::MatchTables::MatchTables(std::span<const Ingredient> rows)
 {
     const qsizetype count = qsizetype(rows.size());
-    matchNames.reserve(count);
+    QList<QString> names;
+    names.reserve(count);
     matchIds.reserve(count);
     firstByMatchKey.reserve(count);
-    firstByMatchName.reserve(count);
     firstByFoldedId.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
         const Ingredient &row = rows[size_t(i)];
-        matchNames.append(normalizeMatchText(row.name));
+        names.append(normalizeMatchText(row.name));
         matchIds.append(normalizeMatchText(row.id));
         insertFirst(firstByMatchKey, QString(matchIds.constLast()).replace(QLatin1Char(' '), QLatin1Char('_')),
                     int(i));
-        insertFirst(firstByMatchName, matchNames.constLast(), int(i));
         insertFirst(firstByFoldedId, row.id.trimmed().toLower(), int(i));
     }
+    matchNames = RowKeyTable(std::move(names));
     joinTexts();
 }
 
 AdviceCatalogIndex::MatchTables::MatchTables(const MatchTables &before, std::span<const Ingredient> rows,
                                              const QList<int> &renamed)
-    : matchNames(before.matchNames)
-    , matchIds(before.matchIds)
+    : matchIds(before.matchIds)
     , firstByMatchKey(before.firstByMatchKey)
-    , firstByMatchName(before.firstByMatchName)
     , firstByFoldedId(before.firstByFoldedId)
 {
-    const qsizetype count = matchNames.size();
+    const qsizetype count = matchIds.size();
+    QHash<int, QString> names;
     for (const int row : renamed) {
-        if (row < 0 || row >= count || size_t(row) >= rows.size())
-            continue;
-        const QString old = matchNames.at(row);
-        matchNames[row] = normalizeMatchText(rows[size_t(row)].name);
-        mendFirstRowTable(firstByMatchName, old, matchNames.at(row), row, count,
-                          [this](qsizetype i) -> const QString & { return matchNames.at(i); });
+        if (row >= 0 && row < count && size_t(row) < rows.size())
+            names.insert(row, normalizeMatchText(rows[size_t(row)].name));
     }
-    joinTexts();
+    matchNames = before.matchNames.withKeys(names);
+    if (matchNames.sharesRowsWith(before.matchNames))
+        joined = before.joined;
+    else
+        joinTexts();
     // The keyword rows found so far stay good but for the renamed rows: each of
     // those is tested again, instead of every search running over all rows anew.
+    // Only a list a renamed row enters or leaves is copied.
     {
         std::lock_guard<std::mutex> lock(before.memoMutex);
         rowsByKeywords = before.rowsByKeywords;
     }
-    for (auto it = rowsByKeywords.begin(); it != rowsByKeywords.end(); ++it) {
-        QList<int> &matching = it.value();
-        for (const int row : renamed) {
-            if (row < 0 || row >= count)
+    const QList<int> renamedRows = names.keys();
+    QList<std::pair<QStringList, QList<int>>> mendedLists;
+    for (auto it = rowsByKeywords.cbegin(); it != rowsByKeywords.cend(); ++it) {
+        const QList<int> &matching = it.value();
+        QList<int> mended;
+        bool changed = false;
+        for (const int row : renamedRows) {
+            const QList<int> &current = changed ? mended : matching;
+            const auto at = std::lower_bound(current.cbegin(), current.cend(), row);
+            const bool listed = at != current.cend() && *at == row;
+            if (listed == matchesNormalizedKeywords(matchNames.at(row), matchIds.at(row), it.key()))
                 continue;
-            const auto at = std::lower_bound(matching.begin(), matching.end(), row);
-            const bool listed = at != matching.end() && *at == row;
-            const bool matches = matchesNormalizedKeywords(matchNames.at(row), matchIds.at(row), it.key());
-            if (listed && !matches)
-                matching.erase(at);
-            else if (!listed && matches)
-                matching.insert(at, row);
+            const qsizetype position = at - current.cbegin();
+            if (!changed) {
+                mended = matching;
+                changed = true;
+            }
+            if (listed)
+                mended.removeAt(position);
+            else
+                mended.insert(position, row);
         }
+        if (changed)
+            mendedLists.append({it.key(), std::move(mended)});
     }
+    for (auto &[keywords, matching] : mendedLists)
+        rowsByKeywords.insert(keywords, std::move(matching));
 }
 
 void AdviceCatalogIndex::MatchTables::joinTexts()
 {
-    const qsizetype count = matchNames.size();
+    const qsizetype count = matchIds.size();
+    const QList<QString> &names = matchNames.sharedKeys();
+    auto texts = std::make_shared<JoinedTexts>();
     qsizetype textLength = 0;
     for (qsizetype i = 0; i < count; ++i)
-        textLength += matchNames.at(i).size() + matchIds.at(i).size() + 2;
-    allTexts.clear();
-    allTexts.reserve(textLength);
-    rowEnds.clear();
-    rowEnds.reserve(count);
+        textLength += names.at(i).size() + matchIds.at(i).size() + 2;
+    texts->allTexts.reserve(textLength);
+    texts->rowEnds.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        allTexts.append(matchNames.at(i));
-        allTexts.append(kTextEnd);
-        allTexts.append(matchIds.at(i));
-        allTexts.append(kTextEnd);
-        rowEnds.append(allTexts.size());
+        texts->allTexts.append(names.at(i));
+        texts->allTexts.append(kTextEnd);
+        texts->allTexts.append(matchIds.at(i));
+        texts->allTexts.append(kTextEnd);
+        texts->rowEnds.append(texts->allTexts.size());
     }
+    joined = std::move(texts);
 }
 
 AdviceCatalogIndex::AdviceCatalogIndex(std::span<const Ingredient> rows)

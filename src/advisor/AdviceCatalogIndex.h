@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/RowKeyTable.h"
 #include "core/DisplayLanguage.h"
 #include "core/Ingredient.h"
 
@@ -58,7 +59,7 @@ public:
     /** Indexes `rows` without sharing the result (tests). */
     explicit AdviceCatalogIndex(std::span<const Ingredient> rows);
 
-    qsizetype size() const { return m_tables->matchNames.size(); }
+    qsizetype size() const { return m_tables->matchIds.size(); }
 
     /** `normalizeMatchText` of row `row`'s name / id. */
     const QString &matchName(qsizetype row) const { return m_tables->matchNames.at(row); }
@@ -67,7 +68,7 @@ public:
     /** First row whose `normalizeMatchKey(id)` is `key` (non-empty), or -1. */
     int firstRowOfMatchKey(const QString &key) const { return firstOf(m_tables->firstByMatchKey, key); }
     /** First row whose `normalizeMatchText(name)` is `name` (non-empty), or -1. */
-    int firstRowOfMatchName(const QString &name) const { return firstOf(m_tables->firstByMatchName, name); }
+    int firstRowOfMatchName(const QString &name) const { return m_tables->matchNames.firstRowOf(name); }
     /** First row whose trimmed, lower-cased id is `id` (non-empty), or -1. */
     int firstRowOfFoldedId(const QString &id) const { return firstOf(m_tables->firstByFoldedId, id); }
 
@@ -99,29 +100,36 @@ public:
         /**
          * The tables of `before` (of a catalog with the same ids) after the rows
          * `renamed` took the names `rows` gives them: only those rows' match
-         * names are made again.
+         * names are made again, kept beside the tables made from every row,
+         * which stay shared with `before`.
          */
         MatchTables(const MatchTables &before, std::span<const Ingredient> rows, const QList<int> &renamed);
 
-        QList<QString> matchNames;
+        /** Every row's match name with the first row of each. */
+        RowKeyTable matchNames;
         QList<QString> matchIds;
         /**
          * Every row's match name and id, each followed by a separator no
          * normalised keyword holds, so one search over all rows finds a
          * keyword where a per-row test would; `rowEnds` is where each row's
-         * part ends.
+         * part ends. Made from the match names shared by every rename of one
+         * catalog (`RowKeyTable::sharedKeys`): the renamed rows are tested
+         * one by one.
          */
-        QString allTexts;
-        QList<qsizetype> rowEnds;
+        struct JoinedTexts
+        {
+            QString allTexts;
+            QList<qsizetype> rowEnds;
+        };
+        std::shared_ptr<const JoinedTexts> joined;
         QHash<QString, int> firstByMatchKey;
-        QHash<QString, int> firstByMatchName;
         QHash<QString, int> firstByFoldedId;
 
         mutable std::mutex memoMutex;
         mutable QHash<QStringList, QList<int>> rowsByKeywords;
 
     private:
-        /** `allTexts` and `rowEnds` from the match names and ids. */
+        /** `joined` from the shared match names and the ids. */
         void joinTexts();
     };
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct Ingredient;
 
 /**
@@ -25,7 +27,7 @@ class IngredientKeyIndex : public CatalogIdKeys
 {
 public:
     /** An index of the empty catalog. */
-    IngredientKeyIndex() = default;
+    IngredientKeyIndex();
     /** Indexes `catalog` (rows in vector order). */
     explicit IngredientKeyIndex(const QList<Ingredient> &catalog);
 
@@ -45,13 +47,34 @@ public:
      * The index after the row at `index` took the name `name` (its id kept, so
      * no other row's keys change): its name key `oldNameKey` and its candidate
      * keys are exchanged for the new ones, as indexing the renamed catalog would
-     * give them. Cheaper than indexing again by the catalog's size.
+     * give them. The tables made from every row stay shared with the index
+     * this one was copied from: only the renamed rows' keys are kept apart,
+     * so a copy and a rename cost the same whatever the catalog's size.
      */
     void renameRow(int index, const QString &oldNameKey, const QString &id, const QString &name);
 
 private:
+    /** What indexing every row made; shared by the copies and renames of one index. */
+    struct Shared
+    {
+        QHash<QString, QList<int>> byNameKey;
+        QList<QStringList> rowKeys;
+        QHash<QString, QList<int>> byRowKey;
+    };
+
+    /** The rows of `key` now: `changed`'s when a rename changed them, else the shared table's. */
+    static QList<int> rowsNow(const QHash<QString, QList<int>> &shared, const QHash<QString, QList<int>> &changed,
+                              const QString &key);
+    /** Records `rows` as the rows of `key` now, apart only while they differ from the shared table's. */
+    static void setRows(const QHash<QString, QList<int>> &shared, QHash<QString, QList<int>> &changed,
+                        const QString &key, QList<int> rows);
+
     int m_size = 0;
-    QHash<QString, QList<int>> m_byNameKey;
-    QList<QStringList> m_rowKeys;
-    QHash<QString, QList<int>> m_byRowKey;
+    /** Never null. */
+    std::shared_ptr<const Shared> m_shared;
+    /** The name keys and candidate keys whose rows a rename changed, with the rows now. */
+    QHash<QString, QList<int>> m_changedByNameKey;
+    QHash<QString, QList<int>> m_changedByRowKey;
+    /** The renamed rows' candidate keys now. */
+    QHash<int, QStringList> m_changedRowKeys;
 };

@@ -10,6 +10,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 Ingredient row(const QString &id, const QString &name, const QString &category = QString(), bool userAdded = false)
@@ -67,6 +70,50 @@ InsightConfig configFor(const IngredientCatalog *catalog, quint64 revision)
     config.catalog = catalog;
     config.catalogRevision = revision;
     return config;
+}
+
+/** Edits in turn: a row and the name it takes, or a negative row -row - 1 whose amount changes. */
+using RenameSteps = QList<std::pair<int, QString>>;
+
+/** The keyword searches the advice runs, with the preferred keywords of a best row. */
+QList<std::pair<QStringList, QStringList>> searches()
+{
+    return {
+        {{"krill"}, {}},  {{"semolina"}, {}}, {{"semolina"}, {"semolina 2"}}, {{"mystery", "acid"}, {}},
+        {{"casein"}, {}}, {{"liver"}, {}},    {{"mix"}, {}},                  {{"casein"}, {"acid"}},
+    };
+}
+
+/**
+ * Fails the running test where `index` answers otherwise than an index made
+ * from `catalog`'s rows, for the names of `catalog` and of `before` (a renamed
+ * row gives up its old name's place) and every search.
+ */
+void answersAsAFreshIndex(const AdviceCatalogIndex &index, const IngredientCatalog &catalog,
+                          const IngredientCatalog &before)
+{
+    const AdviceCatalogIndex fresh({catalog.constData(), size_t(catalog.size())});
+    QCOMPARE(index.size(), fresh.size());
+    for (qsizetype r = 0; r < catalog.size(); ++r) {
+        QCOMPARE(index.matchName(r), fresh.matchName(r));
+        QCOMPARE(index.matchId(r), fresh.matchId(r));
+        const Ingredient &ingredient = catalog.at(r);
+        QCOMPARE(index.firstRowOfMatchKey(normalizeMatchKey(ingredient.id)),
+                 fresh.firstRowOfMatchKey(normalizeMatchKey(ingredient.id)));
+        QCOMPARE(index.firstRowOfMatchName(normalizeMatchText(ingredient.name)),
+                 fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
+        QCOMPARE(index.firstRowOfFoldedId(ingredient.id.trimmed().toLower()),
+                 fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
+    }
+    // The names before the edit too: a renamed row gives up its old name's place.
+    for (const Ingredient &ingredient : before)
+        QCOMPARE(index.firstRowOfMatchName(normalizeMatchText(ingredient.name)),
+                 fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
+    for (const auto &[keywords, preferred] : searches()) {
+        QCOMPARE(index.rowsMatching(keywords), fresh.rowsMatching(keywords));
+        QCOMPARE(index.bestRowMatching(keywords, preferred, catalog),
+                 fresh.bestRowMatching(keywords, preferred, catalog));
+    }
 }
 
 } // namespace
@@ -210,13 +257,9 @@ private slots:
         QFETCH(bool, copyOnWrite);
         QFETCH(bool, shared);
         static quint64 revision = 500;
-        const QList<std::pair<QStringList, QStringList>> searches{
-            {{"krill"}, {}},          {{"semolina"}, {}}, {{"semolina"}, {"semolina 2"}}, {{"mystery", "acid"}, {}},
-            {{"casein"}, {}},         {{"liver"}, {}},    {{"mix"}, {}},                  {{"casein"}, {"acid"}},
-        };
         IngredientCatalog catalog = fixtureCatalog();
         const AdviceCatalogIndex::Ptr before = AdviceCatalogIndex::of(configFor(&catalog, ++revision));
-        for (const auto &[keywords, preferred] : searches) {
+        for (const auto &[keywords, preferred] : searches()) {
             before->rowsMatching(keywords);
             before->bestRowMatching(keywords, preferred, catalog);
         }
@@ -250,30 +293,81 @@ private slots:
             break;
         }
         const AdviceCatalogIndex::Ptr after = AdviceCatalogIndex::of(configFor(&edited, ++revision));
-        const AdviceCatalogIndex fresh({edited.constData(), size_t(edited.size())});
         QVERIFY(after != before);
         QCOMPARE(after->sharesMatchTables(*before), shared);
-        QCOMPARE(after->size(), fresh.size());
-        for (qsizetype r = 0; r < edited.size(); ++r) {
-            QCOMPARE(after->matchName(r), fresh.matchName(r));
-            QCOMPARE(after->matchId(r), fresh.matchId(r));
-            const Ingredient &ingredient = edited.at(r);
-            QCOMPARE(after->firstRowOfMatchKey(normalizeMatchKey(ingredient.id)),
-                     fresh.firstRowOfMatchKey(normalizeMatchKey(ingredient.id)));
-            QCOMPARE(after->firstRowOfMatchName(normalizeMatchText(ingredient.name)),
-                     fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
-            QCOMPARE(after->firstRowOfFoldedId(ingredient.id.trimmed().toLower()),
-                     fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
+        answersAsAFreshIndex(*after, edited, fixtureCatalog());
+    }
+
+    // Renames in turn, each a new revision whose index lays the renamed rows'
+    // match names over the tables of the one before and mends the keyword
+    // rows it remembered: after every step the index answers as a fresh one.
+    // An amount edit gives a new preparation of the same lineage.
+    void indexAfterRenamesInTurnAnswersAsAFreshOne_data()
+    {
+        QTest::addColumn<RenameSteps>("steps");
+        using Steps = RenameSteps;
+        QTest::addRow("the same row renamed twice") << Steps{{5, "Casein Mix"}, {5, "Krill Blend"}};
+        QTest::addRow("renamed back") << Steps{{5, "Casein Mix"}, {5, "Mystery"}};
+        QTest::addRow("a row the keywords match renamed away and back")
+            << Steps{{0, "Robin Red"}, {0, "Krill Meal"}, {1, "Tiger Nut"}};
+        QTest::addRow("a row renamed into a keyword's rows") << Steps{{3, "Krill Semolina"}, {6, "Acid Krill"}};
+        QTest::addRow("a rename, an amount edit, a rename") << Steps{{2, "Liver Powder"}, {-4, QString()}, {2, "Semolina"}};
+    }
+    void indexAfterRenamesInTurnAnswersAsAFreshOne()
+    {
+        QFETCH(RenameSteps, steps);
+        static quint64 revision = 700;
+        IngredientCatalog catalog = fixtureCatalog();
+        AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::of(configFor(&catalog, ++revision));
+        for (const auto &[keywords, preferred] : searches()) {
+            index->rowsMatching(keywords);
+            index->bestRowMatching(keywords, preferred, catalog);
         }
-        // The names before the edit too: a renamed row gives up its old name's place.
-        for (const Ingredient &ingredient : fixtureCatalog())
-            QCOMPARE(after->firstRowOfMatchName(normalizeMatchText(ingredient.name)),
-                     fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
-        for (const auto &[keywords, preferred] : searches) {
-            QCOMPARE(after->rowsMatching(keywords), fresh.rowsMatching(keywords));
-            QCOMPARE(after->bestRowMatching(keywords, preferred, edited),
-                     fresh.bestRowMatching(keywords, preferred, edited));
+        for (const auto &[row, name] : steps) {
+            const IngredientCatalog before = catalog;
+            if (row < 0)
+                catalog[-row - 1].binding.set(0.5 + 0.1 * revision);
+            else
+                catalog[row].name = name;
+            const AdviceCatalogIndex::Ptr after = AdviceCatalogIndex::of(configFor(&catalog, ++revision));
+            QCOMPARE(after->sharesMatchTables(*index), row < 0);
+            answersAsAFreshIndex(*after, catalog, before);
+            if (QTest::currentTestFailed())
+                return;
+            index = after;
         }
+    }
+
+    // After a rename two analyses on two threads share the renamed index (the
+    // tables made from every row, the renamed rows laid over them, the keyword
+    // rows behind their lock): each finds what a fresh index finds.
+    void renamedIndexSharedByTwoThreads()
+    {
+        IngredientCatalog catalog = fixtureCatalog();
+        const AdviceCatalogIndex::Ptr before = AdviceCatalogIndex::of(configFor(&catalog, 801));
+        for (const auto &[keywords, preferred] : searches())
+            before->rowsMatching(keywords);
+        catalog[0].name = QStringLiteral("Semolina Krill");
+        catalog[4].name = QStringLiteral("Krill Casein");
+        const AdviceCatalogIndex fresh({catalog.constData(), size_t(catalog.size())});
+        std::atomic<int> wrong{0};
+        const auto analyse = [&] {
+            for (int round = 0; round < 200; ++round) {
+                const AdviceCatalogIndex::Ptr index = AdviceCatalogIndex::of(configFor(&catalog, 802));
+                for (const auto &[keywords, preferred] : searches()) {
+                    if (index->rowsMatching(keywords) != fresh.rowsMatching(keywords)
+                        || index->bestRowMatching(keywords, preferred, catalog)
+                               != fresh.bestRowMatching(keywords, preferred, catalog)
+                        || index->firstRowOfMatchName(normalizeMatchText(catalog.at(round % 7).name))
+                               != fresh.firstRowOfMatchName(normalizeMatchText(catalog.at(round % 7).name)))
+                        ++wrong;
+                }
+            }
+        };
+        std::thread other(analyse);
+        analyse();
+        other.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     // The remembered display names follow the language asked for: after a

@@ -8,12 +8,6 @@
 
 namespace {
 
-/** Same text; shared text (the usual case) is recognised without reading it. */
-bool sameText(const QString &a, const QString &b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-
 void insertFirst(QHash<QString, int> &hash, const QString &key, int index)
 {
     if (!key.isEmpty() && !hash.contains(key))
@@ -27,18 +21,26 @@ constexpr int kKeptIndexes = 4;
 
 AminoCatalogIndex::AminoCatalogIndex(const IngredientCatalog &catalog)
 {
+    QList<QString> names;
+    QList<QString> nameKeys;
+    QList<QString> nameWords;
     m_ids.reserve(catalog.size());
-    m_names.reserve(catalog.size());
+    names.reserve(catalog.size());
+    nameKeys.reserve(catalog.size());
+    nameWords.reserve(catalog.size());
     for (int i = 0; i < catalog.size(); ++i) {
         const Ingredient &ingredient = catalog.at(i);
         m_ids.append(ingredient.id);
-        m_names.append(ingredient.name);
+        names.append(ingredient.name);
         insertFirst(m_byIdKey, canonicalIngredientKey(ingredient.id), i);
         insertFirst(m_byExactId, ingredient.id, i);
         insertFirst(m_byFoldedId, ingredient.id.trimmed().toLower(), i);
-        insertFirst(m_byNameKey, canonicalIngredientKey(ingredient.name), i);
-        insertFirst(m_byNameWords, RecipeMath::stripNonAlphanumeric(ingredient.name), i);
+        nameKeys.append(canonicalIngredientKey(ingredient.name));
+        nameWords.append(RecipeMath::stripNonAlphanumeric(ingredient.name));
     }
+    m_names = RowKeyTable(std::move(names), false);
+    m_byNameKey = RowKeyTable(std::move(nameKeys));
+    m_byNameWords = RowKeyTable(std::move(nameWords));
 }
 
 AminoCatalogIndex::AminoCatalogIndex(const PreparedCatalog &prepared)
@@ -47,8 +49,8 @@ AminoCatalogIndex::AminoCatalogIndex(const PreparedCatalog &prepared)
     , m_byIdKey(prepared.keyIndex().firstIndexByIdKey())
     , m_byExactId(prepared.firstRowByExactId())
     , m_byFoldedId(prepared.firstRowByFoldedId())
-    , m_byNameKey(prepared.firstRowByNameKey())
-    , m_byNameWords(prepared.firstRowByNameWords())
+    , m_byNameKey(prepared.nameKeys())
+    , m_byNameWords(prepared.nameWordsTable())
 {
 }
 
@@ -57,11 +59,12 @@ bool AminoCatalogIndex::describes(const IngredientCatalog &catalog) const
     if (catalog.size() != m_ids.size())
         return false;
     for (qsizetype i = 0; i < catalog.size(); ++i) {
-        const Ingredient &ingredient = catalog.at(i);
-        if (!sameText(ingredient.id, m_ids.at(i)) || !sameText(ingredient.name, m_names.at(i)))
+        if (!sameRowText(catalog.at(i).id, m_ids.at(i)))
             return false;
     }
-    return true;
+    const auto renamed =
+        m_names.differingRows([&catalog](qsizetype i) -> const QString & { return catalog.at(i).name; }, 0);
+    return renamed && renamed->isEmpty();
 }
 
 std::shared_ptr<const AminoCatalogIndex> AminoCatalogIndex::forCatalog(const IngredientCatalog &catalog)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/RowKeyTable.h"
 #include "core/Ingredient.h"
 
 #include <QHash>
@@ -54,19 +55,20 @@ public:
     /** First row whose trimmed, lower-cased id equals `foldedId`. */
     int firstByFoldedId(const QString &foldedId) const { return m_byFoldedId.value(foldedId, -1); }
     /** First row whose name's canonical key equals `key`. */
-    int firstByNameKey(const QString &key) const { return m_byNameKey.value(key, -1); }
+    int firstByNameKey(const QString &key) const { return m_byNameKey.firstRowOf(key); }
     /** First row whose name in plain word form (`RecipeMath::stripNonAlphanumeric`) equals `words`. */
-    int firstByNameWords(const QString &words) const { return m_byNameWords.value(words, -1); }
+    int firstByNameWords(const QString &words) const { return m_byNameWords.firstRowOf(words); }
 
 private:
     /** `forCatalog` without a preparation: the index that describes `catalog`, kept or new. */
     static std::shared_ptr<const AminoCatalogIndex> matchingIndex(const IngredientCatalog &catalog);
 
     QList<QString> m_ids;
-    QList<QString> m_names;
+    RowKeyTable m_names;
     QHash<QString, int> m_byIdKey;
     QHash<QString, int> m_byExactId;
     QHash<QString, int> m_byFoldedId;
-    QHash<QString, int> m_byNameKey;
-    QHash<QString, int> m_byNameWords;
+    /** The rows' name keys and plain words with their first rows (a preparation's shared with it). */
+    RowKeyTable m_byNameKey;
+    RowKeyTable m_byNameWords;
 };

@@ -64,31 +64,36 @@ PreparedCatalog::PreparedCatalog(const IngredientCatalog &catalog, quint64 revis
     , m_lineage(std::make_shared<const LineageToken>())
     , m_keyIndex(catalog)
 {
+    QList<QString> names;
+    QList<QString> nameKeys;
+    QList<QString> nameWords;
+    QList<QString> foldedNames;
     m_ids.reserve(m_size);
-    m_names.reserve(m_size);
     m_categories.reserve(m_size);
     m_idKeys.reserve(m_size);
-    m_nameKeys.reserve(m_size);
-    m_nameWords.reserve(m_size);
-    m_foldedNames.reserve(m_size);
+    names.reserve(m_size);
+    nameKeys.reserve(m_size);
+    nameWords.reserve(m_size);
+    foldedNames.reserve(m_size);
     for (qsizetype i = 0; i < m_size; ++i) {
         const Ingredient &row = catalog.at(i);
         m_ids.append(row.id);
-        m_names.append(row.name);
+        names.append(row.name);
         m_categories.append(row.category);
         m_idKeys.append(canonicalIngredientKey(row.id));
-        m_nameKeys.append(canonicalIngredientKey(row.name));
-        m_nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
-        insertFirst(m_firstByNameKey, m_nameKeys.constLast(), int(i));
+        nameKeys.append(canonicalIngredientKey(row.name));
+        nameWords.append(RecipeMath::stripNonAlphanumeric(row.name));
+        foldedNames.append(row.name.toCaseFolded());
         insertFirst(m_firstByExactId, row.id, int(i));
-        m_foldedNames.append(row.name.toCaseFolded());
-        insertFirst(m_firstByFoldedName, m_foldedNames.constLast(), int(i));
         insertFirst(m_firstByFoldedId, row.id.trimmed().toLower(), int(i));
-        insertFirst(m_firstByNameWords, m_nameWords.constLast(), int(i));
         const QString id = row.id.trimmed();
         if (!id.isEmpty())
             m_categoryById.insert(id, row.category);
     }
+    m_names = RowKeyTable(std::move(names), false);
+    m_nameKeys = RowKeyTable(std::move(nameKeys));
+    m_nameWords = RowKeyTable(std::move(nameWords));
+    m_foldedNames = RowKeyTable(std::move(foldedNames));
 }
 
 PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const IngredientCatalog &catalog, quint64 revision)
@@ -106,10 +111,7 @@ PreparedCatalog::PreparedCatalog(const PreparedCatalog &identity, const Ingredie
     , m_nameWords(identity.m_nameWords)
     , m_foldedNames(identity.m_foldedNames)
     , m_categoryById(identity.m_categoryById)
-    , m_firstByNameKey(identity.m_firstByNameKey)
-    , m_firstByNameWords(identity.m_firstByNameWords)
     , m_firstByExactId(identity.m_firstByExactId)
-    , m_firstByFoldedName(identity.m_firstByFoldedName)
     , m_firstByFoldedId(identity.m_firstByFoldedId)
 {
 }
@@ -129,55 +131,43 @@ PreparedCatalog::PreparedCatalog(const PreparedCatalog &before, const Ingredient
     m_renamedFrom = before.m_serial;
     m_renamedFromLineage = before.m_lineage;
     m_renamedRows = renamed;
+    QHash<int, QString> names;
+    QHash<int, QString> nameKeys;
+    QHash<int, QString> nameWords;
+    QHash<int, QString> foldedNames;
     for (const int row : renamed) {
         if (row < 0 || row >= m_size)
             continue;
         const QString &name = catalog.at(row).name;
-        const QString oldNameKey = m_nameKeys.at(row);
-        const QString oldWords = m_nameWords.at(row);
-        m_names[row] = name;
-        m_nameKeys[row] = canonicalIngredientKey(name);
-        m_nameWords[row] = RecipeMath::stripNonAlphanumeric(name);
-        m_keyIndex.renameRow(row, oldNameKey, m_ids.at(row), name);
-        mendFirstRowTable(m_firstByNameKey, oldNameKey, m_nameKeys.at(row), row, m_size,
-                  [this](qsizetype i) -> const QString & { return m_nameKeys.at(i); });
-        mendFirstRowTable(m_firstByNameWords, oldWords, m_nameWords.at(row), row, m_size,
-                  [this](qsizetype i) -> const QString & { return m_nameWords.at(i); });
-        const QString oldFolded = m_foldedNames.at(row);
-        m_foldedNames[row] = name.toCaseFolded();
-        mendFirstRowTable(m_firstByFoldedName, oldFolded, m_foldedNames.at(row), row, m_size,
-                          [this](qsizetype i) -> const QString & { return m_foldedNames.at(i); });
+        const QString nameKey = canonicalIngredientKey(name);
+        m_keyIndex.renameRow(row, before.m_nameKeys.at(row), m_ids.at(row), name);
+        names.insert(row, name);
+        nameKeys.insert(row, nameKey);
+        nameWords.insert(row, RecipeMath::stripNonAlphanumeric(name));
+        foldedNames.insert(row, name.toCaseFolded());
     }
+    m_names = m_names.withKeys(names);
+    m_nameKeys = m_nameKeys.withKeys(nameKeys);
+    m_nameWords = m_nameWords.withKeys(nameWords);
+    m_foldedNames = m_foldedNames.withKeys(foldedNames);
 }
 
 std::optional<QList<int>> PreparedCatalog::renamedRows(const IngredientCatalog &catalog, qsizetype limit) const
 {
     if (catalog.size() != m_size)
         return std::nullopt;
-    QList<int> renamed;
     for (qsizetype i = 0; i < m_size; ++i) {
         const Ingredient &row = catalog.at(i);
-        if (row.id != m_ids.at(i) || row.category != m_categories.at(i))
+        if (!sameRowText(row.id, m_ids.at(i)) || !sameRowText(row.category, m_categories.at(i)))
             return std::nullopt;
-        if (row.name != m_names.at(i)) {
-            if (renamed.size() == limit)
-                return std::nullopt;
-            renamed.append(int(i));
-        }
     }
-    return renamed;
+    return m_names.differingRows([&catalog](qsizetype i) -> const QString & { return catalog.at(i).name; }, limit);
 }
 
 bool PreparedCatalog::sameIdentity(const IngredientCatalog &catalog) const
 {
-    if (catalog.size() != m_size)
-        return false;
-    for (qsizetype i = 0; i < m_size; ++i) {
-        const Ingredient &row = catalog.at(i);
-        if (row.id != m_ids.at(i) || row.name != m_names.at(i) || row.category != m_categories.at(i))
-            return false;
-    }
-    return true;
+    const std::optional<QList<int>> renamed = renamedRows(catalog, 0);
+    return renamed && renamed->isEmpty();
 }
 
 PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint64 revision)
@@ -190,29 +180,24 @@ PreparedCatalog::Ptr PreparedCatalog::of(const IngredientCatalog &catalog, quint
     if (const PreparedCatalog::Ptr *found = entries.find(key))
         return *found;
     // An edit that kept every row's id, name and category (the most recent
-    // preparation of the same storage is tried first) leaves all the tables as
-    // they were: they are shared, and only an attachment is built anew. A
-    // rename of a row or two keeps every id and category: the tables of the
-    // preparation before it are mended instead of made again from every row.
-    // One pass over each candidate's rows tells both.
+    // preparation is tried first) leaves all the tables as they were: they are
+    // shared, and only an attachment is built anew. A rename of a row or two
+    // keeps every id and category: the renamed rows' keys are laid over the
+    // tables of the preparation before it instead of making them again from
+    // every row. One pass over the candidate's rows tells both; the first
+    // candidate that allows either is taken (after a rename back to an older
+    // name, one more rename of that row rather than a pass over every kept
+    // preparation: the results are the same).
     PreparedCatalog::Ptr prepared;
-    PreparedCatalog::Ptr renamedFrom;
-    QList<int> renamed;
     entries.forEach([&](const RegistryKey &slot, const PreparedCatalog::Ptr &candidate) {
         if (prepared || slot.size != catalog.size())
             return;
         const std::optional<QList<int>> rows = candidate->renamedRows(catalog, kMendedRenames);
         if (!rows)
             return;
-        if (rows->isEmpty())
-            prepared = std::make_shared<const PreparedCatalog>(*candidate, catalog, revision);
-        else if (!renamedFrom) {
-            renamedFrom = candidate;
-            renamed = *rows;
-        }
+        prepared = rows->isEmpty() ? std::make_shared<const PreparedCatalog>(*candidate, catalog, revision)
+                                   : std::make_shared<const PreparedCatalog>(*candidate, catalog, revision, *rows);
     });
-    if (!prepared && renamedFrom)
-        prepared = std::make_shared<const PreparedCatalog>(*renamedFrom, catalog, revision, renamed);
     if (!prepared)
         prepared = std::make_shared<const PreparedCatalog>(catalog, revision);
     return entries.insert(key, prepared);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/IngredientKeyIndex.h"
+#include "catalog/RowKeyTable.h"
 #include "core/Ingredient.h"
 
 #include <QHash>
@@ -52,15 +53,19 @@ public:
     /**
      * A preparation of `catalog` at `revision` made from `before`, whose
      * catalog had the same ids and categories row for row and other names in
-     * the rows `renamed` only: those rows' keys are made again and the tables
-     * are mended where they named them, the rest is taken over, so a rename
-     * costs about the same whatever the catalog's size. A lineage of its own:
-     * a line may resolve to another row after a rename.
+     * the rows `renamed` only: those rows' keys are made again and kept beside
+     * the tables made from every row, which stay shared with `before`, so a
+     * rename costs about the same whatever the catalog's size. A lineage of
+     * its own: a line may resolve to another row after a rename.
      */
     PreparedCatalog(const PreparedCatalog &before, const IngredientCatalog &catalog, quint64 revision,
                     const QList<int> &renamed);
 
-    /** Whether `catalog` has this preparation's ids, names and categories, row for row. */
+    /**
+     * Whether `catalog` has this preparation's ids, names and categories, row
+     * for row. One comparison of shared text a field and row in the usual case
+     * (rows copied from the ones prepared).
+     */
     bool sameIdentity(const IngredientCatalog &catalog) const;
 
     /**
@@ -111,13 +116,15 @@ public:
     const QString &idKey(qsizetype row) const { return m_idKeys.at(row); }
     const QString &nameKey(qsizetype row) const { return m_nameKeys.at(row); }
     const QString &nameWords(qsizetype row) const { return m_nameWords.at(row); }
+    /** The name of row `row` as prepared. */
+    const QString &name(qsizetype row) const { return m_names.at(row); }
 
     /** Trimmed row id to the row's category (the last row of an id wins), the role groups' fallback map. */
     const QHash<QString, QString> &categoryById() const { return m_categoryById; }
 
     /** First row whose id is exactly `id` / whose case-folded name is `foldedName` (non-empty), or -1. */
     int firstRowOfExactId(const QString &id) const { return firstOf(m_firstByExactId, id); }
-    int firstRowOfFoldedName(const QString &foldedName) const { return firstOf(m_firstByFoldedName, foldedName); }
+    int firstRowOfFoldedName(const QString &foldedName) const { return m_foldedNames.firstRowOf(foldedName); }
     /** First row whose trimmed, lower-cased id is `foldedId` (non-empty), or -1. */
     int firstRowOfFoldedId(const QString &foldedId) const { return firstOf(m_firstByFoldedId, foldedId); }
 
@@ -126,16 +133,17 @@ public:
      * (shared, not copied), for an index that answers from the same keys.
      */
     const QList<QString> &ids() const { return m_ids; }
-    const QList<QString> &names() const { return m_names; }
+    const RowKeyTable &names() const { return m_names; }
     const QHash<QString, int> &firstRowByExactId() const { return m_firstByExactId; }
     const QHash<QString, int> &firstRowByFoldedId() const { return m_firstByFoldedId; }
-    const QHash<QString, int> &firstRowByNameKey() const { return m_firstByNameKey; }
-    const QHash<QString, int> &firstRowByNameWords() const { return m_firstByNameWords; }
+    /** The rows' name keys and name words with the first row of each. */
+    const RowKeyTable &nameKeys() const { return m_nameKeys; }
+    const RowKeyTable &nameWordsTable() const { return m_nameWords; }
 
     /** First row whose id / name / name words have `key` (non-empty), or -1. */
     int firstRowOfIdKey(const QString &key) const { return m_keyIndex.firstIndexOfIdKey(key); }
-    int firstRowOfNameKey(const QString &key) const { return firstOf(m_firstByNameKey, key); }
-    int firstRowOfNameWords(const QString &words) const { return firstOf(m_firstByNameWords, words); }
+    int firstRowOfNameKey(const QString &key) const { return m_nameKeys.firstRowOf(key); }
+    int firstRowOfNameWords(const QString &words) const { return m_nameWords.firstRowOf(words); }
 
     /**
      * The value of type `T` derived from this preparation's catalog: `build()`
@@ -179,56 +187,20 @@ private:
     std::shared_ptr<const void> m_lineage;
     /** The rows' ids, names and categories as given (shared text), for `sameIdentity`. */
     QList<QString> m_ids;
-    QList<QString> m_names;
+    RowKeyTable m_names;
     QList<QString> m_categories;
     IngredientKeyIndex m_keyIndex;
     QList<QString> m_idKeys;
-    QList<QString> m_nameKeys;
-    QList<QString> m_nameWords;
-    /** `toCaseFolded` of every name, so that a rename finds the next row of a folded name without folding each. */
-    QList<QString> m_foldedNames;
+    /** Every name's canonical key, plain words and `toCaseFolded` form, each with its first row. */
+    RowKeyTable m_nameKeys;
+    RowKeyTable m_nameWords;
+    RowKeyTable m_foldedNames;
     QHash<QString, QString> m_categoryById;
-    QHash<QString, int> m_firstByNameKey;
-    QHash<QString, int> m_firstByNameWords;
     QHash<QString, int> m_firstByExactId;
-    QHash<QString, int> m_firstByFoldedName;
     QHash<QString, int> m_firstByFoldedId;
     mutable std::mutex m_attachmentMutex;
     mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> m_attachments;
 };
-
-/**
- * Mends a table of the first row of each key after row `row` changed its key
- * from `before` to `after` (the row's own key already changed where `keyOf(i)`,
- * row i's key now, reads it), as making the table from every row would give
- * it: the next row of the old key takes its place, the row takes the new key's
- * place when it comes first.
- */
-template<typename KeyOf>
-void mendFirstRowTable(QHash<QString, int> &table, const QString &before, const QString &after, int row,
-                       qsizetype rows, KeyOf keyOf)
-{
-    if (before == after)
-        return;
-    if (!before.isEmpty()) {
-        if (const auto it = table.find(before); it != table.end() && it.value() == row) {
-            table.erase(it);
-            for (qsizetype i = 0; i < rows; ++i) {
-                if (keyOf(i) == before) {
-                    table.insert(before, int(i));
-                    break;
-                }
-            }
-        }
-    }
-    if (!after.isEmpty()) {
-        const auto it = table.find(after);
-        if (it == table.end())
-            table.insert(after, row);
-        else if (it.value() > row)
-            it.value() = row;
-    }
-}
 
 /**
  * Values derived from one preparation's rows (by row, or by a line's identity

@@ -42,6 +42,50 @@ QStringList keysOf(const PreparedCatalog &a, const PreparedCatalog &b, const Ing
     return keys.values();
 }
 
+/**
+ * Fails the running test where `prepared` (and the amino models' index made
+ * from it) answers otherwise than a preparation made from `catalog`'s rows,
+ * for every key of `catalog` and of `before`.
+ */
+void answersAsMadeFromTheRows(const PreparedCatalog &prepared, const IngredientCatalog &catalog,
+                              const IngredientCatalog &before)
+{
+    QVERIFY(prepared.sameIdentity(catalog));
+    QVERIFY(prepared.describes(catalog));
+    const PreparedCatalog fresh(catalog);
+    QCOMPARE(fresh.renamedFrom(), quint64(0));
+    for (qsizetype i = 0; i < catalog.size(); ++i) {
+        QCOMPARE(prepared.idKey(i), fresh.idKey(i));
+        QCOMPARE(prepared.nameKey(i), fresh.nameKey(i));
+        QCOMPARE(prepared.nameWords(i), fresh.nameWords(i));
+        QCOMPARE(prepared.keyIndex().rowKeys(int(i)), fresh.keyIndex().rowKeys(int(i)));
+    }
+    for (const QString &key : keysOf(prepared, fresh, before, catalog)) {
+        QCOMPARE(prepared.firstRowOfNameKey(key), fresh.firstRowOfNameKey(key));
+        QCOMPARE(prepared.firstRowOfNameWords(key), fresh.firstRowOfNameWords(key));
+        QCOMPARE(prepared.firstRowOfFoldedName(key), fresh.firstRowOfFoldedName(key));
+        QCOMPARE(prepared.firstRowOfExactId(key), fresh.firstRowOfExactId(key));
+        QCOMPARE(prepared.firstRowOfIdKey(key), fresh.firstRowOfIdKey(key));
+        QCOMPARE(prepared.keyIndex().indicesOfNameKey(key), fresh.keyIndex().indicesOfNameKey(key));
+        QCOMPARE(prepared.keyIndex().indicesSharingAnyKey({key}), fresh.keyIndex().indicesSharingAnyKey({key}));
+    }
+    QCOMPARE(prepared.categoryById(), fresh.categoryById());
+
+    // The amino models' index answers from the mended tables as one made from the rows.
+    const AminoCatalogIndex fromRows(catalog);
+    const AminoCatalogIndex fromMended(prepared);
+    QVERIFY(fromMended.describes(catalog));
+    for (const QString &key : keysOf(prepared, fresh, before, catalog)) {
+        QCOMPARE(fromMended.firstByIdKey(key), fromRows.firstByIdKey(key));
+        QCOMPARE(fromMended.firstByExactId(key), fromRows.firstByExactId(key));
+        QCOMPARE(fromMended.firstByFoldedId(key.trimmed().toLower()), fromRows.firstByFoldedId(key.trimmed().toLower()));
+        QCOMPARE(fromMended.firstByNameKey(key), fromRows.firstByNameKey(key));
+        QCOMPARE(fromMended.firstByNameWords(key), fromRows.firstByNameWords(key));
+    }
+    for (qsizetype i = 0; i < catalog.size(); ++i)
+        QCOMPARE(prepared.name(i), catalog.at(i).name);
+}
+
 } // namespace
 
 class TestPreparedCatalogRename : public QObject
@@ -50,6 +94,8 @@ class TestPreparedCatalogRename : public QObject
 private slots:
     void mendedAsMadeFromTheRows_data();
     void mendedAsMadeFromTheRows();
+    void renamesInTurnAsMadeFromTheRows_data();
+    void renamesInTurnAsMadeFromTheRows();
     void otherEditsAreNotMended();
 };
 
@@ -81,38 +127,54 @@ void TestPreparedCatalogRename::mendedAsMadeFromTheRows()
     const PreparedCatalog::Ptr mended = PreparedCatalog::of(catalog, ++revision);
     QCOMPARE(mended->renamedFrom(), first->serial());
     QVERIFY(mended->lineage() != first->lineage());
-    QVERIFY(mended->sameIdentity(catalog));
-    QVERIFY(mended->describes(catalog));
+    answersAsMadeFromTheRows(*mended, catalog, before);
+    // The tables made from every row stay shared: the renamed rows are laid over them.
+    QVERIFY(mended->nameKeys().sharesRowsWith(first->nameKeys()));
+    QVERIFY(mended->names().sharesRowsWith(first->names()));
+}
 
-    const PreparedCatalog fresh(catalog);
-    QCOMPARE(fresh.renamedFrom(), quint64(0));
-    for (qsizetype i = 0; i < catalog.size(); ++i) {
-        QCOMPARE(mended->idKey(i), fresh.idKey(i));
-        QCOMPARE(mended->nameKey(i), fresh.nameKey(i));
-        QCOMPARE(mended->nameWords(i), fresh.nameWords(i));
-        QCOMPARE(mended->keyIndex().rowKeys(int(i)), fresh.keyIndex().rowKeys(int(i)));
-    }
-    for (const QString &key : keysOf(*mended, fresh, before, catalog)) {
-        QCOMPARE(mended->firstRowOfNameKey(key), fresh.firstRowOfNameKey(key));
-        QCOMPARE(mended->firstRowOfNameWords(key), fresh.firstRowOfNameWords(key));
-        QCOMPARE(mended->firstRowOfFoldedName(key), fresh.firstRowOfFoldedName(key));
-        QCOMPARE(mended->firstRowOfExactId(key), fresh.firstRowOfExactId(key));
-        QCOMPARE(mended->firstRowOfIdKey(key), fresh.firstRowOfIdKey(key));
-        QCOMPARE(mended->keyIndex().indicesOfNameKey(key), fresh.keyIndex().indicesOfNameKey(key));
-        QCOMPARE(mended->keyIndex().indicesSharingAnyKey({key}), fresh.keyIndex().indicesSharingAnyKey({key}));
-    }
-    QCOMPARE(mended->categoryById(), fresh.categoryById());
+/** One edit of the catalog: `row` takes `name`; a negative row changes an amount of row `-row - 1` instead. */
+using CatalogStep = std::pair<int, QString>;
 
-    // The amino models' index answers from the mended tables as one made from the rows.
-    const AminoCatalogIndex fromRows(catalog);
-    const AminoCatalogIndex fromMended(*mended);
-    QVERIFY(fromMended.describes(catalog));
-    for (const QString &key : keysOf(*mended, fresh, before, catalog)) {
-        QCOMPARE(fromMended.firstByIdKey(key), fromRows.firstByIdKey(key));
-        QCOMPARE(fromMended.firstByExactId(key), fromRows.firstByExactId(key));
-        QCOMPARE(fromMended.firstByFoldedId(key.trimmed().toLower()), fromRows.firstByFoldedId(key.trimmed().toLower()));
-        QCOMPARE(fromMended.firstByNameKey(key), fromRows.firstByNameKey(key));
-        QCOMPARE(fromMended.firstByNameWords(key), fromRows.firstByNameWords(key));
+void TestPreparedCatalogRename::renamesInTurnAsMadeFromTheRows_data()
+{
+    QTest::addColumn<QList<CatalogStep>>("steps");
+    QTest::addRow("the same row renamed twice")
+        << QList<CatalogStep>{{10, "Squid Powder"}, {10, "Squid Meal"}};
+    QTest::addRow("renamed back") << QList<CatalogStep>{{0, "Betaine"}, {0, "Fishmeal LT94"}};
+    QTest::addRow("renamed to a later row's name and back")
+        << QList<CatalogStep>{{3, "Hemp Seed 3"}, {3, "Robin Red 3"}};
+    QTest::addRow("a rename, then an amount edit, then a rename")
+        << QList<CatalogStep>{{25, "Garlic"}, {-26, QString()}, {26, "Garlic"}};
+    QTest::addRow("two rows swap their names in turn")
+        << QList<CatalogStep>{{1, "Fish-meal LT 94! 2"}, {2, "fishmeal lt94 1"}, {1, "fishmeal lt94 1"}};
+    QList<CatalogStep> many;
+    for (int row = 0; row < 45; ++row)
+        many.append({row, QStringLiteral("Squid Meal %1").arg(row % 4)});
+    many.append({44, "Fishmeal LT94"});
+    QTest::addRow("more rows renamed in turn than are kept apart") << many;
+}
+
+void TestPreparedCatalogRename::renamesInTurnAsMadeFromTheRows()
+{
+    QFETCH(QList<CatalogStep>, steps);
+    static quint64 revision = 920000;
+    IngredientCatalog catalog = catalogWithSharedNames();
+    PreparedCatalog::Ptr previous = PreparedCatalog::of(catalog, ++revision);
+    for (const auto &[row, name] : steps) {
+        const IngredientCatalog before = catalog;
+        if (row < 0)
+            catalog[-row - 1].binding.set(catalog.at(-row - 1).binding.valueOr(0.3) + 0.1);
+        else
+            catalog[row].name = name;
+        const PreparedCatalog::Ptr prepared = PreparedCatalog::of(catalog, ++revision);
+        // An amount edit keeps the lineage (and every table) of the rename before it.
+        QCOMPARE(prepared->lineage() == previous->lineage(), row < 0);
+        QCOMPARE(prepared->renamedFrom(), row < 0 ? quint64(0) : previous->serial());
+        answersAsMadeFromTheRows(*prepared, catalog, before);
+        if (QTest::currentTestFailed())
+            return;
+        previous = prepared;
     }
 }
 
