@@ -106,9 +106,15 @@ void answersAsAFreshIndex(const AdviceCatalogIndex &index, const IngredientCatal
                  fresh.firstRowOfFoldedId(ingredient.id.trimmed().toLower()));
     }
     // The names before the edit too: a renamed row gives up its old name's place.
-    for (const Ingredient &ingredient : before)
-        QCOMPARE(index.firstRowOfMatchName(normalizeMatchText(ingredient.name)),
-                 fresh.firstRowOfMatchName(normalizeMatchText(ingredient.name)));
+    // Searched for by name, the rows' old and new names are keyword lists no
+    // earlier search remembered: the search runs over the rows.
+    for (const IngredientCatalog *rows : {&before, &catalog}) {
+        for (const Ingredient &ingredient : *rows) {
+            const QString name = normalizeMatchText(ingredient.name);
+            QCOMPARE(index.firstRowOfMatchName(name), fresh.firstRowOfMatchName(name));
+            QCOMPARE(index.rowsMatching({name, QStringLiteral("zz")}), fresh.rowsMatching({name, QStringLiteral("zz")}));
+        }
+    }
     for (const auto &[keywords, preferred] : searches()) {
         QCOMPARE(index.rowsMatching(keywords), fresh.rowsMatching(keywords));
         QCOMPARE(index.bestRowMatching(keywords, preferred, catalog),
