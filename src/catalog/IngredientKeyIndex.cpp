@@ -116,12 +116,14 @@ void IngredientKeyIndex::renameRow(int index, const QString &oldNameKey, const Q
                 withoutRow(rowsNow(shared.byRowKey, m_changedByRowKey, key), index));
     const QStringList keys = IngredientIdentity::candidateKeysForIdAndName(id, name, *this);
     for (const QString &key : keys)
-        setRows(shared.byRowKey, m_changedByRowKey, key, withRow(rowsNow(shared.byRowKey, m_changedByRowKey, key), index));
+        setRows(shared.byRowKey, m_changedByRowKey, key,
+                withRow(rowsNow(shared.byRowKey, m_changedByRowKey, key), index));
     if (keys == shared.rowKeys.at(index))
         m_changedRowKeys.remove(index);
     else
         m_changedRowKeys.insert(index, keys);
-    if (m_changedRowKeys.size() <= kChangedRows && m_changedByNameKey.size() + m_changedByRowKey.size() <= 8 * kChangedRows)
+    if (m_changedRowKeys.size() <= kChangedRows
+        && m_changedByNameKey.size() + m_changedByRowKey.size() <= 8 * kChangedRows)
         return;
     auto whole = std::make_shared<Shared>();
     whole->byNameKey = merged(shared.byNameKey, m_changedByNameKey);

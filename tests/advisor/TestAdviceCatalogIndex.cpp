@@ -112,7 +112,8 @@ void answersAsAFreshIndex(const AdviceCatalogIndex &index, const IngredientCatal
         for (const Ingredient &ingredient : *rows) {
             const QString name = normalizeMatchText(ingredient.name);
             QCOMPARE(index.firstRowOfMatchName(name), fresh.firstRowOfMatchName(name));
-            QCOMPARE(index.rowsMatching({name, QStringLiteral("zz")}), fresh.rowsMatching({name, QStringLiteral("zz")}));
+            const QStringList keywords{name, QStringLiteral("zz")};
+            QCOMPARE(index.rowsMatching(keywords), fresh.rowsMatching(keywords));
         }
     }
     for (const auto &[keywords, preferred] : searches()) {
@@ -317,7 +318,8 @@ private slots:
         QTest::addRow("a row the keywords match renamed away and back")
             << Steps{{0, "Robin Red"}, {0, "Krill Meal"}, {1, "Tiger Nut"}};
         QTest::addRow("a row renamed into a keyword's rows") << Steps{{3, "Krill Semolina"}, {6, "Acid Krill"}};
-        QTest::addRow("a rename, an amount edit, a rename") << Steps{{2, "Liver Powder"}, {-4, QString()}, {2, "Semolina"}};
+        QTest::addRow("a rename, an amount edit, a rename")
+            << Steps{{2, "Liver Powder"}, {-4, QString()}, {2, "Semolina"}};
     }
     void indexAfterRenamesInTurnAnswersAsAFreshOne()
     {
