@@ -33,9 +33,8 @@ RowKeyTable::RowKeyTable(QList<QString> keys, bool firstRows)
 
 RowKeyTable RowKeyTable::withKeys(const QHash<int, QString> &keys) const
 {
-    RowKeyTable next;
-    next.m_shared = m_shared;
-    next.m_keys = m_keys;
+    RowKeyTable next = *this;
+    next.m_firstRows.clear();
     const QList<QString> &shared = m_shared->keys;
     for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
         if (it.key() < 0 || it.key() >= shared.size())
