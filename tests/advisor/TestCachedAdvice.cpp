@@ -77,12 +77,6 @@ InsightCacheKey keyOf(const Recipe &recipe, const InsightConfig &config,
     return cacheKey(copy, config, copy.baitType, SharedAnalysisDataSnapshot::currentGeneration(), rows);
 }
 
-void clearCaches()
-{
-    insightCache().clear();
-    simulationInsightCache().clear();
-}
-
 } // namespace
 
 /*
@@ -109,7 +103,7 @@ private slots:
 
     void hitReturnsTheColdAdviceWithoutAdvising()
     {
-        clearCaches();
+        clearAnalysisCaches();
         WorkerAuditCounters counters;
         setWorkerAuditActive(counters, true);
         const AdvisorContext context{&counters};
@@ -159,7 +153,7 @@ private slots:
     {
         QFETCH(int, change);
         QFETCH(bool, hit);
-        clearCaches();
+        clearAnalysisCaches();
         (void)analyzeComposition(m_recipe, {}, m_config, true);
         std::optional<RecipeCompositionInsight> entry = cachedInsight(keyOf(m_recipe, m_config));
         QVERIFY2(entry, "the test's key must be the one the analysis stores under");
@@ -217,7 +211,7 @@ private slots:
     // A cancelled advice is incomplete, so it is never stored.
     void cancelledAdviceIsNotStored()
     {
-        clearCaches();
+        clearAnalysisCaches();
         std::atomic_bool cancel{true};
         InsightConfig config = m_config;
         config.cancelFlag = &cancel;
@@ -287,7 +281,7 @@ private slots:
             return text.join(QLatin1Char('\n'));
         };
 
-        clearCaches();
+        clearAnalysisCaches();
         const QString uncached = run(kUncached);
         QCOMPARE(simulationInsightCache().size(), 0);
         QCOMPARE(run({}), uncached);
@@ -336,14 +330,14 @@ private slots:
     {
         QFETCH(Recipe, recipe);
         QFETCH(QString, searchedRule);
-        clearCaches();
+        clearAnalysisCaches();
         const RecipeCompositionInsight fast = analyzeComposition(recipe, {}, m_config, true);
 
         const AdvisorContext exhaustive{nullptr, true};
         InsightConfig reference = m_config;
         reference.advisorContext = &exhaustive;
         reference.preparedCatalog = std::make_shared<const PreparedCatalog>(m_catalog, m_config.catalogRevision);
-        clearCaches();
+        clearAnalysisCaches();
         const RecipeCompositionInsight full = analyzeComposition(recipe, {}, reference, false);
 
         QVERIFY(full.improvementAdvice.valid);

@@ -26,12 +26,6 @@ QString analysisText(const RecipeCompositionInsight &insight)
     return parts.join(QLatin1Char('\n'));
 }
 
-void clearCaches()
-{
-    insightCache().clear();
-    simulationInsightCache().clear();
-}
-
 } // namespace
 
 /*
@@ -61,7 +55,7 @@ private slots:
         InsightConfig config;
         config.catalog = &catalog;
         config.catalogRevision = 7000;
-        clearCaches();
+        clearAnalysisCaches();
         const RecipeCompositionInsight before = analyzeComposition(recipe, {}, config, false);
         // A row the advice proposes, its name taken by an unused row as well
         // (the keyword searches find both), then renamed and renamed back.
@@ -84,7 +78,7 @@ private slots:
         for (const auto &[row, name] : renames) {
             catalog[row].name = name;
             ++config.catalogRevision;
-            clearCaches();
+            clearAnalysisCaches();
             QString texts[2];
             std::atomic<int> ready{0};
             const auto analyse = [&](int which) {
@@ -96,7 +90,7 @@ private slots:
             std::thread other(analyse, 1);
             analyse(0);
             other.join();
-            clearCaches();
+            clearAnalysisCaches();
             const QString alone = analysisText(analyzeComposition(recipe, {}, config, false));
             QCOMPARE(texts[0], alone);
             QCOMPARE(texts[1], alone);
@@ -106,7 +100,7 @@ private slots:
             padded.resize(catalog.size() + ++paddings);
             InsightConfig fromTheRows = config;
             fromTheRows.catalog = &padded;
-            clearCaches();
+            clearAnalysisCaches();
             QCOMPARE(analysisText(analyzeComposition(recipe, {}, fromTheRows, false)), alone);
         }
     }

@@ -1,6 +1,7 @@
 #include "support/AdviceStageSupport.h"
 
 #include "advisor/ImprovementAdviceStage.h"
+#include "analysis/insights/RecipeInsightsService.h"
 
 void installImprovementAdviceStage()
 {
@@ -10,4 +11,10 @@ void installImprovementAdviceStage()
 void uninstallAdviceStage()
 {
     installAdviceStage(nullptr);
+}
+
+void clearAnalysisCaches()
+{
+    RecipeInsightsService::insightCache().clear();
+    RecipeInsightsService::simulationInsightCache().clear();
 }

@@ -8,3 +8,9 @@ void installImprovementAdviceStage();
 
 /** Removes the advice stage again, for a test that checks an analysis without one. */
 void uninstallAdviceStage();
+
+/**
+ * Forgets every cached analysis, the advice's analysed copies included, so
+ * that the next analysis advises from the start.
+ */
+void clearAnalysisCaches();
