@@ -8,6 +8,7 @@
 #include "catalog/QvnCategoryRegistry.h"
 #include "core/AppSettings.h"
 #include "platform/InstallDataPath.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -52,8 +53,11 @@ public:
     }
 
     RecipesTab &tab() { return *m_tab; }
-    void forceRebuild() { ++m_tab->pickerDataGeneration; }
-    int rows() const { return m_tab->pickerTable->rowCount(); }
+    void forceRebuild()
+    {
+        m_tab->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"))->forceRebuild();
+    }
+    int rows() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("recipePickerTable"))->rowCount(); }
 
 private:
     AppSettings m_settings;

@@ -1,6 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "core/AppSettings.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -10,12 +12,18 @@
 
 RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     : QWidget(parent)
-    , settings(&workbench->settings())
     , m_workbench(workbench)
 {
     // 1. State: the lists last reflected the setting as it is now. The workbench is set
     // before the widgets: they render its selection and batch weight while they are built.
-    showPrebuiltRecipesApplied = settings ? settings->showPrebuiltRecipes : true;
+    showPrebuiltRecipesApplied = workbench->settings().showPrebuiltRecipes;
+    // The jar comes before any dialog of the tab, so it is gone before its dialog when the tab goes.
+    liquidJar = new RecipeLiquidJar(this, [this] {
+        const Recipe *recipe = currentRecipe();
+        return recipe && recipe->baitType == BaitType::Popup;
+    });
+    effectColumn = new RecipeEffectColumn(this);
+    ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);

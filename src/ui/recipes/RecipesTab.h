@@ -8,7 +8,6 @@
 #include "analysis/functional/RecipeIngredientKnowledgeView.h"
 #include "analysis/results/InsightConfig.h"
 #include "analysis/results/RecipeCompositionInsight.h"
-#include "catalog/IngredientFilterCriteria.h"
 #include "catalog/IngredientIntelligence.h"
 #include "core/Ingredient.h"
 #include "core/InventoryIngredientRow.h"
@@ -19,6 +18,7 @@
 #include "core/RecipeVersionSnapshot.h"
 #include "guided/GuidedBuilderHost.h"
 #include "inventory/RecipeIngredientResolution.h"
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeInformationLayout.h"
 #include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspace.h"
@@ -49,14 +49,15 @@
 class AnimatedNumberLabel;
 class AppSession;
 struct RecipesWorkspaceProfile;
-class CleanRigWidget;
 class HookbaitPerformanceSummaryWidget;
 struct HookbaitSetupSnapshot;
 class HookbaitSetupWidget;
 class InfoPanel;
 class IngredientPickerFilterBar;
 class LiquidContributionDialog;
-class LiquidJarDialog;
+class RecipeIngredientPicker;
+class RecipesSelectionDiagnostics;
+class RecipeLiquidJar;
 class MetricStatusIndicator;
 class QIcon;
 class QAbstractButton;
@@ -102,15 +103,6 @@ struct RecipesRefreshTrace
 /** Adds `ms` to the stage's entry, starting from 0. */
 void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms);
 
-/** One listed My Recipes family in the selection cycle. */
-struct RecipesSelectionCycleEntry
-{
-    int row = -1;
-    QString familyName;
-    bool isBuiltInShowcase = false;
-    QString recipeId;
-};
-
 class RecipeCharacterCache;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
@@ -122,19 +114,6 @@ struct AppSettings;
 struct RecipeSuggestedImprovementPresentation;
 struct UiDestructiveConfirmation;
 
-/**
- * The picker's filter bar as one workspace left it: restored when the user comes
- * back to that workspace.
- */
-struct PickerFilterState
-{
-    QString searchText;
-    QString primaryCategory;
-    QString secondaryCategory;
-    QString viewKey = QStringLiteral("ALL");
-    QSet<QString> tags;
-    int tagMatchMode = 0;
-};
 struct ProductionSheetContent;
 struct ProductionSheetWorkbookData;
 
@@ -366,27 +345,15 @@ public:
     void updateHydrationPresetLabels(BaitType baitType);
     /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
     double currentHydrationPercent() const;
-    /**
-     * Text that changes whenever the pop-up jar of `recipe` would float
-     * differently: name, bait type, eggs, extra water, every line, fingerprint,
-     * joined with "|". A new signature restarts the simulation.
-     */
-    static QString liquidJarVisualKey(const Recipe &recipe);
     /** The current family's kind; a boilie without a family. */
     BaitType currentFamilyBaitType() const;
     /**
-     * Puts the open liquid jar in the state of the recipe shown: a wafter hovers
-     * by its liquid load in percent of the dry mass (`hasDenseIngredient` sinks
-     * it); a pop-up floats, and for a new `liquidJarVisualKey` its lift seeds
-     * (fresh, soaked, decay rate) are taken from the lift model and the 33 ms
-     * simulation starts from 0 h. Any other bait stops the simulation and closes
-     * the jar. Nothing is drawn while the jar is closed. `hasLiftBooster` is
-     * taken for the refresh's uniform call and not used.
+     * Puts the open liquid jar in the state of the recipe shown (`RecipeLiquidJar::show`,
+     * the pop-up's seeds from the workbench's lift model); a jar the current recipe
+     * does not support closes. `hasLiftBooster` is taken for the refresh's uniform call and not used.
      */
     void updateLiquidJarVisual(BaitType baitType, double hydrationPercent, bool hasLiftBooster,
                                bool hasDenseIngredient);
-    /** The wafter jar's status word (untranslated source text) and buoyancy for a liquid load and a dense line. */
-    static std::pair<const char *, double> wafterJarState(double hydrationPercent, bool hasDenseIngredient);
 
     // ---------------------------------------------------------------------
     // Texts, tool tips, icons and help (RecipesTabTexts.cpp)
@@ -548,6 +515,8 @@ public:
     QString lastDisplayRefreshReason() const { return lastDisplayRefreshCause; }
     /** How often the batch stage ran. */
     int batchStageRunCount() const { return batchStageCount; }
+    /** The trace of the last refresh that got past its start: its reason, stages and counts. */
+    const RecipesRefreshTrace &lastRefreshTrace() const { return lastTrace; }
     /** The workbench revision the panes show; 0 before the first full refresh. */
     quint64 shownRevision() const { return displayedRevision; }
     /** The full refresh. */
@@ -679,32 +648,11 @@ public:
     static QString recipeSectionForTab(const QString &tab);
 
     // ---------------------------------------------------------------------
-    // Liquid jar and pop-up jar simulation (RecipesTabJar.cpp)
-
-    /** Creates the jar dialog (with the simulation clock) when there is none. */
-    void ensureLiquidJarDialog();
-    /** Resets the simulation: timer stopped, not running, no key, clock and log time 0. */
-    void stopPopupJarSimulation();
-    /** Draws the pop-up jar at `hoursInWater`: the view's fill and the status text. */
-    void applyPopupJarSimulationFrame(double hoursInWater);
-
-    // ---------------------------------------------------------------------
     // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
 
-    /**
-     * Explains every line's effect on `contributionMetric` from the cached
-     * analysis into `contributionMap`. Without a valid analysis the map is
-     * emptied and its revision is 0; attributions of another revision are not
-     * used (the map is then built without them).
-     */
+    /** The effect column explains the current recipe from the cached analysis (`RecipeEffectColumn::rebuild`). */
     void rebuildContributionPresentation();
-    /**
-     * Writes the effect column of the editor table from `contributionMap`: the
-     * header title of the metric, and per line its text, tool tip and colour
-     * (green raises, red lowers, amber caution, grey no effect; lightened on a
-     * dark table). The table's signals are blocked meanwhile. Nothing without
-     * a table or a version.
-     */
+    /** Writes the effect column into the editor table; nothing without a table or a version. */
     void applyContributionPresentationToTable();
     /** Dough hardness estimate 0..100 of the current recipe; 0 without a recipe or dry mass. */
     double calculateDoughHardness() const;
@@ -716,24 +664,11 @@ public slots:
 private:
     /** The recipe table's columns: name, amount, usage range, and the selected metric's effect. */
     static constexpr int kNameColumn = 0;
-    static constexpr int kEffectColumn = 3;
+    static constexpr int kEffectColumn = RecipeEffectColumn::kColumn;
     /** Connects the metric selector to `onContributionMetricChanged`, and a theme change to the column's colours. */
     void connectContributionControls();
-    /**
-     * The quick diagnostics report of `recipe` with its analysis: moisture,
-     * egg and water suggestions, dough hardness, nutrition, cost drivers and
-     * protein contribution, and for pop-ups and wafters the buoyancy section.
-     * `dryMass` is the recipe's dry grams per kilogram.
-     */
-    QString buildQuickDiagnosticsReport(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                        BaitType baitType, double dryMass) const;
-    /** The buoyancy text of `recipe` from its liquid load and its lift-booster and weighting lines. */
-    QString buoyancyTextFor(const Recipe &recipe, BaitType baitType, double dryMass) const;
-    /** Per ingredient key, the effect of its line on `contributionMapMetric`. */
-    IngredientEffectMap contributionMap;
-    /** The analysis revision the map was built for; 0 when it was built without an analysis. */
-    quint64 contributionMapRevision = 0;
-    int contributionMapMetric = 0;
+    /** The effect column's metric and effects (a child of the tab). */
+    RecipeEffectColumn *effectColumn = nullptr;
 
 public slots:
     /** Locks the active version; unlocking asks for the typed confirmation word. */
@@ -805,8 +740,6 @@ public slots:
     void closeLiquidJarDialogIfUnsupported();
     /** Shows the liquid contribution of the current recipe; nothing without liquid lines. */
     void openLiquidContributionDialog();
-    /** One tick of the simulation clock: advances the soak and draws the frame. */
-    void onPopupJarSimTick();
 
     // Showcase visibility and layout
     /** Follows a change of `showPrebuiltRecipes`: adds the showcase families when it was switched on. */
@@ -1168,13 +1101,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class BenchRecipesTabPicker;
     friend class BenchRecipesTabRefresh;
     friend class TestRecipesTabContextActions;
-    friend class TestRecipesTabContribution;
-    friend class TestRecipesTabJar;
-    friend class TestRecipesTabPicker;
-    friend class TestRecipesTabTraces;
     friend class TestRecipesTabWorkspaceLayout;
 
     // ---------------------------------------------------------------------
@@ -1186,7 +1114,7 @@ private:
     bool currentSourceIsBuiltIn(QString *sourceClass = nullptr) const;
     /** Fields of the outer audit scope of a refresh. */
     QJsonObject refreshScopeFields(const QString &reason) const;
-    /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastRefreshTrace`. */
+    /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastTrace`. */
     void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end);
     /**
      * The score source line, always, and the score probe under its switch: `index` is the
@@ -1194,22 +1122,10 @@ private:
      */
     void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, BaitType baitType,
                                double index, double shown) const;
-    /** The trace of the last refresh that got past its start (tests read it). */
-    RecipesRefreshTrace lastRefreshTrace;
+    RecipesRefreshTrace lastTrace;
 
-    // ---------------------------------------------------------------------
-    // Selection diagnostic cycles (RecipesTabSelectionDiagnostics.cpp)
-
-    /** Whether a diagnostic scenario may run now: audit on, list present, My Recipes shown. */
-    bool selectionDiagnosticsAllowed() const;
-    /** The listed My Recipes families in list order. */
-    QList<RecipesSelectionCycleEntry> selectionCycleEntries() const;
-    void runPfsrSelectionProbe();
-    void selectRecipeRowNoDrain(int row, const QString &label);
-    void runBsfdSelectionCycle();
-    void selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry, const QString &label);
-    /** Posts the scenarios their switches ask for (after the post-start refresh). */
-    void postSelectionDiagnostics();
+    /** The audit's selection scenarios over the recipe list (a child of the tab, made with the list). */
+    RecipesSelectionDiagnostics *selectionDiagnostics = nullptr;
 
     // ---------------------------------------------------------------------
     // Display refresh helpers (RecipesTabPipeline.cpp, RecipesTabAdviceJobs.cpp)
@@ -1404,8 +1320,6 @@ private:
     void removeRecipeFamilyAt(int familyIndex);
     /** The changed signal (and session notice) of the shown workspace. */
     void announceCurrentWorkspaceChanged();
-    /** Whether a family takes part in the snapshots (showcases only while shown). */
-    bool familyInSnapshots(const RecipeFamily &family) const;
     /** Picks the active version of `family` (by its index) in the workbench's selection. */
     void selectActiveVersionOf(const RecipeFamily &family);
     /** Normalises the current family's active flag (with `ensureIds`, its ids too), stored quietly. */
@@ -1474,21 +1388,9 @@ private:
     /** The inventory rows and the catalog the editor reads: the workbench's, their one home. */
     const QList<InventoryIngredientRow> &inventoryIngredients() const;
     const QList<Ingredient> *catalogIngredients() const;
-    /**
-     * Recalculates the version's dry, liquid, egg and total costs from the rows
-     * of its lines; false (and `costComplete` false) when a line has no row.
-     */
-    bool recalculateVersionCosts(RecipeVersion &version) const;
     /** The question text listing `ids` (the first ten, then how many more). */
     static QString missingLabIngredientsMessage(const QStringList &ids);
 
-    // ---------------------------------------------------------------------
-    // Picker helpers (RecipesTabPicker.cpp)
-
-    void fillPickerFromCatalog(const QString &normalizedQuery, const QString &rawQuery);
-    void fillPickerFromInventory(const QString &normalizedQuery, const QString &rawQuery);
-    /** The filter bar's view as a key ("ALL" without a bar). */
-    QString pickerViewKey() const;
     // Production sheets (RecipesTabProductionSheet.cpp)
 
     /** The batch size the sheets are written for: the spin box's value (typed text first), else the workbench's batch weight. */
@@ -1503,7 +1405,6 @@ private:
     // ---------------------------------------------------------------------
     // State members
 
-    const AppSettings *settings = nullptr;
     AppSession *m_session = nullptr;
     std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;
@@ -1512,25 +1413,10 @@ private:
     bool percentMode = false;
     /** The revision the analysis panes were last drawn for. */
     quint64 displayedRevision = 0;
-    /** Index into the metric selector's properties (0 = overall) that the effect column shows. */
-    int contributionMetric = 0;
-    /** The liquid jar while it is open; created by the jar view, forgotten when it is destroyed. */
-    QPointer<LiquidJarDialog> liquidJarDialog;
-    /** The jar's water view, title and status label; cleared when the jar is destroyed. */
-    CleanRigWidget *liquidJarView = nullptr;
-    QLabel *liquidJarTitleLabel = nullptr;
-    QLabel *liquidJarStatusLabel = nullptr;
+    /** The liquid jar and its pop-up soak; a child of the tab made before any of its dialogs. */
+    RecipeLiquidJar *liquidJar = nullptr;
     /** Created on first use and kept for the tab's life. */
     LiquidContributionDialog *liquidContributionDialog = nullptr;
-    /** The pop-up simulation clock (33 ms, repeating) and its state. */
-    QTimer *popupJarSimTimer = nullptr;
-    bool popupJarSimRunning = false;
-    QString popupJarSimKey;
-    double popupJarSimElapsedSeconds = 0.0;
-    double popupJarStartBuoyancy = 0.0;
-    double popupJarSoakedBuoyancy = 0.0;
-    double popupJarDecayRate = 0.0;
-    qint64 popupJarLastDebugLogMs = 0;
     /** The knowledge view of the current recipe that the knowledge panel reads. */
     RecipeIngredientKnowledgeView ingredientKnowledgeContext;
     bool ingredientKnowledgeContextValid = false;
@@ -1554,26 +1440,8 @@ private:
     // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
     QString currentInventoryFingerprint;
 
-    // Picker search: the last fill (a repeated search with equal inputs keeps the table)
-    IngredientFilterCriteria pickerFilterCriteria;
-    PickerFilterState myRecipesPickerFilterState;
-    PickerFilterState labPickerFilterState;
-    int lastFillMode = 0;
-    QString lastFillQuery;
-    QString lastFillCategoryKey;
-    QString lastFillSecondaryCategory;
-    QSet<QString> lastFillTags;
-    int lastFillTagMatchMode = 0;
-    QString lastFillViewKey;
-    int lastFillCatalogCount = -1;
-    int lastFillInventoryCount = -1;
-    /** Bumped to make the next search rebuild whatever its inputs. */
-    int pickerDataGeneration = 0;
-    int lastFillGeneration = -1;
-    /** Search texts by content key; kept across searches, dropped when names or rows change. */
-    QHash<QString, QString> catalogSearchTextCache;
-    QHash<QString, QString> inventorySearchTextCache;
-    bool prewarmPending = false;
+    /** The picker's search, its caches and each workspace's filters (a child of the tab). */
+    RecipeIngredientPicker *ingredientPicker = nullptr;
 
     // ---------------------------------------------------------------------
     // Widgets: header row

@@ -43,7 +43,7 @@ const RecipeFamily *RecipesTab::familyForInsightsIndex(int recipeIndex, RecipeWo
         const QList<RecipeFamily> &families = familiesOf(list);
         for (int index = 0; index < families.size(); ++index) {
             const RecipeFamily &family = families.at(index);
-            if (!familyInSnapshots(family) || family.activeFlagIndex() < 0)
+            if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
                 continue;
             if (remaining == 0) {
                 if (workspace)
@@ -66,7 +66,7 @@ int RecipesTab::insightsIndexOfCurrentRecipe()
     int index = 0;
     for (RecipeWorkspace list : {RecipeWorkspace::MyRecipes, RecipeWorkspace::RecipeLab}) {
         for (const RecipeFamily &family : familiesOf(list)) {
-            if (!familyInSnapshots(family) || family.activeFlagIndex() < 0)
+            if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
                 continue;
             if (&family == shown)
                 return index;

@@ -100,7 +100,7 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
 
 InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
 {
-    return m_workbench->buildControlledImpactRequest(recipe, settings ? *settings : AppSettings());
+    return m_workbench->buildControlledImpactRequest(recipe);
 }
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)

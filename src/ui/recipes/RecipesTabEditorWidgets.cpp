@@ -8,6 +8,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/ScrollBarFader.h"
 #include "ui/common/UiEmptyStateWidget.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/common/UiScale.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
@@ -89,6 +90,7 @@ void RecipesTab::buildPickerHost()
     box->addWidget(pickerFilterBar);
     box->addWidget(pickerTable, 1);
     box->addWidget(pickerEmptyLabel);
+    ingredientPicker->setWidgets(pickerFilterBar, pickerTable, pickerEmptyLabel);
     retranslatePickerHost();
 }
 
@@ -342,7 +344,7 @@ void RecipesTab::retranslateIngredientsHost()
         const int kept = contributionMetricCombo->findData(currentKey, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         contributionMetricCombo->setCurrentIndex(qMax(0, kept));
     }
-    const QString effectTitle = MetricExplanation::effectColumnTitle(DiagnosisMetric(contributionMetric));
+    const QString effectTitle = effectColumn->title();
     recipeTable->setHorizontalHeaderLabels({tr("Ingredient"), tr("Amount"), tr("Usage %"), effectTitle});
     recipeTable->horizontalHeaderItem(kEffectColumn)->setToolTip(effectTitle);
     // Over right-aligned numbers.

@@ -224,7 +224,7 @@ void RecipesTab::onEggSourceApplyRemainingWater()
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return;
-    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, m_workbench->settings(), false);
+    const EggSourceEditorState state = m_workbench->eggSourceState(*recipe, false);
     if (!state.canApplyRemainingWater)
         return;
     // The remaining water is what is still missing on top of the water already
@@ -300,7 +300,7 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     const double dry = totalDryMass();
     if (dry <= 0.0)
         return;
-    const WorkabilityState withoutExtra = m_workbench->workability(*recipe, m_workbench->settings(), 0.0);
+    const WorkabilityState withoutExtra = m_workbench->workability(*recipe, 0.0);
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     if (!editAccepted(m_workbench->setExtraWater(extra)))
         return;

@@ -7,6 +7,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
 
@@ -72,7 +73,7 @@ QSet<QString> RecipesTab::guidedInStockIds() const
 
 double RecipesTab::guidedEggLiquidMl() const
 {
-    return settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
+    return m_workbench->settings().eggLiquidMl;
 }
 
 bool RecipesTab::createGuidedLabRecipe(const GuidedCreationRequest &request)

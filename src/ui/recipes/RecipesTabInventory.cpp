@@ -9,6 +9,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
@@ -22,12 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// The line kind that counts as dry cost; every other kind is liquid cost.
-bool isDryLine(const RecipeLine &line)
-{
-    return line.type == QLatin1String("dry");
-}
 
 QString utcStamp()
 {
@@ -83,28 +78,6 @@ bool RecipesTab::syncVersionLineIndexes(RecipeVersion &version) const
 // ---------------------------------------------------------------------------
 // Costs and fingerprints
 
-bool RecipesTab::recalculateVersionCosts(RecipeVersion &version) const
-{
-    double dry = 0.0;
-    double other = 0.0;
-    bool complete = true;
-    for (const RecipeLine &line : std::as_const(version.items)) {
-        const InventoryIngredientRow *row = ingredientRowForLine(line);
-        if (!row) {
-            complete = false;
-            continue;
-        }
-        (isDryLine(line) ? dry : other) += row->costPerUnit * line.gramsPerKg;
-    }
-    const double eggCostPerUnit = settings ? settings->eggCostPerUnit : AppSettings().eggCostPerUnit;
-    version.dryLinesCost = dry;
-    version.otherLinesCost = other;
-    version.eggCost = eggCostPerUnit * version.eggsPerKg;
-    version.totalCost = dry + other + version.eggCost;
-    version.costComplete = complete;
-    return complete;
-}
-
 void RecipesTab::stampInventorySnapshot(RecipeVersion &version) const
 {
     if (!inventoryFingerprintProvider)
@@ -129,7 +102,7 @@ void RecipesTab::rebaseInventoryFingerprint(RecipeVersion &version)
     for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
         version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
 
-    recalculateVersionCosts(version);
+    m_workbench->recalculateVersionCosts(version);
     version.lastCalculatedAtUtc = utcStamp();
 }
 
@@ -240,8 +213,8 @@ void RecipesTab::refreshAcceptInventoryButton()
 
 QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
 {
-    const QString currency = settings ? settings->currency : AppSettings().currency;
-    const int precision = settings ? settings->precision : AppSettings().precision;
+    const QString &currency = m_workbench->settings().currency;
+    const int precision = m_workbench->settings().precision;
     QStringList changes;
     for (const InventoryPriceChange &change : linePriceChanges(recipe.items, recipe.costLines, inventoryIngredients(),
                                                                 m_workbench->inventoryLookup())) {
@@ -269,7 +242,7 @@ bool RecipesTab::refreshActiveVersionCalculationState(RecipeVersion &version) co
         return false;
     }
     version.lastCalculatedAtUtc = utcStamp();
-    recalculateVersionCosts(version);
+    m_workbench->recalculateVersionCosts(version);
     return true;
 }
 
@@ -312,9 +285,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     m_workbench->setInventoryRows(rows);
 
     // The picker lists these rows: its texts and its last fill are stale.
-    inventorySearchTextCache.clear();
-    lastFillQuery.clear();
-    lastFillInventoryCount = -1;
+    ingredientPicker->dropInventoryTexts();
 
     if (inventoryFingerprintProvider)
         currentInventoryFingerprint = inventoryFingerprintProvider();
@@ -352,9 +323,7 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
     // The analysis key only says a catalog is set, so even the same pointer may hold edited ingredients.
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
     if (catalog != previous) {
-        catalogSearchTextCache.clear();
-        lastFillQuery.clear();
-        lastFillCatalogCount = -1;
+        ingredientPicker->dropCatalogTexts();
         RecipeCharacter::invalidateCache(characterCache());
         if (!startupHydrationInProgress)
             refreshRecipeCharacterUi();
@@ -367,12 +336,8 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
 void RecipesTab::refreshCatalogNames()
 {
     clearAllAnalysisCaches(QStringLiteral("catalog_names"));
-    const QString keptQuery = lastFillQuery;
-    catalogSearchTextCache.clear();
-    inventorySearchTextCache.clear();
-    lastFillQuery.clear();
-    lastFillCatalogCount = -1;
-    lastFillInventoryCount = -1;
+    const QString keptQuery = ingredientPicker->lastFillQuery();
+    ingredientPicker->dropSearchTexts();
 
     m_workbench->copyCatalogNamesIntoRows();
     if (pickerTable)

@@ -5,6 +5,8 @@
 #include "catalog/IngredientSearch.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/TintedIcon.h"
@@ -336,7 +338,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 void RecipesTab::refreshIngredientPicker()
 {
     // A flag change alters what the picker lists without changing the query.
-    ++pickerDataGeneration;
+    ingredientPicker->forceRebuild();
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
 }
 
@@ -405,7 +407,7 @@ void RecipesTab::refreshAfterStartupHydration()
         updateRecipeDisplay();
     }
     postStartupRefreshRunning = false;
-    postSelectionDiagnostics();
+    selectionDiagnostics->post();
     // The first display may run while the window is still hidden; the search texts wait
     // for the refresh after it is shown.
     if (isVisible())
@@ -429,32 +431,9 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
                                                                         m_workbench->displayLanguage());
     const auto sameId = [&id](const QString &other) { return other.trimmed().compare(id, Qt::CaseInsensitive) == 0; };
 
-    // The picker's search texts of this ingredient are rebuilt with the new name.
-    const QString cachePrefix = IngredientSearch::normalizeSearchText(id) + QLatin1Char('|');
-    const auto dropPrefixed = [&cachePrefix](QHash<QString, QString> &cache) {
-        for (auto it = cache.begin(); it != cache.end();)
-            it = it.key().startsWith(cachePrefix) ? cache.erase(it) : std::next(it);
-    };
-    // Search texts hold names of one language: the one the analyses are given.
-    const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
-    if (catalogIngredients()) {
-        dropPrefixed(catalogSearchTextCache);
-        for (const Ingredient &ingredient : *catalogIngredients()) {
-            if (sameId(ingredient.id)) {
-                catalogSearchTextCache.insert(IngredientSearch::ingredientCacheKey(ingredient, searchLanguage),
-                                              IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
-                break;
-            }
-        }
-    }
     m_workbench->renameInventoryRows(id, newName);
-    for (const InventoryIngredientRow &row : inventoryIngredients()) {
-        if (!sameId(row.id))
-            continue;
-        dropPrefixed(inventorySearchTextCache);
-        inventorySearchTextCache.insert(IngredientSearch::inventoryRowCacheKey(row, searchLanguage),
-                                        IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
-    }
+    // The picker's search texts of this ingredient are rebuilt with the new name.
+    ingredientPicker->ingredientRenamed(id);
 
     if (recipeTable && currentVersion()) {
         // The lines take the new name with the table; the next save writes it.

@@ -96,8 +96,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     }
     const double dry = totalDryMass();
     const double nonDry = totalNonDryMass();
-    const double eggLiquidMl = settings ? settings->effectiveEggLiquidMl() : AppSettings().effectiveEggLiquidMl();
-    const double eggLiquid = current->eggsPerKg * eggLiquidMl;
+    const double eggLiquid = m_workbench->eggLiquidMlPerKg(*current);
 
     if (flags & (RefreshBatchTotals | RefreshBatchLabels)) {
         QElapsedTimer stage;
@@ -240,8 +239,7 @@ RecipeRefreshContext RecipesTab::refreshContext() const
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
 {
     ++batchStageCount;
-    const AppSettings appSettings = settings ? *settings : AppSettings();
-    const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, appSettings, dry, nonDry, eggLiquid);
+    const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, dry, nonDry, eggLiquid);
 
     if (dryMassValue)
         dryMassValue->animateTo(totals.dryMass_g, 300, fixedWithUnit(1, "g"));
@@ -269,8 +267,8 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
             totalCostKeyLabel->setText(perKg ? tr("Total cost") : tr("Batch cost"));
         if (totalCostValue) {
             // The same money text as the production sheet: the settings' currency and precision.
-            const QString currency = appSettings.currency;
-            const int precision = appSettings.precision;
+            const QString currency = m_workbench->settings().currency;
+            const int precision = m_workbench->settings().precision;
             totalCostValue->animateTo(totals.cost, 320, [perKg, currency, precision](double v) {
                 const QString money = formatCurrencyAmount(v, currency, precision);
                 return perKg ? RecipesTab::tr("%1 / kg").arg(money) : money;

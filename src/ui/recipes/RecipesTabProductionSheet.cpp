@@ -76,7 +76,7 @@ RecipeProductionSheetRequest RecipesTab::productionSheetRequest(const RecipeVers
 ProductionSheetWorkbookData RecipesTab::productionSheetWorkbookData() const
 {
     const RecipeVersion *version = currentVersion();
-    if (!version || !currentRecipe() || !settings)
+    if (!version || !currentRecipe())
         return {};
     const RecipeDisplayState state = productionSheetDisplayState();
     const ProductionSheetWorkbookData data =
@@ -151,10 +151,9 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     ProductionSheetContent sheet;
     const RecipeVersion *version = currentVersion();
     const Recipe *current = currentRecipe();
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab || !version || !current || !settings)
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab || !version || !current)
         return sheet;
     const Recipe recipe = *current;
-    const AppSettings &appSettings = *settings;
     const double scale = productionSheetScaleFactor();
     Recipe resolved = recipe;
     // The figures the workbook prints, from the state the tab shows, so both sheets say the same.
@@ -175,7 +174,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.eggsTotal = recipe.eggsPerKg * scale;
     sheet.extraWaterMlPerKg = recipe.extraWaterMlPerKg;
     sheet.extraWaterTotalMl = recipe.extraWaterMlPerKg * scale;
-    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(m_workbench->eggPreparation(recipe, scale, appSettings));
+    sheet.eggSystemLines = EggSystemTexts::eggSystemDetailText(m_workbench->eggPreparation(recipe, scale));
     sheet.eggSystemNote = tr("Egg-system values are a cross-reference summary. Physical ingredient amounts remain in "
                              "the ingredient list. Recommended reconstitution water is advisory and is not "
                              "automatically included unless it appears in Actual extra water.");

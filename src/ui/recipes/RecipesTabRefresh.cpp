@@ -27,8 +27,7 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     m_workbench->invalidateAdviceJobs();
 
     // The colouring belonged to the recipe that is leaving.
-    contributionMap = IngredientEffectMap();
-    contributionMapRevision = 0;
+    effectColumn->clear();
 
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());

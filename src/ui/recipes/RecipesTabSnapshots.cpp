@@ -5,12 +5,6 @@
 
 // The snapshots other tabs take are made by the workbench from the session's families.
 
-bool RecipesTab::familyInSnapshots(const RecipeFamily &family) const
-{
-    const bool showcasesHidden = settings && !settings->showPrebuiltRecipes;
-    return !(showcasesHidden && familyIsBuiltInShowcase(family));
-}
-
 RecipeVersionSnapshot RecipesTab::makeBatchRecipeSnapshot(const RecipeVersion &version)
 {
     return m_workbench->makeBatchRecipeSnapshot(version);

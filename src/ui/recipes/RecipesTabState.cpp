@@ -42,8 +42,7 @@ bool RecipesTab::familyIsBuiltInShowcase(const RecipeFamily &family)
 
 bool RecipesTab::familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const
 {
-    const bool showcasesHidden = settings && !settings->showPrebuiltRecipes;
-    return !(workspace == RecipeWorkspace::MyRecipes && showcasesHidden && familyIsBuiltInShowcase(family));
+    return workspace != RecipeWorkspace::MyRecipes || m_workbench->familyInSnapshots(family);
 }
 
 int RecipesTab::familyIndexForRowIn(RecipeWorkspace workspace, int row) const
@@ -218,7 +217,7 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 
     QList<RecipeFamily> installed = families;
     ensureRecipeFamilyIds(installed);
-    const bool showShowcases = settings ? settings->showPrebuiltRecipes : true;
+    const bool showShowcases = m_workbench->settings().showPrebuiltRecipes;
     if (showShowcases)
         appendBuiltInShowcaseFamilies(installed);
     showPrebuiltRecipesApplied = showShowcases;
@@ -265,7 +264,7 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     version.versionNote = tr("Initial lab version");
     version.isActive = true;
     version.name = name;
-    version.mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
+    version.mlPerEgg = m_workbench->settings().eggLiquidMl;
     version.costComplete = true;
     // Stamped like a new My Recipes version: unstamped, its first line would report
     // "Inventory costs or units have changed" although nothing had changed.
@@ -313,7 +312,7 @@ void RecipesTab::setStartupHydrationInProgress(bool inProgress)
 
 void RecipesTab::refreshPrebuiltRecipesVisibility()
 {
-    const bool show = settings ? settings->showPrebuiltRecipes : true;
+    const bool show = m_workbench->settings().showPrebuiltRecipes;
     if (show == showPrebuiltRecipesApplied)
         return;
     showPrebuiltRecipesApplied = show;

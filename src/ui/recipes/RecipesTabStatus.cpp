@@ -122,10 +122,9 @@ void RecipesTab::showRecipeWarningsStatus()
 void RecipesTab::updateNutritionDisplay()
 {
     const Recipe *recipe = currentRecipe();
-    const double mlPerEgg = settings ? settings->eggLiquidMl : AppSettings().eggLiquidMl;
     DryNutritionResult result;
     if (recipe)
-        result = m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::DryMix, 0.0);
+        result = m_workbench->nutrition(*recipe, NutritionBasis::DryMix, 0.0);
     if (!recipe || !result.valid) {
         nutritionLabel->setText(QStringLiteral("-"));
         nutritionCoverageLabel->clear();
@@ -144,20 +143,18 @@ void RecipesTab::updateNutritionDisplay()
 
     if (!lcUi().isDebugEnabled())
         return;
-    const AppSettings defaults;
-    const AppSettings &used = settings ? *settings : defaults;
-    const DryNutritionResult wet = m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::AsMixed, 0.0);
-    const MoistureResult dried = m_workbench->airDried(*recipe, used);
+    const DryNutritionResult wet = m_workbench->nutrition(*recipe, NutritionBasis::AsMixed, 0.0);
+    const MoistureResult dried = m_workbench->airDried(*recipe);
     const bool hasFinished = dried.valid && dried.finalMass > 0.0;
     double finishedProtein = -1.0;
     if (hasFinished) {
         const DryNutritionResult finished =
-            m_workbench->nutrition(*recipe, mlPerEgg, NutritionBasis::FinishedBait, dried.finalMass);
+            m_workbench->nutrition(*recipe, NutritionBasis::FinishedBait, dried.finalMass);
         finishedProtein = finished.valid ? finished.proteinPct : -1.0;
     }
     const double dryMass = totalDryMass();
     const double liquidMass = totalNonDryMass();
-    const double eggMass = mlPerEgg * recipe->eggsPerKg;
+    const double eggMass = m_workbench->settings().eggLiquidMl * recipe->eggsPerKg;
     const double wetDoughMass = dryMass + liquidMass + eggMass + recipe->extraWaterMlPerKg;
     qCDebug(lcUi).noquote() << "[NUTRITION_DISPLAY_BASIS]"
                             << "recipe=" + recipe->name << "block=recipes_left_summary basis_labels_explain"
@@ -190,9 +187,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         return;
     }
 
-    AppSettings accountingSettings;
-    accountingSettings.eggLiquidMl = settings ? settings->eggLiquidMl : accountingSettings.eggLiquidMl;
-    const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe, accountingSettings);
+    const DryMassAccounting accounting = m_workbench->dryMassAccounting(*recipe);
     const double baseMix = qMax(0.0, accounting.baseMixDryMassG);
     const double percent = baseMix / 1000.0 * 100.0;
     const double eggSolids = qMax(0.0, accounting.eggSystemDrySolidsG);
@@ -256,8 +251,7 @@ double RecipesTab::currentHydrationPercent() const
     const Recipe *recipe = currentRecipe();
     if (!recipe)
         return 0.0;
-    const AppSettings defaults;
-    const WorkabilityState state = m_workbench->workability(*recipe, settings ? *settings : defaults, -1.0);
+    const WorkabilityState state = m_workbench->workability(*recipe, -1.0);
     return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
 }
 
@@ -315,87 +309,6 @@ BaitType RecipesTab::currentFamilyBaitType() const
 // ---------------------------------------------------------------------------
 // Liquid jar
 
-std::pair<const char *, double> RecipesTab::wafterJarState(double hydrationPercent, bool hasDenseIngredient)
-{
-    // A wafter balances only in a narrow band of liquid; a dense line pulls it down whatever the liquid.
-    if (hydrationPercent >= 47.0 && hydrationPercent <= 58.0 && !hasDenseIngredient)
-        return {QT_TRANSLATE_NOOP("RecipesTab", "Critically Balanced"), 0.25};
-    if (hydrationPercent < 47.0)
-        return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Rise"), 0.55};
-    return {QT_TRANSLATE_NOOP("RecipesTab", "Slow Sink"), 0.05};
-}
-
-void RecipesTab::updateLiquidJarVisual(BaitType baitType, double hydrationPercent, bool hasLiftBooster,
-                                       bool hasDenseIngredient)
-{
-    Q_UNUSED(hasLiftBooster);
-    const BaitType kind = baitType;
-    const bool popup = kind == BaitType::Popup;
-    const bool wafter = kind == BaitType::Wafter;
-    const bool debug = lcUiJar().isDebugEnabled();
-    if (!popup && !wafter) {
-        stopPopupJarSimulation();
-        closeLiquidJarDialogIfUnsupported();
-        return;
-    }
-    closeLiquidJarDialogIfUnsupported();
-    if (!liquidJarView)
-        return;
-    if (!liquidJarDialog || !liquidJarDialog->isVisible()) {
-        stopPopupJarSimulation();
-        return;
-    }
-
-    liquidJarView->setSurfaceY(float(PopupJarSimulation::kJarSurfaceY));
-    if (liquidJarTitleLabel)
-        liquidJarTitleLabel->show();
-    if (liquidJarStatusLabel)
-        liquidJarStatusLabel->show();
-    liquidJarView->show();
-
-    if (popup) {
-        liquidJarView->setBaitVisualMode(CleanRigWidget::PopupSurfaceFloat);
-        const Recipe *recipe = currentRecipe();
-        if (!recipe) {
-            stopPopupJarSimulation();
-            liquidJarView->setBuoyancy(0.5);
-            if (liquidJarStatusLabel)
-                liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": —"));
-        } else {
-            const QString signature = liquidJarVisualKey(*recipe);
-            if (signature != popupJarSimKey) {
-                const PopupLiftPreview lift = m_workbench->popupLift(*recipe);
-                popupJarStartBuoyancy = lift.finalInitialBuoyancy;
-                popupJarSoakedBuoyancy = lift.soakedBuoyancyFinal;
-                popupJarDecayRate = lift.decayRate;
-                popupJarSimRunning = true;
-                popupJarSimKey = signature;
-                popupJarSimElapsedSeconds = 0.0;
-                popupJarLastDebugLogMs = 0;
-                applyPopupJarSimulationFrame(0.0);
-            }
-            if (popupJarSimTimer && !popupJarSimTimer->isActive())
-                popupJarSimTimer->start();
-        }
-        if (debug)
-            qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=popup visualMode=PopupSurfaceFloat";
-        return;
-    }
-
-    stopPopupJarSimulation();
-    liquidJarView->setBaitVisualMode(CleanRigWidget::WafterLowHover);
-    const auto [status, buoyancy] = wafterJarState(hydrationPercent, hasDenseIngredient);
-    liquidJarView->setBuoyancy(buoyancy);
-    if (liquidJarStatusLabel)
-        liquidJarStatusLabel->setText(tr("Status") + QStringLiteral(": ") + tr(status));
-    if (debug) {
-        qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
-                                << "status=" + QString::fromLatin1(status)
-                                << "inputLevel=" + QString::number(buoyancy, 'f', 3)
-                                << "surfaceY=0.82 expectedFloatYMax=0.34";
-    }
-}
-
 bool RecipesTab::currentRecipeIsHookbait() const
 {
     const Recipe *recipe = currentRecipe();
@@ -413,19 +326,4 @@ void RecipesTab::updateLiquidJarAvailability()
         closeLiquidJarDialogIfUnsupported();
     // The button's row changes height; the column is laid out again once that took effect.
     QTimer::singleShot(0, this, [this] { syncRecipeInfoColumnLayout(); });
-}
-
-QString RecipesTab::liquidJarVisualKey(const Recipe &recipe)
-{
-    QString key;
-    key += recipe.name + QLatin1Char('|');
-    key += baitTypeWord(recipe.baitType) + QLatin1Char('|');
-    key += QString::number(recipe.eggsPerKg, 'g', 12) + QLatin1Char('|');
-    key += QString::number(recipe.extraWaterMlPerKg, 'g', 12) + QLatin1Char('|');
-    for (const RecipeLine &line : recipe.items) {
-        key += line.ingredientId + QLatin1Char(':') + line.name + QLatin1Char(':') + line.type + QLatin1Char(':')
-               + QString::number(line.gramsPerKg, 'g', 12) + QLatin1Char('|');
-    }
-    key += recipe.inventoryFingerprint;
-    return key;
 }

@@ -40,7 +40,7 @@ QJsonObject RecipesTab::refreshScopeFields(const QString &reason) const
 void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end)
 {
     trace.totalMs = clock.elapsed();
-    lastRefreshTrace = trace;
+    lastTrace = trace;
     // A refresh overtaken by an edit reports nothing: its figures describe a recipe no longer shown.
     if (end != RefreshTraceEnd::Empty && m_workbench->revision() != trace.revision)
         return;

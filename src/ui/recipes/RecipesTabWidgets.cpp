@@ -19,6 +19,7 @@
 #include "ui/recipes/HookbaitSetupWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesTabWidgetParts.h"
 
 #include <QButtonGroup>
@@ -271,6 +272,7 @@ QWidget *RecipesTab::buildNavigationPanel()
 
     recipeList = new QTableWidget(0, 1);
     recipeList->setObjectName(QStringLiteral("recipeList"));
+    selectionDiagnostics = new RecipesSelectionDiagnostics(this, m_workbench, recipeList);
     recipeList->verticalHeader()->hide();
     recipeList->horizontalHeader()->setStretchLastSection(true);
     recipeList->setSelectionBehavior(QAbstractItemView::SelectRows);

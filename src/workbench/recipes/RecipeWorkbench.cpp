@@ -94,12 +94,12 @@ double RecipeWorkbench::scaleFactorFor(double batchWeightKg) const
     return m_baseBatchWeightKg > 0.0 ? batchWeightKg / m_baseBatchWeightKg : 1.0;
 }
 
-RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, const AppSettings &settings, double dryMass,
-                                               double nonDryMass, double eggLiquidMl) const
+RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, double dryMass, double nonDryMass,
+                                               double eggLiquidMl) const
 {
     RecipeBatchTotalsInput input;
     input.recipe = &recipe;
-    input.settings = &settings;
+    input.settings = &settings();
     input.inventoryRows = &m_inventoryRows;
     input.catalog = m_catalog;
     input.dryMass_gPerKg = dryMass;

@@ -245,22 +245,34 @@ public:
     // ---------------------------------------------------------------------
     // Figures and analyses the editor asks for outside a refresh (RecipeWorkbenchRequests.cpp)
     //
-    // They read the inventory rows and the catalog set here; `settings` are the
-    // editor's settings as they are now.
+    // They read the inventory rows, the catalog and the settings set here, the
+    // settings as they are at the call.
 
     /**
      * The request of the controlled ingredient impact for `recipe`: the egg
-     * liquid of `settings`, the catalog, its revision and the interface
+     * liquid of the settings, the catalog, its revision and the interface
      * language; a pop-up or wafter is scored without a usage purpose.
      */
-    InsightConfig buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const;
+    InsightConfig buildControlledImpactRequest(const Recipe &recipe) const;
     /** `recipe` analysed under `request` with the inventory rows, past the analysis cache (a dialog's baseline). */
     RecipeCompositionInsight analyzeUncached(const Recipe &recipe, const InsightConfig &request) const;
     /** The water and dry matter each non-dry line of `recipe` brings, from the inventory rows and the catalog. */
     QList<LiquidCompositionRow> liquidCompositionRows(const Recipe &recipe) const;
-    /** The nutrition of `recipe` on `basis`; `finishedMass_g` counts only for the finished bait. */
-    DryNutritionResult nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
-                                 double finishedMass_g) const;
+    /**
+     * The nutrition of `recipe` on `basis`, its eggs at the settings' egg
+     * liquid; `finishedMass_g` counts only for the finished bait.
+     */
+    DryNutritionResult nutrition(const Recipe &recipe, NutritionBasis basis, double finishedMass_g) const;
+    /** The egg liquid `recipe`'s eggs bring per kilogram, at the settings' effective egg liquid. */
+    double eggLiquidMlPerKg(const Recipe &recipe) const;
+    /** The raw dough hardness estimate 0..100 of `recipe` (`RecipeQuickReport::doughHardness`). */
+    double doughHardness(const Recipe &recipe, double dryMass) const;
+    /**
+     * Recalculates `version`'s dry, liquid, egg and total costs from the
+     * inventory rows of its lines and the settings' egg price; false (and
+     * `costComplete` false) when a line has no row.
+     */
+    bool recalculateVersionCosts(RecipeVersion &version) const;
     /**
      * Records the coverage of `result`, the dry-mix nutrition computed for the
      * shown version, in that version (no density fallback). A locked or
@@ -269,16 +281,15 @@ public:
      */
     bool recordShownNutritionCoverage(const DryNutritionResult &result);
     /** `recipe`'s dough dried in air. */
-    MoistureResult airDried(const Recipe &recipe, const AppSettings &settings) const;
+    MoistureResult airDried(const Recipe &recipe) const;
     /** The dough's workability; an `extraWaterOverride_ml` below 0 takes the recipe's own extra water. */
-    WorkabilityState workability(const Recipe &recipe, const AppSettings &settings,
-                                 double extraWaterOverride_ml) const;
+    WorkabilityState workability(const Recipe &recipe, double extraWaterOverride_ml) const;
     /** How a pop-up of `recipe` lifts in the jar: raw, soaked and its decay, read from the published knowledge. */
     PopupLiftPreview popupLift(const Recipe &recipe) const;
     /** The egg source editor's state for `recipe`; `readOnly` is kept as given. */
-    EggSourceEditorState eggSourceState(const Recipe &recipe, const AppSettings &settings, bool readOnly) const;
+    EggSourceEditorState eggSourceState(const Recipe &recipe, bool readOnly) const;
     /** The Base Mix and the dry solids of `recipe` under its own mass accounting. */
-    DryMassAccounting dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const;
+    DryMassAccounting dryMassAccounting(const Recipe &recipe) const;
     /** `line` is a dry egg-system solid (egg powder, yolk, egg compound), counted apart from the Base Mix. */
     bool isEggSystemDryLine(const RecipeLine &line) const;
     /**
@@ -289,7 +300,7 @@ public:
     RecipeAmountEntry::Result typedAmountEntry(const RecipeVersion &version, int row, double typed,
                                                bool percentMode) const;
     /** The egg system of `recipe` for a batch `scale` times the kilogram (the production sheet's lines). */
-    EggPreparationSummary eggPreparation(const Recipe &recipe, double scale, const AppSettings &settings) const;
+    EggPreparationSummary eggPreparation(const Recipe &recipe, double scale) const;
     /** The total of `recipe`'s dry lines and how far it lies from the 1000 g basis. */
     DryLineTotal dryLineTotal(const Recipe &recipe) const;
 
@@ -334,25 +345,22 @@ public:
     static void setVersionEggsPerKg(RecipeVersion &version, double eggsPerKg);
     /**
      * Whether choosing `mode` for `version` leaves egg-source issues the user
-     * must review, with the editor's `settings` and the inventory rows set here.
+     * must review, with the settings and the inventory rows set here.
      */
-    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
-                                    const AppSettings &settings) const;
+    bool eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const;
     /**
      * The egg source editor's state for `recipe`, the current content of
      * `version`. Unless `readOnly` (a locked or inspected version, kept as it
      * was written), a source the user has not chosen follows the state and
      * asks for review when the state does.
      */
-    EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, const AppSettings &settings,
-                                         bool readOnly) const;
+    EggSourceEditorState followEggSource(RecipeVersion &version, const Recipe &recipe, bool readOnly) const;
     /**
      * Sets the egg source of `version`. An explicit choice is remembered, asks
      * for review when `eggSourceChoiceNeedsReview`, and with a source other
      * than none counts the egg solids apart from the Base Mix.
      */
-    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
-                            const AppSettings &settings) const;
+    void applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection) const;
 
     // ---------------------------------------------------------------------
     // Edits (RecipeWorkbenchCommands.cpp)
@@ -630,10 +638,9 @@ public:
      * The batch figures of `recipe` at the batch weight: `dryMass` and
      * `nonDryMass` are its grams per kilogram, `eggLiquidMl` its egg liquid per
      * kilogram; the lines are priced and dried with the inventory rows and the
-     * catalog, the money and the drying follow `settings`.
+     * catalog, the money and the drying follow the settings set here.
      */
-    RecipeBatchTotals batchTotals(const Recipe &recipe, const AppSettings &settings, double dryMass,
-                                  double nonDryMass, double eggLiquidMl) const;
+    RecipeBatchTotals batchTotals(const Recipe &recipe, double dryMass, double nonDryMass, double eggLiquidMl) const;
     /** The active version of every visible "My Recipes" family, for the batches tab. */
     QList<RecipeVersionSnapshot> getBatchSnapshot() const;
     /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
@@ -654,6 +661,8 @@ public:
     QList<Recipe> getRecipesForInsights();
     /** A family one of whose active versions carries the exact showcase note. */
     static bool familyIsBuiltInShowcase(const RecipeFamily &family);
+    /** Whether `family` takes part in the snapshots and the My Recipes list: showcases only while shown. */
+    bool familyInSnapshots(const RecipeFamily &family) const;
 
     // ---------------------------------------------------------------------
     // Counters (diagnostics and tests)
@@ -693,7 +702,6 @@ private:
     RecipeVersionSnapshot versionSnapshotBase(const RecipeVersion &version) const;
     /** A batch snapshot of `version`, stamped with its family's id and bait type. */
     RecipeVersionSnapshot familyBatchSnapshot(const RecipeFamily &family, const RecipeVersion &version) const;
-    bool familyInSnapshots(const RecipeFamily &family) const;
     Recipe snapshotRecipe(const RecipeFamily &family, const RecipeVersion &version, const QString &name,
                           const QString &target) const;
     bool keptStateAnswers(const QString &key, RecipesRefreshFlags flags, const RecipeRefreshContext &context) const;

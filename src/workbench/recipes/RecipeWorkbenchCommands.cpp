@@ -100,7 +100,7 @@ OperationStatus RecipeWorkbench::setExtraWater(double mlPerKg)
 OperationStatus RecipeWorkbench::setEggSource(EggSourceMode mode, bool explicitSelection)
 {
     return editVersion(m_selection.versionAddress(), true, [&](RecipeVersion &version) {
-        applyEggSourceMode(version, mode, explicitSelection, settings());
+        applyEggSourceMode(version, mode, explicitSelection);
     });
 }
 
@@ -110,7 +110,7 @@ OperationStatus RecipeWorkbench::confirmMixedEggSource()
         version.eggSourceMode = EggSourceMode::Mixed;
         version.eggSourceExplicitlySelected = true;
         version.eggSourceModeSet = true;
-        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed, settings());
+        version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, EggSourceMode::Mixed);
     });
 }
 
@@ -119,9 +119,9 @@ EggSourceEditorState RecipeWorkbench::followShownEggSource(const Recipe &recipe,
     const RecipeVersionAddress address = m_selection.versionAddress();
     const RecipeVersion *shown = m_selection.versionAt(address);
     if (!shown)
-        return eggSourceState(recipe, settings(), readOnly);
+        return eggSourceState(recipe, readOnly);
     RecipeVersion followed = *shown;
-    const EggSourceEditorState state = followEggSource(followed, recipe, settings(), readOnly);
+    const EggSourceEditorState state = followEggSource(followed, recipe, readOnly);
     if (followed.eggSourceMode != shown->eggSourceMode
         || followed.eggSourceReviewRequired != shown->eggSourceReviewRequired)
         storeVersion(address, followed, RecipeStoreMode::Quiet);

@@ -10,10 +10,10 @@
 #include "core/RecipeVersion.h"
 #include "reference/ReferenceProfileLibrary.h"
 
-InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe, const AppSettings &settings) const
+InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe) const
 {
     InsightConfig config;
-    config.eggLiquidMl = settings.effectiveEggLiquidMl();
+    config.eggLiquidMl = settings().effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
     config.language = displayLanguage();
@@ -32,10 +32,46 @@ QList<LiquidCompositionRow> RecipeWorkbench::liquidCompositionRows(const Recipe 
     return MoistureModel::classifyLiquidLines(recipe, m_inventoryRows, m_catalog);
 }
 
-DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, double mlPerEgg, NutritionBasis basis,
-                                              double finishedMass_g) const
+DryNutritionResult RecipeWorkbench::nutrition(const Recipe &recipe, NutritionBasis basis, double finishedMass_g) const
 {
-    return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, mlPerEgg, basis, finishedMass_g);
+    return RecipeMath::computeDryNutrition(recipe, m_inventoryRows, m_catalog, settings().eggLiquidMl, basis,
+                                           finishedMass_g);
+}
+
+double RecipeWorkbench::eggLiquidMlPerKg(const Recipe &recipe) const
+{
+    return recipe.eggsPerKg * settings().effectiveEggLiquidMl();
+}
+
+double RecipeWorkbench::doughHardness(const Recipe &recipe, double dryMass) const
+{
+    RecipeQuickReport::Inputs inputs;
+    inputs.settings = &settings();
+    inputs.inventoryRows = &m_inventoryRows;
+    inputs.catalog = m_catalog;
+    return RecipeQuickReport::doughHardness(recipe, dryMass, inputs);
+}
+
+bool RecipeWorkbench::recalculateVersionCosts(RecipeVersion &version) const
+{
+    double dry = 0.0;
+    double other = 0.0;
+    bool complete = true;
+    for (const RecipeLine &line : std::as_const(version.items)) {
+        const InventoryIngredientRow *row = inventoryRowForLine(line);
+        if (!row) {
+            complete = false;
+            continue;
+        }
+        // Lines typed exactly "dry" are the dry cost; every other kind is liquid cost.
+        (line.type == QLatin1String("dry") ? dry : other) += row->costPerUnit * line.gramsPerKg;
+    }
+    version.dryLinesCost = dry;
+    version.otherLinesCost = other;
+    version.eggCost = settings().eggCostPerUnit * version.eggsPerKg;
+    version.totalCost = dry + other + version.eggCost;
+    version.costComplete = complete;
+    return complete;
 }
 
 bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &result)
@@ -53,16 +89,15 @@ bool RecipeWorkbench::recordShownNutritionCoverage(const DryNutritionResult &res
     return storeVersion(address, recorded, RecipeStoreMode::Quiet);
 }
 
-MoistureResult RecipeWorkbench::airDried(const Recipe &recipe, const AppSettings &settings) const
+MoistureResult RecipeWorkbench::airDried(const Recipe &recipe) const
 {
-    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings, m_inventoryRows, m_catalog),
+    return MoistureModel::computeResult(MoistureModel::computeInputs(recipe, settings(), m_inventoryRows, m_catalog),
                                         int(DryingProfile::AirDry));
 }
 
-WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, const AppSettings &settings,
-                                              double extraWaterOverride_ml) const
+WorkabilityState RecipeWorkbench::workability(const Recipe &recipe, double extraWaterOverride_ml) const
 {
-    return MoistureModel::computeWorkability(recipe, settings, m_inventoryRows, m_catalog, extraWaterOverride_ml);
+    return MoistureModel::computeWorkability(recipe, settings(), m_inventoryRows, m_catalog, extraWaterOverride_ml);
 }
 
 PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
@@ -73,15 +108,14 @@ PopupLiftPreview RecipeWorkbench::popupLift(const Recipe &recipe) const
     return RecipeInsightsService::popupRawLift(recipe);
 }
 
-EggSourceEditorState RecipeWorkbench::eggSourceState(const Recipe &recipe, const AppSettings &settings,
-                                                     bool readOnly) const
+EggSourceEditorState RecipeWorkbench::eggSourceState(const Recipe &recipe, bool readOnly) const
 {
-    return RecipeMath::evaluateEggSourceMode(recipe, settings, m_inventoryRows, m_catalog, readOnly);
+    return RecipeMath::evaluateEggSourceMode(recipe, settings(), m_inventoryRows, m_catalog, readOnly);
 }
 
-DryMassAccounting RecipeWorkbench::dryMassAccounting(const Recipe &recipe, const AppSettings &settings) const
+DryMassAccounting RecipeWorkbench::dryMassAccounting(const Recipe &recipe) const
 {
-    return RecipeMath::computeDryMassAccounting(recipe, settings, m_inventoryRows, m_catalog, recipe.massAccountingMode);
+    return RecipeMath::computeDryMassAccounting(recipe, settings(), m_inventoryRows, m_catalog, recipe.massAccountingMode);
 }
 
 bool RecipeWorkbench::isEggSystemDryLine(const RecipeLine &line) const
@@ -96,10 +130,9 @@ RecipeAmountEntry::Result RecipeWorkbench::typedAmountEntry(const RecipeVersion 
                                                   [this](const RecipeLine &line) { return isEggSystemDryLine(line); });
 }
 
-EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale,
-                                                      const AppSettings &settings) const
+EggPreparationSummary RecipeWorkbench::eggPreparation(const Recipe &recipe, double scale) const
 {
-    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings, m_inventoryRows, m_catalog);
+    return RecipeMath::eggPreparationForRecipe(recipe, scale, settings(), m_inventoryRows, m_catalog);
 }
 
 HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const
@@ -139,9 +172,9 @@ RecipeCharacterComparison RecipeWorkbench::characterChange(const RecipeCharacter
 }
 
 EggSourceEditorState RecipeWorkbench::followEggSource(RecipeVersion &version, const Recipe &recipe,
-                                                      const AppSettings &settings, bool readOnly) const
+                                                      bool readOnly) const
 {
-    const EggSourceEditorState state = eggSourceState(recipe, settings, readOnly);
+    const EggSourceEditorState state = eggSourceState(recipe, readOnly);
     if (!readOnly) {
         version.eggSourceReviewRequired = state.needsReview && !version.eggSourceExplicitlySelected;
         if (!version.eggSourceExplicitlySelected)
@@ -169,8 +202,7 @@ void RecipeWorkbench::setVersionEggsPerKg(RecipeVersion &version, double eggsPer
     version.eggSourceModeSet = false;
 }
 
-bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode,
-                                                 const AppSettings &settings) const
+bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, EggSourceMode mode) const
 {
     Recipe recipe;
     recipe.eggsPerKg = version.eggsPerKg;
@@ -181,18 +213,17 @@ bool RecipeWorkbench::eggSourceChoiceNeedsReview(const RecipeVersion &version, E
     recipe.eggSourceReviewRequired = version.eggSourceReviewRequired;
     recipe.eggSourceModeSet = true;
     recipe.items = version.items;
-    return !eggSourceState(recipe, settings, false).issues.isEmpty();
+    return !eggSourceState(recipe, false).issues.isEmpty();
 }
 
-void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection,
-                                         const AppSettings &settings) const
+void RecipeWorkbench::applyEggSourceMode(RecipeVersion &version, EggSourceMode mode, bool explicitSelection) const
 {
     version.eggSourceMode = mode;
     version.eggSourceExplicitlySelected = explicitSelection;
     if (!explicitSelection)
         return;
     version.eggSourceModeSet = true;
-    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode, settings);
+    version.eggSourceReviewRequired = eggSourceChoiceNeedsReview(version, mode);
     // With an egg source chosen, the egg solids are the egg system's, not part of the Base Mix.
     if (mode != EggSourceMode::None)
         version.massAccountingMode = MassAccountingMode::BasePlusEggSystem;

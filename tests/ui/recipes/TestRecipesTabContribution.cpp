@@ -4,6 +4,7 @@
 #include "session/AppSession.h"
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -98,12 +99,21 @@ private slots:
     void buoyancySectionOnlyForHookbaits();
 
 private:
+    /** The tab's effect column, found by its object name. */
+    RecipeEffectColumn *column() const;
     void show(RecipeType type, const QList<RecipeLine> &lines);
     /** The effect column's texts, top to bottom. */
     QStringList effectTexts() const;
     /** Selects the metric in the selector as the user does. */
     void chooseMetric(DiagnosisMetric metric);
 };
+
+RecipeEffectColumn *TestRecipesTabContribution::column() const
+{
+    auto *found = m_tab->findChild<RecipeEffectColumn *>(QStringLiteral("recipesEffectColumn"));
+    Q_ASSERT(found);
+    return found;
+}
 
 void TestRecipesTabContribution::initTestCase()
 {
@@ -192,9 +202,10 @@ void TestRecipesTabContribution::cellPresentation()
     QFETCH(bool, explained);
     QFETCH(bool, explanationHoldsText);
     show(RecipeType::Boilie, catalogLines());
-    m_tab->contributionMap.clear();
+    IngredientEffectMap effects;
     if (entry.present)
-        m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
+        effects.insert(QStringLiteral("semolina"), entry);
+    column()->setEffects(effects, 0);
     m_tab->applyContributionPresentationToTable();
 
     const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(1, 3);
@@ -220,10 +231,11 @@ void TestRecipesTabContribution::cellPresentation()
 void TestRecipesTabContribution::nameStandsInForAMissingId()
 {
     show(RecipeType::Boilie, catalogLines());
-    m_tab->contributionMap.clear();
-    m_tab->contributionMap.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
+    IngredientEffectMap effects;
+    effects.insert(QStringLiteral("Casein"), cell("By name", InfluenceDirection::Up, 1, false));
     // A cell change made while the column is written would reach the amount edit.
     QSignalSpy changed(part<QTableWidget>("recipeTable"), &QTableWidget::itemChanged);
+    column()->setEffects(effects, 0);
     m_tab->applyContributionPresentationToTable();
     QCOMPARE(effectTexts(), QStringList({kNoEffect, kNoEffect, "By name"}));
     QCOMPARE(changed.count(), 0);
@@ -244,15 +256,16 @@ void TestRecipesTabContribution::darkTableKeepsTheColoursReadable()
     QFETCH(IngredientEffectCell, entry);
     QFETCH(QColor, lightColour);
     show(RecipeType::Boilie, catalogLines());
-    m_tab->contributionMap.clear();
+    IngredientEffectMap effects;
     if (entry.present)
-        m_tab->contributionMap.insert(QStringLiteral("semolina"), entry);
+        effects.insert(QStringLiteral("semolina"), entry);
     // The dark theme's table background.
     const QColor base(30, 34, 40);
     QPalette palette = part<QTableWidget>("recipeTable")->palette();
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::AlternateBase, base.lighter(115));
     part<QTableWidget>("recipeTable")->setPalette(palette);
+    column()->setEffects(effects, 0);
     m_tab->applyContributionPresentationToTable();
 
     const QColor shown = part<QTableWidget>("recipeTable")->item(1, 3)->foreground().color();
@@ -270,8 +283,8 @@ void TestRecipesTabContribution::analysisColoursTheColumn()
     m_tab->updateRecipeDisplay();
     QVERIFY(m_tab->workbench()->currentAnalysis());
     QVERIFY(m_tab->workbench()->displayState()->attributions.valid);
-    QCOMPARE(m_tab->contributionMapRevision, m_tab->workbench()->displayState()->revision);
-    QVERIFY(!m_tab->contributionMap.isEmpty());
+    QCOMPARE(column()->revision(), m_tab->workbench()->displayState()->revision);
+    QVERIFY(!column()->effects().isEmpty());
     QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Contribution"));
     // Casein and fishmeal are known structural and protein ingredients: the overall column names effects.
     int coloured = 0;
@@ -291,13 +304,13 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
     const int runs = m_tab->workbench()->analysisRunCount();
-    const quint64 revision = m_tab->contributionMapRevision;
+    const quint64 revision = column()->revision();
     QVERIFY(revision > 0);
 
     // Digestibility reads the per-line shares that the analysis left beside its insight.
     chooseMetric(DiagnosisMetric::Digestibility);
-    QCOMPARE(m_tab->contributionMetric, int(DiagnosisMetric::Digestibility));
-    QCOMPARE(m_tab->contributionMapMetric, int(DiagnosisMetric::Digestibility));
+    QCOMPARE(column()->metric(), int(DiagnosisMetric::Digestibility));
+    QCOMPARE(column()->builtMetric(), int(DiagnosisMetric::Digestibility));
     QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(),
              QStringLiteral("Digestibility Effect"));
     const QStringList digestibility = effectTexts();
@@ -307,7 +320,7 @@ void TestRecipesTabContribution::metricChangeRecoloursWithoutAnalysis()
     QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Hardness Effect"));
     QVERIFY(effectTexts() != digestibility);
     QCOMPARE(m_tab->workbench()->analysisRunCount(), runs);
-    QCOMPARE(m_tab->contributionMapRevision, revision);
+    QCOMPARE(column()->revision(), revision);
 }
 
 void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
@@ -316,8 +329,8 @@ void TestRecipesTabContribution::withoutAnalysisEveryCellIsGrey()
     m_tab->updateRecipeDisplay();
     m_tab->clearAnalysisCache(QStringLiteral("edit"));
     chooseMetric(DiagnosisMetric::Binding);
-    QVERIFY(m_tab->contributionMap.isEmpty());
-    QCOMPARE(m_tab->contributionMapRevision, quint64(0));
+    QVERIFY(column()->effects().isEmpty());
+    QCOMPARE(column()->revision(), quint64(0));
     QCOMPARE(part<QTableWidget>("recipeTable")->horizontalHeaderItem(3)->text(), QStringLiteral("Binding Effect"));
     for (int row = 0; row < 3; ++row) {
         const QTableWidgetItem *item = part<QTableWidget>("recipeTable")->item(row, 3);
@@ -343,10 +356,10 @@ void TestRecipesTabContribution::loadingAnotherRecipeReleasesTheMap()
 {
     show(RecipeType::Boilie, catalogLines());
     m_tab->updateRecipeDisplay();
-    QVERIFY(!m_tab->contributionMap.isEmpty());
+    QVERIFY(!column()->effects().isEmpty());
     m_tab->invalidatePendingRecipeRefresh(QStringLiteral("load"));
-    QVERIFY(m_tab->contributionMap.isEmpty());
-    QCOMPARE(m_tab->contributionMapRevision, quint64(0));
+    QVERIFY(column()->effects().isEmpty());
+    QCOMPARE(column()->revision(), quint64(0));
 }
 
 void TestRecipesTabContribution::doughHardness()

@@ -8,6 +8,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -55,6 +56,8 @@ private slots:
     void noRecipeClosesTheJar();
 
 private:
+    /** The tab's jar, found by its object name. */
+    RecipeLiquidJar *jar() const;
     void show(RecipeType type);
     /** Opens the jar for a pop-up and lets its simulation run from `start` to `soaked`. */
     void runPopup(double start, double soaked);
@@ -72,6 +75,13 @@ void TestRecipesTabJar::cleanup()
     closeTab();
 }
 
+RecipeLiquidJar *TestRecipesTabJar::jar() const
+{
+    auto *found = m_tab->findChild<RecipeLiquidJar *>(QStringLiteral("recipesLiquidJar"));
+    Q_ASSERT(found);
+    return found;
+}
+
 void TestRecipesTabJar::show(RecipeType type)
 {
     m_session->installMyRecipeFamilies({family(QStringLiteral("Bait"), type)});
@@ -85,12 +95,9 @@ void TestRecipesTabJar::runPopup(double start, double soaked)
 {
     show(RecipeType::Popup);
     m_tab->openLiquidJarDialog();
-    QVERIFY(m_tab->liquidJarDialog);
-    m_tab->popupJarStartBuoyancy = start;
-    m_tab->popupJarSoakedBuoyancy = soaked;
-    m_tab->popupJarSimRunning = true;
-    m_tab->popupJarSimKey = QStringLiteral("key");
-    m_tab->popupJarSimTimer->start();
+    QVERIFY(jar()->dialog());
+    jar()->startSimulation(QStringLiteral("key"), {start, soaked, 0.0});
+    QVERIFY(jar()->clockActive());
 }
 
 void TestRecipesTabJar::opensOnlyForHookbaits_data()
@@ -110,10 +117,11 @@ void TestRecipesTabJar::opensOnlyForHookbaits()
 
     show(RecipeType(type));
     m_tab->openLiquidJarDialog();
-    QCOMPARE(!m_tab->liquidJarDialog.isNull(), opens);
+    QCOMPARE(jar()->dialog() != nullptr, opens);
+    QCOMPARE(m_tab->findChild<LiquidJarDialog *>() != nullptr, opens);
     if (opens) {
-        QVERIFY(m_tab->liquidJarDialog->isVisible());
-        QCOMPARE(m_tab->liquidJarStatusLabel, m_tab->liquidJarDialog->statusLabel());
+        QVERIFY(jar()->dialog()->isVisible());
+        QCOMPARE(jar()->statusLabel(), jar()->dialog()->statusLabel());
     }
 }
 
@@ -129,22 +137,25 @@ void TestRecipesTabJar::closingStopsTheSimulation()
     QFETCH(bool, destroy);
 
     runPopup(50.0, 20.0);
-    m_tab->onPopupJarSimTick();
-    QVERIFY(m_tab->popupJarSimElapsedSeconds > 0.0);
-    QVERIFY(m_tab->popupJarSimTimer->isActive());
+    jar()->tick();
+    QVERIFY(jar()->elapsedSeconds() > 0.0);
+    QVERIFY(jar()->clockActive());
 
     if (destroy)
-        delete m_tab->liquidJarDialog.data();
+        delete jar()->dialog();
     else
-        m_tab->liquidJarDialog->close();
+        jar()->dialog()->close();
 
-    QVERIFY(!m_tab->popupJarSimTimer->isActive());
-    QVERIFY(!m_tab->popupJarSimRunning);
-    QVERIFY(m_tab->popupJarSimKey.isEmpty());
-    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
+    QVERIFY(!jar()->clockActive());
+    QVERIFY(!jar()->simulationRunning());
+    QVERIFY(jar()->simulationKey().isEmpty());
+    QCOMPARE(jar()->elapsedSeconds(), 0.0);
     // A closed jar is kept for the next open; a destroyed one leaves no dangling widgets.
-    QCOMPARE(m_tab->liquidJarView == nullptr, destroy);
-    QCOMPARE(m_tab->liquidJarStatusLabel == nullptr, destroy);
+    QCOMPARE(jar()->dialog() == nullptr, destroy);
+    QCOMPARE(jar()->statusLabel() == nullptr, destroy);
+    // A tick after the jar went neither draws nor restarts anything.
+    jar()->tick();
+    QVERIFY(!jar()->simulationRunning());
 }
 
 void TestRecipesTabJar::tickAdvancesTheSoak_data()
@@ -169,24 +180,24 @@ void TestRecipesTabJar::tickAdvancesTheSoak()
     QFETCH(QString, status);
 
     runPopup(start, soaked);
-    m_tab->popupJarSimElapsedSeconds = elapsedBefore;
-    m_tab->onPopupJarSimTick();
-    QVERIFY2(qAbs(m_tab->popupJarSimElapsedSeconds - elapsedAfter) < 1e-9,
-             qPrintable(QStringLiteral("%1 vs %2").arg(m_tab->popupJarSimElapsedSeconds).arg(elapsedAfter)));
-    QCOMPARE(m_tab->liquidJarStatusLabel->text(), status);
-    QVERIFY(m_tab->popupJarSimRunning);
+    jar()->setElapsedSeconds(elapsedBefore);
+    jar()->tick();
+    QVERIFY2(qAbs(jar()->elapsedSeconds() - elapsedAfter) < 1e-9,
+             qPrintable(QStringLiteral("%1 vs %2").arg(jar()->elapsedSeconds()).arg(elapsedAfter)));
+    QCOMPARE(jar()->statusLabel()->text(), status);
+    QVERIFY(jar()->simulationRunning());
 }
 
 void TestRecipesTabJar::boilieStopsAndClosesTheJar()
 {
     runPopup(50.0, 20.0);
-    QVERIFY(m_tab->liquidJarDialog->isVisible());
+    QVERIFY(jar()->dialog()->isVisible());
     // The recipe shown becomes a boilie while the jar is open.
     editFamilies(RecipeWorkspace::MyRecipes, [](QList<RecipeFamily> &list) { list[0].type = RecipeType::Boilie; });
     m_tab->closeLiquidJarDialogIfUnsupported();
-    QVERIFY(!m_tab->popupJarSimRunning);
-    QVERIFY(!m_tab->popupJarSimTimer->isActive());
-    QVERIFY(!m_tab->liquidJarDialog->isVisible());
+    QVERIFY(!jar()->simulationRunning());
+    QVERIFY(!jar()->clockActive());
+    QVERIFY(!jar()->dialog()->isVisible());
 }
 
 void TestRecipesTabJar::openingAPopupSeedsTheJar_data()
@@ -224,35 +235,35 @@ void TestRecipesTabJar::openingAPopupSeedsTheJar()
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
-    QVERIFY(!m_tab->popupJarSimRunning);
+    QVERIFY(!jar()->simulationRunning());
 
     m_tab->openLiquidJarDialog();
-    QVERIFY(m_tab->liquidJarDialog && m_tab->liquidJarDialog->isVisible());
-    QVERIFY(m_tab->popupJarSimRunning);
-    QVERIFY(m_tab->popupJarSimTimer->isActive());
-    QCOMPARE(m_tab->popupJarSimTimer->interval(), 33);
-    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::liquidJarVisualKey(*m_tab->currentRecipe()));
-    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
+    QVERIFY(jar()->dialog() && jar()->dialog()->isVisible());
+    QVERIFY(jar()->simulationRunning());
+    QVERIFY(jar()->clockActive());
+    QCOMPARE(jar()->clockIntervalMs(), 33);
+    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->currentRecipe()));
+    QCOMPARE(jar()->elapsedSeconds(), 0.0);
 
     if (start >= 0.0)
-        QVN_COMPARE_NEAR(m_tab->popupJarStartBuoyancy, start, 1e-9);
+        QVN_COMPARE_NEAR(jar()->seeds().startBuoyancy, start, 1e-9);
     else
-        QVERIFY2(std::abs(m_tab->popupJarStartBuoyancy - 77.3) > 0.5,
-                 qPrintable(QString::number(m_tab->popupJarStartBuoyancy)));
-    QVN_COMPARE_NEAR(m_tab->popupJarDecayRate, decayRate, 1e-12);
-    QVN_COMPARE_NEAR(m_tab->popupJarSoakedBuoyancy / m_tab->popupJarStartBuoyancy, soakedShare, 1e-9);
+        QVERIFY2(std::abs(jar()->seeds().startBuoyancy - 77.3) > 0.5,
+                 qPrintable(QString::number(jar()->seeds().startBuoyancy)));
+    QVN_COMPARE_NEAR(jar()->seeds().decayRate, decayRate, 1e-12);
+    QVN_COMPARE_NEAR(jar()->seeds().soakedBuoyancy / jar()->seeds().startBuoyancy, soakedShare, 1e-9);
 
     // Frame 0 is drawn at once: the fresh lift sets the jar's fill and the status line.
     const PopupJarSimulation::Frame frame =
-        PopupJarSimulation::frameAt(m_tab->popupJarStartBuoyancy, m_tab->popupJarSoakedBuoyancy, 0.0);
-    CleanRigWidget *view = m_tab->liquidJarDialog->waterView();
+        PopupJarSimulation::frameAt(jar()->seeds().startBuoyancy, jar()->seeds().soakedBuoyancy, 0.0);
+    CleanRigWidget *view = jar()->dialog()->waterView();
     QVN_COMPARE_NEAR(view->targetBuoyancy(), frame.jarFill, 1e-12);
     QCOMPARE(view->baitVisualMode(), int(CleanRigWidget::PopupSurfaceFloat));
     QVN_COMPARE_NEAR(view->surfaceY(), 0.82, 1e-6);
-    QVERIFY(m_tab->liquidJarStatusLabel->text().startsWith(QStringLiteral("Status: ")));
-    QVERIFY(m_tab->liquidJarStatusLabel->text().endsWith(QStringLiteral("(~0.0 h in water)")));
+    QVERIFY(jar()->statusLabel()->text().startsWith(QStringLiteral("Status: ")));
+    QVERIFY(jar()->statusLabel()->text().endsWith(QStringLiteral("(~0.0 h in water)")));
     if (start >= 58.0)
-        QCOMPARE(m_tab->liquidJarStatusLabel->text(), QStringLiteral("Status: High lift (~0.0 h in water)"));
+        QCOMPARE(jar()->statusLabel()->text(), QStringLiteral("Status: High lift (~0.0 h in water)"));
 }
 
 void TestRecipesTabJar::sameRecipeKeepsTheClockAChangeRestartsIt()
@@ -260,38 +271,38 @@ void TestRecipesTabJar::sameRecipeKeepsTheClockAChangeRestartsIt()
     show(RecipeType::Popup);
     m_tab->openLiquidJarDialog();
     for (int i = 0; i < 5; ++i)
-        m_tab->onPopupJarSimTick();
-    const double elapsed = m_tab->popupJarSimElapsedSeconds;
+        jar()->tick();
+    const double elapsed = jar()->elapsedSeconds();
     QVN_COMPARE_NEAR(elapsed, 0.165, 1e-9);
-    const QString key = m_tab->popupJarSimKey;
+    const QString key = jar()->simulationKey();
 
     // A refresh of the same recipe lets the soak go on.
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->popupJarSimElapsedSeconds, elapsed);
-    QCOMPARE(m_tab->popupJarSimKey, key);
+    QCOMPARE(jar()->elapsedSeconds(), elapsed);
+    QCOMPARE(jar()->simulationKey(), key);
 
     // More eggs make another bait: the soak starts again from fresh.
     QVERIFY(m_tab->workbench()->setEggsPerKg(10.0).ok);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
-    QVERIFY(m_tab->popupJarSimKey != key);
-    QVERIFY(m_tab->popupJarSimTimer->isActive());
-    QVERIFY(m_tab->liquidJarStatusLabel->text().endsWith(QStringLiteral("(~0.0 h in water)")));
+    QCOMPARE(jar()->elapsedSeconds(), 0.0);
+    QVERIFY(jar()->simulationKey() != key);
+    QVERIFY(jar()->clockActive());
+    QVERIFY(jar()->statusLabel()->text().endsWith(QStringLiteral("(~0.0 h in water)")));
 }
 
 void TestRecipesTabJar::reopeningRestartsTheSimulation()
 {
     show(RecipeType::Popup);
     m_tab->openLiquidJarDialog();
-    m_tab->onPopupJarSimTick();
-    m_tab->liquidJarDialog->close();
-    QVERIFY(!m_tab->popupJarSimTimer->isActive());
+    jar()->tick();
+    jar()->dialog()->close();
+    QVERIFY(!jar()->clockActive());
 
     m_tab->openLiquidJarDialog();
-    QVERIFY(m_tab->popupJarSimRunning);
-    QVERIFY(m_tab->popupJarSimTimer->isActive());
-    QCOMPARE(m_tab->popupJarSimElapsedSeconds, 0.0);
-    QCOMPARE(m_tab->popupJarSimKey, RecipesTab::liquidJarVisualKey(*m_tab->currentRecipe()));
+    QVERIFY(jar()->simulationRunning());
+    QVERIFY(jar()->clockActive());
+    QCOMPARE(jar()->elapsedSeconds(), 0.0);
+    QCOMPARE(jar()->simulationKey(), RecipeLiquidJar::visualKey(*m_tab->currentRecipe()));
 }
 
 void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock_data()
@@ -327,29 +338,29 @@ void TestRecipesTabJar::wafterShowsItsBalanceWithoutAClock()
     m_tab->loadRecipeToEditor(false);
 
     m_tab->openLiquidJarDialog();
-    QVERIFY(m_tab->liquidJarDialog && m_tab->liquidJarDialog->isVisible());
-    QCOMPARE(m_tab->liquidJarStatusLabel->text(), status);
-    CleanRigWidget *view = m_tab->liquidJarDialog->waterView();
+    QVERIFY(jar()->dialog() && jar()->dialog()->isVisible());
+    QCOMPARE(jar()->statusLabel()->text(), status);
+    CleanRigWidget *view = jar()->dialog()->waterView();
     QCOMPARE(view->baitVisualMode(), int(CleanRigWidget::WafterLowHover));
     QVN_COMPARE_NEAR(view->targetBuoyancy(), fill, 1e-12);
-    QVERIFY(!m_tab->popupJarSimRunning);
-    QVERIFY(!m_tab->popupJarSimTimer->isActive());
+    QVERIFY(!jar()->simulationRunning());
+    QVERIFY(!jar()->clockActive());
 }
 
 void TestRecipesTabJar::noRecipeClosesTheJar()
 {
     show(RecipeType::Popup);
     m_tab->openLiquidJarDialog();
-    QVERIFY(m_tab->popupJarSimTimer->isActive());
+    QVERIFY(jar()->clockActive());
 
     setFamilies(RecipeWorkspace::MyRecipes, {});
     m_tab->refreshRecipeList(0);
     m_tab->workbench()->selection().selectVersion(-1);
     m_tab->loadRecipeToEditor(false);
     QVERIFY(!m_tab->currentRecipe());
-    QVERIFY(!m_tab->liquidJarDialog->isVisible());
-    QVERIFY(!m_tab->popupJarSimRunning);
-    QVERIFY(!m_tab->popupJarSimTimer->isActive());
+    QVERIFY(!jar()->dialog()->isVisible());
+    QVERIFY(!jar()->simulationRunning());
+    QVERIFY(!jar()->clockActive());
 }
 
 QTEST_MAIN(TestRecipesTabJar)

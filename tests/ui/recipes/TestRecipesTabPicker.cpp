@@ -8,6 +8,7 @@
 #include "support/FixturePaths.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
+#include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -97,12 +98,21 @@ private slots:
     void prewarmWaitsForTheShownTab();
 
 private:
+    /** The tab's picker, found by its object name: its caches and filters. */
+    RecipeIngredientPicker *picker() const;
     QStringList pickerNames() const;
     QList<int> pickerIndices() const;
     void setView(const QString &viewKey);
 
     QList<Ingredient> m_catalog;
 };
+
+RecipeIngredientPicker *TestRecipesTabPicker::picker() const
+{
+    auto *found = m_tab->findChild<RecipeIngredientPicker *>(QStringLiteral("recipesIngredientPicker"));
+    Q_ASSERT(found);
+    return found;
+}
 
 void TestRecipesTabPicker::initTestCase()
 {
@@ -327,7 +337,7 @@ void TestRecipesTabPicker::unchangedInputsKeepTheTable()
         part<IngredientPickerFilterBar>("recipePickerFilterBar")
             ->setFilterState(QString(), QStringLiteral("MARINE"), QString(), QStringLiteral("ALL"), {}, 1);
     else if (change == QLatin1String("generation"))
-        ++m_tab->pickerDataGeneration;
+        picker()->forceRebuild();
     else if (change == QLatin1String("rows"))
         m_tab->setInventoryIngredients(rows);
     else if (change == QLatin1String("invalidate"))
@@ -375,7 +385,7 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     QCOMPARE(lab.primaryCategory, QString());
     QCOMPARE(lab.viewKey, QStringLiteral("ALL"));
     QVERIFY(lab.tags.isEmpty());
-    QVERIFY(!m_tab->pickerFilterCriteria.favouritesOnly);
+    QVERIFY(!picker()->criteria().favouritesOnly);
 
     bar->setFilterState(QStringLiteral("semolina"), QStringLiteral("MILK"), QString(), QStringLiteral("ALL"), {}, 1);
     m_tab->savePickerFilterStateForCurrentMode();
@@ -387,9 +397,9 @@ void TestRecipesTabPicker::filtersKeptPerWorkspace()
     QCOMPARE(mine.secondaryCategory, QStringLiteral("FISHMEAL"));
     QCOMPARE(mine.viewKey, QStringLiteral("FAVOURITES"));
     QCOMPARE(mine.tags, attractor);
-    QVERIFY(m_tab->pickerFilterCriteria.favouritesOnly);
+    QVERIFY(picker()->criteria().favouritesOnly);
     // The restored query must be searched again, not taken for the last fill.
-    QVERIFY(m_tab->lastFillQuery.isEmpty());
+    QVERIFY(picker()->lastFillQuery().isEmpty());
 
     m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
     m_tab->restorePickerFilterStateForCurrentMode();
@@ -436,14 +446,14 @@ void TestRecipesTabPicker::prewarmFillsBothCaches()
 {
     m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
     m_tab->invalidateCatalogDependentCaches();
-    QVERIFY(m_tab->catalogSearchTextCache.isEmpty());
+    QCOMPARE(picker()->catalogSearchTextCount(), 0);
     m_tab->schedulePrewarmIngredientSearchCaches();
     m_tab->schedulePrewarmIngredientSearchCaches();
-    QVERIFY(m_tab->prewarmPending);
-    QTRY_VERIFY(!m_tab->prewarmPending);
-    QCOMPARE(m_tab->catalogSearchTextCache.size(), m_catalog.size());
-    QCOMPARE(m_tab->inventorySearchTextCache.size(), 2);
-    QCOMPARE(m_tab->catalogSearchTextCache.value(IngredientSearch::ingredientCacheKey(m_catalog.at(3), kEnglishNames)),
+    QVERIFY(picker()->prewarmPending());
+    QTRY_VERIFY(!picker()->prewarmPending());
+    QCOMPARE(picker()->catalogSearchTextCount(), m_catalog.size());
+    QCOMPARE(picker()->inventorySearchTextCount(), 2);
+    QCOMPARE(picker()->catalogSearchText(IngredientSearch::ingredientCacheKey(m_catalog.at(3), kEnglishNames)),
              IngredientSearch::searchTextForIngredient(m_catalog.at(3), kEnglishNames));
 }
 
@@ -464,7 +474,7 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     QFETCH(bool, shown);
     QFETCH(bool, expectPrewarm);
     m_tab->setInventoryIngredients({stock(m_catalog, 0), stock(m_catalog, 3)});
-    QTRY_VERIFY(!m_tab->prewarmPending);
+    QTRY_VERIFY(!picker()->prewarmPending());
     m_tab->invalidateCatalogDependentCaches();
     if (shown) {
         m_tab->show();
@@ -477,10 +487,10 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     } else {
         m_tab->refreshAfterStartupHydration();
     }
-    QCOMPARE(m_tab->prewarmPending, expectPrewarm);
-    QTRY_VERIFY(!m_tab->prewarmPending);
+    QCOMPARE(picker()->prewarmPending(), expectPrewarm);
+    QTRY_VERIFY(!picker()->prewarmPending());
     // The picker's own filtering may cover the stocked rows; the whole catalog is the prewarm's.
-    QCOMPARE(m_tab->catalogSearchTextCache.size(), expectPrewarm ? m_catalog.size() : 0);
+    QCOMPARE(picker()->catalogSearchTextCount(), expectPrewarm ? m_catalog.size() : 0);
 }
 
 QTEST_MAIN(TestRecipesTabPicker)

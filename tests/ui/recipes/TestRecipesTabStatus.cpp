@@ -7,6 +7,7 @@
 #include "support/Builders.h"
 #include "support/FixturePaths.h"
 #include "ui/recipes/LiquidJarDialog.h"
+#include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/common/StyleManager.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
@@ -492,7 +493,7 @@ void TestRecipesTabStatus::wafterJarState()
     QFETCH(QString, status);
     QFETCH(double, buoyancy);
 
-    const auto [word, level] = RecipesTab::wafterJarState(hydration, dense);
+    const auto [word, level] = RecipeLiquidJar::wafterState(hydration, dense);
     QCOMPARE(QString::fromLatin1(word), status);
     QVERIFY2(std::abs(level - buoyancy) < 1e-12, qPrintable(QStringLiteral("%1 vs %2").arg(level).arg(buoyancy)));
 }
@@ -502,7 +503,7 @@ void TestRecipesTabStatus::jarFollowsTheBaitType()
     show(familyOf(QStringLiteral("Wafer"),
                   {recipeLine(QStringLiteral("fishmeal"), 1000, QStringLiteral("dry"), QStringLiteral("fishmeal"), 0)},
                   false, RecipeType::Wafter));
-    m_tab->ensureLiquidJarDialog();
+    m_tab->findChild<RecipeLiquidJar *>(QStringLiteral("recipesLiquidJar"))->open();
     auto *dialog = m_tab->findChild<LiquidJarDialog *>();
     QVERIFY(dialog);
     dialog->show();
@@ -528,7 +529,7 @@ void TestRecipesTabStatus::jarKeyText()
     recipe.items = {recipeLine(QStringLiteral("cork"), 125.5, QStringLiteral("dry"), QStringLiteral("cork"), 0),
                     recipeLine(QStringLiteral("trace"), 1e-13, QStringLiteral("flavour"), QStringLiteral("trace"), 0)};
     recipe.inventoryFingerprint = QStringLiteral("fp1");
-    QCOMPARE(RecipesTab::liquidJarVisualKey(recipe),
+    QCOMPARE(RecipeLiquidJar::visualKey(recipe),
              QStringLiteral("Pink|popup|4|12.5|cork:cork:dry:125.5|trace:trace:flavour:1e-13|fp1"));
 }
 
@@ -564,7 +565,7 @@ void TestRecipesTabStatus::jarKeyChanges()
     case 4: other.extraWaterMlPerKg = 1; break;
     default: break;
     }
-    QCOMPARE(RecipesTab::liquidJarVisualKey(other) != RecipesTab::liquidJarVisualKey(recipe), keyChanges);
+    QCOMPARE(RecipeLiquidJar::visualKey(other) != RecipeLiquidJar::visualKey(recipe), keyChanges);
 }
 
 QTEST_MAIN(TestRecipesTabStatus)

@@ -5,6 +5,7 @@
 #include "support/ScopedSwitch.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/MetricStatusIndicator.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -60,6 +61,13 @@ private slots:
     void threeBuiltInsAddTheRapidSwitch();
 
 private:
+    /** The tab's selection scenarios, found by their object name. */
+    RecipesSelectionDiagnostics *diagnostics() const
+    {
+        auto *found = m_tab->findChild<RecipesSelectionDiagnostics *>(QStringLiteral("recipesSelectionDiagnostics"));
+        Q_ASSERT(found);
+        return found;
+    }
     /** Lists `users` user families and `builtIns` built-in showcase families, in that order. */
     void listFamilies(int users, int builtIns, const QString &firstUserName = QStringLiteral("User 0"));
 };
@@ -191,7 +199,7 @@ void TestRecipesTabTraces::stageRecordNamesTheStagesRun()
     LogCapture log;
     m_tab->runRecipeDisplayRefresh(RecipesRefreshFlags(RecipesRefreshFlag(flags)), QStringLiteral("stages"));
 
-    QStringList kept = m_tab->lastRefreshTrace.stageMs.keys();
+    QStringList kept = m_tab->lastRefreshTrace().stageMs.keys();
     kept.sort();
     QCOMPARE(kept, stages);
     const QList<QJsonObject> records = auditRecords(log, QStringLiteral("BSFD runRecipeDisplayRefresh stages"));
@@ -295,7 +303,7 @@ void TestRecipesTabTraces::selectionCycleSteps()
     listFamilies(users, builtIns);
     const ScopedSwitch audit(kAudit, "1");
     LogCapture log;
-    m_tab->runBsfdSelectionCycle();
+    diagnostics()->runBsfdCycle();
 
     const QList<QJsonObject> starts = auditRecords(log, QStringLiteral("BSFD cycle start"));
     QCOMPARE(starts.size(), 1);
@@ -325,8 +333,8 @@ void TestRecipesTabTraces::selectionScenariosNeedTheAuditAndMyRecipes()
     {
         const ScopedSwitch audit(kAudit);
         LogCapture log;
-        m_tab->runBsfdSelectionCycle();
-        m_tab->runPfsrSelectionProbe();
+        diagnostics()->runBsfdCycle();
+        diagnostics()->runPfsrProbe();
         QVERIFY(log.linesContaining(QStringLiteral("BSFD cycle")).isEmpty());
         QVERIFY(log.linesContaining(QStringLiteral("PFSR")).isEmpty());
     }
@@ -334,16 +342,16 @@ void TestRecipesTabTraces::selectionScenariosNeedTheAuditAndMyRecipes()
     {
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
         LogCapture log;
-        m_tab->runBsfdSelectionCycle();
-        m_tab->runPfsrSelectionProbe();
+        diagnostics()->runBsfdCycle();
+        diagnostics()->runPfsrProbe();
         QVERIFY(auditRecords(log, QStringLiteral("BSFD cycle start")).isEmpty());
         QVERIFY(auditRecords(log, QStringLiteral("PFSR selectNoDrain")).isEmpty());
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::MyRecipes);
     }
     LogCapture log;
     // A row outside the list writes nothing.
-    m_tab->selectRecipeRowNoDrain(2, QStringLiteral("beyond"));
-    m_tab->selectRecipeRowAndDrain(RecipesSelectionCycleEntry{2, QStringLiteral("x"), false, QString()},
+    diagnostics()->selectRowNoDrain(2, QStringLiteral("beyond"));
+    diagnostics()->selectRowAndDrain(RecipesSelectionCycleEntry{2, QStringLiteral("x"), false, QString()},
                                    QStringLiteral("beyond"));
     QVERIFY(log.linesContaining(QStringLiteral("beyond")).isEmpty());
 }
@@ -354,7 +362,7 @@ void TestRecipesTabTraces::rowSwitchProbeStartsAwayFromAFirstEliteRow()
     part<QTableWidget>("recipeList")->setCurrentCell(0, 0);
     const ScopedSwitch audit(kAudit, "1");
     LogCapture log;
-    m_tab->runPfsrSelectionProbe();
+    diagnostics()->runPfsrProbe();
     const QList<QJsonObject> records = auditRecords(log, QStringLiteral("PFSR selectNoDrain"));
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.first().value(QStringLiteral("label")).toString(), QStringLiteral("rowA_first"));
@@ -369,7 +377,7 @@ void TestRecipesTabTraces::threeBuiltInsAddTheRapidSwitch()
     listFamilies(0, 3);
     const ScopedSwitch audit(kAudit, "1");
     LogCapture log;
-    m_tab->runBsfdSelectionCycle();
+    diagnostics()->runBsfdCycle();
     QCOMPARE(auditRecords(log, QStringLiteral("BSFD cycle select")).size(), 12);
     const QList<QJsonObject> rapid = auditRecords(log, QStringLiteral("BSFD rapid builtin switch"));
     QCOMPARE(rapid.size(), 2);

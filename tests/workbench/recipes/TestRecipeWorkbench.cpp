@@ -277,12 +277,11 @@ void TestRecipeWorkbench::batchTotalsFollowTheBatchWeight()
                                           6.0, 50.0);
     recipe.costComplete = true;
     recipe.totalCost = 4.0;
-    const AppSettings settings;
     m_workbench->setBatchWeight(batchKg);
 
     // The figures are the workbench's batch, not the kilogram the lines are written for.
     const RecipeBatchTotals totals =
-        m_workbench->batchTotals(recipe, settings, 1000.0, 0.0, 6.0 * settings.effectiveEggLiquidMl());
+        m_workbench->batchTotals(recipe, 1000.0, 0.0, 6.0 * m_workbench->settings().effectiveEggLiquidMl());
     QVERIFY2(std::abs(totals.dryMass_g - 1000.0 * batchKg) < 1e-9, qPrintable(QString::number(totals.dryMass_g)));
     QVERIFY2(std::abs(totals.eggs - 6.0 * batchKg) < 1e-9, qPrintable(QString::number(totals.eggs)));
     QVERIFY2(std::abs(totals.extraWater_ml - 50.0 * batchKg) < 1e-9,

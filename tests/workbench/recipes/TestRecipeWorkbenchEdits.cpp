@@ -178,9 +178,8 @@ void TestRecipeWorkbenchEdits::eggSourceChoice()
     RecipeVersion version = versionWith(eggs, withPowder);
     version.massAccountingMode = MassAccountingMode::LegacyUnified;
     const RecipeWorkbench workbench;
-    const AppSettings settings;
-    QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode), settings), needsReview);
-    workbench.applyEggSourceMode(version, EggSourceMode(mode), explicitChoice, settings);
+    QCOMPARE(workbench.eggSourceChoiceNeedsReview(version, EggSourceMode(mode)), needsReview);
+    workbench.applyEggSourceMode(version, EggSourceMode(mode), explicitChoice);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceExplicitlySelected, explicitChoice);
     QCOMPARE(version.eggSourceModeSet, explicitChoice);
@@ -276,7 +275,7 @@ void TestRecipeWorkbenchEdits::eggSourceFollowsTheEvaluation()
     version.eggSourceReviewRequired = true;
     const Recipe recipe = TestSupport::recipeOf(version.items, version.eggsPerKg);
     const RecipeWorkbench workbench;
-    const EggSourceEditorState state = workbench.followEggSource(version, recipe, AppSettings(), readOnly);
+    const EggSourceEditorState state = workbench.followEggSource(version, recipe, readOnly);
     QCOMPARE(state.readOnly, readOnly);
     QCOMPARE(int(version.eggSourceMode), mode);
     QCOMPARE(version.eggSourceReviewRequired, review);

@@ -1,12 +1,14 @@
-#include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/DiagnosticSwitches.h"
 #include "platform/GuiFreezeAudit.h"
+#include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QTableWidget>
 #include <QThreadPool>
 #include <QTimer>
@@ -36,47 +38,57 @@ void drainEvents(int rounds, int maxMs)
 
 } // namespace
 
-bool RecipesTab::selectionDiagnosticsAllowed() const
+RecipesSelectionDiagnostics::RecipesSelectionDiagnostics(RecipesTab *tab, const RecipeWorkbench *workbench,
+                                                         QTableWidget *recipeList)
+    : QObject(tab)
+    , m_tab(tab)
+    , m_workbench(workbench)
+    , m_list(recipeList)
 {
-    return GuiFreezeAudit::isEnabled() && recipeList && currentWorkspace() == RecipeWorkspace::MyRecipes;
+    setObjectName(QStringLiteral("recipesSelectionDiagnostics"));
 }
 
-QList<RecipesSelectionCycleEntry> RecipesTab::selectionCycleEntries() const
+bool RecipesSelectionDiagnostics::allowed() const
+{
+    return GuiFreezeAudit::isEnabled() && m_list && m_tab->currentWorkspace() == RecipeWorkspace::MyRecipes;
+}
+
+QList<RecipesSelectionCycleEntry> RecipesSelectionDiagnostics::entries() const
 {
     QList<RecipesSelectionCycleEntry> entries;
-    const QList<RecipeFamily> &families = familiesOf(RecipeWorkspace::MyRecipes);
+    const QList<RecipeFamily> &families = m_tab->getMyRecipeFamilies();
     for (const RecipeFamily &family : families) {
         // The same rule that gives a family its row.
-        if (!familyListed(family, RecipeWorkspace::MyRecipes) || family.activeFlagIndex() < 0)
+        if (!m_workbench->familyInSnapshots(family) || family.activeFlagIndex() < 0)
             continue;
         RecipesSelectionCycleEntry entry;
         entry.row = int(entries.size());
         entry.familyName = family.familyName;
-        entry.isBuiltInShowcase = familyIsBuiltInShowcase(family);
+        entry.isBuiltInShowcase = RecipeWorkbench::familyIsBuiltInShowcase(family);
         entry.recipeId = family.recipeId;
         entries.append(entry);
     }
     return entries;
 }
 
-void RecipesTab::postSelectionDiagnostics()
+void RecipesSelectionDiagnostics::post()
 {
     const bool bsfd = diagnosticSwitchSet("QVN_AUDIT_BSFD_CYCLE");
     if (bsfd)
-        QTimer::singleShot(14000, this, [this] { runBsfdSelectionCycle(); });
+        QTimer::singleShot(14000, this, [this] { runBsfdCycle(); });
     else if (diagnosticSwitchSet("QVN_AUDIT_PFSR_SELECT"))
-        QTimer::singleShot(12000, this, [this] { runPfsrSelectionProbe(); });
+        QTimer::singleShot(12000, this, [this] { runPfsrProbe(); });
 }
 
-void RecipesTab::runPfsrSelectionProbe()
+void RecipesSelectionDiagnostics::runPfsrProbe()
 {
-    if (!selectionDiagnosticsAllowed())
+    if (!allowed())
         return;
-    const QList<RecipesSelectionCycleEntry> entries = selectionCycleEntries();
-    int rowA = entries.isEmpty() ? -1 : 0;
-    const int second = entries.size() > 1 ? 1 : -1;
+    const QList<RecipesSelectionCycleEntry> listed = entries();
+    int rowA = listed.isEmpty() ? -1 : 0;
+    const int second = listed.size() > 1 ? 1 : -1;
     int elite = -1;
-    for (const RecipesSelectionCycleEntry &entry : entries) {
+    for (const RecipesSelectionCycleEntry &entry : listed) {
         if (entry.familyName.contains(QLatin1String("elite"), Qt::CaseInsensitive)) {
             elite = entry.row;
             break;
@@ -89,22 +101,22 @@ void RecipesTab::runPfsrSelectionProbe()
         rowB = elite;
     }
     if (rowA >= 0)
-        selectRecipeRowNoDrain(rowA, QStringLiteral("rowA_first"));
-    QTimer::singleShot(2000, this, [this, rowB] { selectRecipeRowNoDrain(rowB, QStringLiteral("rowB_elite_or_second")); });
-    QTimer::singleShot(20000, this, [this, rowA] { selectRecipeRowNoDrain(rowA, QStringLiteral("back_to_rowA")); });
+        selectRowNoDrain(rowA, QStringLiteral("rowA_first"));
+    QTimer::singleShot(2000, this, [this, rowB] { selectRowNoDrain(rowB, QStringLiteral("rowB_elite_or_second")); });
+    QTimer::singleShot(20000, this, [this, rowA] { selectRowNoDrain(rowA, QStringLiteral("back_to_rowA")); });
 }
 
-void RecipesTab::selectRecipeRowNoDrain(int row, const QString &label)
+void RecipesSelectionDiagnostics::selectRowNoDrain(int row, const QString &label)
 {
-    if (!recipeList || row < 0 || row >= recipeList->rowCount())
+    if (!m_list || row < 0 || row >= m_list->rowCount())
         return;
     QJsonObject fields;
     fields.insert(QStringLiteral("label"), label);
     fields.insert(QStringLiteral("row"), row);
     fields.insert(QStringLiteral("bsfdCycle"), false);
     GuiFreezeAudit::phase(QStringLiteral("PFSR selectNoDrain"), QStringLiteral("begin"), fields);
-    recipeList->setCurrentCell(row, 0);
-    const Recipe *current = currentRecipe();
+    m_list->setCurrentCell(row, 0);
+    const Recipe *current = m_tab->currentRecipe();
     QJsonObject end;
     end.insert(QStringLiteral("label"), label);
     end.insert(QStringLiteral("row"), row);
@@ -112,13 +124,13 @@ void RecipesTab::selectRecipeRowNoDrain(int row, const QString &label)
     GuiFreezeAudit::phase(QStringLiteral("PFSR selectNoDrain"), QStringLiteral("end"), end);
 }
 
-void RecipesTab::runBsfdSelectionCycle()
+void RecipesSelectionDiagnostics::runBsfdCycle()
 {
-    if (!selectionDiagnosticsAllowed())
+    if (!allowed())
         return;
     QList<RecipesSelectionCycleEntry> user;
     QList<RecipesSelectionCycleEntry> builtIn;
-    for (const RecipesSelectionCycleEntry &entry : selectionCycleEntries())
+    for (const RecipesSelectionCycleEntry &entry : entries())
         (entry.isBuiltInShowcase ? builtIn : user).append(entry);
 
     QJsonObject start;
@@ -127,14 +139,14 @@ void RecipesTab::runBsfdSelectionCycle()
     GuiFreezeAudit::phase(QStringLiteral("BSFD cycle start"), QStringLiteral("instant"), start);
 
     if (user.size() >= 2) {
-        selectRecipeRowAndDrain(user[0], QStringLiteral("userA_first"));
-        selectRecipeRowAndDrain(user[1], QStringLiteral("userA_to_userB"));
-        selectRecipeRowAndDrain(user[0], QStringLiteral("userB_to_userA_revisit"));
+        selectRowAndDrain(user[0], QStringLiteral("userA_first"));
+        selectRowAndDrain(user[1], QStringLiteral("userA_to_userB"));
+        selectRowAndDrain(user[0], QStringLiteral("userB_to_userA_revisit"));
     } else if (user.size() == 1) {
-        selectRecipeRowAndDrain(user[0], QStringLiteral("userA_first"));
+        selectRowAndDrain(user[0], QStringLiteral("userA_first"));
         if (!builtIn.isEmpty())
-            selectRecipeRowAndDrain(builtIn[0], QStringLiteral("userA_to_builtin0"));
-        selectRecipeRowAndDrain(user[0], QStringLiteral("builtin_to_userA_revisit"));
+            selectRowAndDrain(builtIn[0], QStringLiteral("userA_to_builtin0"));
+        selectRowAndDrain(user[0], QStringLiteral("builtin_to_userA_revisit"));
     }
 
     const int builtInCount = int(builtIn.size());
@@ -142,21 +154,21 @@ void RecipesTab::runBsfdSelectionCycle()
         const QString prefix = QStringLiteral("builtin%1").arg(i);
         const RecipesSelectionCycleEntry &other = builtIn[(i + 1) % builtInCount];
         if (!user.isEmpty())
-            selectRecipeRowAndDrain(user[0], prefix + QStringLiteral("_away_user"));
+            selectRowAndDrain(user[0], prefix + QStringLiteral("_away_user"));
         else if (builtInCount >= 2)
-            selectRecipeRowAndDrain(other, prefix + QStringLiteral("_away_other"));
-        selectRecipeRowAndDrain(builtIn[i], prefix + QStringLiteral("_first"));
+            selectRowAndDrain(other, prefix + QStringLiteral("_away_other"));
+        selectRowAndDrain(builtIn[i], prefix + QStringLiteral("_first"));
         if (!user.isEmpty())
-            selectRecipeRowAndDrain(user[0], prefix + QStringLiteral("_away2"));
+            selectRowAndDrain(user[0], prefix + QStringLiteral("_away2"));
         else if (builtInCount >= 2)
-            selectRecipeRowAndDrain(other, prefix + QStringLiteral("_away2"));
-        selectRecipeRowAndDrain(builtIn[i], prefix + QStringLiteral("_revisit"));
+            selectRowAndDrain(other, prefix + QStringLiteral("_away2"));
+        selectRowAndDrain(builtIn[i], prefix + QStringLiteral("_revisit"));
     }
 
     if (!user.isEmpty() && !builtIn.isEmpty()) {
-        selectRecipeRowAndDrain(user[0], QStringLiteral("cross_user"));
-        selectRecipeRowAndDrain(builtIn[0], QStringLiteral("cross_user_to_elite"));
-        selectRecipeRowAndDrain(user[0], QStringLiteral("cross_elite_to_user"));
+        selectRowAndDrain(user[0], QStringLiteral("cross_user"));
+        selectRowAndDrain(builtIn[0], QStringLiteral("cross_user_to_elite"));
+        selectRowAndDrain(user[0], QStringLiteral("cross_elite_to_user"));
     }
 
     if (builtInCount >= 3) {
@@ -168,12 +180,12 @@ void RecipesTab::runBsfdSelectionCycle()
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 3; ++i) {
-            if (builtIn[i].row < recipeList->rowCount())
-                recipeList->setCurrentCell(builtIn[i].row, 0);
+            if (builtIn[i].row < m_list->rowCount())
+                m_list->setCurrentCell(builtIn[i].row, 0);
             drainEvents(1, 50);
         }
-        if (builtIn[0].row < recipeList->rowCount())
-            recipeList->setCurrentCell(builtIn[0].row, 0);
+        if (builtIn[0].row < m_list->rowCount())
+            m_list->setCurrentCell(builtIn[0].row, 0);
         drainEvents(4, 250);
         QJsonObject end;
         end.insert(QStringLiteral("solHardStarted"), int(counters.solHardStarted.loadRelaxed()));
@@ -188,9 +200,9 @@ void RecipesTab::runBsfdSelectionCycle()
     GuiFreezeAudit::phase(QStringLiteral("BSFD cycle complete"), QStringLiteral("instant"));
 }
 
-void RecipesTab::selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry, const QString &label)
+void RecipesSelectionDiagnostics::selectRowAndDrain(const RecipesSelectionCycleEntry &entry, const QString &label)
 {
-    if (!recipeList || entry.row < 0 || entry.row >= recipeList->rowCount())
+    if (!m_list || entry.row < 0 || entry.row >= m_list->rowCount())
         return;
     const QString sourceClass = entry.isBuiltInShowcase ? QStringLiteral("builtin") : QStringLiteral("user");
     QJsonObject begin;
@@ -205,10 +217,10 @@ void RecipesTab::selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry
 
     QElapsedTimer clock;
     clock.start();
-    recipeList->setCurrentCell(entry.row, 0);
+    m_list->setCurrentCell(entry.row, 0);
     drainEvents(4, 250);
 
-    const Recipe *current = currentRecipe();
+    const Recipe *current = m_tab->currentRecipe();
     QJsonObject end;
     end.insert(QStringLiteral("label"), label);
     end.insert(QStringLiteral("recipe"), current ? current->name : QString());
@@ -216,6 +228,6 @@ void RecipesTab::selectRecipeRowAndDrain(const RecipesSelectionCycleEntry &entry
     end.insert(QStringLiteral("sourceClass"), sourceClass);
     insertActiveJobs(end);
     end.insert(QStringLiteral("revision"), double(m_workbench->revision()));
-    end.insert(QStringLiteral("hasCanonicalInsight"), currentAnalysis() != nullptr);
+    end.insert(QStringLiteral("hasCanonicalInsight"), m_workbench->currentAnalysis() != nullptr);
     GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD cycle selectAndDrain"), clock.elapsed(), end);
 }

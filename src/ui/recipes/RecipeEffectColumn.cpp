@@ -1,0 +1,142 @@
+#include "ui/recipes/RecipeEffectColumn.h"
+
+#include "core/Recipe.h"
+#include "presentation/metricexplanations/MetricExplanationVocabulary.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QPalette>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace {
+
+/**
+ * The effect colour on `base`. The colours are chosen for a light table; on a
+ * dark one the dark green and red fall to a contrast of about 3:1, so they are
+ * lightened there (same hue, at least 4.5:1 on the dark themes).
+ */
+QColor colourOn(const MetricExplanation::EffectRgb &rgb, const QColor &base)
+{
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    return base.lightness() < 128 ? colour.lighter(150) : colour;
+}
+
+/**
+ * The cell's tip, led by the shown text when the tip does not already hold it:
+ * a narrow column elides that text, and the tip is where it reads whole.
+ */
+QString tipHoldingText(const QString &shown, const QString &tip)
+{
+    const bool rich = Qt::mightBeRichText(tip);
+    const QString plain = rich ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+    if (shown.isEmpty() || plain.contains(shown))
+        return tip;
+    if (rich)
+        return QStringLiteral("<p><b>%1</b></p>").arg(shown.toHtmlEscaped()) + tip;
+    return shown + QStringLiteral("\n\n") + tip;
+}
+
+/**
+ * An effect cell whose tip is written when a view asks for it: reading the
+ * rich tip back as plain text costs more than the rest of the column, on
+ * every refresh, and almost no tip is ever shown.
+ */
+class EffectCellItem : public QTableWidgetItem
+{
+public:
+    EffectCellItem() : QTableWidgetItem(UserType) { setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled); }
+
+    void setCell(const IngredientEffectCell &cell) { m_cell = cell; }
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::ToolTipRole)
+            return QTableWidgetItem::data(role);
+        const QString tip = MetricExplanation::cellToolTip(m_cell);
+        return tipHoldingText(text(),
+                              tip.isEmpty() ? QCoreApplication::translate("RecipesTab", "No direct contribution to the selected metric can be "
+                                                                               "attributed to this ingredient from the current "
+                                                                               "analysis ledgers.")
+                                            : tip);
+    }
+
+private:
+    IngredientEffectCell m_cell;
+};
+
+} // namespace
+
+RecipeEffectColumn::RecipeEffectColumn(QObject *parent)
+    : QObject(parent)
+{
+    setObjectName(QStringLiteral("recipesEffectColumn"));
+}
+
+QString RecipeEffectColumn::title() const
+{
+    return MetricExplanation::effectColumnTitle(DiagnosisMetric(m_metric));
+}
+
+void RecipeEffectColumn::rebuild(const RecipeWorkbench &workbench, const RecipeDisplayState &state,
+                                 const Recipe *recipe, bool analysisValid)
+{
+    if (!analysisValid) {
+        m_effects.clear();
+        m_revision = 0;
+    } else if (!recipe) {
+        m_effects.clear();
+    } else {
+        // The state's ledgers were taken from its own analysis, so they never colour another one's lines.
+        m_effects = workbench.ingredientEffects(DiagnosisMetric(m_metric), state, *recipe);
+        m_revision = state->revision;
+    }
+    m_builtMetric = m_metric;
+}
+
+void RecipeEffectColumn::clear()
+{
+    m_effects = IngredientEffectMap();
+    m_revision = 0;
+}
+
+void RecipeEffectColumn::setEffects(const IngredientEffectMap &effects, quint64 revision)
+{
+    m_effects = effects;
+    m_revision = revision;
+    m_builtMetric = m_metric;
+}
+
+void RecipeEffectColumn::apply(QTableWidget *table, const RecipeVersion &version) const
+{
+    if (!table)
+        return;
+    const QString heading = title();
+    if (!table->horizontalHeaderItem(kColumn))
+        table->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Ingredient"),
+                                          QCoreApplication::translate("RecipesTab", "Amount"),
+                                          QCoreApplication::translate("RecipesTab", "Usage %"), heading});
+    // A narrow table elides the title; its tool tip holds it.
+    QTableWidgetItem *header = table->horizontalHeaderItem(kColumn);
+    header->setText(heading);
+    header->setToolTip(heading);
+
+    const QColor base = table->palette().color(QPalette::Base);
+    const QSignalBlocker blocker(table);
+    const int rows = int(std::min<qsizetype>(table->rowCount(), version.items.size()));
+    for (int row = 0; row < rows; ++row) {
+        const IngredientEffectCell cell = MetricExplanation::cellForLine(m_effects, version.items.at(row));
+        auto *item = dynamic_cast<EffectCellItem *>(table->item(row, kColumn));
+        if (!item) {
+            item = new EffectCellItem;
+            table->setItem(row, kColumn, item);
+        }
+        item->setCell(cell);
+        item->setText(MetricExplanation::cellDisplayText(cell));
+        item->setForeground(colourOn(MetricExplanation::cellColour(cell), base));
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "presentation/metricexplanations/MetricExplanationRecords.h"
+
+#include <QObject>
+
+class QTableWidget;
+class RecipeDisplayState;
+class RecipeWorkbench;
+struct Recipe;
+struct RecipeVersion;
+
+/**
+ * The editor table's effect column: which metric it explains and, per
+ * ingredient key, the effect of each line on it, read from the analysis the
+ * workbench keeps. Writes the column's header, texts, tool tips and colours.
+ * Object name "recipesEffectColumn".
+ */
+class RecipeEffectColumn : public QObject
+{
+    Q_OBJECT
+
+public:
+    /** The recipe table's column the effects are written into. */
+    static constexpr int kColumn = 3;
+
+    explicit RecipeEffectColumn(QObject *parent);
+
+    /** The metric the column explains (a `DiagnosisMetric`; 0 = overall). */
+    int metric() const { return m_metric; }
+    void setMetric(int metric) { m_metric = metric; }
+    /** The column's header title for the metric. */
+    QString title() const;
+
+    /**
+     * Explains every line of `recipe` on the metric from `state`'s analysis.
+     * Without `analysisValid` the effects are emptied and their revision is 0;
+     * without a recipe only the effects are emptied.
+     */
+    void rebuild(const RecipeWorkbench &workbench, const RecipeDisplayState &state, const Recipe *recipe,
+                 bool analysisValid);
+    /** Forgets the effects (another recipe is loading): empty, revision 0. */
+    void clear();
+    /** Takes `effects` as built for `revision` under the current metric. */
+    void setEffects(const IngredientEffectMap &effects, quint64 revision);
+
+    /**
+     * Writes the column of `table` for `version`'s lines: the header title,
+     * and per line its text, tool tip and colour (green raises, red lowers,
+     * amber caution, grey no effect; lightened on a dark table). The table's
+     * signals are blocked meanwhile.
+     */
+    void apply(QTableWidget *table, const RecipeVersion &version) const;
+
+    const IngredientEffectMap &effects() const { return m_effects; }
+    /** The analysis revision the effects were built for; 0 when built without an analysis. */
+    quint64 revision() const { return m_revision; }
+    /** The metric the effects were built for. */
+    int builtMetric() const { return m_builtMetric; }
+
+private:
+    int m_metric = 0;
+    IngredientEffectMap m_effects;
+    quint64 m_revision = 0;
+    int m_builtMetric = 0;
+};

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "catalog/IngredientFilterCriteria.h"
+#include "workbench/recipes/RecipeWorkspace.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class IngredientPickerFilterBar;
+class QLabel;
+class QTableWidget;
+class RecipeWorkbench;
+
+/**
+ * The picker's filter bar as one workspace left it: restored when the user comes
+ * back to that workspace.
+ */
+struct PickerFilterState
+{
+    QString searchText;
+    QString primaryCategory;
+    QString secondaryCategory;
+    QString viewKey = QStringLiteral("ALL");
+    QSet<QString> tags;
+    int tagMatchMode = 0;
+};
+
+/**
+ * The Recipes tab's ingredient picker: fills its table with the stocked
+ * inventory rows (My Recipes) or the catalog (Recipe Lab) that pass the filter
+ * bar and match the query, best match first. It keeps the search texts by
+ * content key, the inputs of the last fill (a repeated search with equal inputs
+ * keeps the table) and each workspace's filter bar. Reads the rows, the catalog
+ * and the language from the workbench. Object name "recipesIngredientPicker".
+ */
+class RecipeIngredientPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    /**
+     * A picker over `workbench` (not owned, must outlive it); while `deferPrewarm`
+     * says so (start-up fills the stores), prewarm requests are dropped.
+     */
+    RecipeIngredientPicker(const RecipeWorkbench *workbench, std::function<bool()> deferPrewarm, QObject *parent);
+
+    /** The widgets it fills and reads (not owned; the bar and the label may be null). */
+    void setWidgets(IngredientPickerFilterBar *filterBar, QTableWidget *table, QLabel *emptyLabel);
+
+    /**
+     * Fills the table for `workspace` and `query`; unchanged inputs leave the
+     * table as it is. The empty state follows in both cases.
+     */
+    void filter(RecipeWorkspace workspace, const QString &query);
+    /** Shows the empty-result text (naming the view) while the table has no rows. */
+    void updateEmptyState();
+    /** Makes the next search rebuild whatever its inputs. */
+    void forceRebuild() { ++m_dataGeneration; }
+    /** Drops every search text and the last fill's query and counts (language or catalog changed). */
+    void dropSearchTexts();
+    /** Drops the rows' search texts and the last fill's query and row count (new inventory rows). */
+    void dropInventoryTexts();
+    /**
+     * Rebuilds the search texts of ingredient `id` (trimmed, any case) from the
+     * catalog and the rows as they are now named.
+     */
+    void ingredientRenamed(const QString &id);
+    /** Drops the catalog's search texts and the last fill's query and catalog count (another catalog). */
+    void dropCatalogTexts();
+    /** Builds the search texts of the whole catalog and every row, ahead of the first keystroke. */
+    void prewarmSearchTexts();
+    /** `prewarmSearchTexts` 250 ms from now; requests while one is pending, or deferred, add nothing. */
+    void schedulePrewarm();
+    bool prewarmPending() const { return m_prewarmPending; }
+
+    /** Keeps the filter bar's state for `workspace`. */
+    void saveFilterState(RecipeWorkspace workspace);
+    /** Puts `workspace`'s kept state into the filter bar; the next search runs again. */
+    void restoreFilterState(RecipeWorkspace workspace);
+
+    /** The filter the last search or restore read from the bar. */
+    const IngredientFilterCriteria &criteria() const { return m_criteria; }
+    /** The normalised query of the last fill; empty after a restore or a drop. */
+    QString lastFillQuery() const { return m_lastFill.query; }
+    /** The kept search text of a catalog ingredient's cache key; empty when not built. */
+    QString catalogSearchText(const QString &key) const { return m_catalogSearchTexts.value(key); }
+    int catalogSearchTextCount() const { return int(m_catalogSearchTexts.size()); }
+    int inventorySearchTextCount() const { return int(m_inventorySearchTexts.size()); }
+
+private:
+    /** The filter bar's view as a key ("ALL" without a bar). */
+    QString viewKey() const;
+    void fillFromCatalog(const QString &normalizedQuery, const QString &rawQuery);
+    void fillFromInventory(const QString &normalizedQuery, const QString &rawQuery);
+
+    const RecipeWorkbench *m_workbench = nullptr;
+    std::function<bool()> m_deferPrewarm;
+    IngredientPickerFilterBar *m_filterBar = nullptr;
+    QTableWidget *m_table = nullptr;
+    QLabel *m_emptyLabel = nullptr;
+
+    IngredientFilterCriteria m_criteria;
+    PickerFilterState m_myRecipesState;
+    PickerFilterState m_labState;
+    /** The inputs of the last fill. */
+    struct LastFill
+    {
+        int mode = 0;
+        QString query;
+        QString categoryKey;
+        QString secondaryCategory;
+        QSet<QString> tags;
+        int tagMatchMode = 0;
+        QString viewKey;
+        int catalogCount = -1;
+        int inventoryCount = -1;
+        int generation = -1;
+    } m_lastFill;
+    int m_dataGeneration = 0;
+    /** Search texts by content key; kept across searches, dropped when names or rows change. */
+    QHash<QString, QString> m_catalogSearchTexts;
+    QHash<QString, QString> m_inventorySearchTexts;
+    bool m_prewarmPending = false;
+};
