@@ -56,8 +56,9 @@ public:
         version.eggsPerKg = 8.0;
         // Installed without a signal: the tab is pointed at the row below.
         session.installMyRecipeFamilies({family});
-        tab->recipeList->setRowCount(1);
-        tab->recipeList->setCurrentCell(0, 0);
+        auto *list = tab->findChild<QTableWidget *>(QStringLiteral("recipeList"));
+        list->setRowCount(1);
+        list->setCurrentCell(0, 0);
     }
 
     const RecipeVersion &version() const { return session.myRecipeFamilies()[0].versions[0]; }
@@ -74,7 +75,7 @@ public:
     int analyses() const { return tab->workbench()->analysisRunCount(); }
     void rebuildTable() { tab->refreshRecipeTable(false); }
     /** An amount committed in the table: the stored edit, the table rebuild and the batch totals. */
-    void typeAmount(const QString &text) { tab->recipeTable->item(0, 1)->setText(text); }
+    void typeAmount(const QString &text) { tab->findChild<QTableWidget *>(QStringLiteral("recipeTable"))->item(0, 1)->setText(text); }
     /** Drops the analysis the edit scheduled, so no iteration pays for another's. */
     void dropPending() { tab->invalidatePendingRecipeRefresh(QStringLiteral("bench")); }
 };

@@ -1,9 +1,11 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "core/AppSettings.h"
+#include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLayout>
@@ -23,6 +25,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         return recipe && recipe->baitType == BaitType::Popup;
     });
     effectColumn = new RecipeEffectColumn(this);
+    knowledgeContext = new RecipeKnowledgeContext(m_workbench, this);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
@@ -53,14 +56,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });
 
-    // An applied impact result is an edit of the current version: the table,
-    // the display and the inventory calculation state follow it.
-    afterImpactApplied = [this] {
-        refreshRecipeTable(true);
-        if (inventoryFingerprintProvider)
-            applyVersionCalculationState(true);
-    };
-
     lifecycleHooks.commitRecipeIngredients = [this](const QStringList &ids, int source) {
         commitRecipeIngredients(ids, IngredientUsageSource(source));
     };
@@ -86,10 +81,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
 
 RecipesTab::~RecipesTab()
 {
-    // The analysis body's scroll hooks read members that die before the scroll bar does.
-    disconnect(analysisBodyValueHook);
-    disconnect(analysisBodyRangeHook);
-    disconnect(analysisBodySliderHook);
+    // The analysis body's scroll hooks must not run while the widgets under the tab go.
+    analysisScroll->detach();
     // The workbench outlives the tab; its advice must not reach a half-destroyed or gone tab.
     disconnect(m_workbench, nullptr, this, nullptr);
 }

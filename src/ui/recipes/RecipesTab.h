@@ -48,15 +48,18 @@
 
 class AnimatedNumberLabel;
 class AppSession;
-struct RecipesWorkspaceProfile;
 class HookbaitPerformanceSummaryWidget;
 struct HookbaitSetupSnapshot;
 class HookbaitSetupWidget;
 class InfoPanel;
 class IngredientPickerFilterBar;
 class LiquidContributionDialog;
+class RecipeAnalysisBodyScroll;
 class RecipeIngredientPicker;
+class RecipeKnowledgeContext;
+class RecipeTableContextMenu;
 class RecipesSelectionDiagnostics;
+class RecipesWorkspaceSplit;
 class RecipeLiquidJar;
 class MetricStatusIndicator;
 class QIcon;
@@ -283,8 +286,6 @@ public:
      * ingredient. With `refreshDisplay` the display refresh runs after it.
      */
     void refreshRecipeTable(bool refreshDisplay);
-    /** Rebuilds the ingredient knowledge view of the current recipe that the knowledge panel reads. */
-    void refreshIngredientKnowledgeContext();
 
     // ---------------------------------------------------------------------
     // Workspaces and editor state (RecipesTabWorkspaces.cpp)
@@ -981,6 +982,13 @@ public slots:
                                         const QString &preselectIngredientId = QString());
     /** Shows the knowledge of the current table line's ingredient, or clears the panel. */
     void refreshRecipeIngredientKnowledgePanel();
+    /**
+     * Writes an impact result into the current version: its lines, eggs and
+     * extra water; the table, the display and the inventory calculation state
+     * follow. Refused with the read-only message (false) for a locked or
+     * historical version, and when there is no version.
+     */
+    bool applyControlledImpactResult(const Recipe &applied);
 
 public slots:
     // ---------------------------------------------------------------------
@@ -1085,11 +1093,13 @@ signals:
     /** The tab showed (true) or hid (false) the navigation panel. */
     void navigationPanelVisibilityChanged(bool visible);
 
+public slots:
+    /** Scrolls the left sidebar so `target` (inside it) is in view with 12 px to spare. */
+    void ensureLeftSidebarWidgetVerticallyVisible(QWidget *target);
+
 private slots:
     /** Scrolls the recipe information card and the analysis body to their tops. */
     void resetRecipeCardScrollPositions();
-    /** Scrolls the left sidebar so `target` (inside it) is in view with 12 px to spare. */
-    void ensureLeftSidebarWidgetVerticallyVisible(QWidget *target);
     /** Puts the left sidebar's horizontal scroll back to 0 without announcing it. */
     void lockLeftSidebarHorizontalOrigin();
 
@@ -1101,9 +1111,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class BenchRecipesTabRefresh;
-    friend class TestRecipesTabContextActions;
-    friend class TestRecipesTabWorkspaceLayout;
 
     // ---------------------------------------------------------------------
     // Refresh traces and audit records (RecipesTabTraces.cpp)
@@ -1159,106 +1166,34 @@ private:
     // Workspace layout, responsive panels and sidebar scrolling (RecipesTabWorkspaceLayout.cpp)
 
     /**
-     * The layout action, panel toggles, sidebar scroll bar, splitter, width
-     * class forward and save timer; the event filters; then the stored layout
-     * is loaded and the deferred first sizing is posted.
+     * The workspace split over the panels and its signals; the layout action,
+     * sidebar scroll bar and width class forward; the event filters; then the
+     * stored layout is loaded and the deferred first sizing is posted.
      */
     void connectLayoutControls();
-    /** The splitter's width, else the tab's, else 0. */
-    int workspaceWidth() const;
-    /** The profile of the shown workspace and its key in `workspaceLayout`. */
-    /** The layout profile of the shown workspace (a `RecipesWorkspaceLayoutState::Profile`). */
-    int activeLayoutProfileKey() const;
-    RecipesWorkspaceProfile &activeLayoutProfile();
-    /** Sizes the splitter from `profile` (nothing below 1000 px), keeping every panel at its minimum. */
-    void applyRatiosToSplitter(const RecipesWorkspaceProfile &profile);
-    /** Stores the splitter's shares, open widths and the controller's pins into the active profile. */
-    void captureWorkspaceRatios();
-    /** Shows or hides the side panels as the controller wants them at the current width class. */
-    void applyResponsivePanelVisibility();
-    /** Hides a side panel: focus out, width remembered, minimum width 0. */
-    void hideWorkspacePanel(QWidget *panel, QWidget *toggle, bool analysis);
-    /** Re-opens the hidden analysis panel with its remembered (else a default) width. */
-    void restoreAnalysisPanel();
-    /** Re-opens the hidden navigation panel with its remembered (else a default) width. */
-    void restoreNavigationPanel();
-    /** Asks, then resets the active profile and shows the "Layout Reset" toast. */
+    /** Asks, then resets the active profile (`RecipesWorkspaceSplit::reset`) and shows the "Layout Reset" toast. */
     void confirmResetLayout();
-    /** The active profile back to its defaults, applied and written at once. */
-    void resetLayout();
-    /** Saves the layout when a profile carries a change mark; false (marks kept) when the write failed. */
-    bool writeWorkspaceLayout();
-    /** The user changed the layout: the active profile is marked and the 400 ms save restarts. */
-    void markActiveLayoutProfileChanged();
-    /** Applies the active profile once the splitter is at least 1000 px wide; once per tab. */
-    void tryApplyStoredRatios();
-    /** The active profile's split reaches the splitter (from 1000 px), its pins and open widths the controller. */
-    void loadActiveLayoutProfile();
-    /**
-     * The controller takes the workspace width's class and the side panels
-     * follow it; nothing without a width or while panels are being shown or hidden.
-     */
-    void evaluateWorkspaceWidth();
     /** The sidebar content follows the viewport's width; the sidebar never scrolls sideways. */
     void syncLeftSidebarContentWidth();
-    /** Moves keyboard focus out of `panel` before it hides. */
-    void transferFocusFromPanel(QWidget *panel, QWidget *fallback);
-    void updateAnalysisPanelToggle();
-    void updateNavigationPanelToggle();
-    void onNavigationPanelToggled(bool checked);
-    void onAnalysisPanelToggled(bool checked);
     /** The first sizing after construction, once the event loop runs. */
     void runDeferredLayoutStart();
-    /** Posts one analysis-body scroll fix for the next event-loop turn; requests meanwhile only upgrade it. */
-    void scheduleRecipeCardScrollReset(bool toTop);
-    void runRecipeCardScrollReset(quint64 generation);
-    /** Value, range and slider hooks on the analysis body's scroll bar, and the wheel filter; once. */
-    void ensureAnalysisBodyScrollHooks();
-    /** Lays out the analysis body and scrolls it to its top, the diagnosis panel in view. */
-    void forceAnalysisBodyScrollTop();
-    void refreshAnalysisBodyGeometry();
     /**
      * Puts the ingredient picker above the ingredients while the editor is
      * narrower than both side by side need, so neither covers the other.
      */
     void syncEditorPanelOrientation();
 
-    /** Writes the layout 400 ms after the last user change. */
-    QTimer *layoutSaveTimer = nullptr;
-    bool storedRatiosApplied = false;
-    /** Set while the tab itself sizes the splitter, shows/hides panels or applies ratios. */
-    bool applyingSplitterSizes = false;
-    bool applyingPanelVisibility = false;
-    bool applyingRatios = false;
+    /** The three-panel split, its layout profiles and their save (a child of the tab). */
+    RecipesWorkspaceSplit *workspaceSplit = nullptr;
     bool firstShowDone = false;
     /** The picker sits above the ingredients (narrow editor) instead of beside them. */
     bool editorPanelStacked = false;
-    /** The shown recipe changed while the analysis panel was hidden: re-open it at the top. */
-    bool pendingAnalysisScrollReset = false;
-    /** The analysis view state the analysis panel last showed. */
-    QString lastShownViewKey;
-    /** The analysis body stays at its top until the user scrolls it by wheel or slider. */
-    bool analysisBodyPinnedToTop = false;
-    bool analysisBodyProgrammaticScroll = false;
-    bool recipeCardScrollResetPending = false;
-    bool recipeCardScrollResetToTop = false;
-    quint64 recipeCardScrollResetGeneration = 0;
-    QPointer<QScrollBar> analysisBodyHookedBar;
-    QMetaObject::Connection analysisBodyValueHook;
-    QMetaObject::Connection analysisBodyRangeHook;
-    QMetaObject::Connection analysisBodySliderHook;
+    /** Keeps the analysis body at its top until the user scrolls it (a child of the tab). */
+    RecipeAnalysisBodyScroll *analysisScroll = nullptr;
 
     // ---------------------------------------------------------------------
     // Recipe table context actions (RecipesTabContextActions.cpp)
 
-    /**
-     * The table row under `viewportPos` made current, and its line's trimmed
-     * ingredient id; -1 / empty when the position is below the rows, there is
-     * no version or the line is free text.
-     */
-    QPair<int, QString> recipeTableContextTarget(const QPoint &viewportPos);
-    /** The analysis settings of an impact run on `recipe`: only a boilie keeps its usage purpose. */
-    InsightConfig controlledImpactConfig(const Recipe &recipe) const;
     /**
      * The catalog's revision for analysis options: the session's counter when
      * the tab analyses against the session's catalog, else 0 (the analysis then
@@ -1266,22 +1201,8 @@ private:
      * included, hashed the whole catalog.
      */
     quint64 catalogRevisionForAnalysis() const;
-    /** The menu of a line: knowledge, then the three impact analyses. */
-    QMenu *buildRecipeTableContextMenu(QWidget *parent) const;
-    void showRecipeTableContextMenu(const QPoint &viewportPos);
-    /**
-     * Writes an impact result into the current version: its lines, eggs and
-     * extra water. Refused with the read-only message (false) for a locked or
-     * historical version, and when there is no version.
-     */
-    bool applyControlledImpactResult(const Recipe &applied);
-    /** The read-only refusal, shown on `this`; replaced by tests. */
-    std::function<void(const QString &)> readOnlyNotice;
-    /**
-     * Called after an applied impact result, to rebuild the editor table and
-     * the display; the editor's refresh road is connected here by its owner.
-     */
-    std::function<void()> afterImpactApplied;
+    /** The editor table's line menu (a child of the table). */
+    RecipeTableContextMenu *tableContextMenu = nullptr;
 
     // ---------------------------------------------------------------------
     // State helpers (RecipesTabState.cpp)
@@ -1417,11 +1338,8 @@ private:
     RecipeLiquidJar *liquidJar = nullptr;
     /** Created on first use and kept for the tab's life. */
     LiquidContributionDialog *liquidContributionDialog = nullptr;
-    /** The knowledge view of the current recipe that the knowledge panel reads. */
-    RecipeIngredientKnowledgeView ingredientKnowledgeContext;
-    bool ingredientKnowledgeContextValid = false;
-    /** The version's line count when the context was built; the panel rebuilds it for another count. */
-    int ingredientKnowledgeContextLineCount = -1;
+    /** The knowledge view of the current recipe that the knowledge panel reads (a child of the tab). */
+    RecipeKnowledgeContext *knowledgeContext = nullptr;
     int displayRefreshRuns = 0;
     QString lastDisplayRefreshCause;
     /** Set while the detailed diagnostics view is open: a second request is ignored. */

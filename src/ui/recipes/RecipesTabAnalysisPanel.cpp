@@ -12,6 +12,7 @@
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
+#include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QBoxLayout>
@@ -187,6 +188,7 @@ void RecipesTab::buildAnalysisPanel()
     bodyBox->addWidget(guidedImprovementBar);
 
     analysisBodyScroll->setWidget(analysisBody);
+    analysisScroll = new RecipeAnalysisBodyScroll(analysisBodyScroll, diagnosisPanel, this);
     paneBox->addLayout(titleRow);
     paneBox->addWidget(productionApprovedRow);
     paneBox->addWidget(analysisBodyScroll, 1);

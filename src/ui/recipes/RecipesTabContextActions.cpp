@@ -5,75 +5,14 @@
 #include "core/BaitType.h"
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QMenu>
-#include <QMessageBox>
 #include <QTableWidget>
 
-namespace {
 
-// Property keys of the context menu's actions, so the chosen one is known without comparing texts.
-constexpr const char *kContextActionProperty = "qvnRecipeContextAction";
-constexpr int kContextKnowledge = -1;
 
-} // namespace
 
-QPair<int, QString> RecipesTab::recipeTableContextTarget(const QPoint &viewportPos)
-{
-    if (!recipeTable)
-        return {-1, QString()};
-    const int row = recipeTable->rowAt(viewportPos.y());
-    if (row < 0)
-        return {-1, QString()};
-    // The row becomes current first, which also moves the knowledge panel to it.
-    recipeTable->setCurrentCell(row, 0);
-    const RecipeVersion *version = currentVersion();
-    if (!version || row >= version->items.size())
-        return {row, QString()};
-    return {row, version->items.at(row).ingredientId.trimmed()};
-}
-
-QMenu *RecipesTab::buildRecipeTableContextMenu(QWidget *parent) const
-{
-    auto *menu = new QMenu(parent);
-    const auto add = [menu](const QString &text, int code) {
-        QAction *action = menu->addAction(text);
-        action->setProperty(kContextActionProperty, code);
-    };
-    add(QCoreApplication::translate("IngredientCatalogFunctionalKnowledgeSection", "Functional Knowledge"),
-        kContextKnowledge);
-    add(QCoreApplication::translate("ControlledIngredientImpact", "Analyze removal"),
-        int(ControlledImpactMode::Remove));
-    add(QCoreApplication::translate("ControlledIngredientImpact", "Analyze quantity change"),
-        int(ControlledImpactMode::Quantity));
-    add(QCoreApplication::translate("ControlledIngredientImpact", "Analyze replacement"),
-        int(ControlledImpactMode::Replace));
-    return menu;
-}
-
-void RecipesTab::showRecipeTableContextMenu(const QPoint &viewportPos)
-{
-    const auto [row, ingredientId] = recipeTableContextTarget(viewportPos);
-    // Free-text lines have no ingredient to explain or analyse.
-    if (row < 0 || ingredientId.isEmpty())
-        return;
-    QMenu *menu = buildRecipeTableContextMenu(recipeTable);
-    QAction *chosen = menu->exec(recipeTable->viewport()->mapToGlobal(viewportPos));
-    const int code = chosen ? chosen->property(kContextActionProperty).toInt() : -2;
-    delete menu;
-    if (!chosen)
-        return;
-    if (code == kContextKnowledge) {
-        refreshRecipeIngredientKnowledgePanel();
-        if (ingredientKnowledgePanel && ingredientKnowledgePanel->canOpenDialog())
-            ingredientKnowledgePanel->openDialog();
-        return;
-    }
-    openControlledIngredientImpact(ControlledImpactMode(code), ingredientId);
-}
 
 void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const QString &preselectIngredientId)
 {
@@ -90,7 +29,7 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
             preselect = version->items.at(row).ingredientId.trimmed();
     }
 
-    const InsightConfig config = controlledImpactConfig(recipe);
+    const InsightConfig config = m_workbench->buildControlledImpactRequest(recipe);
     const RecipeCompositionInsight insight = m_workbench->analyzeUncached(recipe, config);
 
     ControlledIngredientImpactDialog::execForRecipe(
@@ -98,10 +37,6 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
         [this](int, const Recipe &applied) { applyControlledImpactResult(applied); });
 }
 
-InsightConfig RecipesTab::controlledImpactConfig(const Recipe &recipe) const
-{
-    return m_workbench->buildControlledImpactRequest(recipe);
-}
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
 {
@@ -112,19 +47,19 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
         const QString message = isViewingHistoricalVersion()
             ? tr("This is a historical version and is read-only. Return to the current version to apply changes.")
             : tr("This version is locked (production-approved) and is read-only. Unlock it to apply changes.");
-        if (readOnlyNotice)
-            readOnlyNotice(message);
-        else
-            QMessageBox::information(this, tr("Read-only Version"), message);
+        if (prompts.message)
+            prompts.message(0, tr("Read-only Version"), message);
         return false;
     }
 
     if (!editAccepted(m_workbench->setDough(applied.items, applied.eggsPerKg, applied.extraWaterMlPerKg)))
         return false;
     m_workbench->clearImprovementUndo();
-    ingredientKnowledgeContextValid = false;
-    if (afterImpactApplied)
-        afterImpactApplied();
+    knowledgeContext->invalidate();
+    // An edit of the current version: the table, the display and the inventory calculation state follow it.
+    refreshRecipeTable(true);
+    if (inventoryFingerprintProvider)
+        applyVersionCalculationState(true);
     if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         announceLabRecipesChanged();
     else
@@ -143,19 +78,17 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
         return;
     }
     const QString lineId = version->items.at(row).ingredientId.trimmed();
-    if (!ingredientKnowledgeContextValid || ingredientKnowledgeContextLineCount != version->items.size())
-        refreshIngredientKnowledgeContext();
+    if (knowledgeContext->staleFor(int(version->items.size())))
+        knowledgeContext->rebuild(currentRecipe());
 
     const auto show = [&]() {
-        if (!ingredientKnowledgeContextValid || row >= ingredientKnowledgeContext.entries.size())
+        const RecipeIngredientKnowledgeEntry *entry = knowledgeContext->entryFor(row, lineId);
+        if (!entry)
             return false;
-        const RecipeIngredientKnowledgeEntry &entry = ingredientKnowledgeContext.entries.at(row);
-        if (entry.ingredientId != lineId)
-            return false;
-        if (entry.hasPlainKnowledge || entry.hasTechnicalKnowledge) {
-            ingredientKnowledgePanel->setIngredient(entry, percentMode);
+        if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
+            ingredientKnowledgePanel->setIngredient(*entry, percentMode);
         } else {
-            const QString name = entry.displayName.trimmed();
+            const QString name = entry->displayName.trimmed();
             ingredientKnowledgePanel->showUnavailable(name.isEmpty() ? lineId : name);
         }
         return true;
@@ -163,7 +96,7 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
     if (show())
         return;
     // The context may predate an edit of the same line count; one rebuild settles it.
-    refreshIngredientKnowledgeContext();
+    knowledgeContext->rebuild(currentRecipe());
     if (!show())
         ingredientKnowledgePanel->clear();
 }

@@ -3,6 +3,7 @@
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
@@ -75,7 +76,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     } else if (!version) {
         const QSignalBlocker blocker(recipeTable);
         recipeTable->setRowCount(0);
-        ingredientKnowledgeContextValid = false;
+        knowledgeContext->invalidate();
         if (ingredientKnowledgePanel)
             ingredientKnowledgePanel->clear();
     } else {
@@ -127,7 +128,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
         }
         // The panel builds the knowledge context when a line is selected; without one
         // nothing reads the knowledge files.
-        ingredientKnowledgeContextValid = false;
+        knowledgeContext->invalidate();
         refreshRecipeIngredientKnowledgePanel();
     }
 
@@ -136,33 +137,4 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     updateEditorEmptyState();
     if (refreshDisplay)
         updateRecipeDisplay();
-}
-
-void RecipesTab::refreshIngredientKnowledgeContext()
-{
-    ingredientKnowledgeContextValid = false;
-    const RecipeVersion *version = currentVersion();
-    const Recipe *recipe = currentRecipe();
-    if (!version || !recipe) {
-        ingredientKnowledgeContext = RecipeIngredientKnowledgeView();
-        ingredientKnowledgeContextLineCount = -1;
-        return;
-    }
-    RecipeIngredientKnowledgeRequest request;
-    request.recipe = *recipe;
-    if (catalogIngredients()) {
-        for (const Ingredient &ingredient : *catalogIngredients()) {
-            const QString id = ingredient.id.trimmed();
-            if (!id.isEmpty())
-                request.catalogIngredientIds.insert(id);
-        }
-    }
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients())) {
-        const QString id = row.id.trimmed();
-        if (!id.isEmpty())
-            request.inventoryIngredientIds.insert(id);
-    }
-    ingredientKnowledgeContext = buildIngredientKnowledgeView(request);
-    ingredientKnowledgeContextLineCount = int(version->items.size());
-    ingredientKnowledgeContextValid = true;
 }

@@ -14,6 +14,7 @@
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
@@ -326,7 +327,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         productionApprovedRow->hide();
         updateHydrationControls();
         m_workbench->setEditorLoading(false);
-        ingredientKnowledgeContextValid = false;
+        knowledgeContext->invalidate();
         if (ingredientKnowledgePanel)
             ingredientKnowledgePanel->clear();
         updateEditorEmptyState();

@@ -1,14 +1,12 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/common/ScrollableInsightCard.h"
-#include "ui/diagnosis/RecipeDiagnosisPanel.h"
+#include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
 
-#include <QLayout>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -70,103 +68,5 @@ void RecipesTab::resetRecipeCardScrollPositions()
 {
     if (recipeInfoCard)
         recipeInfoCard->scrollToTop();
-    scheduleRecipeCardScrollReset(true);
-}
-
-void RecipesTab::scheduleRecipeCardScrollReset(bool toTop)
-{
-    if (recipeCardScrollResetPending) {
-        recipeCardScrollResetToTop = recipeCardScrollResetToTop || toTop;
-        return;
-    }
-    const quint64 generation = ++recipeCardScrollResetGeneration;
-    recipeCardScrollResetPending = true;
-    recipeCardScrollResetToTop = toTop;
-    QTimer::singleShot(0, this, [this, generation] { runRecipeCardScrollReset(generation); });
-}
-
-void RecipesTab::runRecipeCardScrollReset(quint64 generation)
-{
-    if (generation != recipeCardScrollResetGeneration)
-        return;
-    recipeCardScrollResetPending = false;
-    QScrollBar *bar = analysisBodyScroll ? analysisBodyScroll->verticalScrollBar() : nullptr;
-    if (!bar)
-        return;
-    ensureAnalysisBodyScrollHooks();
-    refreshAnalysisBodyGeometry();
-    if (recipeCardScrollResetToTop) {
-        analysisBodyPinnedToTop = true;
-        forceAnalysisBodyScrollTop();
-        // Cards that finish their layout one turn later must not push the body down.
-        QTimer::singleShot(0, this, [this] {
-            if (analysisBodyPinnedToTop)
-                forceAnalysisBodyScrollTop();
-        });
-    } else if (analysisBodyPinnedToTop) {
-        forceAnalysisBodyScrollTop();
-    } else {
-        analysisBodyProgrammaticScroll = true;
-        bar->setValue(std::clamp(bar->value(), bar->minimum(), bar->maximum()));
-        analysisBodyProgrammaticScroll = false;
-    }
-}
-
-void RecipesTab::refreshAnalysisBodyGeometry()
-{
-    if (!analysisBodyScroll)
-        return;
-    if (QWidget *content = analysisBodyScroll->widget()) {
-        content->updateGeometry();
-        if (content->layout())
-            content->layout()->activate();
-    }
-    analysisBodyScroll->updateGeometry();
-}
-
-void RecipesTab::forceAnalysisBodyScrollTop()
-{
-    QScrollBar *bar = analysisBodyScroll ? analysisBodyScroll->verticalScrollBar() : nullptr;
-    if (!bar)
-        return;
-    refreshAnalysisBodyGeometry();
-    analysisBodyProgrammaticScroll = true;
-    bar->setValue(bar->minimum());
-    if (diagnosisPanel)
-        analysisBodyScroll->ensureWidgetVisible(diagnosisPanel, 0, 0);
-    bar->setValue(bar->minimum());
-    analysisBodyProgrammaticScroll = false;
-}
-
-void RecipesTab::ensureAnalysisBodyScrollHooks()
-{
-    if (!analysisBodyScroll)
-        return;
-    QScrollBar *bar = analysisBodyScroll->verticalScrollBar();
-    if (!bar)
-        return;
-    if (bar != analysisBodyHookedBar) {
-        disconnect(analysisBodyValueHook);
-        disconnect(analysisBodyRangeHook);
-        disconnect(analysisBodySliderHook);
-        analysisBodyHookedBar = bar;
-    }
-    if (!analysisBodyValueHook) {
-        analysisBodyValueHook = connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
-            if (analysisBodyPinnedToTop && !analysisBodyProgrammaticScroll && analysisBodyHookedBar
-                && value != analysisBodyHookedBar->minimum())
-                forceAnalysisBodyScrollTop();
-        });
-    }
-    if (!analysisBodyRangeHook) {
-        analysisBodyRangeHook = connect(bar, &QScrollBar::rangeChanged, this, [this](int, int) {
-            if (analysisBodyPinnedToTop && !analysisBodyProgrammaticScroll)
-                forceAnalysisBodyScrollTop();
-        });
-    }
-    if (!analysisBodySliderHook) {
-        analysisBodySliderHook =
-            connect(bar, &QScrollBar::sliderPressed, this, [this] { analysisBodyPinnedToTop = false; });
-    }
-    analysisBodyScroll->viewport()->installEventFilter(this);
+    analysisScroll->scheduleReset(true);
 }

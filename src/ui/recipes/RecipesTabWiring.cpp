@@ -11,6 +11,8 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/diagnosis/RecipeImprovementDialog.h"
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
+#include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeTableContextMenu.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QButtonGroup>
@@ -81,8 +83,15 @@ void RecipesTab::connectWidgets()
                 &RecipesTab::refreshRecipeIngredientKnowledgePanel);
         connect(recipeTable, &QTableWidget::currentCellChanged, this,
                 [this] { refreshRecipeIngredientKnowledgePanel(); });
-        connect(recipeTable, &QWidget::customContextMenuRequested, this,
-                [this](const QPoint &pos) { showRecipeTableContextMenu(pos); });
+        tableContextMenu = new RecipeTableContextMenu(recipeTable, [this] { return currentVersion(); });
+        connect(recipeTable, &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);
+        connect(tableContextMenu, &RecipeTableContextMenu::knowledgeChosen, this, [this] {
+            refreshRecipeIngredientKnowledgePanel();
+            if (ingredientKnowledgePanel && ingredientKnowledgePanel->canOpenDialog())
+                ingredientKnowledgePanel->openDialog();
+        });
+        connect(tableContextMenu, &RecipeTableContextMenu::impactChosen, this,
+                [this](ControlledImpactMode mode, const QString &id) { openControlledIngredientImpact(mode, id); });
     }
     if (addLabIngredientsButton)
         connect(addLabIngredientsButton, &QPushButton::clicked, this, &RecipesTab::addMissingLabIngredientsToInventory);

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesWorkspaceSplit.h"
+
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ScrollableInsightCard.h"
@@ -40,10 +42,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
         return;
     // The leaving workspace's split is kept, and a pending save lands now, before
     // the other profile reaches the splitter.
-    if (layoutSaveTimer)
-        layoutSaveTimer->stop();
-    captureWorkspaceRatios();
-    writeWorkspaceLayout();
+    workspaceSplit->flush();
 
     savePickerFilterStateForCurrentMode();
 
@@ -59,8 +58,8 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
     resetRecipeCardScrollPositions();
     if (m_workbench->workspaceLayout().isLoaded()) {
-        loadActiveLayoutProfile();
-        evaluateWorkspaceWidth();
+        workspaceSplit->loadActiveProfile();
+        workspaceSplit->evaluateWidth();
     }
 }
 

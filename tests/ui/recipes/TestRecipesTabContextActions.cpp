@@ -4,7 +4,9 @@
 #include "support/Builders.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeTableContextMenu.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAction>
@@ -69,6 +71,7 @@ private slots:
     void tableRebuildReadsKnowledgeOnlyForASelectedLine();
 
 private:
+    RecipeKnowledgeContext *knowledge() const { return part<RecipeKnowledgeContext>("recipesKnowledgeContext"); }
     void show(RecipeWorkspace workspace, const RecipeFamily &f, int selectedVersion);
     QPoint pointInRow(int row) const;
 };
@@ -136,7 +139,7 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
         : QPoint(10, table->rowViewportPosition(lastRow) + table->rowHeight(lastRow) + 5);
     QVERIFY(table->rowAt(position.y()) == (row <= lastRow ? row : -1));
 
-    const auto [target, id] = m_tab->recipeTableContextTarget(position);
+    const auto [target, id] = part<RecipeTableContextMenu>("recipesTableContextMenu")->target(position);
     QCOMPARE(target, expectedRow);
     QCOMPARE(id, expectedId);
     if (expectedRow >= 0)
@@ -145,7 +148,7 @@ void TestRecipesTabContextActions::contextTargetOfAPosition()
 
 void TestRecipesTabContextActions::menuOffersKnowledgeAndThreeAnalyses()
 {
-    std::unique_ptr<QMenu> menu(m_tab->buildRecipeTableContextMenu(nullptr));
+    std::unique_ptr<QMenu> menu(RecipeTableContextMenu::build(nullptr));
     QStringList texts;
     for (QAction *action : menu->actions())
         texts << action->text();
@@ -183,7 +186,8 @@ void TestRecipesTabContextActions::menuOnlyOnALineWithAnIngredient()
             popup->close();
         }
     });
-    m_tab->showRecipeTableContextMenu(at);
+    // As a right click asks for it.
+    emit part<QTableWidget>("recipeTable")->customContextMenuRequested(at);
     QTest::qWait(200);
     QCOMPARE(seen, menuShown);
     // Nothing was chosen, so nothing changed.
@@ -210,7 +214,7 @@ void TestRecipesTabContextActions::impactConfigKeepsThePurposeOfABoilieOnly()
     recipe.name = name;
     recipe.baitType = baitTypeFromText(baitType);
     recipe.usagePurpose = QStringLiteral("Hookbait");
-    const InsightConfig config = m_tab->controlledImpactConfig(recipe);
+    const InsightConfig config = m_tab->workbench()->buildControlledImpactRequest(recipe);
     QCOMPARE(config.usagePurpose, purpose);
     QVERIFY2(qAbs(config.eggLiquidMl - 48.0) < 1e-9, qPrintable(QString::number(config.eggLiquidMl)));
 }
@@ -237,9 +241,8 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
     const RecipeVersion before = *m_tab->currentVersion();
 
     QStringList notices;
-    int refreshes = 0;
-    m_tab->readOnlyNotice = [&notices](const QString &text) { notices << text; };
-    m_tab->afterImpactApplied = [&refreshes] { ++refreshes; };
+    m_tab->prompts.message = [&notices](int, const QString &, const QString &text) { notices << text; };
+    const int refreshesBefore = m_tab->displayRefreshCount();
     QSignalSpy myChanged(m_tab.get(), &RecipesTab::recipesChanged);
     QSignalSpy labChanged(m_tab.get(), &RecipesTab::labRecipesChanged);
 
@@ -258,7 +261,9 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
         QCOMPARE(after.extraWaterMlPerKg, 35.0);
         QCOMPARE(after.name, before.name);
         QCOMPARE(after.versionNote, before.versionNote);
-        QCOMPARE(refreshes, 1);
+        // The table and the display follow the applied result.
+        QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 1);
+        QVERIFY(m_tab->displayRefreshCount() > refreshesBefore);
         QCOMPARE(notices.size(), 0);
         QCOMPARE(myChanged.count(), workspace == RecipeWorkspace::MyRecipes ? 1 : 0);
         QCOMPARE(labChanged.count(), workspace == RecipeWorkspace::RecipeLab ? 1 : 0);
@@ -267,7 +272,7 @@ void TestRecipesTabContextActions::impactResultOnlyChangesAnEditableVersion()
         QCOMPARE(after.items.at(0).ingredientId, before.items.at(0).ingredientId);
         QCOMPARE(after.eggsPerKg, before.eggsPerKg);
         QCOMPARE(after.extraWaterMlPerKg, before.extraWaterMlPerKg);
-        QCOMPARE(refreshes, 0);
+        QCOMPARE(m_tab->displayRefreshCount(), refreshesBefore);
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices.at(0).contains(QStringLiteral("read-only")), qPrintable(notices.at(0)));
         QCOMPARE(myChanged.count() + labChanged.count(), 0);
@@ -287,16 +292,16 @@ void TestRecipesTabContextActions::knowledgeViewFollowsAnAddedLine()
     show(RecipeWorkspace::MyRecipes, family(QStringLiteral("a")), -1);
     part<QTableWidget>("recipeTable")->setCurrentCell(0, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
-    QVERIFY(m_tab->ingredientKnowledgeContextValid);
-    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
+    QVERIFY(knowledge()->valid());
+    QCOMPARE(knowledge()->lineCount(), 3);
 
     QVERIFY(m_tab->workbench()->addLine(catalogLine(QStringLiteral("salt"), QStringLiteral("Salt"), 10.0)).ok);
     part<QTableWidget>("recipeTable")->setRowCount(4);
     part<QTableWidget>("recipeTable")->setCurrentCell(3, 0);
     m_tab->refreshRecipeIngredientKnowledgePanel();
-    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 4);
-    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.size(), 4);
-    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.at(3).ingredientId, QStringLiteral("salt"));
+    QCOMPARE(knowledge()->lineCount(), 4);
+    QCOMPARE(knowledge()->view().entries.size(), 4);
+    QCOMPARE(knowledge()->view().entries.at(3).ingredientId, QStringLiteral("salt"));
 }
 
 void TestRecipesTabContextActions::knowledgePanelClearsOutsideTheLines()
@@ -333,22 +338,22 @@ void TestRecipesTabContextActions::tableRebuildReadsKnowledgeOnlyForASelectedLin
     // The rows as the editor draws them, so that the rebuild keeps the selected line.
     m_tab->refreshRecipeTable(false);
     part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
-    m_tab->ingredientKnowledgeContextValid = false;
+    knowledge()->invalidate();
     m_tab->refreshRecipeTable(false);
     QCOMPARE(part<QTableWidget>("recipeTable")->rowCount(), 3);
     QCOMPARE(part<QTableWidget>("recipeTable")->currentRow(), selectedRow);
-    QCOMPARE(m_tab->ingredientKnowledgeContextValid, selectedRow >= 0);
+    QCOMPARE(knowledge()->valid(), selectedRow >= 0);
     if (selectedRow < 0) {
         QVERIFY(!part<RecipeIngredientKnowledgePanel>("recipeIngredientKnowledgePanel")->canOpenDialog());
         // The first selection builds the view the rebuild left out.
         selectedRow = 2;
         expectedId = QStringLiteral("semolina");
         part<QTableWidget>("recipeTable")->setCurrentCell(selectedRow, 0);
-        QVERIFY(m_tab->ingredientKnowledgeContextValid);
+        QVERIFY(knowledge()->valid());
     }
-    QCOMPARE(m_tab->ingredientKnowledgeContextLineCount, 3);
-    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.size(), 3);
-    QCOMPARE(m_tab->ingredientKnowledgeContext.entries.at(selectedRow).ingredientId, expectedId);
+    QCOMPARE(knowledge()->lineCount(), 3);
+    QCOMPARE(knowledge()->view().entries.size(), 3);
+    QCOMPARE(knowledge()->view().entries.at(selectedRow).ingredientId, expectedId);
 }
 
 QTEST_MAIN(TestRecipesTabContextActions)

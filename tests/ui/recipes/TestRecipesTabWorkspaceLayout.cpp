@@ -8,11 +8,14 @@
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "ui/recipes/RecipesWorkspaceSplit.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAbstractSpinBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QPushButton>
@@ -114,6 +117,18 @@ private slots:
 
 private:
     void makeTab();
+    RecipesWorkspaceSplit *split() const { return part<RecipesWorkspaceSplit>("recipesWorkspaceSplit"); }
+    RecipeAnalysisBodyScroll *scrollPin() const
+    {
+        return part<RecipeAnalysisBodyScroll>("recipesAnalysisBodyScrollPin");
+    }
+    QTimer *saveTimer() const { return part<QTimer>("recipesLayoutSaveTimer"); }
+    RecipesWorkspaceController *controller() const { return m_tab->findChild<RecipesWorkspaceController *>(); }
+    /** The grid of the version row's buttons. */
+    QGridLayout *versionButtons() const
+    {
+        return part<QWidget>("recipeVersionRow")->findChild<QGridLayout *>();
+    }
     /** Shows the tab so that its splitter is `splitterWidth` px wide (handles take no room). */
     void showWithSplitterWidth(int splitterWidth, int height = 760);
     /** A tab that is never shown, with its splitter `width` px wide. */
@@ -223,7 +238,7 @@ void TestRecipesTabWorkspaceLayout::splitterSizesFromProfile()
     makeTab();
     sizeHiddenSplitter(width);
     QSignalSpy moved(part<QSplitter>("recipesWorkspaceSplitter"), &QSplitter::splitterMoved);
-    m_tab->applyRatiosToSplitter(profile);
+    split()->applyRatios(profile);
 
     const Split actual = sizes();
     QVERIFY2(actual.navigation == expected.navigation && actual.editor == expected.editor
@@ -233,8 +248,7 @@ void TestRecipesTabWorkspaceLayout::splitterSizesFromProfile()
                             .arg(actual.editor)
                             .arg(actual.analysis)));
     QCOMPARE(moved.count(), 0);
-    QVERIFY(!m_tab->applyingRatios);
-    QVERIFY(!m_tab->applyingSplitterSizes);
+    QVERIFY(!split()->applyingSizes());
 }
 
 void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile_data()
@@ -273,12 +287,12 @@ void TestRecipesTabWorkspaceLayout::captureIntoActiveProfile()
     sizeHiddenSplitter(width);
     m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes) = before;
     if (userClosedAnalysis)
-        m_tab->workspaceController->requestAnalysisVisible(false, width);
+        controller()->requestAnalysisVisible(false, width);
     if (analysisHidden)
         part<QWidget>("recipesAnalysisPanel")->hide();
     part<QSplitter>("recipesWorkspaceSplitter")->setSizes({setSizes.navigation, setSizes.editor, setSizes.analysis});
 
-    m_tab->captureWorkspaceRatios();
+    split()->captureRatios();
 
     const RecipesWorkspaceProfile &captured = m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes);
     QVN_COMPARE_NEAR(captured.navigationRatio, expected.navigationRatio, 1e-9);
@@ -328,11 +342,11 @@ void TestRecipesTabWorkspaceLayout::loadMarksDamagedProfiles()
     QVN_COMPARE_NEAR(m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes).navigationRatio,
                      myRecipesNavigationRatio, 1e-12);
     // Loading itself writes nothing.
-    QVERIFY(!m_tab->layoutSaveTimer->isActive());
+    QVERIFY(!saveTimer()->isActive());
     QCOMPARE(TestSupport::readFile(path), file.isEmpty() ? QByteArray("<unreadable>") : file);
 
     // The next save rewrites exactly what was replaced; a sound file stays as it is.
-    QVERIFY(m_tab->writeWorkspaceLayout());
+    QVERIFY(split()->write());
     if (!myRecipesMarked && !recipeLabMarked) {
         QCOMPARE(QFile::exists(path), !file.isEmpty());
         return;
@@ -353,8 +367,9 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves_data()
 
     QTest::addRow("user drag in My Recipes") << QString() << false << true << false;
     QTest::addRow("user drag in the Recipe Lab") << QString() << true << false << true;
-    QTest::addRow("while stored ratios are applied") << QStringLiteral("ratios") << false << false << false;
-    QTest::addRow("while the tab sizes the splitter") << QStringLiteral("sizes") << false << false << false;
+    // The split's own sizing is not the user's: it marks nothing and starts no save.
+    QTest::addRow("stored ratios applied") << QStringLiteral("ratios") << false << false << false;
+    QTest::addRow("the tab closes and reopens a panel") << QStringLiteral("sizes") << false << false << false;
 }
 
 void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
@@ -369,22 +384,26 @@ void TestRecipesTabWorkspaceLayout::splitterMoveMarksOnlyUserMoves()
     part<QSplitter>("recipesWorkspaceSplitter")->setSizes({300, 540, 360});
     if (lab)
         m_tab->workbench()->selection().setWorkspace(RecipeWorkspace::RecipeLab);
-    m_tab->applyingRatios = guard == QLatin1String("ratios");
-    m_tab->applyingSplitterSizes = guard == QLatin1String("sizes");
-
-    emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
+    if (guard == QLatin1String("ratios")) {
+        split()->applyRatios(RecipesWorkspaceProfile());
+    } else if (guard == QLatin1String("sizes")) {
+        split()->hidePanel(part<QWidget>("recipesAnalysisPanel"), part<QPushButton>("recipesAnalysisToggle"), true);
+        split()->restoreAnalysisPanel();
+    } else {
+        emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
+    }
 
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), myRecipesMarked);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::RecipeLab), recipeLabMarked);
     const bool saved = myRecipesMarked || recipeLabMarked;
-    QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
-    QCOMPARE(m_tab->layoutSaveTimer->interval(), 400);
+    QCOMPARE(saveTimer()->isActive(), saved);
+    QCOMPARE(saveTimer()->interval(), 400);
     const auto key = lab ? RecipesWorkspaceLayoutState::RecipeLab : RecipesWorkspaceLayoutState::MyRecipes;
     QCOMPARE(m_tab->workbench()->workspaceLayout().profile(key).lastExpandedNavigationWidth, saved ? 300 : 0);
 
     if (saved) {
         // The timer's write lands in the file and clears the marks.
-        QTRY_VERIFY(!m_tab->layoutSaveTimer->isActive());
+        QTRY_VERIFY(!saveTimer()->isActive());
         const RecipesWorkspaceLayoutLoadResult reread =
             loadRecipesWorkspaceLayout(AppDataPaths::recipesWorkspaceLayoutFile());
         QCOMPARE(reread.status, int(RecipesWorkspaceLayoutOk));
@@ -415,7 +434,7 @@ void TestRecipesTabWorkspaceLayout::windowResizeKeepsTheRatios()
 
     makeTab();
     showWithSplitterWidth(from);
-    QTRY_VERIFY(m_tab->storedRatiosApplied);
+    QTRY_VERIFY(split()->storedRatiosApplied());
     if (userMoved) {
         const Split shown = sizes();
         emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(shown.navigation, 1);
@@ -466,7 +485,7 @@ void TestRecipesTabWorkspaceLayout::panelToggle()
     QCOMPARE(toggle->isChecked(), panelShownAfter);
     QCOMPARE(visibility.count(), saved ? 1 : 0);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), saved);
-    QCOMPARE(m_tab->layoutSaveTimer->isActive(), saved);
+    QCOMPARE(saveTimer()->isActive(), saved);
     const RecipesWorkspaceProfile &profile = m_tab->workbench()->workspaceLayout().profile(RecipesWorkspaceLayoutState::MyRecipes);
     QCOMPARE(analysis ? profile.analysisUserPinnedClosed : profile.navigationUserPinnedClosed, saved);
 }
@@ -574,8 +593,8 @@ void TestRecipesTabWorkspaceLayout::pickerLeavesTheRecipeTableItsTitles()
 
     const auto *fitter = table->findChild<RecipeTableColumnFitter *>();
     QVERIFY(fitter);
-    const int effect = table->horizontalHeader()->sectionSize(RecipesTab::kEffectColumn);
-    const int title = table->horizontalHeader()->sectionSizeHint(RecipesTab::kEffectColumn);
+    const int effect = table->horizontalHeader()->sectionSize(RecipeEffectColumn::kColumn);
+    const int title = table->horizontalHeader()->sectionSizeHint(RecipeEffectColumn::kColumn);
     const QString sizes = QStringLiteral("picker %1 (least %2), table viewport %3 of %4, effect %5 of title %6")
                               .arg(picker.width())
                               .arg(pickerLeast)
@@ -656,7 +675,7 @@ void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole()
     part<QPushButton>("versionHistoryButton")->setText(history);
     part<QPushButton>("versionLockButton")->setText(lock);
     QWidget *row = part<QWidget>("recipeVersionRow");
-    const int spacing = m_tab->versionButtons->horizontalSpacing();
+    const int spacing = versionButtons()->horizontalSpacing();
     const int needed = part<QPushButton>("versionHistoryButton")->sizeHint().width() + spacing
         + part<QPushButton>("versionLockButton")->sizeHint().width() + spacing
         + part<QPushButton>("recipeDeleteVersionButton")->sizeHint().width();
@@ -664,7 +683,7 @@ void TestRecipesTabWorkspaceLayout::versionButtonsReadWhole()
     row->setMaximumWidth(needed + slack);
     row->resize(needed + slack, row->height());
     QCoreApplication::processEvents();
-    m_tab->versionButtons->activate();
+    versionButtons()->activate();
 
     const QRect historyRect = part<QPushButton>("versionHistoryButton")->geometry();
     const QRect lockRect = part<QPushButton>("versionLockButton")->geometry();
@@ -705,7 +724,7 @@ void TestRecipesTabWorkspaceLayout::reopenAnalysis()
     showWithSplitterWidth(width);
     const int openWidth = sizes().analysis;
     if (!part<QWidget>("recipesAnalysisPanel")->isHidden())
-        m_tab->hideWorkspacePanel(part<QWidget>("recipesAnalysisPanel"), part<QPushButton>("recipesAnalysisToggle"),
+        split()->hidePanel(part<QWidget>("recipesAnalysisPanel"), part<QPushButton>("recipesAnalysisToggle"),
                                   true);
     QVERIFY(part<QWidget>("recipesAnalysisPanel")->isHidden());
     if (edited)
@@ -713,7 +732,7 @@ void TestRecipesTabWorkspaceLayout::reopenAnalysis()
     const int refreshesBefore = m_tab->displayRefreshCount();
     const Split before = sizes();
 
-    m_tab->restoreAnalysisPanel();
+    split()->restoreAnalysisPanel();
 
     QVERIFY(!part<QWidget>("recipesAnalysisPanel")->isHidden());
     QCOMPARE(part<QWidget>("recipesAnalysisPanel")->minimumWidth(), minimumWidth);
@@ -796,14 +815,14 @@ void TestRecipesTabWorkspaceLayout::resetLayout()
         return;
     }
     // Written at once with the default split, which the splitter now shows.
-    QVERIFY(!m_tab->layoutSaveTimer->isActive());
+    QVERIFY(!saveTimer()->isActive());
     QCOMPARE(sizes().navigation, 238);
     QCOMPARE(sizes().analysis, 392);
     QVN_COMPARE_NEAR(active.navigationRatio, 0.17, 1e-9);
     QVN_COMPARE_NEAR(active.editorRatio, 0.55, 1e-9);
     QVN_COMPARE_NEAR(active.analysisRatio, 0.28, 1e-9);
     QCOMPARE(active.analysisUserPinnedClosed, false);
-    QCOMPARE(m_tab->workspaceController->lastExpandedAnalysisWidth(), -1);
+    QCOMPARE(controller()->lastExpandedAnalysisWidth(), -1);
 }
 
 void TestRecipesTabWorkspaceLayout::workspaceSwitchKeepsEachLayout_data()
@@ -884,7 +903,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
     if (userMoved) {
         part<QSplitter>("recipesWorkspaceSplitter")->setSizes({300, 700, 400});
         emit part<QSplitter>("recipesWorkspaceSplitter")->splitterMoved(300, 1);
-        QVERIFY(m_tab->layoutSaveTimer->isActive());
+        QVERIFY(saveTimer()->isActive());
     }
     const QString path = AppDataPaths::recipesWorkspaceLayoutFile();
     QVERIFY(!QFile::exists(path));
@@ -896,7 +915,7 @@ void TestRecipesTabWorkspaceLayout::workspaceSwitchWritesTheLayout()
     QCOMPARE(QFile::exists(path), written);
     // What is still to be saved waits for the timer; a switch leaves nothing behind for it.
     const bool pending = userMoved && !switched;
-    QCOMPARE(m_tab->layoutSaveTimer->isActive(), pending);
+    QCOMPARE(saveTimer()->isActive(), pending);
     QCOMPARE(dirty(RecipesWorkspaceLayoutState::MyRecipes), pending);
     QVERIFY(!dirty(RecipesWorkspaceLayoutState::RecipeLab));
     if (switched)
@@ -1012,22 +1031,27 @@ void TestRecipesTabWorkspaceLayout::scrollResetRequestsCoalesce()
     tall->setFixedHeight(3000);
     part<QWidget>("recipesAnalysisBody")->layout()->addWidget(tall);
     showWithSplitterWidth(1400, 600);
-    QTRY_VERIFY(!m_tab->recipeCardScrollResetPending);
+    QTRY_VERIFY(!scrollPin()->resetPending());
     QScrollBar *bar = part<QScrollArea>("recipesAnalysisBodyScroll")->verticalScrollBar();
-    // The first show pins the body to its top; the user has scrolled away since.
-    m_tab->analysisBodyPinnedToTop = false;
+    // The first show pins the body to its top; the user has scrolled away since, by wheel.
+    QWidget *viewport = part<QScrollArea>("recipesAnalysisBodyScroll")->viewport();
+    const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &wheel);
+    QVERIFY(!scrollPin()->pinnedToTop());
     bar->setValue(500);
     QCOMPARE(bar->value(), 500);
 
-    const quint64 generation = m_tab->recipeCardScrollResetGeneration;
-    m_tab->scheduleRecipeCardScrollReset(firstToTop);
-    m_tab->scheduleRecipeCardScrollReset(secondToTop);
-    QCOMPARE(m_tab->recipeCardScrollResetGeneration, generation + 1);
-    QTRY_VERIFY(!m_tab->recipeCardScrollResetPending);
+    const quint64 generation = scrollPin()->resetGeneration();
+    scrollPin()->scheduleReset(firstToTop);
+    scrollPin()->scheduleReset(secondToTop);
+    QCOMPARE(scrollPin()->resetGeneration(), generation + 1);
+    QTRY_VERIFY(!scrollPin()->resetPending());
     QCoreApplication::processEvents();
 
     QCOMPARE(bar->value(), atTop ? bar->minimum() : 500);
-    QCOMPARE(m_tab->analysisBodyPinnedToTop, atTop);
+    QCOMPARE(scrollPin()->pinnedToTop(), atTop);
 }
 
 void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin_data()
@@ -1051,8 +1075,8 @@ void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin()
     part<QWidget>("recipesAnalysisBody")->layout()->addWidget(tall);
     showWithSplitterWidth(1400, 600);
     QScrollBar *bar = part<QScrollArea>("recipesAnalysisBodyScroll")->verticalScrollBar();
-    m_tab->resetRecipeCardScrollPositions();
-    QTRY_VERIFY(m_tab->analysisBodyPinnedToTop);
+    scrollPin()->scheduleReset(true);
+    QTRY_VERIFY(scrollPin()->pinnedToTop());
     QCoreApplication::processEvents();
 
     QWidget *viewport = part<QScrollArea>("recipesAnalysisBodyScroll")->viewport();
@@ -1066,7 +1090,7 @@ void TestRecipesTabWorkspaceLayout::userScrollingReleasesThePin()
     }
     bar->setValue(400);
 
-    QCOMPARE(m_tab->analysisBodyPinnedToTop, pinnedAfter);
+    QCOMPARE(scrollPin()->pinnedToTop(), pinnedAfter);
     QCOMPARE(bar->value(), pinnedAfter ? bar->minimum() : 400);
 }
 
