@@ -488,7 +488,9 @@ void RecipeIngredientPicker::updateEmptyState()
     default:
         break;
     }
-    m_emptyLabel->setText(title + QLatin1Char('\n') + QCoreApplication::translate("RecipesTab", "Try another search term or clear the active filters."));
+    m_emptyLabel->setText(title + QLatin1Char('\n')
+                          + QCoreApplication::translate("RecipesTab",
+                                                        "Try another search term or clear the active filters."));
     m_emptyLabel->show();
 }
 
@@ -508,7 +510,8 @@ void RecipeIngredientPicker::prewarmSearchTexts()
                 m_catalogSearchTexts.insert(key, IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
         }
     }
-    if (!m_workbench->inventoryRows().isEmpty() && m_inventorySearchTexts.size() < m_workbench->inventoryRows().size()) {
+    const QList<InventoryIngredientRow> &rows = m_workbench->inventoryRows();
+    if (!rows.isEmpty() && m_inventorySearchTexts.size() < rows.size()) {
         for (const InventoryIngredientRow &row : std::as_const(m_workbench->inventoryRows())) {
             const QString key = IngredientSearch::inventoryRowCacheKey(row, searchLanguage);
             if (!m_inventorySearchTexts.contains(key))

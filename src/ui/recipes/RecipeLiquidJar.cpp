@@ -207,7 +207,8 @@ void RecipeLiquidJar::show(BaitType baitType, const Recipe *popup, double hydrat
     const auto [status, buoyancy] = wafterState(hydrationPercent, hasDenseIngredient);
     m_view->setBuoyancy(buoyancy);
     if (m_statusLabel)
-        m_statusLabel->setText(QCoreApplication::translate("RecipesTab", "Status") + QStringLiteral(": ") + QCoreApplication::translate("RecipesTab", status));
+        m_statusLabel->setText(QCoreApplication::translate("RecipesTab", "Status") + QStringLiteral(": ")
+                               + QCoreApplication::translate("RecipesTab", status));
     if (debug) {
         qCDebug(lcUiJar).noquote() << "[LIQUID_JAR_VISUAL] baitType=wafter visualMode=WafterLowHover"
                                    << "status=" + QString::fromLatin1(status)

@@ -5,6 +5,8 @@
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -26,6 +28,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     });
     effectColumn = new RecipeEffectColumn(this);
     knowledgeContext = new RecipeKnowledgeContext(m_workbench, this);
+    characterSource = std::make_unique<RecipeCharacterSource>(*m_workbench);
+    m_inventoryLink = std::make_unique<RecipeInventoryLink>(*m_workbench);
     ingredientPicker = new RecipeIngredientPicker(m_workbench, [this] { return startupHydrationInProgress; }, this);
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);

@@ -107,6 +107,8 @@ struct RecipesRefreshTrace
 void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms);
 
 class RecipeCharacterCache;
+class RecipeCharacterSource;
+class RecipeInventoryLink;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
 class RecipeEggSourceWidget;
@@ -208,8 +210,6 @@ public:
 
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
-    /** The stock a new version starts from: the provider's fingerprint and one cost line per inventory row. */
-    void stampInventorySnapshot(RecipeVersion &version) const;
     /** Gives a family whose trimmed `recipeId` is empty a new UUID without braces. */
     static void ensureRecipeFamilyId(RecipeFamily &family);
     static void ensureRecipeFamilyIds(QList<RecipeFamily> &families);
@@ -388,45 +388,13 @@ public:
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
 
     /**
-     * The inventory row that stands for `line` (id, catalog index or name; see
-     * `resolveRecipeIngredient`), or null. The lookup is rebuilt first when the
-     * rows changed. The pointer is valid until the next `setInventoryIngredients`.
+     * How the recipes stand on the inventory: its fingerprint, the cost snapshots
+     * and the changes since (the lines' rows are the workbench's).
      */
-    const InventoryIngredientRow *ingredientRowForLine(const RecipeLine &line) const;
-    /** The row named `name` exactly, else by its normalised name; null for a blank name. */
-    const InventoryIngredientRow *findInventoryRowByName(const QString &name) const;
-    /** The row of catalog index `index` (a later duplicate wins); null when none. */
-    const InventoryIngredientRow *findInventoryRowByIndex(int index) const;
-    /** Writes each resolved line's row index into the line; true when a line changed. */
-    bool syncVersionLineIndexes(RecipeVersion &version) const;
+    RecipeInventoryLink &inventoryLink() { return *m_inventoryLink; }
+    const RecipeInventoryLink &inventoryLink() const { return *m_inventoryLink; }
 
-    /**
-     * Stamps `version` with the current inventory: fingerprint, one cost snapshot
-     * line per row, recalculated costs and the calculation time. Nothing without
-     * a version or before the main window installed the fingerprint provider.
-     */
-    void rebaseInventoryFingerprint(RecipeVersion &version);
-    /**
-     * Whether the recipe's inventory data is out of date: a line without a row, or
-     * a row of one of its lines priced differently from the recipe's cost snapshot.
-     * Without a snapshot (read from file) a stored fingerprint other than the
-     * inventory's counts; a recipe never priced (no fingerprint) is not out of
-     * date. `details` (optional) receives the explanation, one item per line; it
-     * is cleared first. A recipe without lines is never out of date.
-     */
-    bool evaluateInventoryChanges(const Recipe &recipe, QString *details = nullptr) const;
-    /** Price changes of the rows the recipe's lines stand on since its cost snapshot, one text each. */
-    QStringList changedInventoryLines(const Recipe &recipe) const;
-    /**
-     * Whether the recipe has inventory changes to accept: a row one of its lines
-     * stands on was priced differently since its cost snapshot or, without a
-     * snapshot (read from file), its stored fingerprint is not the inventory's.
-     * The one rule behind the accept button, the recipe list's mark and the
-     * batch commit's refusal, so the refusal never points at a disabled button.
-     * Missing lines are not counted: accepting cannot make them resolve.
-     */
-    bool inventoryChangesPending(const Recipe &recipe) const;
-    /** `inventoryChangesPending` of version `versionIndex` of "My Recipes" family `familyIndex`; false out of range. */
+    /** `RecipeInventoryLink::changesPending` of version `versionIndex` of "My Recipes" family `familyIndex`; false out of range. */
     bool inventoryChangesPendingAt(int familyIndex, int versionIndex) const;
     /**
      * Accepts the inventory changes of that version as the accept button does for
@@ -437,19 +405,13 @@ public:
     /** Enables the accept button exactly when the current version has changes to accept. */
     void refreshAcceptInventoryButton();
     /**
-     * Recalculates the costs of an active version whose lines all resolve (and
-     * stamps its time) and returns true; marks one with a missing line not
-     * calculated, one without lines calculated at nothing.
-     */
-    bool refreshActiveVersionCalculationState(RecipeVersion &version) const;
-    /**
-     * `refreshActiveVersionCalculationState` of both workspaces; with
+     * `RecipeInventoryLink::refreshCalculationState` of both workspaces; with
      * `emitChangeSignals`, announces each workspace that changed. Nothing before
      * the provider is installed.
      */
     void applyVersionCalculationState(bool emitChangeSignals);
     /**
-     * `refreshActiveVersionCalculationState` of every active version of
+     * `RecipeInventoryLink::refreshCalculationState` of every active version of
      * `workspace`, each stored quietly in its place; true when one was recalculated.
      */
     bool refreshCalculationStateOf(RecipeWorkspace workspace);
@@ -459,10 +421,8 @@ public:
     void setCatalogIngredients(const QList<Ingredient> *catalog);
     /** Copies the catalog's current names into the rows (by id) after names changed. */
     void refreshCatalogNames();
-    /** Ids (else names) of the current version's lines without a row, each ingredient once. */
-    QStringList missingLabIngredientIds() const;
     /** The fingerprint last read from the provider or stamped into a version; empty while unknown. */
-    QString inventoryFingerprint() const { return currentInventoryFingerprint; }
+    QString inventoryFingerprint() const;
 
     // ---------------------------------------------------------------------
     // Ingredient picker search (RecipesTabPicker.cpp)
@@ -851,20 +811,9 @@ public:
     void setSharedCharacterCache(RecipeCharacterCache *cache);
 
 private:
-    /** The shared cache, else the tab's own (made on first use). */
-    RecipeCharacterCache &characterCache();
-    RecipeCharacterCache *sharedCharacterCache = nullptr;
-    std::shared_ptr<RecipeCharacterCache> ownCharacterCache;
-    /**
-     * The character card's ingredient display names, kept while the catalog,
-     * its revision and the interface language stay; rebuilt per refresh for an
-     * unversioned catalog.
-     */
-    std::shared_ptr<const QHash<QString, QString>> characterIngredientNames();
-    std::shared_ptr<const QHash<QString, QString>> characterNamesMemo;
-    const void *characterNamesCatalog = nullptr;
-    quint64 characterNamesRevision = 0;
-    DisplayLanguage characterNamesLanguage;
+    /** The shown recipe's character, its profile cache and the catalog names it is told with. */
+    std::unique_ptr<RecipeCharacterSource> characterSource;
+    std::unique_ptr<RecipeInventoryLink> m_inventoryLink;
 
 public:
     /**
@@ -1327,7 +1276,6 @@ private:
     // State members
 
     AppSession *m_session = nullptr;
-    std::function<QString()> inventoryFingerprintProvider;
     bool showPrebuiltRecipesApplied = true;
     bool startupHydrationInProgress = false;
     bool postStartupRefreshRunning = false;
@@ -1354,9 +1302,6 @@ private:
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
-
-    // Inventory linkage: built lazily from `inventoryIngredients` by the const readers.
-    QString currentInventoryFingerprint;
 
     /** The picker's search, its caches and each workspace's filters (a child of the tab). */
     RecipeIngredientPicker *ingredientPicker = nullptr;

@@ -100,7 +100,7 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         line.ingredientId = ingredient.id;
         source = IngredientUsageSource::LabPickerAdd;
     } else {
-        const InventoryIngredientRow *stock = findInventoryRowByIndex(item->data(Qt::UserRole).toInt());
+        const InventoryIngredientRow *stock = m_workbench->inventoryRowByIndex(item->data(Qt::UserRole).toInt());
         if (!stock || versionHasLineForInventoryRow(*version, *stock))
             return;
         line.ingredientIndex = stock->ingredientIndex;

@@ -6,6 +6,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QLabel>
@@ -119,7 +120,7 @@ void RecipesTab::applyOptimizedRecipe(const Recipe &optimized)
     clearGuidedImprovementState(QStringLiteral("optimizer_apply"));
     if (!editAccepted(m_workbench->setDough(optimized.items, optimized.eggsPerKg, optimized.extraWaterMlPerKg)))
         return;
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
@@ -188,7 +189,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
             usedIds.append(line.ingredientId);
     }
 
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
     refreshAfterFamilyChange(std::nullopt, false);
     updateLockState();
@@ -300,7 +301,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();
@@ -379,7 +380,7 @@ void RecipesTab::undoGuidedImprovement()
     cancelBindingAdviceJob();
     cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_undo"));
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
     refreshRecipeTable(true);
     updateRecipeDisplay();

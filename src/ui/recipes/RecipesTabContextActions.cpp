@@ -6,6 +6,7 @@
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
@@ -58,7 +59,7 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
     knowledgeContext->invalidate();
     // An edit of the current version: the table, the display and the inventory calculation state follow it.
     refreshRecipeTable(true);
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
     if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         announceLabRecipesChanged();

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -149,7 +150,7 @@ void RecipesTab::newRecipe()
         version.eggsPerKg = 0.0;
         version.mlPerEgg = 0.0;
         version.extraWaterMlPerKg = 0.0;
-        stampInventorySnapshot(version);
+        inventoryLink().stampSnapshot(version);
         qCDebug(lcUi).noquote() << "[RECIPE_USAGE_PURPOSE_SAVE]" << "recipe=" + name
                                 << "type=" + baitTypeWord(baitTypeFromInt(type)) << "usagePurpose=" + version.usagePurpose
                                 << "source=new_recipe_dialog";
@@ -164,7 +165,7 @@ void RecipesTab::newRecipe()
         m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
     refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
                           : std::nullopt);

@@ -95,7 +95,7 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
                 recipeTable->setItem(row, 0, nameItem);
                 recipeTable->setItem(row, 1, new QTableWidgetItem(amountText(line, baseMix)));
-                const InventoryIngredientRow *resolved = ingredientRowForLine(line);
+                const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
                 recipeTable->setItem(row, 2,
                                      readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
                                                                                               catalogIngredients())));

@@ -5,6 +5,7 @@
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/common/ToastWidget.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QMainWindow>
@@ -86,7 +87,7 @@ void RecipesTab::importRecipeFile()
 
     commitRecipeIngredients(ids, IngredientUsageSource::RecipeImport);
 
-    if (inventoryFingerprintProvider) {
+    if (inventoryLink().hasProvider()) {
         const bool myChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
         const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
         if (myChanged)

@@ -7,6 +7,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
@@ -111,7 +112,7 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         setMode(RecipeWorkspace::RecipeLab);
     m_workbench->addFamily(RecipeWorkspace::RecipeLab, family);
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
     if (recipeList && recipeList->rowCount() > 0) {

@@ -10,6 +10,8 @@
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
+#include "workbench/recipes/RecipeCharacterSource.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
@@ -23,11 +25,6 @@
 #include <cmath>
 
 namespace {
-
-QString utcStamp()
-{
-    return Clock::instance().currentUtc().toUTC().toString(Qt::ISODate);
-}
 
 // More ids than this are summed up in the question instead of listed.
 constexpr int kListedMissingIds = 10;
@@ -47,72 +44,27 @@ const QList<Ingredient> *RecipesTab::catalogIngredients() const
     return m_workbench->catalog();
 }
 
-const InventoryIngredientRow *RecipesTab::ingredientRowForLine(const RecipeLine &line) const
+QString RecipesTab::inventoryFingerprint() const
 {
-    return m_workbench->inventoryRowForLine(line);
+    return inventoryLink().fingerprint();
 }
 
-const InventoryIngredientRow *RecipesTab::findInventoryRowByName(const QString &name) const
-{
-    return m_workbench->inventoryRowByName(name);
-}
 
-const InventoryIngredientRow *RecipesTab::findInventoryRowByIndex(int index) const
-{
-    return m_workbench->inventoryRowByIndex(index);
-}
 
-bool RecipesTab::syncVersionLineIndexes(RecipeVersion &version) const
-{
-    bool changed = false;
-    for (RecipeLine &line : version.items) {
-        const InventoryIngredientRow *row = ingredientRowForLine(line);
-        if (row && row->ingredientIndex != line.ingredientIndex) {
-            line.ingredientIndex = row->ingredientIndex;
-            changed = true;
-        }
-    }
-    return changed;
-}
+
 
 // ---------------------------------------------------------------------------
 // Costs and fingerprints
 
-void RecipesTab::stampInventorySnapshot(RecipeVersion &version) const
-{
-    if (!inventoryFingerprintProvider)
-        return;
-    version.inventoryFingerprint = inventoryFingerprintProvider();
-    version.costLines.clear();
-    version.costLines.reserve(inventoryIngredients().size());
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
-        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
-}
 
-void RecipesTab::rebaseInventoryFingerprint(RecipeVersion &version)
-{
-    if (!inventoryFingerprintProvider)
-        return;
-    const QString fingerprint = inventoryFingerprintProvider();
-    version.inventoryFingerprint = fingerprint;
-    currentInventoryFingerprint = fingerprint;
-
-    version.costLines.clear();
-    version.costLines.reserve(inventoryIngredients().size());
-    for (const InventoryIngredientRow &row : std::as_const(inventoryIngredients()))
-        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
-
-    m_workbench->recalculateVersionCosts(version);
-    version.lastCalculatedAtUtc = utcStamp();
-}
 
 void RecipesTab::acceptInventoryChanges()
 {
     const RecipeVersion *shown = currentVersion();
-    if (!shown || !inventoryFingerprintProvider)
+    if (!shown || !inventoryLink().hasProvider())
         return;
     RecipeVersion version = *shown;
-    rebaseInventoryFingerprint(version);
+    inventoryLink().rebase(version);
     // Announced below, in the workspace the version lives in.
     m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
 
@@ -126,53 +78,7 @@ void RecipesTab::acceptInventoryChanges()
         announceRecipesChanged();
 }
 
-bool RecipesTab::evaluateInventoryChanges(const Recipe &recipe, QString *details) const
-{
-    if (details)
-        details->clear();
-    if (recipe.items.isEmpty())
-        return false;
 
-    QStringList missing;
-    for (const RecipeLine &line : recipe.items) {
-        if (!ingredientRowForLine(line))
-            missing.append(line.name);
-    }
-    const bool changed = inventoryChangesPending(recipe);
-    const QStringList changes = changed && !recipe.costLines.isEmpty() ? changedInventoryLines(recipe) : QStringList();
-    if (missing.isEmpty() && !changed)
-        return false;
-
-    if (details) {
-        QStringList lines;
-        if (!missing.isEmpty())
-            lines.append(tr("Missing ingredients: %1").arg(missing.join(QStringLiteral(", "))));
-        if (changed) {
-            if (changes.isEmpty()) {
-                lines.append(tr("Inventory costs or units have changed"));
-            } else {
-                lines.append(tr("Inventory changes detected:"));
-                for (const QString &change : changes)
-                    lines.append(tr("• %1").arg(change));
-            }
-        }
-        *details = lines.join(QLatin1Char('\n'));
-    }
-    return true;
-}
-
-bool RecipesTab::inventoryChangesPending(const Recipe &recipe) const
-{
-    if (recipe.items.isEmpty() || !inventoryFingerprintProvider)
-        return false;
-    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
-    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
-    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
-    // be out of date against.
-    if (!recipe.costLines.isEmpty())
-        return !changedInventoryLines(recipe).isEmpty();
-    return !recipe.inventoryFingerprint.isEmpty() && inventoryFingerprintProvider() != recipe.inventoryFingerprint;
-}
 
 bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) const
 {
@@ -181,17 +87,17 @@ bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) co
         || versionIndex >= families.at(familyIndex).versions.size())
         return false;
     const RecipeFamily &family = families.at(familyIndex);
-    return inventoryChangesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
+    return inventoryLink().changesPending(Recipe::fromVersion(family.versions.at(versionIndex), family.type));
 }
 
 bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
 {
     const RecipeVersionAddress address{RecipeWorkspace::MyRecipes, familyIndex, versionIndex};
     const RecipeVersion *stored = m_workbench->selection().versionAt(address);
-    if (!inventoryFingerprintProvider || !stored)
+    if (!inventoryLink().hasProvider() || !stored)
         return false;
     RecipeVersion version = *stored;
-    rebaseInventoryFingerprint(version);
+    inventoryLink().rebase(version);
     m_workbench->storeVersion(address, version, RecipeStoreMode::Quiet);
     refreshAcceptInventoryButton();
     showToast(this, tr("Inventory changes accepted"), ToastWidget::Success);
@@ -205,46 +111,13 @@ void RecipesTab::refreshAcceptInventoryButton()
         return;
     const RecipeVersion *version = currentVersion();
     const Recipe *recipe = version ? currentRecipe() : nullptr;
-    setActionAvailability(acceptInventoryButton, recipe && inventoryChangesPending(*recipe),
+    setActionAvailability(acceptInventoryButton, recipe && inventoryLink().changesPending(*recipe),
                           tr("Update this recipe to match the current Inventory quantities and availability."),
                           version ? tr("Inventory matches this recipe — nothing to accept.")
                                   : tr("Select a recipe to accept inventory changes."));
 }
 
-QStringList RecipesTab::changedInventoryLines(const Recipe &recipe) const
-{
-    const QString &currency = m_workbench->settings().currency;
-    const int precision = m_workbench->settings().precision;
-    QStringList changes;
-    for (const InventoryPriceChange &change : linePriceChanges(recipe.items, recipe.costLines, inventoryIngredients(),
-                                                                m_workbench->inventoryLookup())) {
-        changes.append(QStringLiteral("%1: price %2 → %3")
-                           .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
-                                formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
-    }
-    return changes;
-}
 
-bool RecipesTab::refreshActiveVersionCalculationState(RecipeVersion &version) const
-{
-    if (version.items.isEmpty()) {
-        version.dryLinesCost = 0.0;
-        version.otherLinesCost = 0.0;
-        version.eggCost = 0.0;
-        version.totalCost = 0.0;
-        version.costComplete = true;
-        return false;
-    }
-    const bool allResolve = std::all_of(version.items.cbegin(), version.items.cend(),
-                                        [this](const RecipeLine &line) { return ingredientRowForLine(line) != nullptr; });
-    if (!allResolve) {
-        version.costComplete = false;
-        return false;
-    }
-    version.lastCalculatedAtUtc = utcStamp();
-    m_workbench->recalculateVersionCosts(version);
-    return true;
-}
 
 bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
 {
@@ -255,7 +128,7 @@ bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
             if (!families.at(f).versions.at(v).isActive)
                 continue;
             RecipeVersion version = families.at(f).versions.at(v);
-            changed |= refreshActiveVersionCalculationState(version);
+            changed |= inventoryLink().refreshCalculationState(version);
             // Stamps and costs follow from the lines: the caller announces when the workspace counts as changed.
             m_workbench->storeVersion({workspace, f, v}, version, RecipeStoreMode::Quiet);
         }
@@ -265,7 +138,7 @@ bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
 
 void RecipesTab::applyVersionCalculationState(bool emitChangeSignals)
 {
-    if (!inventoryFingerprintProvider)
+    if (!inventoryLink().hasProvider())
         return;
     const bool myRecipesChanged = refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
     const bool labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
@@ -287,8 +160,8 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     // The picker lists these rows: its texts and its last fill are stale.
     ingredientPicker->dropInventoryTexts();
 
-    if (inventoryFingerprintProvider)
-        currentInventoryFingerprint = inventoryFingerprintProvider();
+    if (inventoryLink().hasProvider())
+        inventoryLink().readFingerprint();
     if (startupHydrationInProgress)
         return;
 
@@ -298,7 +171,7 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         if (const RecipeVersion *active = activeVersion()) {
             RecipeVersion version = *active;
-            linesChanged = syncVersionLineIndexes(version);
+            linesChanged = inventoryLink().syncLineIndexes(version);
             // Announced below when a line moved.
             if (linesChanged)
                 m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), version,
@@ -324,7 +197,7 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
     clearAllAnalysisCaches(QStringLiteral("catalog_set"));
     if (catalog != previous) {
         ingredientPicker->dropCatalogTexts();
-        RecipeCharacter::invalidateCache(characterCache());
+        characterSource->invalidate();
         if (!startupHydrationInProgress)
             refreshRecipeCharacterUi();
     }
@@ -347,29 +220,6 @@ void RecipesTab::refreshCatalogNames()
 // ---------------------------------------------------------------------------
 // Missing Lab ingredients
 
-QStringList RecipesTab::missingLabIngredientIds() const
-{
-    QStringList ids;
-    const RecipeVersion *version = currentVersion();
-    if (!version)
-        return ids;
-    QSet<QString> taken;
-    for (const RecipeLine &line : version->items) {
-        if (ingredientRowForLine(line))
-            continue;
-        const QString id = line.ingredientId.trimmed();
-        const QString text = id.isEmpty() ? line.name.trimmed() : id;
-        if (text.isEmpty())
-            continue;
-        // One entry per ingredient, however its lines spell it.
-        const QString key = canonicalIngredientKey(text);
-        if (key.isEmpty() || taken.contains(key))
-            continue;
-        taken.insert(key);
-        ids.append(text);
-    }
-    return ids;
-}
 
 QString RecipesTab::missingLabIngredientsMessage(const QStringList &ids)
 {
@@ -386,7 +236,8 @@ void RecipesTab::addMissingLabIngredientsToInventory()
 {
     if (currentWorkspace() != RecipeWorkspace::RecipeLab)
         return;
-    const QStringList ids = missingLabIngredientIds();
+    const RecipeVersion *version = currentVersion();
+    const QStringList ids = version ? inventoryLink().missingIngredientIds(*version) : QStringList();
     const QString title = tr("Add Missing Ingredients");
     if (ids.isEmpty()) {
         QMessageBox::information(this, title, tr("All ingredients from this lab recipe are already in your Inventory."),

@@ -15,6 +15,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/Vocabulary.h"
 
@@ -235,7 +236,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     if (currentWorkspace() == RecipeWorkspace::MyRecipes && !isViewingHistoricalVersion()) {
         if (const RecipeVersion *active = activeVersion()) {
             RecipeVersion repaired = *active;
-            if (syncVersionLineIndexes(repaired)) {
+            if (inventoryLink().syncLineIndexes(repaired)) {
                 m_workbench->storeVersion(m_workbench->selection().activeVersionAddress(), repaired,
                                           RecipeStoreMode::Quiet);
                 if (!repaired.isBuiltInShowcase())

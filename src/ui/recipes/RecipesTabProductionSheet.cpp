@@ -18,6 +18,7 @@
 #include "ui/common/ManagedExportDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "workbench/recipes/RecipeProductionSheet.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDateTime>
@@ -107,7 +108,7 @@ void RecipesTab::exportProductionSheet()
         return;
     // The accept button's own rule: a showcase never priced has nothing to accept, and a refusal
     // that points at a disabled button leaves no way forward.
-    if (inventoryChangesPending(*currentRecipe())) {
+    if (inventoryLink().changesPending(*currentRecipe())) {
         QMessageBox::warning(this, tr("Inventory Changes Not Accepted"),
                              tr("Please accept inventory changes before exporting production sheet."),
                              QMessageBox::Ok);
@@ -186,7 +187,7 @@ ProductionSheetContent RecipesTab::buildProductionSheetDocument() const
     sheet.notes = version->notes;
 
     for (const RecipeLine &line : version->items) {
-        if (!ingredientRowForLine(line))
+        if (!m_workbench->inventoryRowForLine(line))
             continue;
         QString id = line.ingredientId;
         if (id.isEmpty() && line.ingredientIndex >= 0) {

@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
@@ -224,7 +225,7 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
     m_workbench->selection().replaceFamilies(RecipeWorkspace::MyRecipes, installed);
-    if (inventoryFingerprintProvider)
+    if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
 
     if (currentWorkspace() != RecipeWorkspace::MyRecipes || !recipeList)
@@ -268,7 +269,7 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     version.costComplete = true;
     // Stamped like a new My Recipes version: unstamped, its first line would report
     // "Inventory costs or units have changed" although nothing had changed.
-    stampInventorySnapshot(version);
+    inventoryLink().stampSnapshot(version);
     family.versions.append(version);
 
     ensureRecipeFamilyId(family);
@@ -300,7 +301,7 @@ void RecipesTab::setIngredientIntelligence(const IngredientIntelligenceMap *inte
 
 void RecipesTab::setInventoryFingerprintProvider(std::function<QString()> provider)
 {
-    inventoryFingerprintProvider = std::move(provider);
+    inventoryLink().setFingerprintProvider(std::move(provider));
 }
 
 void RecipesTab::setStartupHydrationInProgress(bool inProgress)
@@ -323,7 +324,7 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
         appendBuiltInShowcaseFamilies(mine);
         // Announced below, with the visibility change itself.
         m_workbench->selection().storeFamilies(RecipeWorkspace::MyRecipes, mine, RecipeStoreMode::Quiet);
-        if (inventoryFingerprintProvider) {
+        if (inventoryLink().hasProvider()) {
             refreshCalculationStateOf(RecipeWorkspace::MyRecipes);
             labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
         }

@@ -10,6 +10,7 @@
 #include "ui/recipes/CleanRigWidget.h"
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
@@ -59,11 +60,11 @@ QString nutrientLine(const QString &format, const DryNutritionResult &result)
 
 bool RecipesTab::inventoryChangesOf(const Recipe &recipe, QString *reason, bool *hasMissing) const
 {
-    const bool stale = evaluateInventoryChanges(recipe, reason);
+    const bool stale = inventoryLink().evaluate(recipe, reason);
     if (hasMissing) {
         // The severity of the inventory finding rests on this flag, never on the reason's wording.
         *hasMissing = stale && std::any_of(recipe.items.cbegin(), recipe.items.cend(), [this](const RecipeLine &line) {
-            return !ingredientRowForLine(line);
+            return !m_workbench->inventoryRowForLine(line);
         });
     }
     return stale;

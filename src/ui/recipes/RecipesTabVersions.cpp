@@ -4,6 +4,7 @@
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeVersionHistoryDialog.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -197,7 +198,7 @@ void RecipesTab::deleteSelectedVersion()
 
     if (const RecipeVersion *shown = currentVersion()) {
         RecipeVersion version = *shown;
-        rebaseInventoryFingerprint(version);
+        inventoryLink().rebase(version);
         m_workbench->storeVersion(m_workbench->selection().versionAddress(), version, RecipeStoreMode::Quiet);
     }
 
@@ -291,7 +292,7 @@ void RecipesTab::finalizeProductionVersion(int familyIndex, int versionIndex)
     // The rule the batches tab let the commit through with (and the accept button's): a price of a row
     // this version's lines stand on moved since it was priced.
     const RecipeType type = familiesOf(RecipeWorkspace::MyRecipes).at(familyIndex).type;
-    if (inventoryChangesPending(Recipe::fromVersion(*produced, type))) {
+    if (inventoryLink().changesPending(Recipe::fromVersion(*produced, type))) {
         prompts.message(1, QStringLiteral("Inventory Changes Not Accepted"),
                         QStringLiteral("Inventory prices or units have changed.\n\n"
                                        "Please click 'Accept inventory changes' before committing production."));

@@ -9,6 +9,7 @@
 #include "core/BaitType.h"
 #include "core/RecipeVersion.h"
 #include "reference/ReferenceProfileLibrary.h"
+#include "workbench/recipes/RecipeQuickReport.h"
 
 InsightConfig RecipeWorkbench::buildControlledImpactRequest(const Recipe &recipe) const
 {

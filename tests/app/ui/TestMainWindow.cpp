@@ -561,7 +561,7 @@ void TestMainWindow::inventoryIsReachedWithoutItsPage()
     QList<InventoryItem> items = session->inventoryItems();
     items.first().quantity = 1234.0;
     session->setInventoryItems(items);
-    const InventoryIngredientRow *row = w->recipesTab()->findInventoryRowByIndex(index);
+    const InventoryIngredientRow *row = w->recipesTab()->workbench()->inventoryRowByIndex(index);
     QVERIFY(row);
     QCOMPARE(row->quantity, 1234.0);
 
@@ -577,7 +577,7 @@ void TestMainWindow::inventoryIsReachedWithoutItsPage()
     w->handleBatchCommit(form);
     QCOMPARE(session->batchHistory().size(), 1);
     QCOMPARE(quantityNow(), 1000.0);
-    QCOMPARE(w->recipesTab()->findInventoryRowByIndex(index)->quantity, 1000.0);
+    QCOMPARE(w->recipesTab()->workbench()->inventoryRowByIndex(index)->quantity, 1000.0);
     QVERIFY(!pageBuilt(*w, MainWindow::InventoryTab));
 
     // Opened afterwards, the page shows the stock as it is now.

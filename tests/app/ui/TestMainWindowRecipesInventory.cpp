@@ -9,6 +9,7 @@
 #include "support/FixturePaths.h"
 #include "ui/catalog/CatalogInventoryLink.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -98,14 +99,14 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
 {
     m_window = std::make_unique<MainWindow>(m_session.get(), nullptr, nullptr);
     RecipesTab *tab = m_window->recipesTab();
-    QVERIFY(tab->findInventoryRowByIndex(0));
-    QVERIFY(!tab->findInventoryRowByIndex(1));
+    QVERIFY(tab->workbench()->inventoryRowByIndex(0));
+    QVERIFY(!tab->workbench()->inventoryRowByIndex(1));
     const QString before = tab->inventoryFingerprint();
     QCOMPARE(before, inventoryFingerprint(m_session->inventoryItems()));
 
     m_session->setInventoryItems({stocked(0, QStringLiteral("test_fishmeal"), 0.02),
                                   stocked(1, QStringLiteral("test_krill"), 0.03)});
-    QVERIFY(tab->findInventoryRowByIndex(1));
+    QVERIFY(tab->workbench()->inventoryRowByIndex(1));
     QCOMPARE(tab->inventoryFingerprint(), inventoryFingerprint(m_session->inventoryItems()));
     QVERIFY(tab->inventoryFingerprint() != before);
 
@@ -113,9 +114,9 @@ void TestMainWindowRecipesInventory::rowsAndFingerprintFollowTheInventory()
     Recipe recipe = TestSupport::recipeOf({TestSupport::recipeLine(QStringLiteral("Test fishmeal"), 400.0,
                                                                    QStringLiteral("dry"), QStringLiteral("test_fishmeal"), 0)});
     recipe.inventoryFingerprint = before;
-    QVERIFY(tab->evaluateInventoryChanges(recipe));
+    QVERIFY(tab->inventoryLink().evaluate(recipe));
     recipe.inventoryFingerprint = tab->inventoryFingerprint();
-    QVERIFY(!tab->evaluateInventoryChanges(recipe));
+    QVERIFY(!tab->inventoryLink().evaluate(recipe));
 }
 
 void TestMainWindowRecipesInventory::familiesArePricedAgainstTheRowsAtStart()
@@ -145,7 +146,7 @@ void TestMainWindowRecipesInventory::labRequestStocksTheIngredients()
     emit m_window->recipesTab()->addLabIngredientsToInventoryRequested({QStringLiteral("test_krill")});
     QCOMPARE(m_session->inventoryItems().size(), 2);
     QCOMPARE(m_session->inventoryItems().last().ingredientIndex, 1);
-    QVERIFY(m_window->recipesTab()->findInventoryRowByIndex(1));
+    QVERIFY(m_window->recipesTab()->workbench()->inventoryRowByIndex(1));
     m_window->setInventoryLink(nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
@@ -174,7 +175,7 @@ void TestRecipesTabInventory::resolvesThroughTheTab()
 {
     QFETCH(RecipeLine, recipeLine);
     QFETCH(int, expectedIndex);
-    QCOMPARE(indexOf(m_tab->ingredientRowForLine(recipeLine)), expectedIndex);
+    QCOMPARE(indexOf(m_tab->workbench()->inventoryRowForLine(recipeLine)), expectedIndex);
 }
 
 void TestRecipesTabInventory::staleIndexIsRepaired()
@@ -185,20 +186,20 @@ void TestRecipesTabInventory::staleIndexIsRepaired()
         recipeLine(QStringLiteral("Salmon Oil"), 100.0, QStringLiteral("liquid"), QStringLiteral("salmon_oil"), 9),
         recipeLine(QStringLiteral("Tiger Nut"), 100.0, QStringLiteral("dry"), QStringLiteral("tiger_nut"), 3),
     };
-    QVERIFY(m_tab->syncVersionLineIndexes(version));
+    QVERIFY(m_tab->inventoryLink().syncLineIndexes(version));
     QCOMPARE(version.items.at(0).ingredientIndex, 5);
     QCOMPARE(version.items.at(1).ingredientIndex, 9);
     // A line without a row keeps what it had.
     QCOMPARE(version.items.at(2).ingredientIndex, 3);
-    QVERIFY(!m_tab->syncVersionLineIndexes(version));
+    QVERIFY(!m_tab->inventoryLink().syncLineIndexes(version));
 }
 
 void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
 {
     const RecipeLine tigerNut = recipeLine(QStringLiteral("Tiger Nut Flour"), 100.0);
-    QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
+    QVERIFY(!m_tab->workbench()->inventoryRowForLine(tigerNut));
     QVERIFY(!m_tab->workbench()->inventoryLookup().unresolvedMemo.isEmpty());
-    QVERIFY(!m_tab->ingredientRowForLine(tigerNut));
+    QVERIFY(!m_tab->workbench()->inventoryRowForLine(tigerNut));
 
     // New rows in another order: the old positions would point at the wrong rows.
     QList<InventoryIngredientRow> rows = fixtureRows();
@@ -206,11 +207,11 @@ void TestRecipesTabInventory::newRowsClearTheMemoAndTheLookup()
     rows.append(row(12, QString(), QStringLiteral("Tiger Nut Flour")));
     m_tab->setInventoryIngredients(rows);
 
-    QCOMPARE(indexOf(m_tab->ingredientRowForLine(tigerNut)), 12);
-    QCOMPARE(indexOf(m_tab->findInventoryRowByIndex(5)), 5);
-    QCOMPARE(m_tab->findInventoryRowByIndex(5)->name, QStringLiteral("Krill Meal"));
-    QCOMPARE(indexOf(m_tab->findInventoryRowByName(QStringLiteral("fishmeal lt94"))), 0);
-    QVERIFY(!m_tab->findInventoryRowByName(QStringLiteral("   ")));
+    QCOMPARE(indexOf(m_tab->workbench()->inventoryRowForLine(tigerNut)), 12);
+    QCOMPARE(indexOf(m_tab->workbench()->inventoryRowByIndex(5)), 5);
+    QCOMPARE(m_tab->workbench()->inventoryRowByIndex(5)->name, QStringLiteral("Krill Meal"));
+    QCOMPARE(indexOf(m_tab->workbench()->inventoryRowByName(QStringLiteral("fishmeal lt94"))), 0);
+    QVERIFY(!m_tab->workbench()->inventoryRowByName(QStringLiteral("   ")));
 }
 
 // ---------------------------------------------------------------------------
@@ -272,9 +273,9 @@ void TestRecipesTabInventory::outOfDate()
         recipe.costLines = {{5, snapshotKrillCost, QStringLiteral("Krill Meal")}};
 
     QString text = QStringLiteral("left over from before");
-    QCOMPARE(m_tab->evaluateInventoryChanges(recipe, &text), expected);
+    QCOMPARE(m_tab->inventoryLink().evaluate(recipe, &text), expected);
     QCOMPARE(text, details);
-    QCOMPARE(m_tab->evaluateInventoryChanges(recipe), expected);
+    QCOMPARE(m_tab->inventoryLink().evaluate(recipe), expected);
 }
 
 void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
@@ -293,19 +294,19 @@ void TestRecipesTabInventory::newLabRecipeStartsFromTheCurrentStock()
     recipe.inventoryFingerprint = version.inventoryFingerprint;
     recipe.costLines = version.costLines;
     QString details;
-    QVERIFY2(!m_tab->evaluateInventoryChanges(recipe, &details), qPrintable(details));
+    QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // Stock of another ingredient changes the fingerprint, not this recipe's data.
     m_fingerprint = QStringLiteral("fp-later");
     QList<InventoryIngredientRow> rows = fixtureRows();
     rows[2].costPerUnit = 0.3;
     m_tab->setInventoryIngredients(rows);
-    QVERIFY2(!m_tab->evaluateInventoryChanges(recipe, &details), qPrintable(details));
+    QVERIFY2(!m_tab->inventoryLink().evaluate(recipe, &details), qPrintable(details));
 
     // A new price of its own line's row does.
     rows[1].costPerUnit = 0.03;
     m_tab->setInventoryIngredients(rows);
-    QVERIFY(m_tab->evaluateInventoryChanges(recipe, &details));
+    QVERIFY(m_tab->inventoryLink().evaluate(recipe, &details));
     QCOMPARE(details, QStringLiteral("Inventory changes detected:\n• Krill Meal: price € 0.02 → € 0.03"));
 }
 
@@ -344,7 +345,7 @@ void TestRecipesTabInventory::changedLines()
     recipe.items = {recipeLine(QStringLiteral("Krill Meal"), 100.0, QStringLiteral("dry"), QStringLiteral("krill"), 5)};
     recipe.costLines = {{0, 0.004, QStringLiteral("Fishmeal LT94")},
                         {snapshotIndex, snapshotCost, QStringLiteral("Krill Meal")}};
-    QCOMPARE(m_tab->changedInventoryLines(recipe), expected);
+    QCOMPARE(m_tab->inventoryLink().changedLines(recipe), expected);
 }
 
 void TestRecipesTabInventory::rebaseStampsCostsAndTime()
@@ -358,13 +359,13 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
            recipeLine(QStringLiteral("Scopex"), 5.0, QStringLiteral("flavour"), QStringLiteral("scopex_liquid"), 8)};
 
     // Before the main window installs the provider nothing is stamped.
-    m_tab->rebaseInventoryFingerprint(version);
+    m_tab->inventoryLink().rebase(version);
     QVERIFY(version.inventoryFingerprint.isEmpty());
     QVERIFY(version.lastCalculatedAtUtc.isEmpty());
 
     installProvider();
     m_clock.advanceMs(90 * 1000);
-    m_tab->rebaseInventoryFingerprint(version);
+    m_tab->inventoryLink().rebase(version);
     QCOMPARE(version.inventoryFingerprint, QStringLiteral("fp-now"));
     QCOMPARE(m_tab->inventoryFingerprint(), QStringLiteral("fp-now"));
     QCOMPARE(version.lastCalculatedAtUtc, QStringLiteral("2026-01-01T12:01:30Z"));
@@ -379,7 +380,7 @@ void TestRecipesTabInventory::rebaseStampsCostsAndTime()
     QVERIFY(version.costComplete);
 
     version.items.append(catalogLine(QStringLiteral("tiger_nut"), QStringLiteral("Tiger Nut"), 100.0));
-    m_tab->rebaseInventoryFingerprint(version);
+    m_tab->inventoryLink().rebase(version);
     QVERIFY(!version.costComplete);
     QVN_COMPARE_NEAR(version.totalCost, 5.0, 1e-9);
 }
@@ -610,9 +611,12 @@ void TestRecipesTabInventory::missingLabIdsOncePerIngredient()
                     catalogLine(QStringLiteral(" tiger_nut "), QStringLiteral("Tiger Nut"), 100.0),
                     recipeLine(QStringLiteral("Tiger-Nut"), 100.0), recipeLine(QStringLiteral("Hemp Seed"), 100.0),
                     recipeLine(QStringLiteral("hemp seed!"), 100.0), recipeLine(QStringLiteral("   "), 100.0)})});
-    QCOMPARE(m_tab->missingLabIngredientIds(), (QStringList{"tiger_nut", "Hemp Seed"}));
+    QVERIFY(m_tab->currentVersion());
+    QCOMPARE(m_tab->inventoryLink().missingIngredientIds(*m_tab->currentVersion()),
+             (QStringList{"tiger_nut", "Hemp Seed"}));
+    // Without a recipe there is nothing to ask for.
     part<QTableWidget>("recipeList")->setCurrentCell(-1, 0);
-    QVERIFY(m_tab->missingLabIngredientIds().isEmpty());
+    QVERIFY(!m_tab->currentVersion());
 }
 
 namespace {

@@ -1,0 +1,126 @@
+#include "workbench/recipes/RecipeCharacterSource.h"
+
+#include "analysis/character/RecipeCharacterCache.h"
+#include "catalog/IngredientNameLocalizer.h"
+#include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+/** Display names by id of every catalog ingredient that has an id. */
+CharacterIngredientNames ingredientNamesOf(const QList<Ingredient> *catalog, const DisplayLanguage &language)
+{
+    auto names = std::make_shared<QHash<QString, QString>>();
+    if (catalog) {
+        for (const Ingredient &ingredient : *catalog) {
+            if (!ingredient.id.isEmpty())
+                names->insert(ingredient.id, IngredientNameLocalizer::displayName(ingredient, language));
+        }
+    }
+    return names;
+}
+
+/** The version of `family` with the largest number below `versionNumber`; null when there is none. */
+const RecipeVersion *previousVersionOf(const RecipeFamily &family, int versionNumber)
+{
+    const RecipeVersion *previous = nullptr;
+    for (const RecipeVersion &version : family.versions) {
+        if (version.versionNumber < versionNumber && (!previous || version.versionNumber > previous->versionNumber))
+            previous = &version;
+    }
+    return previous;
+}
+
+} // namespace
+
+RecipeCharacterSource::RecipeCharacterSource(const RecipeWorkbench &workbench)
+    : m_workbench(workbench)
+{
+}
+
+RecipeCharacterSource::~RecipeCharacterSource() = default;
+
+RecipeCharacterCache &RecipeCharacterSource::cache()
+{
+    if (m_sharedCache)
+        return *m_sharedCache;
+    if (!m_ownCache)
+        m_ownCache = std::make_shared<RecipeCharacterCache>();
+    return *m_ownCache;
+}
+
+void RecipeCharacterSource::invalidate()
+{
+    RecipeCharacter::invalidateCache(cache());
+}
+
+std::optional<RecipeCharacterDescription> RecipeCharacterSource::describe(const Recipe *current, const QString &recipeId,
+                                                                         const RecipeFamily *family,
+                                                                         const RecipeVersion *shown, bool includeDetails)
+{
+    RecipeCharacterDescriptionRequest request;
+    if (!current)
+        return RecipeCharacter::describe(request);
+
+    const quint64 revision = m_workbench.revision();
+    Recipe copy = *current;
+    copy.runtimeSessionId = recipeId;
+    const RecipeCharacterProfileResult profile = m_workbench.characterProfile(cache(), copy, recipeId);
+    if (m_workbench.revision() != revision)
+        return std::nullopt;
+
+    request.ingredientNames = ingredientNames();
+    request.hasRecipe = true;
+    // Lanes and evidence only for the details window: the card refreshes on every edit.
+    request.includeDetails = includeDetails;
+    request.hasIngredients = !copy.items.isEmpty();
+    if (profile.state == CharacterProfileState::NoAmounts) {
+        request.hasIngredients = false;
+        return RecipeCharacter::describe(request);
+    }
+    if (profile.state == CharacterProfileState::ComputedWithoutCatalog) {
+        request.metadataPending = true;
+        return RecipeCharacter::describe(request);
+    }
+
+    std::optional<RecipeCharacterComparison> comparison;
+    if (profile.profile) {
+        request.profile = &*profile.profile;
+        // The change is told against the version just below the one shown, so an
+        // inspected older version is never compared with a newer one.
+        const RecipeVersion *previous = family && shown ? previousVersionOf(*family, shown->versionNumber) : nullptr;
+        if (previous) {
+            Recipe before = Recipe::fromVersion(*previous, family->type);
+            before.runtimeSessionId = recipeId;
+            const RecipeCharacterProfileResult previousProfile =
+                m_workbench.characterProfile(cache(), before, recipeId);
+            if (previousProfile.profile) {
+                comparison = RecipeWorkbench::characterChange(*previousProfile.profile, *profile.profile);
+                request.versionComparison = &*comparison;
+                request.hasPreviousVersion = true;
+                request.previousVersionLabel = QCoreApplication::translate("RecipesTab", "v%1").arg(previous->versionNumber);
+                request.currentVersionLabel = QCoreApplication::translate("RecipesTab", "v%1").arg(shown->versionNumber);
+            }
+        }
+    }
+    if (m_workbench.revision() != revision)
+        return std::nullopt;
+    return RecipeCharacter::describe(request);
+}
+
+CharacterIngredientNames RecipeCharacterSource::ingredientNames()
+{
+    const quint64 revision = m_workbench.catalogRevision();
+    const DisplayLanguage language = m_workbench.displayLanguage();
+    if (revision == 0 || !m_namesMemo || m_namesCatalog != m_workbench.catalog()
+        || m_namesRevision != revision || m_namesLanguage != language) {
+        m_namesMemo = ingredientNamesOf(m_workbench.catalog(), language);
+        m_namesCatalog = m_workbench.catalog();
+        m_namesRevision = revision;
+        m_namesLanguage = language;
+    }
+    return m_namesMemo;
+}

@@ -1,0 +1,188 @@
+#include "workbench/recipes/RecipeInventoryLink.h"
+
+#include "catalog/CanonicalIngredientKey.h"
+#include "core/CurrencyFormat.h"
+#include "core/Recipe.h"
+#include "inventory/InventoryLineChanges.h"
+#include "platform/Clock.h"
+#include "workbench/recipes/RecipeWorkbench.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+QString utcStamp()
+{
+    return Clock::instance().currentUtc().toUTC().toString(Qt::ISODate);
+}
+
+} // namespace
+
+// The explanations keep the translation context of the tab they were written in.
+
+RecipeInventoryLink::RecipeInventoryLink(const RecipeWorkbench &workbench)
+    : m_workbench(workbench)
+{
+}
+
+void RecipeInventoryLink::setFingerprintProvider(std::function<QString()> provider)
+{
+    m_provider = std::move(provider);
+}
+
+void RecipeInventoryLink::readFingerprint()
+{
+    if (m_provider)
+        m_fingerprint = m_provider();
+}
+
+bool RecipeInventoryLink::syncLineIndexes(RecipeVersion &version) const
+{
+    bool changed = false;
+    for (RecipeLine &line : version.items) {
+        const InventoryIngredientRow *row = m_workbench.inventoryRowForLine(line);
+        if (row && row->ingredientIndex != line.ingredientIndex) {
+            line.ingredientIndex = row->ingredientIndex;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void RecipeInventoryLink::stampSnapshot(RecipeVersion &version) const
+{
+    if (!m_provider)
+        return;
+    version.inventoryFingerprint = m_provider();
+    version.costLines.clear();
+    version.costLines.reserve(m_workbench.inventoryRows().size());
+    for (const InventoryIngredientRow &row : std::as_const(m_workbench.inventoryRows()))
+        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+}
+
+void RecipeInventoryLink::rebase(RecipeVersion &version)
+{
+    if (!m_provider)
+        return;
+    const QString fingerprint = m_provider();
+    version.inventoryFingerprint = fingerprint;
+    m_fingerprint = fingerprint;
+
+    version.costLines.clear();
+    version.costLines.reserve(m_workbench.inventoryRows().size());
+    for (const InventoryIngredientRow &row : std::as_const(m_workbench.inventoryRows()))
+        version.costLines.append({row.ingredientIndex, row.costPerUnit, row.name});
+
+    m_workbench.recalculateVersionCosts(version);
+    version.lastCalculatedAtUtc = utcStamp();
+}
+
+bool RecipeInventoryLink::evaluate(const Recipe &recipe, QString *details) const
+{
+    if (details)
+        details->clear();
+    if (recipe.items.isEmpty())
+        return false;
+
+    QStringList missing;
+    for (const RecipeLine &line : recipe.items) {
+        if (!m_workbench.inventoryRowForLine(line))
+            missing.append(line.name);
+    }
+    const bool changed = changesPending(recipe);
+    const QStringList changes = changed && !recipe.costLines.isEmpty() ? changedLines(recipe) : QStringList();
+    if (missing.isEmpty() && !changed)
+        return false;
+
+    if (details) {
+        QStringList lines;
+        if (!missing.isEmpty())
+            lines.append(QCoreApplication::translate("RecipesTab", "Missing ingredients: %1")
+                             .arg(missing.join(QStringLiteral(", "))));
+        if (changed) {
+            if (changes.isEmpty()) {
+                lines.append(QCoreApplication::translate("RecipesTab", "Inventory costs or units have changed"));
+            } else {
+                lines.append(QCoreApplication::translate("RecipesTab", "Inventory changes detected:"));
+                for (const QString &change : changes)
+                    lines.append(QCoreApplication::translate("RecipesTab", "• %1").arg(change));
+            }
+        }
+        *details = lines.join(QLatin1Char('\n'));
+    }
+    return true;
+}
+
+bool RecipeInventoryLink::changesPending(const Recipe &recipe) const
+{
+    if (recipe.items.isEmpty() || !m_provider)
+        return false;
+    // Out of date only when a row one of the lines stands on really changed. The fingerprint covers the
+    // whole stock, so it also moves for rows this recipe does not use; it is only consulted when no
+    // snapshot exists (a recipe read from file), and a recipe never priced (a showcase) has nothing to
+    // be out of date against.
+    if (!recipe.costLines.isEmpty())
+        return !changedLines(recipe).isEmpty();
+    return !recipe.inventoryFingerprint.isEmpty() && m_provider() != recipe.inventoryFingerprint;
+}
+
+QStringList RecipeInventoryLink::changedLines(const Recipe &recipe) const
+{
+    const QString &currency = m_workbench.settings().currency;
+    const int precision = m_workbench.settings().precision;
+    QStringList changes;
+    const QList<InventoryPriceChange> priceChanges =
+        linePriceChanges(recipe.items, recipe.costLines, m_workbench.inventoryRows(), m_workbench.inventoryLookup());
+    for (const InventoryPriceChange &change : priceChanges) {
+        changes.append(QStringLiteral("%1: price %2 → %3")
+                           .arg(change.name, formatCurrencyAmount(change.snapshotCostPerUnit, currency, precision),
+                                formatCurrencyAmount(change.currentCostPerUnit, currency, precision)));
+    }
+    return changes;
+}
+
+bool RecipeInventoryLink::refreshCalculationState(RecipeVersion &version) const
+{
+    if (version.items.isEmpty()) {
+        version.dryLinesCost = 0.0;
+        version.otherLinesCost = 0.0;
+        version.eggCost = 0.0;
+        version.totalCost = 0.0;
+        version.costComplete = true;
+        return false;
+    }
+    const bool allResolve =
+        std::all_of(version.items.cbegin(), version.items.cend(),
+                    [this](const RecipeLine &line) { return m_workbench.inventoryRowForLine(line) != nullptr; });
+    if (!allResolve) {
+        version.costComplete = false;
+        return false;
+    }
+    version.lastCalculatedAtUtc = utcStamp();
+    m_workbench.recalculateVersionCosts(version);
+    return true;
+}
+
+QStringList RecipeInventoryLink::missingIngredientIds(const RecipeVersion &version) const
+{
+    QStringList ids;
+    QSet<QString> taken;
+    for (const RecipeLine &line : version.items) {
+        if (m_workbench.inventoryRowForLine(line))
+            continue;
+        const QString id = line.ingredientId.trimmed();
+        const QString text = id.isEmpty() ? line.name.trimmed() : id;
+        if (text.isEmpty())
+            continue;
+        // One entry per ingredient, however its lines spell it.
+        const QString key = canonicalIngredientKey(text);
+        if (key.isEmpty() || taken.contains(key))
+            continue;
+        taken.insert(key);
+        ids.append(text);
+    }
+    return ids;
+}
