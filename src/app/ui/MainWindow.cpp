@@ -33,6 +33,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
 #include "QvnVersion.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QApplication>
 #include <QStackedWidget>
@@ -353,7 +354,7 @@ void MainWindow::ensurePage(int index)
     if (startupHydrationInProgress() || m_downstreamPushCount == 0)
         return;
     if (index == BatchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->workbench()->getBatchSnapshot());
     else if (index == InsightsTab)
         pushRecipesToInsights();
     else if (index == CompareTab)
@@ -517,7 +518,7 @@ void MainWindow::updateBatchesRecipes()
     // The batches, insights and compare tabs take their snapshots here, in that
     // order, once they exist; until then there is nobody to hand them to.
     if (m_batchesTab && m_recipesTab)
-        m_batchesTab->setRecipesSnapshot(m_recipesTab->getBatchSnapshot());
+        m_batchesTab->setRecipesSnapshot(m_recipesTab->workbench()->getBatchSnapshot());
     emit recipesPushedDownstream(m_downstreamPushCount);
 }
 

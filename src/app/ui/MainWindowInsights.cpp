@@ -9,6 +9,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,7 +58,7 @@ void MainWindow::pushRecipesToInsights()
     m_insightsTab->setEggLiquidMl(m_session->settings().effectiveEggLiquidMl());
     m_insightsTab->setEggCostPerUnit(m_session->settings().eggCostPerUnit);
     m_insightsTab->setAmountDisplayMode(m_recipesPercentMode);
-    m_insightsTab->setRecipes(m_recipesTab->getRecipesForInsights());
+    m_insightsTab->setRecipes(m_recipesTab->workbench()->getRecipesForInsights());
 }
 
 void MainWindow::applyInsightsRecipe(int recipeIndex, const Recipe &recipe)

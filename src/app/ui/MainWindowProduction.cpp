@@ -22,6 +22,7 @@
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/batches/BatchesWorkbench.h"
 #include "workbench/production/ProductionWorkbench.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -96,7 +97,7 @@ void MainWindow::connectBatchesTab()
         source.activeVersionIndex = [recipes](int family) { return recipes->activeVersionIndexAt(family); };
         source.versionLabel = [recipes](int family, int version) { return recipes->versionLabelAt(family, version); };
         source.snapshotForVersion = [recipes](int family, int version) {
-            return recipes->batchSnapshotForVersion(family, version);
+            return recipes->workbench()->batchSnapshotForVersion(family, version);
         };
         source.inventoryChangesPending = [recipes](int family, int version) {
             return recipes->inventoryChangesPendingAt(family, version);

@@ -74,7 +74,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     updateLiquidJarAvailability();
 
     // 9. The family life-cycle buttons and the default prompts.
-    installDefaultPrompts();
+    prompts = RecipesTabPrompts::modalOver(this);
     connectLifecycleButtons();
     connectEditControls();
     // The metric selector recolours the effect column from the cached analysis.

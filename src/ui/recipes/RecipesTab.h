@@ -20,6 +20,7 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeInformationLayout.h"
+#include "ui/recipes/RecipesTabPrompts.h"
 #include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspace.h"
 #include "workbench/recipes/RecipeWorkspaceSelection.h"
@@ -168,8 +169,6 @@ public:
     int familyIndexForRow(int row) const;
     /** The same mapping over "My Recipes", whatever workspace is shown. */
     int familyIndexForRowInMyRecipes(int row) const;
-    /** A family one of whose active versions carries the exact showcase note. */
-    static bool familyIsBuiltInShowcase(const RecipeFamily &family);
 
     /** The active version (first flagged) of the current family; null when none. */
     const RecipeVersion *activeVersion() const;
@@ -210,11 +209,6 @@ public:
 
     /** A new family of one active, empty version named `name`. */
     RecipeFamily createRecipeFamily(const QString &name, RecipeType type) const;
-    /** Gives a family whose trimmed `recipeId` is empty a new UUID without braces. */
-    static void ensureRecipeFamilyId(RecipeFamily &family);
-    static void ensureRecipeFamilyIds(QList<RecipeFamily> &families);
-    /** Appends each built-in showcase recipe that no family of `families` is named after (trimmed, any case). */
-    static void appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families);
 
     /** The main window's shared ingredient-intelligence table (not owned). */
     void setIngredientIntelligence(const IngredientIntelligenceMap *intelligence);
@@ -452,8 +446,6 @@ public:
      * recipe that comes back unchanged is found again.
      */
     void invalidatePendingRecipeRefresh(const QString &reason);
-    /** The content key of an analysis of `recipe` (`RecipeWorkbench::analysisCacheKey`). */
-    QString buildAnalysisCacheKey(const Recipe &recipe) const;
     /**
      * Forgets the shown analysis after the recipe changed. The analysis
      * cache stays: its key names every recipe input, so going back to an
@@ -486,22 +478,8 @@ public:
     void applyRecipeFindingsPresentation();
 
     // ---------------------------------------------------------------------
-    // Background advice jobs (RecipesTabAdviceJobs.cpp): the workbench runs
-    // them; these hand the calls on.
-
-    /** Starts the workbench's binding job for `recipe`; see `RecipeWorkbench::launchBindingAdvice`. */
-    void launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                  const InsightConfig &config);
-    /** Starts the workbench's solubility/hardness job for `recipe`. */
-    void launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                  const InsightConfig &config);
-    /** Raises the running job's cancel flag; never waits. */
-    void cancelBindingAdviceJob();
-    void cancelSolHardAdviceJob();
-    /** A new shared analysis snapshot: cached analyses and pending solubility/hardness advice are stale. */
-    void onSharedAnalysisInvalidated(quint64 generation);
-    // Versions, snapshots and creation: the family life cycle
-    // (RecipesTabVersions.cpp, RecipesTabSnapshots.cpp, RecipesTabCreation.cpp)
+    // Versions and creation: the family life cycle (RecipesTabVersions.cpp, RecipesTabCreation.cpp).
+    // The background advice jobs and the snapshots other tabs take are the workbench's.
 
     /** Appends an active, unlocked copy of version `versionIndex` of the current family; false when none. */
     bool restoreVersion(int versionIndex);
@@ -524,19 +502,6 @@ public:
     /** Asks the main window to compare two versions of the current family. */
     void compareVersions(int versionIndexA, int versionIndexB);
 
-    /** The active version of every visible "My Recipes" family, for the batches tab. */
-    QList<RecipeVersionSnapshot> getBatchSnapshot();
-    /** One version of a "My Recipes" family (showcases included); the empty snapshot when out of range. */
-    RecipeVersionSnapshot batchSnapshotForVersion(int familyIndex, int versionIndex);
-    /** A version's snapshot without the family fields; unresolved lines resolved through the inventory. */
-    RecipeVersionSnapshot makeBatchRecipeSnapshot(const RecipeVersion &version);
-    /** Every version of every visible "My Recipes" family, for the compare tab. */
-    QList<RecipeVersionSnapshot> getCompareSnapshots();
-    /** The active version of every visible "My Recipes" family as a `Recipe`. */
-    QList<Recipe> getRecipes();
-    /** `getRecipes`, then the Lab's active versions named "[Lab] " + the trimmed family name. */
-    QList<Recipe> getRecipesForInsights();
-
     /**
      * The new-recipe dialog: a trimmed, suffixed name, the type, and for a
      * boilie outside the Lab the usage purpose (`usagePurpose` may be null).
@@ -558,26 +523,8 @@ public:
     /** Connected by the code that owns the editor road; see `LifecycleHooks`. */
     LifecycleHooks lifecycleHooks;
 
-    /**
-     * The tab's questions and messages, replaceable so that the life-cycle
-     * operations can run without a user (the defaults show modal boxes).
-     */
-    struct Prompts
-    {
-        std::function<bool(const UiDestructiveConfirmation &)> confirm;
-        /** A single-line text input; returns false when cancelled. */
-        std::function<bool(const QString &title, const QString &label, const QString &initial, QString *text)>
-            askText;
-        /** icon 0 information, 1 warning. */
-        std::function<void(int icon, const QString &title, const QString &text)> message;
-        /** Type as `ToastWidget::Type`. */
-        std::function<void(const QString &text, int type)> toast;
-        /** A question with one action (title, text, the action's button text) and Cancel; true for the action. */
-        std::function<bool(const QString &title, const QString &text, const QString &acceptLabel)> choose;
-        /** The file to import (title, start folder, name filter); empty when cancelled. Unset: the open-file dialog. */
-        std::function<QString(const QString &title, const QString &folder, const QString &filter)> pickImportFile;
-    };
-    Prompts prompts;
+    /** The tab's questions and messages; modal boxes over the tab unless replaced. */
+    RecipesTabPrompts prompts;
 
     // ---------------------------------------------------------------------
     // Adding ingredients from the picker (RecipesTabAdding.cpp)
@@ -906,8 +853,6 @@ private:
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();
-    /** The workbench's current analysis value of the metric the suggestion targets (`RecipeWorkbench::metricValueForSuggestion`). */
-    double currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const;
 
 public:
     /**
@@ -1143,13 +1088,6 @@ private:
     // ---------------------------------------------------------------------
     // Recipe table context actions (RecipesTabContextActions.cpp)
 
-    /**
-     * The catalog's revision for analysis options: the session's counter when
-     * the tab analyses against the session's catalog, else 0 (the analysis then
-     * fingerprints the catalog itself). Without it every refresh, cache hits
-     * included, hashed the whole catalog.
-     */
-    quint64 catalogRevisionForAnalysis() const;
     /** The editor table's line menu (a child of the table). */
     RecipeTableContextMenu *tableContextMenu = nullptr;
 
@@ -1203,7 +1141,6 @@ private:
      * number. The new index, -1 without a family or source.
      */
     int carryVersionOn(int sourceIndex, const QString &note, const QString &reason, const QString &toastFormat);
-    void installDefaultPrompts();
     /** Lock, delete, history, new, rename and save-as buttons to their operations (unique connections). */
     void connectLifecycleButtons();
 

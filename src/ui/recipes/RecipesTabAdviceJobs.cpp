@@ -5,33 +5,6 @@
 
 #include <QPushButton>
 
-void RecipesTab::launchBindingAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                          const InsightConfig &config)
-{
-    m_workbench->launchBindingAdvice(recipe, insight, config);
-}
-
-void RecipesTab::launchSolHardAdviceAsync(const Recipe &recipe, const RecipeCompositionInsight &insight,
-                                          const InsightConfig &config)
-{
-    m_workbench->launchSolHardAdvice(recipe, insight, config);
-}
-
-void RecipesTab::cancelBindingAdviceJob()
-{
-    m_workbench->cancelBindingAdviceJob();
-}
-
-void RecipesTab::cancelSolHardAdviceJob()
-{
-    m_workbench->cancelSolHardAdviceJob();
-}
-
-void RecipesTab::onSharedAnalysisInvalidated(quint64 generation)
-{
-    m_workbench->handleSnapshotPublished(generation);
-}
-
 void RecipesTab::showMergedAdvice(const RecipeDisplayState &state)
 {
     Q_UNUSED(state); // the workbench's kept state, which the panes read

@@ -131,7 +131,7 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
 {
     InsightsApplyTarget target;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
-    const RecipeFamily *family = recipeIndex < getRecipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
+    const RecipeFamily *family = recipeIndex < m_workbench->getRecipes().size() ? familyForInsightsIndex(recipeIndex, &list) : nullptr;
     if (!family || list != RecipeWorkspace::MyRecipes)
         return target;
     const RecipeVersion &version = family->versions.at(family->activeFlagIndex());
@@ -145,7 +145,7 @@ RecipesTab::InsightsApplyTarget RecipesTab::insightsApplyTarget(int recipeIndex)
 
 int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optimized, bool asNewVersion)
 {
-    if (recipeIndex < 0 || recipeIndex >= getRecipes().size())
+    if (recipeIndex < 0 || recipeIndex >= m_workbench->getRecipes().size())
         return 0;
     RecipeWorkspace list = RecipeWorkspace::MyRecipes;
     int familyIndex = -1;
@@ -240,11 +240,6 @@ void RecipesTab::runRecipeOptimizer()
 // ---------------------------------------------------------------------------
 // Improvement suggestions
 
-double RecipesTab::currentMetricValueForSuggestion(const RecipeImprovementItem &suggestion, bool *found) const
-{
-    return m_workbench->metricValueForSuggestion(suggestion, found);
-}
-
 void RecipesTab::previewImprovementSuggestion(const RecipeImprovementItem &suggestion)
 {
     if (isViewingHistoricalVersion())
@@ -298,8 +293,8 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
 
     if (!editAccepted(m_workbench->setLines(result.after.items)))
         return;
-    cancelBindingAdviceJob();
-    cancelSolHardAdviceJob();
+    m_workbench->cancelBindingAdviceJob();
+    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_apply"));
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
@@ -308,7 +303,7 @@ void RecipesTab::applyImprovementSuggestion(const RecipeImprovementItem &suggest
     announceCurrentWorkspaceChanged();
 
     const Recipe *after = currentRecipe();
-    const QString keyAfter = after ? buildAnalysisCacheKey(*after) : QString();
+    const QString keyAfter = after ? m_workbench->analysisCacheKey(*after) : QString();
     m_workbench->recordImprovement(GuidedImprovementUndo::fromApplyResult(result, suggestion.title, keyAfter));
     updateGuidedImprovementBar();
 }
@@ -377,8 +372,8 @@ void RecipesTab::undoGuidedImprovement()
     if (!editAccepted(m_workbench->undoImprovement()))
         return;
     clearGuidedImprovementState(reason);
-    cancelBindingAdviceJob();
-    cancelSolHardAdviceJob();
+    m_workbench->cancelBindingAdviceJob();
+    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(QStringLiteral("guided_improvement_undo"));
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);

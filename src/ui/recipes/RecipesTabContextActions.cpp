@@ -11,10 +11,6 @@
 
 #include <QTableWidget>
 
-
-
-
-
 void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const QString &preselectIngredientId)
 {
     const Recipe *current = currentRecipe();
@@ -37,7 +33,6 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
         this, recipe, insight, inventoryIngredients(), config, catalogIngredients(), -1, preselect, mode,
         [this](int, const Recipe &applied) { applyControlledImpactResult(applied); });
 }
-
 
 bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
 {

@@ -161,7 +161,7 @@ void RecipesTab::newRecipe()
         family.versions.append(version);
         family.ensureValidIds();
         family.normalizeActiveVersion();
-        ensureRecipeFamilyId(family);
+        RecipeWorkbench::ensureRecipeFamilyId(family);
         m_workbench->addFamily(RecipeWorkspace::MyRecipes, family);
     }
 
@@ -235,7 +235,7 @@ void RecipesTab::saveCurrentLabRecipeAsMyRecipe()
         version.name = name;
     // A new runtime identity: the two families are independent from now on.
     copy.recipeId.clear();
-    ensureRecipeFamilyId(copy);
+    RecipeWorkbench::ensureRecipeFamilyId(copy);
 
     InventoryRowLookup lookup;
     lookup.rebuild(inventoryIngredients());

@@ -50,14 +50,14 @@ void RecipesTab::openLabGuidedBuilderDialog()
 
 GuidedCatalog RecipesTab::guidedCatalog() const
 {
-    GuidedCatalog catalog = GuidedCatalog::of(catalogIngredients(), catalogRevisionForAnalysis());
+    GuidedCatalog catalog = GuidedCatalog::of(catalogIngredients(), m_workbench->catalogRevision());
     catalog.language = m_workbench->displayLanguage();
     return catalog;
 }
 
 quint64 RecipesTab::guidedCatalogRevision() const
 {
-    return catalogRevisionForAnalysis();
+    return m_workbench->catalogRevision();
 }
 
 QSet<QString> RecipesTab::guidedInStockIds() const

@@ -49,14 +49,8 @@ QString RecipesTab::inventoryFingerprint() const
     return inventoryLink().fingerprint();
 }
 
-
-
-
-
 // ---------------------------------------------------------------------------
 // Costs and fingerprints
-
-
 
 void RecipesTab::acceptInventoryChanges()
 {
@@ -77,8 +71,6 @@ void RecipesTab::acceptInventoryChanges()
     else
         announceRecipesChanged();
 }
-
-
 
 bool RecipesTab::inventoryChangesPendingAt(int familyIndex, int versionIndex) const
 {
@@ -116,8 +108,6 @@ void RecipesTab::refreshAcceptInventoryButton()
                           version ? tr("Inventory matches this recipe — nothing to accept.")
                                   : tr("Select a recipe to accept inventory changes."));
 }
-
-
 
 bool RecipesTab::refreshCalculationStateOf(RecipeWorkspace workspace)
 {
@@ -219,7 +209,6 @@ void RecipesTab::refreshCatalogNames()
 
 // ---------------------------------------------------------------------------
 // Missing Lab ingredients
-
 
 QString RecipesTab::missingLabIngredientsMessage(const QStringList &ids)
 {

@@ -44,7 +44,7 @@ const RecipeVersion *firstActiveVersion(const RecipeFamily &family)
 /** The family fields both audit scopes of the loading carry. */
 void addFamilyAuditFields(QJsonObject &fields, const RecipeFamily &family)
 {
-    const bool showcase = RecipesTab::familyIsBuiltInShowcase(family);
+    const bool showcase = RecipeWorkbench::familyIsBuiltInShowcase(family);
     fields.insert(QStringLiteral("isBuiltInShowcase"), showcase);
     fields.insert(QStringLiteral("sourceClass"), showcase ? QStringLiteral("builtin") : QStringLiteral("user"));
     fields.insert(QStringLiteral("familyName"), family.familyName);

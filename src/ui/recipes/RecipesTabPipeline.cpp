@@ -2,7 +2,6 @@
 
 #include "core/CurrencyFormat.h"
 
-
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/metrics/MetricStatus.h"
 #include "presentation/diagnosis/CriticalPointsPresentation.h"
@@ -440,7 +439,3 @@ const RecipeCompositionInsight *RecipesTab::currentAnalysis() const
     return m_workbench->currentAnalysis();
 }
 
-quint64 RecipesTab::catalogRevisionForAnalysis() const
-{
-    return m_workbench->catalogRevision();
-}

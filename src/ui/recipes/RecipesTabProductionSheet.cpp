@@ -30,7 +30,6 @@
 #include <QPageSize>
 #include <QPrinter>
 
-
 double RecipesTab::productionSheetScaleFactor() const
 {
     double target = m_workbench->batchWeightKg();

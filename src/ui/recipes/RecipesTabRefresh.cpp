@@ -39,11 +39,6 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
         hookbaitPerformanceSummary->clear();
 }
 
-QString RecipesTab::buildAnalysisCacheKey(const Recipe &recipe) const
-{
-    return m_workbench->analysisCacheKey(recipe);
-}
-
 void RecipesTab::clearAnalysisCache(const QString &reason)
 {
     Q_UNUSED(reason);

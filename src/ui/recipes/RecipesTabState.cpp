@@ -7,14 +7,8 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
-#include <QUuid>
 
 namespace {
-
-QString newRuntimeId()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
 
 bool hasActiveVersion(const RecipeFamily &family)
 {
@@ -34,11 +28,6 @@ const QList<RecipeFamily> &RecipesTab::familiesOf(RecipeWorkspace workspace) con
 RecipeWorkspace RecipesTab::currentWorkspace() const
 {
     return m_workbench->selection().workspace();
-}
-
-bool RecipesTab::familyIsBuiltInShowcase(const RecipeFamily &family)
-{
-    return RecipeWorkbench::familyIsBuiltInShowcase(family);
 }
 
 bool RecipesTab::familyListed(const RecipeFamily &family, RecipeWorkspace workspace) const
@@ -217,10 +206,10 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     const bool noted = currentWorkspace() == RecipeWorkspace::MyRecipes && currentFamily();
 
     QList<RecipeFamily> installed = families;
-    ensureRecipeFamilyIds(installed);
+    RecipeWorkbench::ensureRecipeFamilyIds(installed);
     const bool showShowcases = m_workbench->settings().showPrebuiltRecipes;
     if (showShowcases)
-        appendBuiltInShowcaseFamilies(installed);
+        RecipeWorkbench::appendBuiltInShowcaseFamilies(installed);
     showPrebuiltRecipesApplied = showShowcases;
     // Installing is part of loading, not an edit: nothing is announced, so the
     // showcases reach the files with the next real change, as loaded families do.
@@ -248,7 +237,7 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
 void RecipesTab::setLabRecipeFamilies(const QList<RecipeFamily> &families)
 {
     QList<RecipeFamily> installed = families;
-    ensureRecipeFamilyIds(installed);
+    RecipeWorkbench::ensureRecipeFamilyIds(installed);
     m_workbench->selection().replaceFamilies(RecipeWorkspace::RecipeLab, installed);
 }
 
@@ -272,26 +261,9 @@ RecipeFamily RecipesTab::createRecipeFamily(const QString &name, RecipeType type
     inventoryLink().stampSnapshot(version);
     family.versions.append(version);
 
-    ensureRecipeFamilyId(family);
+    RecipeWorkbench::ensureRecipeFamilyId(family);
     family.ensureValidIds();
     return family;
-}
-
-void RecipesTab::ensureRecipeFamilyId(RecipeFamily &family)
-{
-    if (family.recipeId.trimmed().isEmpty())
-        family.recipeId = newRuntimeId();
-}
-
-void RecipesTab::ensureRecipeFamilyIds(QList<RecipeFamily> &families)
-{
-    for (RecipeFamily &family : families)
-        ensureRecipeFamilyId(family);
-}
-
-void RecipesTab::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families)
-{
-    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
 }
 
 void RecipesTab::setIngredientIntelligence(const IngredientIntelligenceMap *intelligence)
@@ -321,7 +293,7 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
     bool labChanged = false;
     if (show) {
         QList<RecipeFamily> mine = getMyRecipeFamilies();
-        appendBuiltInShowcaseFamilies(mine);
+        RecipeWorkbench::appendBuiltInShowcaseFamilies(mine);
         // Announced below, with the visibility change itself.
         m_workbench->selection().storeFamilies(RecipeWorkspace::MyRecipes, mine, RecipeStoreMode::Quiet);
         if (inventoryLink().hasProvider()) {

@@ -17,7 +17,7 @@ void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, 
 bool RecipesTab::currentSourceIsBuiltIn(QString *sourceClass) const
 {
     const RecipeFamily *family = currentFamily();
-    const bool builtIn = family && familyIsBuiltInShowcase(*family);
+    const bool builtIn = family && RecipeWorkbench::familyIsBuiltInShowcase(*family);
     if (sourceClass)
         *sourceClass = builtIn ? QStringLiteral("builtin") : QStringLiteral("user");
     return builtIn;

@@ -8,7 +8,6 @@
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -38,37 +37,6 @@ UiDestructiveConfirmation deletion(const QString &title, const QString &heading,
 
 // ---------------------------------------------------------------------------
 // Shared tail and prompts
-
-void RecipesTab::installDefaultPrompts()
-{
-    prompts.confirm = [this](const UiDestructiveConfirmation &confirmation) {
-        return confirmDestructiveAction(this, confirmation);
-    };
-    prompts.askText = [this](const QString &title, const QString &label, const QString &initial, QString *text) {
-        bool ok = false;
-        const QString entered = QInputDialog::getText(this, title, label, QLineEdit::Normal, initial, &ok);
-        if (ok && text)
-            *text = entered;
-        return ok;
-    };
-    prompts.message = [this](int icon, const QString &title, const QString &text) {
-        if (icon == 1)
-            QMessageBox::warning(this, title, text, QMessageBox::Ok);
-        else
-            QMessageBox::information(this, title, text, QMessageBox::Ok);
-    };
-    prompts.toast = [this](const QString &text, int type) {
-        showToast(this, text, ToastWidget::Type(type));
-    };
-    prompts.choose = [this](const QString &title, const QString &text, const QString &acceptLabel) {
-        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
-        QPushButton *accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
-        box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-        box.setDefaultButton(accept);
-        box.exec();
-        return box.clickedButton() == accept;
-    };
-}
 
 void RecipesTab::connectLifecycleButtons()
 {
@@ -321,7 +289,7 @@ void RecipesTab::openVersionHistory()
     repairCurrentFamily(true);
     const RecipeFamily *family = currentFamily();
 
-    const bool showcase = familyIsBuiltInShowcase(*family);
+    const bool showcase = RecipeWorkbench::familyIsBuiltInShowcase(*family);
     RecipeVersionHistoryDialog dialog(this);
     dialog.setFamily(*family, m_workbench->selection().versionIndex());
     dialog.setRestoreAllowed(!showcase);
@@ -415,8 +383,8 @@ int RecipesTab::carryVersionOn(int sourceIndex, const QString &note, const QStri
     const int number = currentFamily()->versions.at(index).versionNumber;
 
     // Advice computed for the version shown before must not land on the new one.
-    cancelBindingAdviceJob();
-    cancelSolHardAdviceJob();
+    m_workbench->cancelBindingAdviceJob();
+    m_workbench->cancelSolHardAdviceJob();
     clearAnalysisCache(reason);
 
     refreshAfterFamilyChange(std::nullopt, false);

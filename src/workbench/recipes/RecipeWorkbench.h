@@ -467,6 +467,9 @@ public:
     bool saveWorkspaceLayout();
     /** Appends each built-in showcase recipe that no family of `families` is named after (trimmed, any case). */
     static void appendBuiltInShowcaseFamilies(QList<RecipeFamily> &families);
+    /** Gives a family whose trimmed `recipeId` is empty a new UUID without braces. */
+    static void ensureRecipeFamilyId(RecipeFamily &family);
+    static void ensureRecipeFamilyIds(QList<RecipeFamily> &families);
     /**
      * Tells the session that `workspace` changed after quiet stores (a refresh
      * of costs or stamps that counts as a change), so that it is saved.

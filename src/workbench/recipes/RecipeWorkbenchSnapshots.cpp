@@ -248,3 +248,15 @@ void RecipeWorkbench::appendBuiltInShowcaseFamilies(QList<RecipeFamily> &familie
         families.append(family);
     }
 }
+
+void RecipeWorkbench::ensureRecipeFamilyId(RecipeFamily &family)
+{
+    if (family.recipeId.trimmed().isEmpty())
+        family.recipeId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void RecipeWorkbench::ensureRecipeFamilyIds(QList<RecipeFamily> &families)
+{
+    for (RecipeFamily &family : families)
+        ensureRecipeFamilyId(family);
+}

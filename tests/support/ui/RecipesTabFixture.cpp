@@ -55,11 +55,11 @@ void RecipesTabFixture::editFamilies(RecipeWorkspace workspace,
 bool RecipesTabFixture::listFirstShowcase()
 {
     QList<RecipeFamily> showcases;
-    RecipesTab::appendBuiltInShowcaseFamilies(showcases);
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(showcases);
     if (showcases.isEmpty())
         return false;
     QList<RecipeFamily> first{showcases.first()};
-    RecipesTab::ensureRecipeFamilyIds(first);
+    RecipeWorkbench::ensureRecipeFamilyIds(first);
     m_session->installMyRecipeFamilies(first);
     return true;
 }

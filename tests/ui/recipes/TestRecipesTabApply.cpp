@@ -167,7 +167,7 @@ void TestRecipesTabApply::markAnalysed()
     const Recipe *recipe = m_tab->currentRecipe();
     QVERIFY(recipe);
     m_tab->runRecipeDisplayRefresh(RefreshFull, QStringLiteral("analysed"));
-    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->currentRecipe()));
 }
 
 // ---------------------------------------------------------------------------

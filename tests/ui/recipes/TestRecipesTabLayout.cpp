@@ -5,6 +5,7 @@
 #include "ui/common/UnfocusedWheelGuard.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
@@ -148,7 +149,7 @@ void TestRecipesTabLayout::load(const QList<RecipeLine> &lines, RecipeWorkspace 
     version.items = lines;
     family.versions = {version};
     QList<RecipeFamily> list{family};
-    RecipesTab::ensureRecipeFamilyIds(list);
+    RecipeWorkbench::ensureRecipeFamilyIds(list);
     if (workspace == RecipeWorkspace::RecipeLab) {
         m_tab->setLabRecipeFamilies(list);
         m_tab->showRecipeLab();

@@ -270,7 +270,7 @@ void TestRecipesTabLoading::showcasesFollowTheSetting()
 
     // Showcase families carry the showcase note; install them where the test looks.
     QList<RecipeFamily> withShowcases{family(QStringLiteral("Mine"))};
-    RecipesTab::appendBuiltInShowcaseFamilies(withShowcases);
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(withShowcases);
     m_settings.showPrebuiltRecipes = show;
     if (lab) {
         install({}, withShowcases);

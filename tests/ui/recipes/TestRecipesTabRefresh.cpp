@@ -178,7 +178,7 @@ void TestRecipesTabRefresh::cacheKey()
     recipe.mlPerEgg = 70.0; // the settings' egg liquid counts, not the recipe's
     recipe.baitType = baitTypeFromText(QStringLiteral(" Boilie "));
     recipe.massAccountingMode = MassAccountingMode(massMode);
-    QCOMPARE(m_tab->buildAnalysisCacheKey(recipe), expected);
+    QCOMPARE(m_tab->workbench()->analysisCacheKey(recipe), expected);
 }
 
 void TestRecipesTabRefresh::burstOfEditsAnalysesOnceWithTheLastReason()
@@ -268,7 +268,7 @@ void TestRecipesTabRefresh::catalogChangeForgetsBothLevels()
     case 0: m_tab->setCatalogIngredients(&showcase().catalog); break;
     case 1: m_tab->refreshCatalogNames(); break;
     case 2: m_tab->invalidateCatalogDependentCaches(); break;
-    default: m_tab->onSharedAnalysisInvalidated(m_tab->workbench()->snapshotGeneration()); break;
+    default: m_tab->workbench()->handleSnapshotPublished(m_tab->workbench()->snapshotGeneration()); break;
     }
     QVERIFY(!m_tab->workbench()->currentAnalysis());
     m_tab->updateRecipeDisplay();
@@ -411,7 +411,7 @@ void TestRecipesTabRefresh::mergedAdviceIsShown()
     context.hasVersion = m_tab->currentVersion() != nullptr;
     context.editingBlocked = m_tab->activeVersionEditingBlocked();
     context.batchScaleFactor = m_tab->workbench()->batchScaleFactor();
-    m_tab->launchBindingAdviceAsync(shown->recipe, shown->insight, m_tab->workbench()->buildAdviceRequest(context));
+    m_tab->workbench()->launchBindingAdvice(shown->recipe, shown->insight, m_tab->workbench()->buildAdviceRequest(context));
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     // The tab shows the state the workbench merged the job into.
@@ -432,7 +432,7 @@ void TestRecipesTabRefresh::destructorWaitsForRunningJobs()
         returned = true;
         return echoBinding(request, QStringLiteral("late"));
     });
-    m_tab->launchBindingAdviceAsync(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
+    m_tab->workbench()->launchBindingAdvice(*m_tab->currentRecipe(), RecipeCompositionInsight(), InsightConfig());
     QTRY_VERIFY(started.load());
     std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -232,11 +232,11 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     QList<RecipeFamily> families;
     for (const QString &name : existing)
         families.append(family(name));
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
     for (int i = existing.size(); i < families.size(); ++i) {
         const RecipeFamily &f = families.at(i);
-        QVERIFY2(RecipesTab::familyIsBuiltInShowcase(f), qPrintable(f.familyName));
+        QVERIFY2(RecipeWorkbench::familyIsBuiltInShowcase(f), qPrintable(f.familyName));
         QCOMPARE(f.versions.size(), 1);
         QVERIFY(f.versions.first().isActive);
         QVERIFY(!f.versions.first().isLocked);
@@ -245,7 +245,7 @@ void TestRecipesTabState::showcasesAreAddedOnce()
     }
 
     // A second pass finds every showcase by name.
-    RecipesTab::appendBuiltInShowcaseFamilies(families);
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(families);
     QCOMPARE(families.size(), existing.size() + added);
 }
 

@@ -255,7 +255,7 @@ void TestRecipesTabTraces::emptyStateTrace()
 void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &firstUserName)
 {
     QList<RecipeFamily> showcases;
-    RecipesTab::appendBuiltInShowcaseFamilies(showcases);
+    RecipeWorkbench::appendBuiltInShowcaseFamilies(showcases);
     QVERIFY(showcases.size() >= builtIns);
     QList<RecipeFamily> families;
     for (int i = 0; i < users; ++i) {
@@ -267,7 +267,7 @@ void TestRecipesTabTraces::listFamilies(int users, int builtIns, const QString &
     }
     for (int i = 0; i < builtIns; ++i)
         families.append(showcases.at(i));
-    RecipesTab::ensureRecipeFamilyIds(families);
+    RecipeWorkbench::ensureRecipeFamilyIds(families);
     m_session->installMyRecipeFamilies(families);
     part<QTableWidget>("recipeList")->setRowCount(int(families.size()));
 }

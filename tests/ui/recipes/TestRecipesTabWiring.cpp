@@ -567,7 +567,7 @@ void TestRecipesTabWiring::previewAppliesOnlyWhenConfirmed()
 
     show(RecipeWorkspace::MyRecipes, {family(QStringLiteral("One"))}, 0);
     m_tab->updateRecipeDisplay();
-    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->buildAnalysisCacheKey(*m_tab->currentRecipe()));
+    QCOMPARE(m_tab->workbench()->currentAnalysisKey(), m_tab->workbench()->analysisCacheKey(*m_tab->currentRecipe()));
     RecipeSuggestedImprovementsPanel *panel
         = part<RecipeAnalysisFindingsHost>("recipeAnalysisFindingsHost")->suggestedImprovementsPanel();
 

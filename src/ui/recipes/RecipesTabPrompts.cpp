@@ -1,0 +1,41 @@
+#include "ui/recipes/RecipesTabPrompts.h"
+
+#include "ui/common/StandardMessages.h"
+#include "ui/common/ToastWidget.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+RecipesTabPrompts RecipesTabPrompts::modalOver(QWidget *parent)
+{
+    RecipesTabPrompts prompts;
+    prompts.confirm = [parent](const UiDestructiveConfirmation &confirmation) {
+        return confirmDestructiveAction(parent, confirmation);
+    };
+    prompts.askText = [parent](const QString &title, const QString &label, const QString &initial, QString *text) {
+        bool ok = false;
+        const QString entered = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &ok);
+        if (ok && text)
+            *text = entered;
+        return ok;
+    };
+    prompts.message = [parent](int icon, const QString &title, const QString &text) {
+        if (icon == 1)
+            QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+        else
+            QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    };
+    prompts.toast = [parent](const QString &text, int type) { showToast(parent, text, ToastWidget::Type(type)); };
+    prompts.choose = [parent](const QString &title, const QString &text, const QString &acceptLabel) {
+        QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+        QPushButton *accept = box.addButton(acceptLabel, QMessageBox::AcceptRole);
+        // The button keeps the tab's translation context it was written in.
+        box.addButton(QCoreApplication::translate("RecipesTab", "Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(accept);
+        box.exec();
+        return box.clickedButton() == accept;
+    };
+    return prompts;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+struct UiDestructiveConfirmation;
+
+/**
+ * The Recipes tab's questions and messages, replaceable so that the life-cycle
+ * operations can run without a user; `modalOver` gives the modal boxes the tab
+ * starts with.
+ */
+struct RecipesTabPrompts
+{
+    std::function<bool(const UiDestructiveConfirmation &)> confirm;
+    /** A single-line text input; returns false when cancelled. */
+    std::function<bool(const QString &title, const QString &label, const QString &initial, QString *text)> askText;
+    /** icon 0 information, 1 warning. */
+    std::function<void(int icon, const QString &title, const QString &text)> message;
+    /** Type as `ToastWidget::Type`. */
+    std::function<void(const QString &text, int type)> toast;
+    /** A question with one action (title, text, the action's button text) and Cancel; true for the action. */
+    std::function<bool(const QString &title, const QString &text, const QString &acceptLabel)> choose;
+    /** The file to import (title, start folder, name filter); empty when cancelled. Unset: the open-file dialog. */
+    std::function<QString(const QString &title, const QString &folder, const QString &filter)> pickImportFile;
+
+    /** Modal boxes and toasts over `parent` (which must outlive the prompts); no import picker. */
+    static RecipesTabPrompts modalOver(QWidget *parent);
+};
