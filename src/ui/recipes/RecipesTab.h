@@ -20,6 +20,7 @@
 #include "inventory/RecipeIngredientResolution.h"
 #include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeInformationLayout.h"
+#include "ui/recipes/RecipesRefreshRecorder.h"
 #include "ui/recipes/RecipesTabPrompts.h"
 #include "platform/OperationStatus.h"
 #include "workbench/recipes/RecipeWorkspace.h"
@@ -62,7 +63,6 @@ class RecipeTableContextMenu;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
 class RecipeLiquidJar;
-class MetricStatusIndicator;
 class QIcon;
 class QAbstractButton;
 class QAction;
@@ -74,7 +74,6 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
@@ -90,25 +89,9 @@ struct RecipeProductionSheetRequest;
 struct RecipeRefreshContext;
 class GuiFreezeAuditScope;
 
-/** What one display refresh did and how long it took; lives for one call. */
-struct RecipesRefreshTrace
-{
-    QString reason;
-    quint64 revision = 0;
-    qint64 totalMs = 0;
-    /** Accumulated milliseconds per stage that ran. */
-    QHash<QString, qint64> stageMs;
-    int analyzeCount = 0;
-    int warnCount = 0;
-    int adviceCount = 0;
-    int flags = 0;
-};
-
-/** Adds `ms` to the stage's entry, starting from 0. */
-void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms);
-
 class RecipeCharacterCache;
 class RecipeCharacterSource;
+class RecipeScoreColumn;
 class RecipeInventoryLink;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
@@ -464,12 +447,12 @@ public:
     /** Brings the analysis views up to date; `flags` choose the stages, `reason` names the caller. */
     void runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason);
     /** How often the display refresh ran, and why the last time (for the traces and the tests). */
-    int displayRefreshCount() const { return displayRefreshRuns; }
-    QString lastDisplayRefreshReason() const { return lastDisplayRefreshCause; }
+    int displayRefreshCount() const { return refreshRecord.refreshCount(); }
+    QString lastDisplayRefreshReason() const { return refreshRecord.lastReason(); }
     /** How often the batch stage ran. */
-    int batchStageRunCount() const { return batchStageCount; }
+    int batchStageRunCount() const { return refreshRecord.batchStageCount(); }
     /** The trace of the last refresh that got past its start: its reason, stages and counts. */
-    const RecipesRefreshTrace &lastRefreshTrace() const { return lastTrace; }
+    const RecipesRefreshTrace &lastRefreshTrace() const { return refreshRecord.lastTrace(); }
     /** The workbench revision the panes show; 0 before the first full refresh. */
     quint64 shownRevision() const { return displayedRevision; }
     /** The full refresh. */
@@ -1006,24 +989,10 @@ protected:
 
 private:
 
-    // ---------------------------------------------------------------------
-    // Refresh traces and audit records (RecipesTabTraces.cpp)
-
-    /** How a refresh ended, for the trace lines and the stage record. */
-    enum class RefreshTraceEnd { Empty, BatchOnly, Full };
-    /** Whether the current row's family is a built-in showcase; "builtin" or "user" in `sourceClass`. */
-    bool currentSourceIsBuiltIn(QString *sourceClass = nullptr) const;
-    /** Fields of the outer audit scope of a refresh. */
-    QJsonObject refreshScopeFields(const QString &reason) const;
-    /** Writes the trace line and the stage record of a finished refresh; keeps the trace in `lastTrace`. */
-    void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end);
-    /**
-     * The score source line, always, and the score probe under its switch: `index` is the
-     * analysis' score (a boilie's raw quality index), `shown` the number the indicator shows.
-     */
-    void writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight, BaitType baitType,
-                               double index, double shown) const;
-    RecipesRefreshTrace lastTrace;
+    /** The display refreshes' counts, last trace, trace lines and audit records. */
+    RecipesRefreshRecorder refreshRecord;
+    /** Keeps `trace` (of the refresh of the shown recipe) as it ended. */
+    void finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RecipesRefreshRecorder::End end);
 
     /** The audit's selection scenarios over the recipe list (a child of the tab, made with the list). */
     RecipesSelectionDiagnostics *selectionDiagnostics = nullptr;
@@ -1151,7 +1120,6 @@ private:
     QWidget *buildNavigationPanel();
     void buildPickerHost();
     void buildIngredientsHost();
-    QWidget *buildScoreColumn();
     void buildWorkspaceSplitter();
     /** Minimum width = text advance + 24 for the mode and panel toggle buttons; the layout button may shrink to 0. */
     void fitHeaderButtonWidths();
@@ -1225,8 +1193,6 @@ private:
     LiquidContributionDialog *liquidContributionDialog = nullptr;
     /** The knowledge view of the current recipe that the knowledge panel reads (a child of the tab). */
     RecipeKnowledgeContext *knowledgeContext = nullptr;
-    int displayRefreshRuns = 0;
-    QString lastDisplayRefreshCause;
     /** Set while the detailed diagnostics view is open: a second request is ignored. */
     bool detailedDiagnosticsOpen = false;
 
@@ -1234,8 +1200,6 @@ private:
     // advice, quick report), the selection of both workspaces, the loading
     // flag and the batch weight; the widgets draw them and keep no copy.
     RecipeWorkbench *m_workbench = nullptr;
-    /** Batch stages run (the refresh's record). */
-    int batchStageCount = 0;
     /** The kept objects `currentRecipe` returns (one per overload). */
     mutable Recipe currentRecipeKept;
     mutable Recipe currentRecipeKeptConst;
@@ -1314,16 +1278,8 @@ private:
     QPushButton *createVersionButton = nullptr;
     QPushButton *removeIngredientButton = nullptr;
     QPushButton *addLabIngredientsButton = nullptr;
-    QWidget *scoreColumn = nullptr;
-    QLabel *qualityTitleLabel = nullptr;
-    MetricStatusIndicator *qualityIndicator = nullptr;
-    QProgressBar *qualityScoreBar = nullptr;
-    QLabel *qualityScoreValueLabel = nullptr;
-    QLabel *qualityDescriptorLabel = nullptr;
-    QLabel *confidenceTitleLabel = nullptr;
-    MetricStatusIndicator *confidenceIndicator = nullptr;
-    QLabel *confidenceLabel = nullptr;
-    QLabel *waterInsteadOfEggsNoteLabel = nullptr;
+    /** The quality and confidence block at the editor's foot. */
+    RecipeScoreColumn *scoreColumn = nullptr;
 
     // Widgets: workspace splitter and its responsive state
     QSplitter *workspaceSplitter = nullptr;

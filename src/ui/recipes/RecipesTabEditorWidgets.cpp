@@ -11,6 +11,7 @@
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/common/UiScale.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
+#include "ui/recipes/RecipeScoreColumn.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesTabWidgetParts.h"
 
@@ -232,7 +233,7 @@ void RecipesTab::buildIngredientsHost()
     actionsBox->addWidget(addLabIngredientsButton);
 
     // The score block spans the editor's foot (see buildWorkspaceSplitter).
-    buildScoreColumn();
+    scoreColumn = new RecipeScoreColumn(editorPanel);
 
     box->addWidget(amountModeHost);
     box->addWidget(contributionRow);
@@ -243,73 +244,6 @@ void RecipesTab::buildIngredientsHost()
     box->addWidget(actionsColumn);
 
     retranslateIngredientsHost();
-}
-
-QWidget *RecipesTab::buildScoreColumn()
-{
-    scoreColumn = new QWidget(editorPanel);
-    scoreColumn->setMinimumWidth(220);
-    scoreColumn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *box = new QVBoxLayout(scoreColumn);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(2);
-    box->setAlignment(Qt::AlignTop);
-
-    qualityTitleLabel = new QLabel;
-    qualityTitleLabel->setStyleSheet(QStringLiteral("font-weight:600;"));
-    qualityTitleLabel->setWordWrap(true);
-    qualityTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    qualityIndicator = new MetricStatusIndicator;
-    qualityIndicator->setObjectName(QStringLiteral("recipeQualityIndicator"));
-    qualityIndicator->setLayoutVariant(0);
-    qualityIndicator->setDensity(0);
-    qualityIndicator->setReserveTitleRow(false);
-    // The headline can name a weak binding and structure beside the band, longer in some languages.
-    qualityIndicator->setStatusWordWrap(true);
-    qualityScoreBar = new QProgressBar;
-    qualityScoreBar->setObjectName(QStringLiteral("recipeQualityScoreBar"));
-    qualityScoreBar->setRange(0, 100);
-    qualityScoreBar->setTextVisible(false);
-    qualityScoreBar->setFixedHeight(10);
-    qualityScoreBar->hide();
-    qualityScoreValueLabel = new QLabel(QStringLiteral("-"));
-    qualityScoreValueLabel->setObjectName(QStringLiteral("recipeQualityScoreValueLabel"));
-    qualityScoreValueLabel->setStyleSheet(QStringLiteral("font-size:11px; color: palette(text);"));
-    qualityScoreValueLabel->hide();
-    qualityDescriptorLabel = new QLabel;
-    qualityDescriptorLabel->setObjectName(QStringLiteral("recipeQualityDescriptorLabel"));
-    makeSmallNote(qualityDescriptorLabel);
-    qualityDescriptorLabel->setWordWrap(true);
-
-    confidenceTitleLabel = new QLabel;
-    makeSmallNote(confidenceTitleLabel, "font-weight:500; font-size:10px;");
-    confidenceTitleLabel->setWordWrap(true);
-    confidenceTitleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    confidenceIndicator = new MetricStatusIndicator;
-    confidenceIndicator->setLayoutVariant(0);
-    confidenceIndicator->setDensity(1);
-    confidenceIndicator->setReserveTitleRow(false);
-    confidenceLabel = new QLabel;
-    confidenceLabel->setObjectName(QStringLiteral("recipeConfidenceLabel"));
-    makeSmallNote(confidenceLabel);
-    confidenceLabel->hide();
-    waterInsteadOfEggsNoteLabel = new QLabel;
-    waterInsteadOfEggsNoteLabel->setObjectName(QStringLiteral("recipeWaterInsteadOfEggsNoteLabel"));
-    makeSmallNote(waterInsteadOfEggsNoteLabel);
-    waterInsteadOfEggsNoteLabel->setWordWrap(true);
-    waterInsteadOfEggsNoteLabel->hide();
-
-    box->addWidget(qualityTitleLabel);
-    box->addWidget(qualityIndicator);
-    box->addWidget(qualityScoreBar);
-    box->addWidget(qualityScoreValueLabel);
-    box->addWidget(qualityDescriptorLabel);
-    box->addSpacing(4);
-    box->addWidget(confidenceTitleLabel);
-    box->addWidget(confidenceIndicator);
-    box->addWidget(confidenceLabel);
-    box->addWidget(waterInsteadOfEggsNoteLabel);
-    return scoreColumn;
 }
 
 void RecipesTab::retranslateIngredientsHost()
@@ -356,17 +290,7 @@ void RecipesTab::retranslateIngredientsHost()
     addLabIngredientsButton->setToolTip(tr("Create missing Inventory rows for ingredients in this Lab recipe "
                                            "(quantity starts at zero). Existing inventory items are left unchanged."));
 
-    // The feeding-bait descriptor until the display refresh knows the bait type.
-    const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(BaitType::Boilie);
-    qualityTitleLabel->setText(tr("Recipe Quality Score"));
-    qualityIndicator->setToolTip(descriptor.description);
-    qualityScoreBar->setToolTip(descriptor.description);
-    qualityDescriptorLabel->setText(descriptor.description);
-    const QString confidenceTip = tr("How complete and reliable the available ingredient and recipe data are. This "
-                                     "is not Recipe Quality.");
-    confidenceTitleLabel->setText(tr("Data Confidence"));
-    for (QWidget *widget : std::initializer_list<QWidget *>{confidenceTitleLabel, confidenceIndicator, confidenceLabel})
-        widget->setToolTip(confidenceTip);
+    scoreColumn->retranslate();
 }
 
 // ---------------------------------------------------------------------------

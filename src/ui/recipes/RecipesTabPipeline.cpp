@@ -16,6 +16,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
+#include "ui/recipes/RecipeScoreColumn.h"
 #include "workbench/recipes/RecipeBatchTotals.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -73,24 +74,20 @@ void RecipesTab::runRecipeDisplayRefresh(const QString &reason)
 
 void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QString &reason)
 {
-    ++displayRefreshRuns;
-    lastDisplayRefreshCause = reason;
     const quint64 revision = m_workbench->revision();
     QElapsedTimer clock;
     clock.start();
-    RecipesRefreshTrace trace;
-    trace.reason = reason;
-    trace.revision = revision;
-    trace.flags = int(flags);
-    const GuiFreezeAuditScope refreshScope(QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
-                                           refreshScopeFields(reason));
+    RecipesRefreshTrace trace = refreshRecord.begin(reason, revision, int(flags));
+    const GuiFreezeAuditScope refreshScope(
+        QStringLiteral("RecipesTab::runRecipeDisplayRefresh"),
+        RecipesRefreshRecorder::scopeFields(reason, currentRecipe(), revision, isVisible()));
     // Any change away from the improved recipe ends the offer to undo it.
     updateGuidedImprovementBar();
     const Recipe *current = currentRecipe();
     if (!current) {
         m_workbench->refresh(nullptr, flags, reason, refreshContext());
         showEmptyRecipeDisplay();
-        finishRefreshTrace(trace, clock, RefreshTraceEnd::Empty);
+        finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Empty);
         return;
     }
     const double dry = totalDryMass();
@@ -105,7 +102,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         recordRefreshStageTiming(trace, QStringLiteral("batchScaling"), stage.elapsed());
     }
     if (!(flags & RefreshDeferredMask)) {
-        finishRefreshTrace(trace, clock, RefreshTraceEnd::BatchOnly);
+        finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::BatchOnly);
         return;
     }
 
@@ -115,7 +112,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     QString sourceClass;
     if (GuiFreezeAudit::isEnabled()) {
         analyzeFields.insert(QStringLiteral("recipe"), copy.name);
-        analyzeFields.insert(QStringLiteral("isBuiltInShowcase"), currentSourceIsBuiltIn(&sourceClass));
+        analyzeFields.insert(QStringLiteral("isBuiltInShowcase"),
+                             RecipesRefreshRecorder::sourceIsBuiltIn(currentFamily(), &sourceClass));
         analyzeFields.insert(QStringLiteral("sourceClass"), sourceClass);
         analyzeFields.insert(QStringLiteral("itemCount"), int(copy.items.size()));
         analyzeFields.insert(QStringLiteral("revision"), double(revision));
@@ -136,7 +134,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         return;
     // The kept state handed out again: the panes already draw it.
     if (m_workbench->lastRefreshReused() && displayedRevision == revision) {
-        finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
+        finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Full);
         return;
     }
     const RecipeDisplayData &shown = *state;
@@ -216,7 +214,13 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
 
     if (m_workbench->revision() == revision)
         displayedRevision = revision;
-    finishRefreshTrace(trace, clock, RefreshTraceEnd::Full);
+    finishRefreshTrace(trace, clock, RecipesRefreshRecorder::End::Full);
+}
+
+void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock,
+                                    RecipesRefreshRecorder::End end)
+{
+    refreshRecord.finish(trace, clock, end, m_workbench->revision(), currentRecipe(), currentFamily());
 }
 
 RecipeRefreshContext RecipesTab::refreshContext() const
@@ -237,7 +241,7 @@ RecipeRefreshContext RecipesTab::refreshContext() const
 
 void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, double eggLiquid)
 {
-    ++batchStageCount;
+    refreshRecord.noteBatchStage();
     const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, dry, nonDry, eggLiquid);
 
     if (dryMassValue)
@@ -284,55 +288,9 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
 void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
 {
     const RecipeDisplayData &shown = *state;
-    const Recipe &copy = shown.recipe;
-    const double score = shown.displayScore;
-    const bool hasScore = shown.hasComposition;
-    const BaitType code = shown.baitKind;
-    const MetricStatus &quality = shown.qualityStatus;
-    if (qualityIndicator)
-        qualityIndicator->setScale(quality);
-
-    const ScoreDescriptor descriptor = ScorePresentation::scoreDescriptor(code);
-    const bool boilie = !isHookbaitType(code);
-    const int barRounded = int(std::lround(std::clamp(score, 0.0, 100.0)));
-    writeScoreSourceTrace(copy, shown.insight, shown.baitKind, score, quality.value.value_or(score));
-    if (qualityScoreBar) {
-        qualityScoreBar->hide();
-        if (hasScore)
-            qualityScoreBar->setValue(barRounded);
-        qualityScoreBar->setToolTip(descriptor.description);
-    }
-    if (qualityTitleLabel)
-        qualityTitleLabel->setText(descriptor.title);
-    if (qualityDescriptorLabel) {
-        qualityDescriptorLabel->setVisible(boilie);
-        if (boilie)
-            qualityDescriptorLabel->setText(descriptor.description);
-    }
-    if (qualityScoreValueLabel) {
-        if (hasScore) {
-            qualityScoreValueLabel->clear();
-            qualityScoreValueLabel->hide();
-        } else {
-            qualityScoreValueLabel->setText(tr("Not applicable — add ingredients to calculate."));
-        }
-    }
-    if (waterInsteadOfEggsNoteLabel) {
-        const bool show = boilie && std::abs(copy.eggsPerKg) < 1e-9 && copy.extraWaterMlPerKg > 1e-9;
-        waterInsteadOfEggsNoteLabel->setVisible(show);
-        if (show)
-            waterInsteadOfEggsNoteLabel->setText(ScorePresentation::waterInsteadOfEggsNote(code));
-    }
-    const RecipeConfidence &confidence = shown.confidence;
-    const bool present = confidence.level != RecipeConfidenceLevel::NotApplicable;
-    if (confidenceIndicator)
-        confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, confidence.overall, present));
-    if (confidenceLabel) {
-        confidenceLabel->hide();
-        confidenceLabel->setText(tr("Recipe Confidence: %1 — %2%")
-                                     .arg(RecipeConfidence::levelLabel(confidence.level))
-                                     .arg(confidence.percent));
-    }
+    RecipesRefreshRecorder::writeScoreSource(shown.recipe, shown.insight, shown.baitKind, shown.displayScore,
+                                             shown.qualityStatus.value.value_or(shown.displayScore));
+    scoreColumn->showState(state);
 }
 
 void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
@@ -366,24 +324,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
 
 void RecipesTab::showEmptyRecipeDisplay()
 {
-    if (qualityScoreBar)
-        qualityScoreBar->hide();
-    const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
-    if (qualityIndicator) {
-        MetricStatus status = MetricStatus::evaluateQualityScore(std::nullopt, BaitType::Boilie, false, false);
-        if (lab) {
-            status.explanation = tr("No lab recipe selected");
-            status.bandLabel = tr("Not applicable");
-        }
-        qualityIndicator->setScale(status);
-    }
-    if (confidenceIndicator)
-        confidenceIndicator->setScale(MetricStatus::evaluateDataConfidence(1, std::nullopt, false));
-    if (qualityScoreValueLabel) {
-        qualityScoreValueLabel->setText(lab ? tr("No lab recipe selected")
-                                            : tr("Not applicable — add ingredients to calculate."));
-        qualityScoreValueLabel->show();
-    }
+    scoreColumn->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
     resetTo(dryMassValue, 0.0, fixedWithUnit(1, "g"));
     resetTo(liquidMassValue, 0.0, fixedWithUnit(1, "ml"));
     resetTo(eggMassValue, 0.0, fixedWithUnit(1, nullptr));

@@ -1,12 +1,15 @@
-#include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/RecipesRefreshRecorder.h"
 
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
+#include "analysis/results/RecipeCompositionInsight.h"
+#include "core/Recipe.h"
+#include "core/RecipeFamily.h"
+#include "core/Vocabulary.h"
 #include "platform/GuiFreezeAudit.h"
 #include "ui/UiLog.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QDebug>
-#include <QTableWidget>
 #include <QThreadPool>
 
 void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, qint64 ms)
@@ -14,35 +17,46 @@ void recordRefreshStageTiming(RecipesRefreshTrace &trace, const QString &stage, 
     trace.stageMs[stage] += ms;
 }
 
-bool RecipesTab::currentSourceIsBuiltIn(QString *sourceClass) const
+RecipesRefreshTrace RecipesRefreshRecorder::begin(const QString &reason, quint64 revision, int flags)
 {
-    const RecipeFamily *family = currentFamily();
+    ++m_refreshes;
+    m_lastReason = reason;
+    RecipesRefreshTrace trace;
+    trace.reason = reason;
+    trace.revision = revision;
+    trace.flags = flags;
+    return trace;
+}
+
+bool RecipesRefreshRecorder::sourceIsBuiltIn(const RecipeFamily *family, QString *sourceClass)
+{
     const bool builtIn = family && RecipeWorkbench::familyIsBuiltInShowcase(*family);
     if (sourceClass)
         *sourceClass = builtIn ? QStringLiteral("builtin") : QStringLiteral("user");
     return builtIn;
 }
 
-QJsonObject RecipesTab::refreshScopeFields(const QString &reason) const
+QJsonObject RecipesRefreshRecorder::scopeFields(const QString &reason, const Recipe *shown, quint64 revision,
+                                                bool tabVisible)
 {
     // Only built when the audit is on: the refresh runs on every edit.
     if (!GuiFreezeAudit::isEnabled())
         return {};
-    const Recipe *current = currentRecipe();
     QJsonObject fields;
     fields.insert(QStringLiteral("reason"), reason);
-    fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
-    fields.insert(QStringLiteral("generation"), double(m_workbench->revision()));
-    fields.insert(QStringLiteral("tabVisible"), isVisible());
+    fields.insert(QStringLiteral("recipe"), shown ? shown->name : QString());
+    fields.insert(QStringLiteral("generation"), double(revision));
+    fields.insert(QStringLiteral("tabVisible"), tabVisible);
     return fields;
 }
 
-void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTimer &clock, RefreshTraceEnd end)
+void RecipesRefreshRecorder::finish(RecipesRefreshTrace &trace, const QElapsedTimer &clock, End end, quint64 revision,
+                                    const Recipe *shown, const RecipeFamily *family)
 {
     trace.totalMs = clock.elapsed();
-    lastTrace = trace;
+    m_lastTrace = trace;
     // A refresh overtaken by an edit reports nothing: its figures describe a recipe no longer shown.
-    if (end != RefreshTraceEnd::Empty && m_workbench->revision() != trace.revision)
+    if (end != End::Empty && revision != trace.revision)
         return;
 
     if (lcUiEditTrace().isDebugEnabled()) {
@@ -51,13 +65,13 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
                            .arg(trace.revision)
                            .arg(trace.totalMs);
         switch (end) {
-        case RefreshTraceEnd::Empty:
+        case End::Empty:
             line += QStringLiteral(" empty=1");
             break;
-        case RefreshTraceEnd::BatchOnly:
+        case End::BatchOnly:
             line += QStringLiteral(" batchOnly=1");
             break;
-        case RefreshTraceEnd::Full:
+        case End::Full:
             line += QStringLiteral(" analyze=%1 warn=%2 advice=%3 flags=%4")
                         .arg(trace.analyzeCount)
                         .arg(trace.warnCount)
@@ -69,13 +83,12 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     }
 
     // A batch-only call that ran no stage has nothing to report beyond its outer scope.
-    if (end == RefreshTraceEnd::Empty || (end == RefreshTraceEnd::BatchOnly && trace.stageMs.isEmpty()))
+    if (end == End::Empty || (end == End::BatchOnly && trace.stageMs.isEmpty()))
         return;
     if (!GuiFreezeAudit::isEnabled())
         return;
     QString sourceClass;
-    const bool builtIn = currentSourceIsBuiltIn(&sourceClass);
-    const Recipe *current = currentRecipe();
+    const bool builtIn = sourceIsBuiltIn(family, &sourceClass);
     QJsonObject stages;
     for (auto it = trace.stageMs.constBegin(); it != trace.stageMs.constEnd(); ++it)
         stages.insert(it.key(), double(it.value()));
@@ -83,10 +96,10 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     const QThreadPool *pool = QThreadPool::globalInstance();
     QJsonObject fields;
     fields.insert(QStringLiteral("reason"), trace.reason);
-    fields.insert(QStringLiteral("recipe"), current ? current->name : QString());
+    fields.insert(QStringLiteral("recipe"), shown ? shown->name : QString());
     fields.insert(QStringLiteral("isBuiltInShowcase"), builtIn);
     fields.insert(QStringLiteral("sourceClass"), sourceClass);
-    fields.insert(QStringLiteral("revision"), double(m_workbench->revision()));
+    fields.insert(QStringLiteral("revision"), double(revision));
     fields.insert(QStringLiteral("stages"), stages);
     fields.insert(QStringLiteral("solHardActive"), int(counters.solHardActive.loadRelaxed()));
     fields.insert(QStringLiteral("bindingActive"), int(counters.bindingActive.loadRelaxed()));
@@ -94,8 +107,8 @@ void RecipesTab::finishRefreshTrace(RecipesRefreshTrace &trace, const QElapsedTi
     GuiFreezeAudit::phaseEnd(QStringLiteral("BSFD runRecipeDisplayRefresh stages"), trace.totalMs, fields);
 }
 
-void RecipesTab::writeScoreSourceTrace(const Recipe &copy, const RecipeCompositionInsight &insight,
-                                       BaitType baitType, double index, double shown) const
+void RecipesRefreshRecorder::writeScoreSource(const Recipe &copy, const RecipeCompositionInsight &insight,
+                                              BaitType baitType, double index, double shown)
 {
     // Both numbers by name: a bare "score" beside a different number on screen reads as a fault.
     qCInfo(lcUi).noquote().nospace()
