@@ -77,7 +77,6 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QScrollBar;
-class QSlider;
 class QSplitter;
 class QTableWidget;
 class QTimer;
@@ -92,6 +91,7 @@ class GuiFreezeAuditScope;
 class RecipeCharacterCache;
 class RecipeCharacterSource;
 class RecipeScoreColumn;
+class RecipeHydrationControls;
 class RecipeInventoryLink;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
@@ -315,12 +315,8 @@ public:
     void updateBaseMixTotalIndicator();
     /** Puts the hydration slider (40..80) and its label at the current hydration. */
     void syncHydrationSlider();
-    /** The slider position of a hydration percent: clamped to 40..80, halves away from zero. */
-    static int hydrationSliderPosition(double percent);
     /** Enables the hydration slider and presets for an editable recipe with dry mass. */
     void updateHydrationControls();
-    /** Preset labels for `baitType`. */
-    void updateHydrationPresetLabels(BaitType baitType);
     /** Hydration percent of the current recipe with its own extra water; 0 without dry mass. */
     double currentHydrationPercent() const;
     /** The current family's kind; a boilie without a family. */
@@ -928,8 +924,6 @@ public:
      * its revision stay as they are.
      */
     void setBatchWeight(double kilograms);
-    /** The three preset targets (percent) of the "55%", "60%" and "65%" buttons for `baitType`. */
-    static std::array<double, 3> hydrationPresetTargets(BaitType baitType);
 
 private:
     /** Connects the table, egg widget, batch, hydration and removal controls to the edits above. */
@@ -1333,11 +1327,8 @@ private:
     QDoubleSpinBox *batchWeightSpin = nullptr;
     QLabel *scaleFactorLabel = nullptr;
     QLabel *hydrationTitleLabel = nullptr;
-    QSlider *hydrationSlider = nullptr;
-    QLabel *hydrationValueLabel = nullptr;
-    QPushButton *hydrationPresetButton55 = nullptr;
-    QPushButton *hydrationPresetButton60 = nullptr;
-    QPushButton *hydrationPresetButton65 = nullptr;
+    /** The hydration slider and presets of the batch panel (a child of the tab). */
+    RecipeHydrationControls *hydrationControls = nullptr;
     QPushButton *liquidContributionButton = nullptr;
     QPushButton *viewLiquidJarButton = nullptr;
     RecipeAnalysisFindingsHost *findingsHost = nullptr;

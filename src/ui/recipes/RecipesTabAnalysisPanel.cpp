@@ -13,6 +13,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QBoxLayout>
@@ -47,15 +48,6 @@ void prepareInfoValue(QLabel *value)
     value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     value->setMinimumWidth(0);
     value->setMinimumHeight(0);
-}
-
-QPushButton *makePresetButton()
-{
-    auto *button = new QPushButton;
-    button->setProperty("role", QStringLiteral("secondary"));
-    button->setProperty("compact", true);
-    button->setIconSize(QSize(16, 16));
-    return button;
 }
 
 QPushButton *makeLiquidButton(const char *objectName, QWidget *parent)
@@ -423,35 +415,7 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     scaleFactorLabel->setObjectName(QStringLiteral("recipeScaleFactorLabel"));
     hydrationTitleLabel = new QLabel;
 
-    auto *sliderRow = new QHBoxLayout;
-    sliderRow->setContentsMargins(0, 0, 0, 0);
-    sliderRow->setSpacing(UiScale::spacing());
-    hydrationSlider = new QSlider(Qt::Horizontal);
-    hydrationSlider->setObjectName(QStringLiteral("recipeHydrationSlider"));
-    hydrationSlider->setRange(40, 80);
-    hydrationSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    hydrationSlider->setFocusPolicy(Qt::StrongFocus);
-    hydrationValueLabel = new QLabel(QStringLiteral("000%"));
-    hydrationValueLabel->setObjectName(QStringLiteral("recipeHydrationValueLabel"));
-    hydrationValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    hydrationValueLabel->setFixedWidth(44);
-    sliderRow->addWidget(hydrationSlider);
-    sliderRow->addWidget(hydrationValueLabel);
-
-    auto *presetRow = new QHBoxLayout;
-    hydrationPresetButton55 = makePresetButton();
-    hydrationPresetButton55->setObjectName(QStringLiteral("recipeHydrationPresetButton55"));
-    hydrationPresetButton60 = makePresetButton();
-    hydrationPresetButton60->setObjectName(QStringLiteral("recipeHydrationPresetButton60"));
-    hydrationPresetButton65 = makePresetButton();
-    hydrationPresetButton65->setObjectName(QStringLiteral("recipeHydrationPresetButton65"));
-    // The boilie presets; the bait type relabels them once a recipe is shown.
-    hydrationPresetButton55->setText(tr("55%"));
-    hydrationPresetButton60->setText(tr("60%"));
-    hydrationPresetButton65->setText(tr("65%"));
-    presetRow->addWidget(hydrationPresetButton55);
-    presetRow->addWidget(hydrationPresetButton60);
-    presetRow->addWidget(hydrationPresetButton65);
+    hydrationControls = new RecipeHydrationControls(this);
 
     auto *liquidRow = new QHBoxLayout;
     liquidRow->setObjectName(QStringLiteral("liquidActionsRow"));
@@ -467,8 +431,8 @@ QWidget *RecipesTab::buildBatchScalingPanel()
     box->addWidget(batchWeightSpin);
     box->addWidget(scaleFactorLabel);
     box->addWidget(hydrationTitleLabel);
-    box->addLayout(sliderRow);
-    box->addLayout(presetRow);
+    box->addLayout(hydrationControls->sliderRow());
+    box->addLayout(hydrationControls->presetRow());
     box->addLayout(liquidRow);
     return panel;
 }
@@ -539,7 +503,7 @@ void RecipesTab::retranslateAnalysisPanel()
     scaleFactorLabel->setToolTip(tip(ActionTooltipKind::ScaleRatio));
     hydrationTitleLabel->setText(tr("Target hydration"));
     hydrationTitleLabel->setToolTip(tip(ActionTooltipKind::LiquidToDryRatio));
-    hydrationSlider->setToolTip(tip(ActionTooltipKind::LiquidBalance));
+    hydrationControls->slider()->setToolTip(tip(ActionTooltipKind::LiquidBalance));
     liquidContributionButton->setText(QStringLiteral("💧 ") + tr("Liquid Contribution"));
     liquidContributionButton->setToolTip(tr("View estimated liquid water and dry matter contribution."));
     viewLiquidJarButton->setText(QStringLiteral("💧 ") + tr("View Liquid Jar"));

@@ -6,6 +6,7 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 // Tolerance below which an amount counts as unchanged or a cap as not reached.
 constexpr double kAmountEpsilon = 1e-9;
-constexpr int kPresetAnimationMs = 180;
 
 } // namespace
 
@@ -52,19 +52,16 @@ void RecipesTab::connectEditControls()
             &RecipesTab::onEggSourceFocusIngredients);
 
     connect(batchWeightSpin, &QDoubleSpinBox::valueChanged, this, [this](double kg) { setBatchWeight(kg); });
-    connect(hydrationSlider, &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
-    connect(hydrationSlider, &QSlider::sliderReleased, this, [this] {
+    connect(hydrationControls->slider(), &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
+    connect(hydrationControls->slider(), &QSlider::sliderReleased, this, [this] {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("hydration_released"));
     });
-    const QList<QPushButton *> presets{hydrationPresetButton55, hydrationPresetButton60, hydrationPresetButton65};
-    for (int i = 0; i < presets.size(); ++i) {
-        connect(presets.at(i), &QPushButton::clicked, this, [this, i] {
-            if (!currentRecipe())
-                return;
-            // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
-            hydrationPresetClicked(hydrationPresetTargets(currentFamilyBaitType()).at(std::size_t(i)));
-        });
-    }
+    connect(hydrationControls, &RecipeHydrationControls::presetClicked, this, [this](int i) {
+        if (!currentRecipe())
+            return;
+        // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
+        hydrationPresetClicked(RecipeHydrationControls::presetTargets(currentFamilyBaitType()).at(std::size_t(i)));
+    });
 }
 
 bool RecipesTab::editAccepted(const OperationStatus &status)
@@ -278,19 +275,6 @@ void RecipesTab::onEggSourceFocusIngredients()
 // ---------------------------------------------------------------------------
 // Hydration
 
-std::array<double, 3> RecipesTab::hydrationPresetTargets(BaitType baitType)
-{
-    switch (baitType) {
-    case BaitType::Popup:
-        return {45.0, 50.0, 55.0};
-    case BaitType::Wafter:
-        return {52.0, 56.0, 60.0};
-    case BaitType::Boilie:
-        break;
-    }
-    return {55.0, 60.0, 65.0};
-}
-
 void RecipesTab::applyTargetHydration(double targetPercent)
 {
     // The target is written into the version like any other edit, so it passes the same gate.
@@ -314,22 +298,14 @@ void RecipesTab::applyTargetHydration(double targetPercent)
 
 void RecipesTab::hydrationSliderChanged(int value)
 {
-    if (hydrationValueLabel)
-        hydrationValueLabel->setText(QStringLiteral("%1%").arg(value, 3, 10, QLatin1Char(' ')));
+    hydrationControls->showDragged(value);
     applyTargetHydration(value);
     syncHydrationSlider();
 }
 
 void RecipesTab::hydrationPresetClicked(double targetPercent)
 {
-    if (!hydrationSlider || !hydrationSlider->isEnabled())
-        return;
-    auto *animation = new QPropertyAnimation(hydrationSlider, "value", hydrationSlider);
-    animation->setDuration(kPresetAnimationMs);
-    animation->setStartValue(hydrationSlider->value());
-    animation->setEndValue(int(targetPercent));
-    animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    hydrationControls->glideTo(targetPercent);
 }
 
 // ---------------------------------------------------------------------------

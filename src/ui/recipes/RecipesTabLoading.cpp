@@ -5,6 +5,7 @@
 #include "catalog/IngredientSearch.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
@@ -287,7 +288,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         refreshRecipeTable(false);
         syncHydrationSlider();
         // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
-        updateHydrationPresetLabels(currentFamilyBaitType());
+        hydrationControls->setBaitType(currentFamilyBaitType());
         applyToolTips();
         updateHydrationControls();
         updateLockState();

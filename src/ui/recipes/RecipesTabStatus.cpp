@@ -11,6 +11,7 @@
 #include "ui/recipes/LiquidJarDialog.h"
 #include "ui/recipes/PopupJarSimulation.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 #include "core/DisplayNumber.h"
 
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kHydrationSliderMin = 40;
-constexpr int kHydrationSliderMax = 80;
 
 /** Rounded to 0.1, without decimals when whole, in `locale`. */
 QString tenthText(double value, const QLocale &locale)
@@ -256,49 +255,15 @@ double RecipesTab::currentHydrationPercent() const
     return state.dryGrams > 0.0 ? state.effectiveHydrationPct : 0.0;
 }
 
-int RecipesTab::hydrationSliderPosition(double percent)
-{
-    if (!std::isfinite(percent))
-        return kHydrationSliderMin;
-    // std::round rounds halves away from zero, as the slider shows them.
-    return int(std::round(std::clamp(percent, double(kHydrationSliderMin), double(kHydrationSliderMax))));
-}
-
 void RecipesTab::syncHydrationSlider()
 {
-    if (!hydrationSlider || !currentVersion())
-        return;
-    const int position = hydrationSliderPosition(currentHydrationPercent());
-    {
-        const QSignalBlocker blocker(hydrationSlider);
-        hydrationSlider->setValue(position);
-    }
-    hydrationValueLabel->setText(QStringLiteral("%1%").arg(position));
+    if (currentVersion())
+        hydrationControls->showPercent(currentHydrationPercent());
 }
 
 void RecipesTab::updateHydrationControls()
 {
-    const bool usable = totalDryMass() > 0.0;
-    // A read-only version keeps its controls disabled whatever its dry mass.
-    const bool enabled = usable && !activeVersionEditingBlocked();
-    for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,
-                                                            hydrationPresetButton60, hydrationPresetButton65})
-        widget->setEnabled(enabled);
-    if (!usable)
-        hydrationValueLabel->setText(QStringLiteral("-"));
-}
-
-void RecipesTab::updateHydrationPresetLabels(BaitType baitType)
-{
-    QStringList labels{tr("55%"), tr("60%"), tr("65%")};
-    const BaitType kind = baitType;
-    if (kind == BaitType::Popup)
-        labels = {tr("45%"), tr("50%"), tr("55%")};
-    else if (kind == BaitType::Wafter)
-        labels = {tr("52%"), tr("56%"), tr("60%")};
-    hydrationPresetButton55->setText(labels.at(0));
-    hydrationPresetButton60->setText(labels.at(1));
-    hydrationPresetButton65->setText(labels.at(2));
+    hydrationControls->setUsable(totalDryMass() > 0.0, !activeVersionEditingBlocked());
 }
 
 BaitType RecipesTab::currentFamilyBaitType() const

@@ -8,6 +8,7 @@
 #include "ui/common/TintedIcon.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -44,13 +45,7 @@ void RecipesTab::retranslateTabTexts()
     if (ingredientKnowledgePanel)
         ingredientKnowledgePanel->retranslateUi();
     // The bait type's own presets are put back when the recipe is loaded again.
-    const QList<std::pair<QPushButton *, QString>> presets{{hydrationPresetButton55, tr("55%")},
-                                                           {hydrationPresetButton60, tr("60%")},
-                                                           {hydrationPresetButton65, tr("65%")}};
-    for (const auto &[button, text] : presets) {
-        if (button)
-            button->setText(text);
-    }
+    hydrationControls->setBaitType(BaitType::Boilie);
 }
 
 void RecipesTab::applyToolTips()
@@ -65,7 +60,7 @@ void RecipesTab::applyToolTips()
                         ? tr("Unlocks this production-approved version for editing; you confirm by typing UNLOCK.")
                         : actionTooltipText(ActionTooltipKind::LockVersion));
     tip(eggSourceWidget, actionTooltipText(ActionTooltipKind::EggsPerKg));
-    tip(hydrationSlider, actionTooltipText(ActionTooltipKind::LiquidBalance));
+    tip(hydrationControls->slider(), actionTooltipText(ActionTooltipKind::LiquidBalance));
     tip(scaleFactorLabel, actionTooltipText(ActionTooltipKind::ScaleRatio));
     tip(exportProductionSheetButton, actionTooltipText(ActionTooltipKind::ExportProductionSheet));
     tip(exportPdfButton, tr("Export a print-ready production sheet as PDF."));
@@ -100,7 +95,7 @@ void RecipesTab::refreshIcons(const QColor &colour)
     tint(removeIngredientButton, ":/icons/minus.svg", 20);
     setInfoIcon(infoButton, colour);
     tint(acceptInventoryButton, ":/icons/accept.svg", 20);
-    for (QPushButton *preset : {hydrationPresetButton55, hydrationPresetButton60, hydrationPresetButton65})
+    for (QPushButton *preset : hydrationControls->presets())
         tint(preset, ":/icons/water.svg", 16);
     tint(exportProductionSheetButton, ":/icons/exportxlxs.svg", 20);
 }

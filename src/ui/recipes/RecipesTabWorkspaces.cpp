@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesWorkspaceSplit.h"
 
 #include "ui/catalog/IngredientPickerFilterBar.h"
@@ -166,9 +167,7 @@ void RecipesTab::updateLockState()
         eggSourceWidget->setEditingLocked(readOnly);
     // The hydration controls write extra water: a version that may not change may not move them either.
     if (readOnly) {
-        for (QWidget *widget : std::initializer_list<QWidget *>{hydrationSlider, hydrationPresetButton55,
-                                                                hydrationPresetButton60, hydrationPresetButton65})
-            widget->setEnabled(false);
+        hydrationControls->lock();
     } else {
         updateHydrationControls();
     }

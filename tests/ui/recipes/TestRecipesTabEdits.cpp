@@ -8,6 +8,7 @@
 #include "ui/common/AnimatedNumberLabel.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -604,7 +605,7 @@ void TestRecipesTabEdits::extraWater()
     QCOMPARE(m_tab->workbench()->revision(), accepted ? revision + 1 : revision);
     // The slider follows the new hydration at once.
     QCOMPARE(part<QSlider>("recipeHydrationSlider")->value(),
-             RecipesTab::hydrationSliderPosition(m_tab->currentHydrationPercent()));
+             RecipeHydrationControls::sliderPosition(m_tab->currentHydrationPercent()));
 }
 
 void TestRecipesTabEdits::remainingWaterReachesTheRecommendation()

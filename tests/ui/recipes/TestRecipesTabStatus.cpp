@@ -10,6 +10,7 @@
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/common/StyleManager.h"
 #include "support/ui/RecipesTabFixture.h"
+#include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesTab.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -359,7 +360,7 @@ void TestRecipesTabStatus::sliderPosition()
 {
     QFETCH(double, percent);
     QFETCH(int, position);
-    QCOMPARE(RecipesTab::hydrationSliderPosition(percent), position);
+    QCOMPARE(RecipeHydrationControls::sliderPosition(percent), position);
 }
 
 void TestRecipesTabStatus::sliderFollowsTheRecipe_data()
