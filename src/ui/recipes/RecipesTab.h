@@ -526,13 +526,6 @@ public:
      * out (order and repeats kept); nothing when no id is left.
      */
     void commitRecipeIngredients(const QStringList &ingredientIds, IngredientUsageSource source);
-    /**
-     * Whether `version` already holds the inventory row: by catalog index, by id
-     * (else the lookup key of its name), or by name ignoring case.
-     */
-    static bool versionHasLineForInventoryRow(const RecipeVersion &version, const InventoryIngredientRow &row);
-    /** The recipe section of a catalog tab text: "liquid" for liquid and oil, "flavour" for flavour/flavor, else "dry". */
-    static QString recipeSectionForTab(const QString &tab);
 
     // ---------------------------------------------------------------------
     // Contribution colouring and quick diagnostics (RecipesTabContribution.cpp)
@@ -832,16 +825,6 @@ private:
     /** The version's workspace signal, then the current workspace's (as the insights slots announce). */
     void announceInsightsChange(RecipeWorkspace workspace);
     void connectGuidedImprovementBar();
-
-public:
-    /**
-     * The reference profile whose buoyancy band the performance card shows:
-     * the snapshot's target key, else "popup" or "wafter"; empty when the
-     * snapshot asks for no target.
-     */
-    static QString hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot);
-
-private:
 
 public slots:
     // Recipe table context actions (RecipesTabContextActions.cpp)

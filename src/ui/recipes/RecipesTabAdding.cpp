@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/common/ToastWidget.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QTableWidget>
@@ -17,33 +18,6 @@ void RecipesTab::commitRecipeIngredients(const QStringList &ingredientIds, Ingre
     }
     if (!ids.isEmpty())
         emit recipeIngredientsCommitted(ids, source);
-}
-
-bool RecipesTab::versionHasLineForInventoryRow(const RecipeVersion &version, const InventoryIngredientRow &row)
-{
-    QString key = row.id.trimmed().toLower();
-    if (key.isEmpty())
-        key = ingredientLookupKey(row).trimmed().toLower();
-    for (const RecipeLine &line : version.items) {
-        if (row.ingredientIndex >= 0 && row.ingredientIndex == line.ingredientIndex)
-            return true;
-        const QString lineKey = line.ingredientId.trimmed().toLower();
-        if (!lineKey.isEmpty() && !key.isEmpty() && lineKey == key)
-            return true;
-        if (line.name.compare(row.name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-QString RecipesTab::recipeSectionForTab(const QString &tab)
-{
-    const QString word = tab.trimmed().toLower();
-    if (word == QLatin1String("liquid") || word == QLatin1String("oil"))
-        return QStringLiteral("liquid");
-    if (word == QLatin1String("flavour") || word == QLatin1String("flavor"))
-        return QStringLiteral("flavour");
-    return QStringLiteral("dry");
 }
 
 void RecipesTab::inventoryDoubleClicked(int row, int column)
@@ -95,13 +69,13 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
         }
         line.ingredientIndex = -1;
         line.name = ingredient.name;
-        line.type = recipeSectionForTab(ingredient.tab);
+        line.type = RecipeInventoryLink::lineTypeForTab(ingredient.tab);
         line.gramsPerKg = 0.0;
         line.ingredientId = ingredient.id;
         source = IngredientUsageSource::LabPickerAdd;
     } else {
         const InventoryIngredientRow *stock = m_workbench->inventoryRowByIndex(item->data(Qt::UserRole).toInt());
-        if (!stock || versionHasLineForInventoryRow(*version, *stock))
+        if (!stock || RecipeInventoryLink::versionHasLineFor(*version, *stock))
             return;
         line.ingredientIndex = stock->ingredientIndex;
         line.name = stock->name;

@@ -34,16 +34,6 @@ void RecipesTab::refreshEggSourceUi()
 // ---------------------------------------------------------------------------
 // Hook-bait cards
 
-QString RecipesTab::hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot)
-{
-    if (!snapshot.overlayAvailable)
-        return {};
-    const QString key = snapshot.targetProfileId.trimmed();
-    if (!key.isEmpty())
-        return key;
-    return snapshot.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
-}
-
 void RecipesTab::refreshHookbaitSetupUi()
 {
     if (!hookbaitSetupWidget)
@@ -82,7 +72,7 @@ void RecipesTab::refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snaps
         return;
     }
     hookbaitPerformanceSummary->setPresentation(
-        m_workbench->hookbaitPerformance(snapshot, hookbaitTargetProfileKey(snapshot)));
+        m_workbench->hookbaitPerformance(snapshot, RecipeWorkbench::hookbaitTargetProfileKey(snapshot)));
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/CurrencyFormat.h"
+#include "core/InventoryIngredientRow.h"
 #include "core/Recipe.h"
 #include "inventory/InventoryLineChanges.h"
 #include "platform/Clock.h"
@@ -185,4 +186,31 @@ QStringList RecipeInventoryLink::missingIngredientIds(const RecipeVersion &versi
         ids.append(text);
     }
     return ids;
+}
+
+bool RecipeInventoryLink::versionHasLineFor(const RecipeVersion &version, const InventoryIngredientRow &row)
+{
+    QString key = row.id.trimmed().toLower();
+    if (key.isEmpty())
+        key = ingredientLookupKey(row).trimmed().toLower();
+    for (const RecipeLine &line : version.items) {
+        if (row.ingredientIndex >= 0 && row.ingredientIndex == line.ingredientIndex)
+            return true;
+        const QString lineKey = line.ingredientId.trimmed().toLower();
+        if (!lineKey.isEmpty() && !key.isEmpty() && lineKey == key)
+            return true;
+        if (line.name.compare(row.name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString RecipeInventoryLink::lineTypeForTab(const QString &tab)
+{
+    const QString word = tab.trimmed().toLower();
+    if (word == QLatin1String("liquid") || word == QLatin1String("oil"))
+        return QStringLiteral("liquid");
+    if (word == QLatin1String("flavour") || word == QLatin1String("flavor"))
+        return QStringLiteral("flavour");
+    return QStringLiteral("dry");
 }

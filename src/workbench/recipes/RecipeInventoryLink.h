@@ -6,6 +6,7 @@
 #include <functional>
 
 class RecipeWorkbench;
+struct InventoryIngredientRow;
 struct Recipe;
 struct RecipeVersion;
 
@@ -66,6 +67,14 @@ public:
     bool refreshCalculationState(RecipeVersion &version) const;
     /** Ids (else names) of `version`'s lines without a row, each ingredient once. */
     QStringList missingIngredientIds(const RecipeVersion &version) const;
+
+    /**
+     * Whether `version` already holds the inventory row: by catalog index, by id
+     * (else the lookup key of its name), or by name ignoring case.
+     */
+    static bool versionHasLineFor(const RecipeVersion &version, const InventoryIngredientRow &row);
+    /** The line type of a catalog tab text: "liquid" for liquid and oil, "flavour" for flavour/flavor, else "dry". */
+    static QString lineTypeForTab(const QString &tab);
 
 private:
     const RecipeWorkbench &m_workbench;

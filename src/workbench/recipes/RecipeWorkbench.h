@@ -310,6 +310,12 @@ public:
      */
     HookbaitSetupSnapshot hookbaitPhysics(const Recipe &recipe, const HookbaitSetupContext &context) const;
     /**
+     * The reference profile whose buoyancy band the performance card shows:
+     * the snapshot's target key, else "popup" or "wafter"; empty when the
+     * snapshot asks for no target.
+     */
+    static QString hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot);
+    /**
      * The performance card of `snapshot`, against the reference profile
      * `targetProfileKey` when the library has one (none for an empty key).
      */

@@ -141,6 +141,16 @@ HookbaitSetupSnapshot RecipeWorkbench::hookbaitPhysics(const Recipe &recipe, con
     return diagnoseHookbaitPhysics(recipe, collectHookbaitCatalogIngredients(recipe, m_intelligence), context);
 }
 
+QString RecipeWorkbench::hookbaitTargetProfileKey(const HookbaitSetupSnapshot &snapshot)
+{
+    if (!snapshot.overlayAvailable)
+        return {};
+    const QString key = snapshot.targetProfileId.trimmed();
+    if (!key.isEmpty())
+        return key;
+    return snapshot.isPopup ? QStringLiteral("popup") : QStringLiteral("wafter");
+}
+
 HookbaitPerformancePresentation RecipeWorkbench::hookbaitPerformance(const HookbaitSetupSnapshot &snapshot,
                                                                      const QString &targetProfileKey) const
 {

@@ -5,6 +5,7 @@
 #include "support/ui/RecipesTabFixture.h"
 #include "support/ui/WhenShown.h"
 #include "ui/recipes/RecipesTab.h"
+#include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -310,7 +311,7 @@ void TestRecipesTabAdding::rowAlreadyInVersion()
     row.ingredientIndex = 7;
     row.id = rowId;
     row.name = QStringLiteral("Hemp Seed Meal");
-    QCOMPARE(RecipesTab::versionHasLineForInventoryRow(version, row), present);
+    QCOMPARE(RecipeInventoryLink::versionHasLineFor(version, row), present);
 }
 
 void TestRecipesTabAdding::committedIdsAreTrimmed_data()

@@ -617,7 +617,7 @@ void TestRecipesTabApply::hookbaitTargetProfileKey()
     snapshot.isWafter = !popup;
     snapshot.overlayAvailable = overlay;
     snapshot.targetProfileId = targetKey;
-    QCOMPARE(RecipesTab::hookbaitTargetProfileKey(snapshot), expected);
+    QCOMPARE(RecipeWorkbench::hookbaitTargetProfileKey(snapshot), expected);
 }
 
 void TestRecipesTabApply::goalProfileTooltip_data()
