@@ -345,12 +345,6 @@ public:
     double totalDryPlusFlavourMass() const;
 
     // ---------------------------------------------------------------------
-    // Guided builder support (RecipesTabGuidedSupport.cpp)
-
-    /** The guidance HTML of the builder's preview page for the chosen strategy, goal and budget tier. */
-    QString formatFreeExperimentSummary(const QString &primary, const QString &secondary, const QString &budget,
-                                        bool guided) const;
-
     // Ingredient resolution and inventory linkage (RecipesTabInventory.cpp)
 
     /**
@@ -399,11 +393,6 @@ public:
     void prewarmIngredientSearchCaches();
     /** `prewarmIngredientSearchCaches` 250 ms from now; requests while one is pending add nothing. */
     void schedulePrewarmIngredientSearchCaches();
-    /**
-     * Audit probe of the post-start refresh: rebuilds the picker once while nothing
-     * else runs and records it. Only while the GUI-freeze audit is on.
-     */
-    void probeFilterInventoryQuiescent();
 
     // ---------------------------------------------------------------------
     // Display refresh: scheduling and analysis cache (RecipesTabRefresh.cpp)
