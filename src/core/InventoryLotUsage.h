@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QtGlobal>
 
 /**
  * The use of one lot by one production record: a consumption in the lot
@@ -34,3 +35,8 @@ struct InventoryLotUsage
     QString idempotencyKey;
     int schemaVersion = 1;
 };
+
+// Its members (texts, a time, numbers) may be moved in memory as they are: a
+// list of hundreds of thousands of usages grows by reallocation, not by moving
+// each one.
+Q_DECLARE_TYPEINFO(InventoryLotUsage, Q_RELOCATABLE_TYPE);

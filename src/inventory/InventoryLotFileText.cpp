@@ -33,6 +33,9 @@ struct ReadState
     bool readShared(JsonTextScanner &s, QString *out, int slot) { return s.readString(out, &pool, &recent[size_t(slot)]); }
     QString lastDateTimeText;
     QDateTime lastDateTime;
+    /** The last unit text read and what it reads as. */
+    QString lastUnitText;
+    QString lastUnit;
 };
 
 // ---------------------------------------------------------------- fields
@@ -42,7 +45,7 @@ template<typename Record>
 struct Field
 {
     const char *key;
-    void (*write)(JsonTextWriter &, const char *key, const Record &);
+    void (*write)(JsonTextWriter &, const JsonQuotedKey &key, const Record &);
     bool (*read)(JsonTextScanner &, ReadState &, Record &, int slot);
     /** The field's place among the recent texts of a read, given by its table. */
     int slot = 0;
@@ -61,30 +64,55 @@ struct FieldTable
         std::sort(sorted.begin(), sorted.end(),
                   [](const Field<Record> &a, const Field<Record> &b) { return std::strcmp(a.key, b.key) < 0; });
         for (size_t i = 0; i < N; ++i) {
-            lengths[i] = qsizetype(std::strlen(sorted[i].key));
+            quoted[i] = JsonQuotedKey::of(sorted[i].key);
             sorted[i].slot = g_nextFieldSlot++;
         }
         Q_ASSERT(g_nextFieldSlot <= ReadState::kSlots);
     }
 
-    /** The field of `key`, trying `hint` first (files come in this order), or -1. */
-    int find(QByteArrayView key, int hint) const
+    /**
+     * The field of `key`, or -1, looked for from `from` on and then from the
+     * start: a file of this program that left out an optional key gives one
+     * of the next few.
+     */
+    int find(QByteArrayView key, int from) const
     {
         const auto matches = [this, &key](size_t i) {
-            return lengths[i] == key.size() && std::memcmp(sorted[i].key, key.data(), size_t(key.size())) == 0;
+            return quoted[i].length == key.size() && jsonSameBytes(sorted[i].key, key.data(), key.size());
         };
-        if (hint >= 0 && hint < int(N) && matches(size_t(hint)))
-            return hint;
-        for (size_t i = 0; i < N; ++i) {
+        const size_t first = from >= 0 && from < int(N) ? size_t(from) : 0;
+        for (size_t n = 0, i = first; n < N; ++n, i = i + 1 == N ? 0 : i + 1) {
             if (matches(i))
                 return int(i);
         }
         return -1;
     }
 
+    /** The next key a file of this program gives after field `index` (the first for -1), or -1 (none left). */
+    int after(int index) const { return index + 1 < int(N) ? index + 1 : -1; }
+
     std::array<Field<Record>, N> sorted;
-    std::array<qsizetype, N> lengths{};
+    /** Each key as written, for the scanner to expect and the writer to copy. */
+    std::array<JsonQuotedKey, N> quoted;
 };
+
+/** The next key of the open object, `table`'s field `hint` expected (none at -1); the field's index, -1 for another key. */
+template<typename Record, size_t N>
+bool nextField(JsonTextScanner &scanner, const FieldTable<Record, N> &table, int hint, int *index)
+{
+    QByteArrayView key;
+    if (hint >= 0) {
+        bool asExpected = false;
+        if (!scanner.nextKey(&key, table.quoted[size_t(hint)], &asExpected))
+            return false;
+        *index = asExpected ? hint : table.find(key, hint + 1);
+        return true;
+    }
+    if (!scanner.nextKey(&key))
+        return false;
+    *index = table.find(key, -1);
+    return true;
+}
 
 /** The table of `fields`, however many there are. */
 template<typename Record, typename... Fields>
@@ -97,8 +125,8 @@ template<typename Record, size_t N>
 void writeRecord(JsonTextWriter &writer, const FieldTable<Record, N> &table, const Record &record)
 {
     writer.beginObject();
-    for (const Field<Record> &field : table.sorted)
-        field.write(writer, field.key, record);
+    for (size_t i = 0; i < N; ++i)
+        table.sorted[i].write(writer, table.quoted[i], record);
     writer.endObject();
 }
 
@@ -110,10 +138,8 @@ bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Rec
         return false;
     quint64 seen = 0;
     int hint = 0;
-    QByteArrayView key;
-    while (scanner.nextKey(&key, hint < int(N) ? table.sorted[size_t(hint)].key : nullptr,
-                           hint < int(N) ? table.lengths[size_t(hint)] : 0)) {
-        const int index = table.find(key, hint);
+    int index = -1;
+    while (nextField(scanner, table, hint, &index)) {
         if (index < 0) {
             if (!scanner.skipValue())
                 return false;
@@ -123,7 +149,7 @@ bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Rec
         if (seen & bit)
             return scanner.fail();
         seen |= bit;
-        hint = index + 1;
+        hint = table.after(index);
         const Field<Record> &field = table.sorted[size_t(index)];
         if (!field.read(scanner, state, record, field.slot))
             return false;
@@ -137,11 +163,13 @@ bool readRecord(JsonTextScanner &scanner, ReadState &state, const FieldTable<Rec
  * making a record: the keys are expected in the table's order.
  */
 template<typename Record, size_t N>
-bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &table)
+bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &table, qsizetype *elements)
 {
+    *elements = 0;
     if (!scanner.beginArray())
         return false;
     while (scanner.nextElement()) {
+        ++*elements;
         if (scanner.peek() != '{') {
             if (!scanner.skipValue())
                 return false;
@@ -149,11 +177,10 @@ bool skipRecordArray(JsonTextScanner &scanner, const FieldTable<Record, N> &tabl
         }
         scanner.beginObject();
         int hint = 0;
-        QByteArrayView key;
-        while (scanner.nextKey(&key, hint < int(N) ? table.sorted[size_t(hint)].key : nullptr,
-                               hint < int(N) ? table.lengths[size_t(hint)] : 0)) {
-            if (const int index = table.find(key, hint); index >= 0)
-                hint = index + 1;
+        int index = -1;
+        while (nextField(scanner, table, hint, &index)) {
+            if (index >= 0)
+                hint = table.after(index);
             if (!scanner.skipValue())
                 return false;
         }
@@ -197,7 +224,7 @@ bool readArray(JsonTextScanner &scanner, QList<Record> &records, Read read)
 template<typename Record, QString Record::*Member, bool Shared = false>
 Field<Record> text(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(r.*Member); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
                     return s.skipValue();
@@ -209,14 +236,19 @@ Field<Record> text(const char *key)
 template<typename Record, QString Record::*Member>
 Field<Record> unit(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(r.*Member); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
                     return s.skipValue();
                 QString read;
                 if (!state.readShared(s, &read, slot))
                     return false;
-                r.*Member = normalizeInventoryUnit(read);
+                // Nearly every record gives the unit the one before gave.
+                if (read.isNull() || read != state.lastUnitText || state.lastUnitText.isNull()) {
+                    state.lastUnitText = read;
+                    state.lastUnit = normalizeInventoryUnit(read);
+                }
+                r.*Member = state.lastUnit;
                 return true;
             }};
 }
@@ -224,7 +256,7 @@ Field<Record> unit(const char *key)
 template<typename Record, double Record::*Member>
 Field<Record> number(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.number(r.*Member); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.number(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
             }};
@@ -235,9 +267,9 @@ template<typename Record, double Record::*Member, bool Record::*Flag>
 Field<Record> flaggedNumber(const char *key)
 {
     return {key,
-            [](JsonTextWriter &w, const char *k, const Record &r) {
+            [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) {
                 if (r.*Flag)
-                    w.key(k, std::strlen(k)), w.number(r.*Member);
+                    w.key(k), w.number(r.*Member);
             },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 return s.peek() == '0' ? s.readNumber(&(r.*Member)) : s.skipValue();
@@ -248,7 +280,7 @@ Field<Record> flaggedNumber(const char *key)
 template<typename Record, typename Int, Int Record::*Member>
 Field<Record> whole(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.integer(r.*Member); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.integer(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 if (s.peek() != '0')
                     return s.skipValue();
@@ -263,7 +295,7 @@ Field<Record> whole(const char *key)
 template<typename Record, bool Record::*Member>
 Field<Record> boolean(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.boolean(r.*Member); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.boolean(r.*Member); },
             [](JsonTextScanner &s, ReadState &, Record &r, int slot) {
                 const char kind = s.peek();
                 return kind == 't' || kind == 'f' ? s.readBool(&(r.*Member)) : s.skipValue();
@@ -274,7 +306,7 @@ template<typename Record, QDateTime Record::*Member>
 Field<Record> dateTime(const char *key)
 {
     return {key,
-            [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.dateTime(r.*Member); },
+            [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.dateTime(r.*Member); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
                     return s.skipValue();
@@ -296,13 +328,13 @@ template<typename Record, QDate Record::*Member, bool Record::*Flag = nullptr>
 Field<Record> date(const char *key)
 {
     return {key,
-            [](JsonTextWriter &w, const char *k, const Record &r) {
+            [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) {
                 const QDate &value = r.*Member;
                 bool written = value.isValid();
                 if constexpr (Flag != nullptr)
                     written = written && r.*Flag;
                 if (written)
-                    w.key(k, std::strlen(k)), w.date(value);
+                    w.key(k), w.date(value);
             },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
@@ -319,7 +351,7 @@ Field<Record> date(const char *key)
 template<typename Record, typename Enum, Enum Record::*Member, QString (*ToText)(Enum), Enum (*FromText)(const QString &)>
 Field<Record> word(const char *key)
 {
-    return {key, [](JsonTextWriter &w, const char *k, const Record &r) { w.key(k, std::strlen(k)), w.string(ToText(r.*Member)); },
+    return {key, [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) { w.key(k), w.string(ToText(r.*Member)); },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
                 if (s.peek() != '"')
                     return s.skipValue();
@@ -427,8 +459,8 @@ template<typename Record, QList<InventoryLotBalance> Record::*Member>
 Field<Record> balances(const char *key)
 {
     return {key,
-            [](JsonTextWriter &w, const char *k, const Record &r) {
-                w.key(k, std::strlen(k));
+            [](JsonTextWriter &w, const JsonQuotedKey &k, const Record &r) {
+                w.key(k);
                 writeArray(w, r.*Member, [](JsonTextWriter &out, const Balance &b) { writeRecord(out, kBalanceFields, b); });
             },
             [](JsonTextScanner &s, ReadState &state, Record &r, int slot) {
@@ -455,8 +487,8 @@ const auto kLineFields = fieldTable<Line>(
     number<Line, &Line::quantityDelta>("quantityDelta"),
     text<Line, &Line::unit, true>("unit"),
     Field<Line>{"lotUsages",
-     [](JsonTextWriter &w, const char *k, const Line &line) {
-         w.key(k, std::strlen(k));
+     [](JsonTextWriter &w, const JsonQuotedKey &k, const Line &line) {
+         w.key(k);
          writeArray(w, line.lotUsages, [](JsonTextWriter &out, const Usage &u) { writeRecord(out, kUsageFields, u); });
      },
      [](JsonTextScanner &s, ReadState &state, Line &line, int slot) {
@@ -488,8 +520,8 @@ const auto kEntryFields = fieldTable<Entry>(
     text<Entry, &Entry::batchId, true>("batchId"),
     text<Entry, &Entry::productionRecordId, true>("productionRecordId"),
     Field<Entry>{"inventoryLotIds",
-     [](JsonTextWriter &w, const char *k, const Entry &e) {
-         w.key(k, std::strlen(k));
+     [](JsonTextWriter &w, const JsonQuotedKey &k, const Entry &e) {
+         w.key(k);
          w.beginArray();
          for (const QString &id : e.inventoryLotIds)
              w.string(id);
@@ -497,16 +529,16 @@ const auto kEntryFields = fieldTable<Entry>(
      },
      [](JsonTextScanner &s, ReadState &state, Entry &e, int slot) { return readLotIds(s, state, e.inventoryLotIds); }},
     Field<Entry>{"lines",
-     [](JsonTextWriter &w, const char *k, const Entry &e) {
-         w.key(k, std::strlen(k));
+     [](JsonTextWriter &w, const JsonQuotedKey &k, const Entry &e) {
+         w.key(k);
          writeArray(w, e.lines, [](JsonTextWriter &out, const Line &line) { writeRecord(out, kLineFields, line); });
      },
      [](JsonTextScanner &s, ReadState &state, Entry &e, int slot) {
          return readArray(s, e.lines, [&](Line &line) { return readRecord(s, state, kLineFields, line); });
      }},
     Field<Entry>{"balanceSnapshots",
-     [](JsonTextWriter &w, const char *k, const Entry &e) {
-         w.key(k, std::strlen(k));
+     [](JsonTextWriter &w, const JsonQuotedKey &k, const Entry &e) {
+         w.key(k);
          writeArray(w, e.balanceSnapshots,
                     [](JsonTextWriter &out, const Snapshot &snapshot) { writeRecord(out, kSnapshotFields, snapshot); });
      },
@@ -607,9 +639,11 @@ QByteArray inventoryLotFileText(const InventoryLotStore &store, const QList<Inve
 namespace {
 
 /** The usages array `text` holds, as the whole file's reader (or, where it declines, the document's) reads it, repaired. */
-QList<InventoryLotUsage> readUsageArray(QByteArrayView text, int maxDepth)
+QList<InventoryLotUsage> readUsageArray(QByteArrayView text, int maxDepth, qsizetype elements)
 {
     QList<InventoryLotUsage> usages;
+    // Counted when the file was checked: the list is made at its size, not grown to it.
+    usages.reserve(elements);
     JsonTextScanner s(text, maxDepth);
     ReadState state;
     if (!readBlankArray(s, usages, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); }) || !s.atEnd()) {
@@ -686,15 +720,20 @@ bool readInventoryLotFileText(QByteArrayView text, int maxDepth, InventoryLotFil
             if (usagesLater && s.peek() == '[') {
                 // Checked here, so that a broken file is refused now, and read when first asked for.
                 const qsizetype from = s.offset();
-                read = skipRecordArray(s, kUsageFields);
+                qsizetype elements = 0;
+                read = skipRecordArray(s, kUsageFields, &elements);
                 const qsizetype length = s.offset() - from;
                 store.consumptions = InventoryLotUsageList::deferred(
-                    [text = *usagesLater, from, length, depth = maxDepth - 1] {
-                        return readUsageArray(QByteArrayView(text).sliced(from, length), depth);
+                    [text = *usagesLater, from, length, depth = maxDepth - 1, elements] {
+                        return readUsageArray(QByteArrayView(text).sliced(from, length), depth, elements);
                     });
             } else {
                 QList<InventoryLotUsage> usages;
                 read = readBlankArray(s, usages, [&](Usage &r) { return readRecord(s, state, kUsageFields, r); });
+                // Grown while read, the list gives back the room it holds beyond its usages: at a few years'
+                // use that is tens of thousands of records' worth.
+                if (usages.size() < usages.capacity())
+                    usages.squeeze();
                 store.consumptions = std::move(usages);
             }
         } else if (key == "inventoryTransactions") {

@@ -7,6 +7,9 @@
 #include <QJsonValue>
 #include <QSet>
 
+#include <cstring>
+#include <vector>
+
 namespace {
 
 QString dateText(const QDate &date)
@@ -312,32 +315,125 @@ InventoryLotStoreRepairReport repairInventoryLotStore(InventoryLotStore *store)
     return report;
 }
 
+namespace {
+
+/**
+ * Texts seen so far, compared exactly: an open table of views into the
+ * strings of the usages being repaired, which outlive it. Hundreds of
+ * thousands of usages each bring two texts of their own; a hash set of
+ * strings would copy and hash them the long way.
+ */
+class SeenTexts
+{
+public:
+    explicit SeenTexts(qsizetype expected)
+    {
+        size_t room = 16;
+        while (room < 2 * size_t(expected))
+            room *= 2;
+        m_slots.resize(room);
+    }
+
+    /** Where `text` is, or where it would go. */
+    size_t find(QStringView text, quint64 *hash) const
+    {
+        *hash = hashOf(text);
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = size_t(*hash) & mask;; at = (at + 1) & mask) {
+            const Slot &slot = m_slots[at];
+            if (slot.hash == 0 || (slot.hash == *hash && slot.text == text))
+                return at;
+        }
+    }
+
+    bool holds(size_t at) const { return m_slots[at].hash != 0; }
+
+    /** Puts `text` where `find` found no text for it, nothing inserted in between. */
+    void insertAt(size_t at, QStringView text, quint64 hash)
+    {
+        m_slots[at] = {hash, text};
+        if (++m_used * 2 > m_slots.size())
+            grow();
+    }
+
+private:
+    struct Slot
+    {
+        quint64 hash = 0;
+        QStringView text;
+    };
+
+    static quint64 hashOf(QStringView text)
+    {
+        const char *bytes = reinterpret_cast<const char *>(text.utf16());
+        const size_t length = size_t(text.size()) * 2;
+        quint64 hash = 1469598103934665603ull ^ length;
+        size_t i = 0;
+        for (; i + 8 <= length; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+            hash ^= hash >> 29;
+        }
+        for (; i < length; ++i)
+            hash = (hash ^ uchar(bytes[i])) * 1099511628211ull;
+        hash ^= hash >> 32;
+        return hash | 1; // 0 marks an empty slot
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.hash == 0)
+                continue;
+            size_t at = size_t(slot.hash) & mask;
+            while (m_slots[at].hash != 0)
+                at = (at + 1) & mask;
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
+} // namespace
+
 void repairInventoryLotUsages(QList<InventoryLotUsage> &usages, InventoryLotStoreRepairReport &report)
 {
-    QSet<QString> usageIds;
-    QSet<QString> keys;
-    usageIds.reserve(usages.size());
-    keys.reserve(usages.size());
-    QList<InventoryLotUsage> kept;
-    kept.reserve(usages.size());
-    for (InventoryLotUsage &usage : usages) {
-        if (!usage.usageId.isEmpty() && usageIds.contains(usage.usageId)) {
+    SeenTexts usageIds(usages.size());
+    SeenTexts keys(usages.size());
+    // Kept usages move up over the dropped ones, in place: a file without repeats moves nothing.
+    auto kept = usages.begin();
+    for (auto it = usages.begin(); it != usages.end(); ++it) {
+        InventoryLotUsage &usage = *it;
+        quint64 idHash = 0;
+        quint64 keyHash = 0;
+        const size_t idAt = usage.usageId.isEmpty() ? 0 : usageIds.find(usage.usageId, &idHash);
+        if (!usage.usageId.isEmpty() && usageIds.holds(idAt)) {
             report.changed = true;
             report.codes.append(QStringLiteral("drop_duplicate_usage_id"));
             continue;
         }
-        if (!usage.idempotencyKey.isEmpty() && keys.contains(usage.idempotencyKey)) {
+        const size_t keyAt = usage.idempotencyKey.isEmpty() ? 0 : keys.find(usage.idempotencyKey, &keyHash);
+        if (!usage.idempotencyKey.isEmpty() && keys.holds(keyAt)) {
             report.changed = true;
             report.codes.append(QStringLiteral("drop_duplicate_idempotency"));
             continue;
         }
         if (!usage.usageId.isEmpty())
-            usageIds.insert(usage.usageId);
+            usageIds.insertAt(idAt, usage.usageId, idHash);
         if (!usage.idempotencyKey.isEmpty())
-            keys.insert(usage.idempotencyKey);
-        kept.append(std::move(usage));
+            keys.insertAt(keyAt, usage.idempotencyKey, keyHash);
+        if (kept != it)
+            *kept = std::move(usage);
+        ++kept;
     }
-    usages = std::move(kept);
+    if (kept != usages.end())
+        usages.erase(kept, usages.end());
 }
 
 InventoryTransaction readInventoryTransactionJson(const QJsonObject &o)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <vector>
@@ -55,6 +56,89 @@ inline bool isStrictUtf8(const uchar *p, const uchar *end)
     return true;
 }
 
+/** The eight bytes at `p` as one word (the caller knows they are there). */
+inline quint64 jsonWordAt(const void *p)
+{
+    quint64 word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+/**
+ * The high bit of each byte of `block` that ends a plain run: a byte of 0x80
+ * or more, one below 0x20, a quote or a backslash. The lowest bit set marks
+ * the first such byte exactly (a borrow only reaches bytes above a true one).
+ */
+inline quint64 jsonStopBytes(quint64 block)
+{
+    constexpr quint64 ones = 0x0101010101010101ull;
+    constexpr quint64 highs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](quint64 v) { return (v - ones) & ~v & highs; };
+    return (block | ((block - ones * 0x20) & ~block) | hasZeroByte(block ^ (ones * '"'))
+            | hasZeroByte(block ^ (ones * '\\')))
+           & highs;
+}
+
+/** The first byte from `p` on that ends a plain run (see `jsonStopBytes`), or `end`. */
+inline const uchar *jsonPlainRunEnd(const uchar *p, const uchar *end)
+{
+    while (end - p >= 8) {
+        if (const quint64 stop = jsonStopBytes(jsonWordAt(p)))
+            return p + (std::countr_zero(stop) >> 3);
+        p += 8;
+    }
+    while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\')
+        ++p;
+    return p;
+}
+
+/** Whether the `length` bytes at `a` and `b` are equal; short texts, the common case, without a call. */
+inline bool jsonSameBytes(const char *a, const char *b, qsizetype length)
+{
+    if (length >= 8) {
+        for (qsizetype i = 0; i + 8 <= length; i += 8) {
+            if (jsonWordAt(a + i) != jsonWordAt(b + i))
+                return false;
+        }
+        return jsonWordAt(a + length - 8) == jsonWordAt(b + length - 8);
+    }
+    for (qsizetype i = 0; i < length; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+/**
+ * A key as this program writes it, for the scanner to expect and the writer
+ * to copy: the quote, the key, the quote, the colon and the space, in a block
+ * padded with zeros, so that both may go a whole word at a time.
+ */
+struct JsonQuotedKey
+{
+    static constexpr qsizetype kRoom = 48;
+    /** Keys of up to this many bytes. */
+    static constexpr qsizetype kLongest = kRoom - 8 - 4;
+
+    std::array<char, kRoom> bytes{};
+    /** The key's own length; the block holds `length + 4` bytes. */
+    qsizetype length = 0;
+
+    static JsonQuotedKey of(const char *key)
+    {
+        JsonQuotedKey quoted;
+        quoted.length = qsizetype(std::strlen(key));
+        Q_ASSERT(quoted.length <= kLongest);
+        quoted.bytes[0] = '"';
+        std::memcpy(quoted.bytes.data() + 1, key, size_t(quoted.length));
+        std::memcpy(quoted.bytes.data() + 1 + quoted.length, "\": ", 3);
+        return quoted;
+    }
+
+    const char *key() const { return bytes.data() + 1; }
+    qsizetype size() const { return length + 4; }
+};
+
 /**
  * Equal texts of one read as one shared string: the usages of a lot repeat its
  * ids, names and supplier, the usages of a run its batch and record ids. Keyed
@@ -76,7 +160,7 @@ public:
     /** `text`, asking `recent` (the field's last text) before the pool, and leaving it there. */
     QString text(const char *bytes, qsizetype length, bool ascii, Recent *recent)
     {
-        if (recent->length == length && std::memcmp(recent->bytes, bytes, size_t(length)) == 0)
+        if (recent->length == length && jsonSameBytes(recent->bytes, bytes, length))
             return recent->text;
         recent->bytes = bytes;
         recent->length = length;
@@ -87,9 +171,16 @@ public:
     /** The string for the plain (escape-free) `bytes`; `ascii` when every byte is below 0x80. */
     QString text(const char *bytes, qsizetype length, bool ascii)
     {
-        quint64 hash = 1469598103934665603ull;
-        for (qsizetype i = 0; i < length; ++i)
+        // A word at a time: the texts are ids and names of a few dozen bytes.
+        quint64 hash = 1469598103934665603ull ^ quint64(length);
+        qsizetype i = 0;
+        for (; i + 8 <= length; i += 8) {
+            hash = (hash ^ jsonWordAt(bytes + i)) * 0x9e3779b97f4a7c15ull;
+            hash ^= hash >> 29;
+        }
+        for (; i < length; ++i)
             hash = (hash ^ uchar(bytes[i])) * 1099511628211ull;
+        hash ^= hash >> 32;
         hash |= 1; // 0 marks an empty slot
         const size_t mask = m_slots.size() - 1;
         for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
@@ -104,7 +195,7 @@ public:
                     grow();
                 return made;
             }
-            if (slot.hash == hash && slot.length == length && std::memcmp(slot.bytes, bytes, size_t(length)) == 0)
+            if (slot.hash == hash && slot.length == length && jsonSameBytes(slot.bytes, bytes, length))
                 return slot.text;
         }
     }
@@ -136,19 +227,6 @@ private:
     std::vector<Slot> m_slots;
     size_t m_used = 0;
 };
-
-/** How a byte reads inside a JSON string: as itself, as part of a multi-byte character, or as its end or an escape. */
-enum JsonCharKind : uchar { JsonPlainChar = 0, JsonWideChar = 1, JsonSpecialChar = 2 };
-
-constexpr std::array<uchar, 256> jsonCharKinds()
-{
-    std::array<uchar, 256> kinds{};
-    for (int c = 0; c < 256; ++c)
-        kinds[size_t(c)] = c < 0x20 || c == '"' || c == '\\' ? JsonSpecialChar : (c >= 0x80 ? JsonWideChar : JsonPlainChar);
-    return kinds;
-}
-
-inline constexpr std::array<uchar, 256> kJsonCharKinds = jsonCharKinds();
 
 /**
  * A forward reader of strict JSON (RFC 8259 without a byte-order mark). Any
@@ -189,6 +267,70 @@ public:
      */
     bool nextKey(QByteArrayView *key, const char *expected, qsizetype length)
     {
+        return nextKey(key, expected, length, nullptr);
+    }
+
+    /**
+     * The same, expecting `expected` and telling in `asExpected` whether it
+     * came: when the text before it is the indented writer's own (a line
+     * break, four spaces a level, the key, a colon and a space), it is taken
+     * in a few word comparisons; any other text goes the general way.
+     */
+    bool nextKey(QByteArrayView *key, const JsonQuotedKey &expected, bool *asExpected)
+    {
+        *asExpected = false;
+        if (!m_failed && m_depth > 0) {
+            bool &first = m_first[m_depth - 1];
+            const qsizetype indent = 4 * qsizetype(m_depth);
+            const qsizetype lead = first ? 1 : 2;
+            // Room for whole words on both sides, and a byte left for the value.
+            if (m_end - m_p > lead + indent + expected.size() + 8) {
+                const uchar *p = m_p;
+                const bool opening = first ? p[0] == '\n' : p[0] == ',' && p[1] == '\n';
+                p += lead;
+                if (opening && spacesAt(p, indent)) {
+                    p += indent;
+                    const qsizetype size = expected.size();
+                    const char *want = expected.bytes.data();
+                    bool same = true;
+                    qsizetype i = 0;
+                    for (; i + 8 <= size && same; i += 8)
+                        same = jsonWordAt(p + i) == jsonWordAt(want + i);
+                    if (same && i < size) {
+                        const quint64 mask = (quint64(1) << (8 * (size - i))) - 1;
+                        same = ((jsonWordAt(p + i) ^ jsonWordAt(want + i)) & mask) == 0;
+                    }
+                    if (same) {
+                        first = false;
+                        *key = QByteArrayView(p + 1, expected.length);
+                        m_p = p + size;
+                        *asExpected = true;
+                        return true;
+                    }
+                }
+            }
+        }
+        if (!nextKey(key, expected.key(), expected.length))
+            return false;
+        *asExpected = key->size() == expected.length
+                      && std::memcmp(key->data(), expected.key(), size_t(expected.length)) == 0;
+        return true;
+    }
+
+private:
+    /** Whether the `count` bytes at `p` (a multiple of four, there to read) are spaces. */
+    static bool spacesAt(const uchar *p, qsizetype count)
+    {
+        qsizetype i = 0;
+        for (; i + 8 <= count; i += 8) {
+            if (jsonWordAt(p + i) != 0x2020202020202020ull)
+                return false;
+        }
+        return i == count || std::memcmp(p + i, "    ", 4) == 0;
+    }
+
+    bool nextKey(QByteArrayView *key, const char *expected, qsizetype length, std::nullptr_t)
+    {
         if (!nextItem('}'))
             return false;
         if (m_p == m_end || *m_p != '"')
@@ -197,7 +339,7 @@ public:
         if (expected && m_end - m_p > length && m_p[length] == '"' && std::memcmp(m_p, expected, size_t(length)) == 0) {
             m_p += length;
         } else {
-            skipPlainBlocks();
+            m_p = jsonPlainRunEnd(m_p, m_end);
             while (m_p < m_end && *m_p != '"') {
                 // This file's keys are plain ASCII; anything else is for the document reader.
                 if (*m_p == '\\' || *m_p < 0x20 || *m_p >= 0x80)
@@ -221,6 +363,7 @@ public:
         return true;
     }
 
+public:
     /** Whether the open array has another element; false at its end (consumed) or on a decline. */
     bool nextElement() { return nextItem(']'); }
 
@@ -232,17 +375,10 @@ public:
             return fail();
         const uchar *start = ++m_p;
         bool ascii = true;
-        skipPlainBlocks();
-        while (m_p < m_end) {
-            const uchar kind = kJsonCharKinds[*m_p];
-            if (kind == JsonPlainChar) {
-                ++m_p;
-            } else if (kind == JsonWideChar) {
-                ascii = false;
-                ++m_p;
-            } else {
-                break;
-            }
+        // Wide bytes are let through here and checked as UTF-8 below.
+        while ((m_p = jsonPlainRunEnd(m_p, m_end)) < m_end && *m_p >= 0x80) {
+            ascii = false;
+            ++m_p;
         }
         if (m_p == m_end || *m_p < 0x20)
             return fail();
@@ -275,12 +411,8 @@ public:
         const uchar *run = m_p;
         bool ascii = true;
         while (true) {
-            skipPlainBlocks();
-            while (m_p < m_end) {
-                const uchar kind = kJsonCharKinds[*m_p];
-                if (kind == JsonSpecialChar)
-                    break;
-                ascii = ascii && kind == JsonPlainChar;
+            while ((m_p = jsonPlainRunEnd(m_p, m_end)) < m_end && *m_p >= 0x80) {
+                ascii = false;
                 ++m_p;
             }
             if (m_p == m_end || *m_p < 0x20 || (!ascii && !isStrictUtf8(run, m_p)))
@@ -445,6 +577,16 @@ private:
         // Without an exponent, a number of fewer than 300 digits is within a double's range.
         if (!out && !exponent && m_p - start < 300)
             return true;
+        // A whole number of at most 15 digits is exact in a double: made here, as the conversion would make it.
+        if (whole && m_p - start <= 15) {
+            const bool negative = *start == '-';
+            qint64 value = 0;
+            for (const uchar *d = start + (negative ? 1 : 0); d < m_p; ++d)
+                value = value * 10 + (*d - '0');
+            // "-0" is the integer 0 to the document reader.
+            *out = double(negative ? -value : value);
+            return true;
+        }
         double value = 0.0;
         const char *first = reinterpret_cast<const char *>(start);
         const char *last = reinterpret_cast<const char *>(m_p);
@@ -456,27 +598,6 @@ private:
         if (out)
             *out = whole && value == 0.0 ? 0.0 : value;
         return true;
-    }
-
-    /**
-     * Past whole runs of eight printable ASCII bytes that are neither a quote
-     * nor a backslash: most of a file's texts are ids and names of those.
-     */
-    void skipPlainBlocks()
-    {
-        constexpr quint64 ones = 0x0101010101010101ull;
-        constexpr quint64 highs = 0x8080808080808080ull;
-        const auto hasZeroByte = [](quint64 v) { return (v - ones) & ~v & highs; };
-        while (m_end - m_p >= 8) {
-            quint64 block;
-            std::memcpy(&block, m_p, 8);
-            // A byte of 0x80 or more, below 0x20, a quote or a backslash ends the run.
-            const quint64 stop = block | ((block - ones * 0x20) & ~block) | hasZeroByte(block ^ (ones * '"'))
-                                 | hasZeroByte(block ^ (ones * '\\'));
-            if (stop & highs)
-                return;
-            m_p += 8;
-        }
     }
 
     bool open(char bracket)

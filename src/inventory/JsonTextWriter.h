@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/InventoryLotUsageJson.h"
+#include "inventory/JsonTextScanner.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -8,10 +9,16 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Writing JSON text straight from records, for files too big to build a
 // document of first, in the very form the document writer gives.
@@ -47,6 +54,32 @@ public:
         std::memcpy(out, name, size_t(length));
         out += length;
         std::memcpy(out, "\": ", 3);
+    }
+
+    /**
+     * A record's key, ready quoted: the separator, the indentation and the key
+     * go a word at a time into room held for them (what is written past the
+     * end is written over next).
+     */
+    void key(const JsonQuotedKey &quoted)
+    {
+        Level &level = m_levels.back();
+        const qsizetype indent = 4 * qsizetype(m_levels.size());
+        const qsizetype size = quoted.size();
+        char *out = room(2 + indent + size + 16);
+        if (level.hasElements) {
+            out[0] = ',';
+            out[1] = '\n';
+            out += 2;
+        }
+        level.hasElements = true;
+        constexpr quint64 spaces = 0x2020202020202020ull;
+        for (qsizetype i = 0; i < indent; i += 8)
+            std::memcpy(out + i, &spaces, 8);
+        out += indent;
+        for (qsizetype i = 0; i < size; i += 8)
+            std::memcpy(out + i, quoted.bytes.data() + i, 8);
+        m_pos = out + size;
     }
 
     template<size_t N>
@@ -96,6 +129,12 @@ public:
             string(QString());
             return;
         }
+        // The same instant has the same text in UTC, whatever its zone.
+        if (value == m_lastDateTime) {
+            valueStart();
+            put(m_lastDateTimeText.data(), 22);
+            return;
+        }
         const QDateTime utc = value.timeSpec() == Qt::UTC ? value : value.toUTC();
         const QDate date = utc.date();
         const QTime time = utc.time();
@@ -112,9 +151,11 @@ public:
         text[17] = ':';
         twoDigits(text + 18, time.second());
         text[20] = 'Z';
+        text[21] = '"';
         valueStart();
-        put(text, 21);
-        put("\"", 1);
+        put(text, 22);
+        m_lastDateTime = value;
+        std::memcpy(m_lastDateTimeText.data(), text, 22);
     }
 
     /** A date's ISO text ("yyyy-MM-dd"), as `QDate::toString(Qt::ISODate)` gives it. */
@@ -148,16 +189,26 @@ private:
         bool hasElements = false;
     };
 
+    /** Room for `length` bytes at the end, the buffer grown when needed; the caller moves `m_pos` past what it wrote. */
+    char *room(qsizetype length)
+    {
+        if (Q_UNLIKELY(m_end - m_pos < length))
+            grow(length);
+        return m_pos;
+    }
+
+    Q_DECL_COLD_FUNCTION void grow(qsizetype length)
+    {
+        const qsizetype used = m_pos - m_out.data();
+        m_out.resize(std::max(2 * m_out.size(), used + length + 4096));
+        m_pos = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+
     /** `length` bytes to write at, the buffer grown when needed. */
     char *space(qsizetype length)
     {
-        if (m_end - m_pos < length) {
-            const qsizetype used = m_pos - m_out.data();
-            m_out.resize(std::max(2 * m_out.size(), used + length + 4096));
-            m_pos = m_out.data() + used;
-            m_end = m_out.data() + m_out.size();
-        }
-        char *at = m_pos;
+        char *at = room(length);
         m_pos += length;
         return at;
     }
@@ -173,12 +224,14 @@ private:
         out[0] = bracket;
         out[1] = '\n';
         m_levels.push_back({array, false});
+        m_inArray = array;
     }
 
     void close(char bracket)
     {
         const bool hadElements = m_levels.back().hasElements;
         m_levels.pop_back();
+        m_inArray = !m_levels.empty() && m_levels.back().array;
         if (hadElements)
             put("\n", 1);
         indent(m_levels.size());
@@ -197,7 +250,7 @@ private:
     /** An array's values start a line of their own; an object's follow their key. */
     void valueStart()
     {
-        if (!m_levels.empty() && m_levels.back().array)
+        if (m_inArray)
             element();
     }
 
@@ -252,15 +305,30 @@ private:
 
     void appendString(const QString &text)
     {
-        // At most six bytes a UTF-16 unit (an escape), and the quotes.
-        const qsizetype worst = 6 * text.size() + 2;
-        char *const start = space(worst);
-        char *out = start;
+        // At most six bytes a UTF-16 unit (an escape), and the quotes; eight more for a whole word written.
+        const qsizetype worst = 6 * text.size() + 2 + 8;
+        char *out = room(worst);
         *out++ = '"';
         // constData, not utf16(): the latter is a call per string.
         const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
         const char16_t *const end = p + text.size();
         while (p < end) {
+#if defined(__SSE2__)
+            // Eight units at a time: narrowed with saturation (a unit past 0xff
+            // becomes 0xff), the bytes are plain exactly where the units are.
+            if (end - p >= 8) {
+                const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                const __m128i bytes = _mm_packus_epi16(units, units);
+                const quint64 block = quint64(_mm_cvtsi128_si64(bytes));
+                std::memcpy(out, &block, 8);
+                const quint64 stop = jsonStopBytes(block);
+                const int plain = stop ? std::countr_zero(stop) >> 3 : 8;
+                out += plain;
+                p += plain;
+                if (plain == 8)
+                    continue;
+            }
+#endif
             if (end - p >= 4) {
                 quint64 units;
                 std::memcpy(&units, p, 8);
@@ -324,4 +392,9 @@ private:
     char *m_pos = nullptr;
     char *m_end = nullptr;
     std::vector<Level> m_levels;
+    /** Whether the open container is an array (its values start lines of their own). */
+    bool m_inArray = false;
+    /** The last date-time written and its text: the usages of one run share their time. */
+    QDateTime m_lastDateTime;
+    std::array<char, 24> m_lastDateTimeText{};
 };
