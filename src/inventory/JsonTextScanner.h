@@ -92,8 +92,24 @@ inline const uchar *jsonPlainRunEnd(const uchar *p, const uchar *end)
     return p;
 }
 
+/** Whether the `length` bytes at `a` and `b` are equal, both readable a whole word past them. */
+Q_ALWAYS_INLINE bool jsonSameWords(const void *a, const void *b, qsizetype length)
+{
+    const char *x = static_cast<const char *>(a);
+    const char *y = static_cast<const char *>(b);
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        if (jsonWordAt(x + i) != jsonWordAt(y + i))
+            return false;
+    }
+    if (i == length)
+        return true;
+    const quint64 mask = (quint64(1) << (8 * (length - i))) - 1;
+    return ((jsonWordAt(x + i) ^ jsonWordAt(y + i)) & mask) == 0;
+}
+
 /** Whether the `length` bytes at `a` and `b` are equal; short texts, the common case, without a call. */
-inline bool jsonSameBytes(const char *a, const char *b, qsizetype length)
+Q_ALWAYS_INLINE bool jsonSameBytes(const char *a, const char *b, qsizetype length)
 {
     if (length >= 8) {
         for (qsizetype i = 0; i + 8 <= length; i += 8) {
@@ -111,17 +127,20 @@ inline bool jsonSameBytes(const char *a, const char *b, qsizetype length)
 
 /**
  * A key as this program writes it, for the scanner to expect and the writer
- * to copy: the quote, the key, the quote, the colon and the space, in a block
- * padded with zeros, so that both may go a whole word at a time.
+ * to copy: the indentation, the quote, the key, the quote, the colon and the
+ * space, in a block padded with zeros, so that both may go a whole word at a
+ * time. The indentation of a level `d` deep is the last `4 d` spaces.
  */
 struct JsonQuotedKey
 {
+    /** Room for the indentation of eight levels. */
+    static constexpr qsizetype kIndentRoom = 32;
     static constexpr qsizetype kRoom = 48;
     /** Keys of up to this many bytes. */
     static constexpr qsizetype kLongest = kRoom - 8 - 4;
 
-    std::array<char, kRoom> bytes{};
-    /** The key's own length; the block holds `length + 4` bytes. */
+    std::array<char, kIndentRoom + kRoom> line{};
+    /** The key's own length; the quoted key is `length + 4` bytes. */
     qsizetype length = 0;
 
     static JsonQuotedKey of(const char *key)
@@ -129,13 +148,17 @@ struct JsonQuotedKey
         JsonQuotedKey quoted;
         quoted.length = qsizetype(std::strlen(key));
         Q_ASSERT(quoted.length <= kLongest);
-        quoted.bytes[0] = '"';
-        std::memcpy(quoted.bytes.data() + 1, key, size_t(quoted.length));
-        std::memcpy(quoted.bytes.data() + 1 + quoted.length, "\": ", 3);
+        char *at = quoted.line.data();
+        std::memset(at, ' ', size_t(kIndentRoom));
+        at[kIndentRoom] = '"';
+        std::memcpy(at + kIndentRoom + 1, key, size_t(quoted.length));
+        std::memcpy(at + kIndentRoom + 1 + quoted.length, "\": ", 3);
         return quoted;
     }
 
-    const char *key() const { return bytes.data() + 1; }
+    const char *key() const { return line.data() + kIndentRoom + 1; }
+    /** The quoted key after `indent` spaces (at most `kIndentRoom`); `indent + size()` bytes. */
+    const char *indented(qsizetype indent) const { return line.data() + kIndentRoom - indent; }
     qsizetype size() const { return length + 4; }
 };
 
@@ -157,8 +180,8 @@ public:
         QString text;
     };
 
-    /** `text`, asking `recent` (the field's last text) before the pool, and leaving it there. */
-    QString text(const char *bytes, qsizetype length, bool ascii, Recent *recent)
+    /** `text`, asking `recent` (the field's last text) before the pool, and leaving it there (where the result is). */
+    const QString &text(const char *bytes, qsizetype length, bool ascii, Recent *recent)
     {
         if (recent->length == length && jsonSameBytes(recent->bytes, bytes, length))
             return recent->text;
@@ -276,40 +299,34 @@ public:
      * break, four spaces a level, the key, a colon and a space), it is taken
      * in a few word comparisons; any other text goes the general way.
      */
-    bool nextKey(QByteArrayView *key, const JsonQuotedKey &expected, bool *asExpected)
+    Q_ALWAYS_INLINE bool nextKey(QByteArrayView *key, const JsonQuotedKey &expected, bool *asExpected)
     {
         *asExpected = false;
         if (!m_failed && m_depth > 0) {
             bool &first = m_first[m_depth - 1];
             const qsizetype indent = 4 * qsizetype(m_depth);
             const qsizetype lead = first ? 1 : 2;
-            // Room for whole words on both sides, and a byte left for the value.
-            if (m_end - m_p > lead + indent + expected.size() + 8) {
+            const qsizetype line = indent + expected.size();
+            // Room for a whole word past the line, and a byte left for the value.
+            if (indent <= JsonQuotedKey::kIndentRoom && m_end - m_p > lead + line + 8) {
                 const uchar *p = m_p;
                 const bool opening = first ? p[0] == '\n' : p[0] == ',' && p[1] == '\n';
-                p += lead;
-                if (opening && spacesAt(p, indent)) {
-                    p += indent;
-                    const qsizetype size = expected.size();
-                    const char *want = expected.bytes.data();
-                    bool same = true;
-                    qsizetype i = 0;
-                    for (; i + 8 <= size && same; i += 8)
-                        same = jsonWordAt(p + i) == jsonWordAt(want + i);
-                    if (same && i < size) {
-                        const quint64 mask = (quint64(1) << (8 * (size - i))) - 1;
-                        same = ((jsonWordAt(p + i) ^ jsonWordAt(want + i)) & mask) == 0;
-                    }
-                    if (same) {
-                        first = false;
-                        *key = QByteArrayView(p + 1, expected.length);
-                        m_p = p + size;
-                        *asExpected = true;
-                        return true;
-                    }
+                if (opening && jsonSameWords(p + lead, expected.indented(indent), line)) {
+                    first = false;
+                    p += lead + indent;
+                    *key = QByteArrayView(p + 1, expected.length);
+                    m_p = p + expected.size();
+                    *asExpected = true;
+                    return true;
                 }
             }
         }
+        return nextKeyOtherwise(key, expected, asExpected);
+    }
+
+    /** `nextKey` for a text in another form than the writer's, out of the way of the common case. */
+    Q_NEVER_INLINE bool nextKeyOtherwise(QByteArrayView *key, const JsonQuotedKey &expected, bool *asExpected)
+    {
         if (!nextKey(key, expected.key(), expected.length))
             return false;
         *asExpected = key->size() == expected.length
@@ -318,17 +335,6 @@ public:
     }
 
 private:
-    /** Whether the `count` bytes at `p` (a multiple of four, there to read) are spaces. */
-    static bool spacesAt(const uchar *p, qsizetype count)
-    {
-        qsizetype i = 0;
-        for (; i + 8 <= count; i += 8) {
-            if (jsonWordAt(p + i) != 0x2020202020202020ull)
-                return false;
-        }
-        return i == count || std::memcmp(p + i, "    ", 4) == 0;
-    }
-
     bool nextKey(QByteArrayView *key, const char *expected, qsizetype length, std::nullptr_t)
     {
         if (!nextItem('}'))
@@ -394,7 +400,10 @@ public:
             return true;
         }
         if (pool) {
-            *out = recent ? pool->text(chars, length, ascii, recent) : pool->text(chars, length, ascii);
+            if (recent)
+                *out = pool->text(chars, length, ascii, recent);
+            else
+                *out = pool->text(chars, length, ascii);
             return true;
         }
         *out = ascii ? QString::fromLatin1(chars, length) : QString::fromUtf8(chars, length);
@@ -460,6 +469,14 @@ public:
     /** Reads past the next value of any kind, checking it as strictly as the rest. */
     bool skipValue()
     {
+        // Most values of a record are texts and numbers.
+        skipSpace();
+        if (!m_failed && m_p != m_end) {
+            if (*m_p == '"')
+                return skipString();
+            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))
+                return skipNumber();
+        }
         switch (peek()) {
         case '{': {
             if (!beginObject())

@@ -65,21 +65,22 @@ public:
     {
         Level &level = m_levels.back();
         const qsizetype indent = 4 * qsizetype(m_levels.size());
-        const qsizetype size = quoted.size();
-        char *out = room(2 + indent + size + 16);
+        if (Q_UNLIKELY(indent > JsonQuotedKey::kIndentRoom)) {
+            key(quoted.key(), quoted.length);
+            return;
+        }
+        const qsizetype line = indent + quoted.size();
+        char *out = room(2 + line + 8);
         if (level.hasElements) {
             out[0] = ',';
             out[1] = '\n';
             out += 2;
         }
         level.hasElements = true;
-        constexpr quint64 spaces = 0x2020202020202020ull;
-        for (qsizetype i = 0; i < indent; i += 8)
-            std::memcpy(out + i, &spaces, 8);
-        out += indent;
-        for (qsizetype i = 0; i < size; i += 8)
-            std::memcpy(out + i, quoted.bytes.data() + i, 8);
-        m_pos = out + size;
+        const char *from = quoted.indented(indent);
+        for (qsizetype i = 0; i < line; i += 8)
+            std::memcpy(out + i, from + i, 8);
+        m_pos = out + line;
     }
 
     template<size_t N>
