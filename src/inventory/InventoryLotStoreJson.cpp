@@ -326,6 +326,7 @@ namespace {
 class SeenTexts
 {
 public:
+    /** Room for `expected` texts at most, the table never more than half full. */
     explicit SeenTexts(qsizetype expected)
     {
         size_t room = 16;
@@ -349,12 +350,7 @@ public:
     bool holds(size_t at) const { return m_slots[at].hash != 0; }
 
     /** Puts `text` where `find` found no text for it, nothing inserted in between. */
-    void insertAt(size_t at, QStringView text, quint64 hash)
-    {
-        m_slots[at] = {hash, text};
-        if (++m_used * 2 > m_slots.size())
-            grow();
-    }
+    void insertAt(size_t at, QStringView text, quint64 hash) { m_slots[at] = {hash, text}; }
 
 private:
     struct Slot
@@ -381,23 +377,7 @@ private:
         return hash | 1; // 0 marks an empty slot
     }
 
-    void grow()
-    {
-        std::vector<Slot> old(m_slots.size() * 2);
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (const Slot &slot : old) {
-            if (slot.hash == 0)
-                continue;
-            size_t at = size_t(slot.hash) & mask;
-            while (m_slots[at].hash != 0)
-                at = (at + 1) & mask;
-            m_slots[at] = slot;
-        }
-    }
-
     std::vector<Slot> m_slots;
-    size_t m_used = 0;
 };
 
 } // namespace

@@ -145,8 +145,13 @@ InventoryLotFileContent fixture()
     store.lots[8].expiryDate = QDate(10001, 1, 1);
     store.lots[6].createdAtUtc = QDateTime(QDate(812, 3, 4), QTime(1, 2, 3), Qt::UTC);
     store.lots[5].updatedAtUtc = QDateTime(QDate(9999, 12, 31), QTime(23, 30), Qt::OffsetFromUTC, -3600);
-    for (int i = 0; i < 17; ++i)
-        store.consumptions.append(usage(i));
+    for (int i = 0; i < 17; ++i) {
+        InventoryLotUsage u = usage(i);
+        // The instant of the usage before, in another zone: it is written as that one's UTC text.
+        if (i == 5)
+            u.consumedAtUtc = usage(4).consumedAtUtc.toOffsetFromUtc(7200);
+        store.consumptions.append(u);
+    }
     for (int i = 0; i < 4; ++i) {
         InventoryTransaction entry;
         entry.transactionId = QStringLiteral("itx.%1").arg(i);
@@ -187,6 +192,22 @@ InventoryLotFileContent fixture()
     return content;
 }
 
+/** `text` with the first `from` replaced by `to` (every one with `all`); empty when `from` is not there. */
+QByteArray edited(QByteArray text, const QByteArray &from, const QByteArray &to, bool all = false)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at < 0)
+        return {};
+    return all ? text.replace(from, to) : text.replace(at, from.size(), to);
+}
+
+/** The fixture as the session writes it: every key on a line of its own, in the order the readers expect. */
+QByteArray writtenFixture()
+{
+    const InventoryLotFileContent content = fixture();
+    return inventoryLotFileText(content.store, content.ledger);
+}
+
 /** What a service holds after reading `text` the document way, as the lot file's object. */
 QJsonObject throughDocument(const QByteArray &text, bool *read = nullptr)
 {
@@ -213,6 +234,10 @@ private slots:
     void declines();
     void timesReadAsQtReadsThem_data();
     void timesReadAsQtReadsThem();
+    void writtenFormChangedReadsAsTheDocument_data();
+    void writtenFormChangedReadsAsTheDocument();
+    void writtenFormDamagedRefusedOnBothRoads_data();
+    void writtenFormDamagedRefusedOnBothRoads();
 };
 
 void TestInventoryLotFileText::writesWhatTheDocumentWrites()
@@ -271,6 +296,11 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
         "notes": "plain", "supplierName": "M\u00fchle"}]})");
     QTest::addRow("lone surrogates and NUL escaped") << QByteArray(R"({"lots": [{"lotId": "\ud800", "notes": "\udc00\ud800x",
         "supplierName": "a\u0000b"}]})");
+    QTest::addRow("whole numbers about the longest made without a conversion") << QByteArray(R"({"consumptions": [
+        {"usageId": "1", "quantityUsed": -0, "canonicalIngredientIndex": 123456789012345},
+        {"usageId": "2", "quantityUsed": -12345678901234, "canonicalIngredientIndex": 2147483648},
+        {"usageId": "3", "quantityUsed": 1234567890123456, "costSnapshot": 98765432109876543210, "hasCostSnapshot": true},
+        {"usageId": "4", "quantityUsed": 9007199254740993, "schemaVersion": 0}]})");
     QTest::addRow("times repeated and changed") << QByteArray(R"({"consumptions": [
         {"usageId": "1", "consumedAtUtc": "2025-01-01T00:00:00Z"},
         {"usageId": "2", "consumedAtUtc": "2025-01-01T00:00:00Z"},
@@ -406,6 +436,73 @@ void TestInventoryLotFileText::timesReadAsQtReadsThem()
     QCOMPARE(read, expected);
     QCOMPARE(read.timeSpec(), expected.timeSpec());
     QCOMPARE(inventoryDateFromText(text), QDate::fromString(text, Qt::ISODate));
+}
+
+void TestInventoryLotFileText::writtenFormChangedReadsAsTheDocument_data()
+{
+    // Keys read a whole line at a time where the text is the writer's own; any other spacing or order is the general way's.
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray written = writtenFixture();
+    const QByteArray usageLine = "\n            ";
+    QTest::addRow("as written") << written;
+    QTest::addRow("a tab for a usage key's indentation") << edited(written, usageLine + "\"usageId\"", "\n\t\"usageId\"");
+    QTest::addRow("no space after the colons") << edited(written, "\"quantityUsed\": ", "\"quantityUsed\":", true);
+    QTest::addRow("a space before a colon") << edited(written, "\"batchId\": ", "\"batchId\" : ");
+    QTest::addRow("a key unknown to this version among a usage's")
+        << edited(written, usageLine + "\"unit\"", usageLine + "\"future\": [1, {\"x\": \"y\"}]," + usageLine + "\"unit\"");
+    QTest::addRow("a usage's last key left out")
+        << edited(written, "," + usageLine + "\"usageSource\": \"batch_commit\"\n", "\n");
+    QTest::addRow("line breaks of two bytes") << edited(written, "\n", "\r\n", true);
+    QTest::addRow("one level less indented") << edited(written, "\n    ", "\n", true);
+}
+
+void TestInventoryLotFileText::writtenFormChangedReadsAsTheDocument()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(!text.isEmpty());
+    bool documentRead = false;
+    const QJsonObject expected = throughDocument(text, &documentRead);
+    QVERIFY(documentRead);
+    InventoryService atOnce;
+    QVERIFY(atOnce.restoreFromLotFileText(text, kDepth));
+    QCOMPARE(atOnce.lotFileObject(), expected);
+    // The start's road: the usages checked now and read later, to the same records.
+    InventoryService later;
+    QVERIFY(later.restoreFromLotFileBytes(text, kDepth));
+    QCOMPARE(later.lotFileObject(), expected);
+    QCOMPARE(inventoryLotFileText(later.lotStore(), later.ledger()), inventoryLotFileText(atOnce.lotStore(), atOnce.ledger()));
+}
+
+void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray written = writtenFixture();
+    const QByteArray usageLine = "\n            ";
+    QTest::addRow("a usage key's closing quote lost") << edited(written, "\"usageSource\": ", "\"usageSource: ");
+    QTest::addRow("a comma lost between a usage's keys") << edited(written, "," + usageLine + "\"unit\"", usageLine + "\"unit\"");
+    QTest::addRow("a semicolon for a comma between a usage's keys")
+        << edited(written, "," + usageLine + "\"unit\"", ";" + usageLine + "\"unit\"");
+    QTest::addRow("a usage not closed") << edited(written, "\n        },\n        {\n", "\n        ,\n        {\n");
+    QTest::addRow("a colon lost after a usage key") << edited(written, "\"inventoryLotId\": ", "\"inventoryLotId\" ");
+    QTest::addRow("cut inside a usage key") << written.left(written.indexOf("\"idempotencyKey\"") + 6);
+    QTest::addRow("cut after a usage's key") << written.left(written.indexOf("\"idempotencyKey\": ") + 18);
+    QTest::addRow("a comma after a usage's last key")
+        << edited(written, "\"batch_commit\"\n", "\"batch_commit\",\n");
+}
+
+void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(!text.isEmpty());
+    // The damage is real: the document reader refuses it too, and the session keeps the file aside.
+    QJsonParseError error;
+    QVERIFY(QJsonDocument::fromJson(text, &error).isNull());
+    InventoryService atOnce;
+    QVERIFY(!atOnce.restoreFromLotFileText(text, kDepth));
+    // The start must say so at once, though it reads the usages only later.
+    InventoryService later;
+    QVERIFY(!later.restoreFromLotFileBytes(text, kDepth));
+    QVERIFY(later.lotStore().lots.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInventoryLotFileText)

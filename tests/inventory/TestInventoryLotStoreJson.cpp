@@ -205,6 +205,12 @@ void TestInventoryLotStoreJson::repair_data()
         << QStringList{"drop_duplicate_idempotency"} << QStringList{} << 1;
     QTest::addRow("empty ids and keys stay") << QByteArray(R"({"consumptions":[{},{}]})") << QStringList{}
                                              << QStringList{} << 2;
+    QTest::addRow("a usage dropped for its id leaves its key free, and the other way round")
+        << QByteArray(R"({"consumptions":[{"usageId":"U1","idempotencyKey":"K1"},{"usageId":"U2","idempotencyKey":"K2"},
+        {"usageId":"U1","idempotencyKey":"K3"},{"usageId":"U3","idempotencyKey":"K2"},{"usageId":"U4","idempotencyKey":"K4"},
+        {"usageId":"U3","idempotencyKey":"K5"},{"usageId":"U5","idempotencyKey":"K3"},{"usageId":"U5","idempotencyKey":"K6"}]})")
+        << QStringList{"drop_duplicate_usage_id", "drop_duplicate_idempotency", "drop_duplicate_usage_id"} << QStringList{}
+        << 5;
     QTest::addRow("id and key repeated")
         << QByteArray(R"({"consumptions":[{"usageId":"U","idempotencyKey":"K"},{"usageId":"U","idempotencyKey":"K"}]})")
         << QStringList{"drop_duplicate_usage_id"} << QStringList{} << 1;
@@ -225,6 +231,12 @@ void TestInventoryLotStoreJson::repair()
         ids << lot.lotId;
     QCOMPARE(ids, lotIds);
     QCOMPARE(store.consumptions.size(), usagesLeft);
+    // The kept usages stay in file order, each with its own key.
+    QStringList kept;
+    for (const InventoryLotUsage &usage : store.consumptions)
+        kept << usage.usageId + QLatin1Char('/') + usage.idempotencyKey;
+    if (json.contains("\"U4\""))
+        QCOMPARE(kept, (QStringList{"U1/K1", "U2/K2", "U4/K4", "U3/K5", "U5/K3"}));
     if (json.contains("\"notes\":\"1\""))
         QCOMPARE(store.lots[0].notes, QStringLiteral("1"));
     QVERIFY(repairInventoryLotStore(nullptr).codes.isEmpty());
