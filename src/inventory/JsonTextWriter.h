@@ -16,7 +16,7 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -314,7 +314,7 @@ private:
         const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
         const char16_t *const end = p + text.size();
         while (p < end) {
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
             // Eight units at a time: narrowed with saturation (a unit past 0xff
             // becomes 0xff), the bytes are plain exactly where the units are.
             if (end - p >= 8) {
