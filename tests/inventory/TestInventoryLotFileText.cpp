@@ -234,8 +234,6 @@ private slots:
     void declines();
     void timesReadAsQtReadsThem_data();
     void timesReadAsQtReadsThem();
-    void writtenFormChangedReadsAsTheDocument_data();
-    void writtenFormChangedReadsAsTheDocument();
     void writtenFormDamagedRefusedOnBothRoads_data();
     void writtenFormDamagedRefusedOnBothRoads();
 };
@@ -267,6 +265,18 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addRow("the fixture as written") << documentText(fixture().store, fixture().ledger);
+    // Keys read a whole line at a time where the text is the writer's own; any other spacing is the general way's.
+    const QByteArray written = writtenFixture();
+    const QByteArray usageLine = "\n            ";
+    QTest::addRow("a tab for a usage key's indentation") << edited(written, usageLine + "\"usageId\"", "\n\t\"usageId\"");
+    QTest::addRow("no space after the colons") << edited(written, "\"quantityUsed\": ", "\"quantityUsed\":", true);
+    QTest::addRow("a space before a colon") << edited(written, "\"batchId\": ", "\"batchId\" : ");
+    QTest::addRow("a key unknown to this version among a usage's")
+        << edited(written, usageLine + "\"unit\"", usageLine + "\"future\": [1, {\"x\": \"y\"}]," + usageLine + "\"unit\"");
+    QTest::addRow("a usage's last key left out")
+        << edited(written, "," + usageLine + "\"usageSource\": \"batch_commit\"\n", "\n");
+    QTest::addRow("line breaks of two bytes") << edited(written, "\n", "\r\n", true);
+    QTest::addRow("one level less indented") << edited(written, "\n    ", "\n", true);
     QTest::addRow("the fixture compact")
         << QJsonDocument::fromJson(documentText(fixture().store, fixture().ledger)).toJson(QJsonDocument::Compact);
     QTest::addRow("keys in another order, unknown keys and white space") << QByteArray(R"( {
@@ -312,12 +322,17 @@ void TestInventoryLotFileText::readsWhatTheDocumentReads_data()
 void TestInventoryLotFileText::readsWhatTheDocumentReads()
 {
     QFETCH(QByteArray, text);
+    QVERIFY2(!text.isEmpty(), "the edit of the written fixture found nothing to change");
     bool documentRead = false;
     const QJsonObject expected = throughDocument(text, &documentRead);
     QVERIFY(documentRead);
     InventoryService service;
     QVERIFY(service.restoreFromLotFileText(text, kDepth));
     QCOMPARE(service.lotFileObject(), expected);
+    // The start's road: the usages checked now and read later, to the same records.
+    InventoryService later;
+    QVERIFY(later.restoreFromLotFileBytes(text, kDepth));
+    QCOMPARE(later.lotFileObject(), expected);
     // Fields the object leaves out behind a cleared flag are read alike too.
     InventoryLotFileContent content;
     QVERIFY(readInventoryLotFileText(text, kDepth, &content));
@@ -436,41 +451,6 @@ void TestInventoryLotFileText::timesReadAsQtReadsThem()
     QCOMPARE(read, expected);
     QCOMPARE(read.timeSpec(), expected.timeSpec());
     QCOMPARE(inventoryDateFromText(text), QDate::fromString(text, Qt::ISODate));
-}
-
-void TestInventoryLotFileText::writtenFormChangedReadsAsTheDocument_data()
-{
-    // Keys read a whole line at a time where the text is the writer's own; any other spacing or order is the general way's.
-    QTest::addColumn<QByteArray>("text");
-    const QByteArray written = writtenFixture();
-    const QByteArray usageLine = "\n            ";
-    QTest::addRow("as written") << written;
-    QTest::addRow("a tab for a usage key's indentation") << edited(written, usageLine + "\"usageId\"", "\n\t\"usageId\"");
-    QTest::addRow("no space after the colons") << edited(written, "\"quantityUsed\": ", "\"quantityUsed\":", true);
-    QTest::addRow("a space before a colon") << edited(written, "\"batchId\": ", "\"batchId\" : ");
-    QTest::addRow("a key unknown to this version among a usage's")
-        << edited(written, usageLine + "\"unit\"", usageLine + "\"future\": [1, {\"x\": \"y\"}]," + usageLine + "\"unit\"");
-    QTest::addRow("a usage's last key left out")
-        << edited(written, "," + usageLine + "\"usageSource\": \"batch_commit\"\n", "\n");
-    QTest::addRow("line breaks of two bytes") << edited(written, "\n", "\r\n", true);
-    QTest::addRow("one level less indented") << edited(written, "\n    ", "\n", true);
-}
-
-void TestInventoryLotFileText::writtenFormChangedReadsAsTheDocument()
-{
-    QFETCH(QByteArray, text);
-    QVERIFY(!text.isEmpty());
-    bool documentRead = false;
-    const QJsonObject expected = throughDocument(text, &documentRead);
-    QVERIFY(documentRead);
-    InventoryService atOnce;
-    QVERIFY(atOnce.restoreFromLotFileText(text, kDepth));
-    QCOMPARE(atOnce.lotFileObject(), expected);
-    // The start's road: the usages checked now and read later, to the same records.
-    InventoryService later;
-    QVERIFY(later.restoreFromLotFileBytes(text, kDepth));
-    QCOMPARE(later.lotFileObject(), expected);
-    QCOMPARE(inventoryLotFileText(later.lotStore(), later.ledger()), inventoryLotFileText(atOnce.lotStore(), atOnce.ledger()));
 }
 
 void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads_data()
