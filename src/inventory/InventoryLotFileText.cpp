@@ -102,12 +102,24 @@ bool nextField(JsonTextScanner &scanner, const FieldTable<Record, N> &table, int
 {
     QByteArrayView key;
     if (hint >= 0) {
+        if (scanner.nextKeyAsWritten(&key, table.quoted[size_t(hint)])) {
+            *index = hint;
+            return true;
+        }
+        // An optional key left out: the next one comes.
+        if (const int next = table.after(hint); next >= 0 && scanner.nextKeyAsWritten(&key, table.quoted[size_t(next)])) {
+            *index = next;
+            return true;
+        }
         bool asExpected = false;
-        if (!scanner.nextKey(&key, table.quoted[size_t(hint)], &asExpected))
+        if (!scanner.nextKeyOtherwise(&key, table.quoted[size_t(hint)], &asExpected))
             return false;
         *index = asExpected ? hint : table.find(key, hint + 1);
         return true;
     }
+    // Past the last field: the object's end, as written, or whatever else comes.
+    if (scanner.closeObjectAsWritten())
+        return false;
     if (!scanner.nextKey(&key))
         return false;
     *index = table.find(key, -1);

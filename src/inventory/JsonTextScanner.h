@@ -301,27 +301,55 @@ public:
      */
     Q_ALWAYS_INLINE bool nextKey(QByteArrayView *key, const JsonQuotedKey &expected, bool *asExpected)
     {
-        *asExpected = false;
-        if (!m_failed && m_depth > 0) {
-            bool &first = m_first[m_depth - 1];
-            const qsizetype indent = 4 * qsizetype(m_depth);
-            const qsizetype lead = first ? 1 : 2;
-            const qsizetype line = indent + expected.size();
-            // Room for a whole word past the line, and a byte left for the value.
-            if (indent <= JsonQuotedKey::kIndentRoom && m_end - m_p > lead + line + 8) {
-                const uchar *p = m_p;
-                const bool opening = first ? p[0] == '\n' : p[0] == ',' && p[1] == '\n';
-                if (opening && jsonSameWords(p + lead, expected.indented(indent), line)) {
-                    first = false;
-                    p += lead + indent;
-                    *key = QByteArrayView(p + 1, expected.length);
-                    m_p = p + expected.size();
-                    *asExpected = true;
-                    return true;
-                }
-            }
-        }
-        return nextKeyOtherwise(key, expected, asExpected);
+        *asExpected = nextKeyAsWritten(key, expected);
+        return *asExpected || nextKeyOtherwise(key, expected, asExpected);
+    }
+
+    /**
+     * Takes `expected` when it comes next in the writer's own form; false,
+     * and nothing read, otherwise (the caller may try another key).
+     */
+    Q_ALWAYS_INLINE bool nextKeyAsWritten(QByteArrayView *key, const JsonQuotedKey &expected)
+    {
+        if (m_failed || m_depth == 0)
+            return false;
+        bool &first = m_first[m_depth - 1];
+        const qsizetype indent = 4 * qsizetype(m_depth);
+        const qsizetype lead = first ? 1 : 2;
+        const qsizetype line = indent + expected.size();
+        // Room for a whole word past the line, and a byte left for the value.
+        if (indent > JsonQuotedKey::kIndentRoom || m_end - m_p <= lead + line + 8)
+            return false;
+        const uchar *p = m_p;
+        const bool opening = first ? p[0] == '\n' : p[0] == ',' && p[1] == '\n';
+        if (!opening || !jsonSameWords(p + lead, expected.indented(indent), line))
+            return false;
+        first = false;
+        p += lead + indent;
+        *key = QByteArrayView(p + 1, expected.length);
+        m_p = p + expected.size();
+        return true;
+    }
+
+    /**
+     * Closes the open object when its end comes next in the writer's own form
+     * (a line break, its own indentation, the brace); false, and nothing
+     * read, otherwise.
+     */
+    Q_ALWAYS_INLINE bool closeObjectAsWritten()
+    {
+        if (m_failed || m_depth == 0)
+            return false;
+        const qsizetype indent = 4 * qsizetype(m_depth - 1);
+        if (indent > JsonQuotedKey::kIndentRoom || m_end - m_p <= 1 + indent + 8 || m_p[0] != '\n'
+            || m_p[1 + indent] != '}' || m_first[m_depth - 1])
+            return false;
+        static constexpr char spaces[] = "                                        ";
+        if (!jsonSameWords(m_p + 1, spaces, indent))
+            return false;
+        m_p += 2 + indent;
+        --m_depth;
+        return true;
     }
 
     /** `nextKey` for a text in another form than the writer's, out of the way of the common case. */
@@ -532,11 +560,17 @@ public:
 private:
     static constexpr int kMaxLevels = 256;
 
-    void skipSpace()
+    Q_ALWAYS_INLINE void skipSpace()
     {
-        // Most calls find nothing to skip, or the one space after a colon.
+        // Most calls find nothing to skip.
         if (m_p == m_end || *m_p > ' ')
             return;
+        skipSomeSpace();
+    }
+
+    Q_NEVER_INLINE void skipSomeSpace()
+    {
+        // The one space after a colon, or a line break and an indentation.
         if (*m_p == ' ' && m_end - m_p > 1 && m_p[1] > ' ') {
             ++m_p;
             return;

@@ -462,6 +462,7 @@ void TestInventoryLotFileText::writtenFormDamagedRefusedOnBothRoads_data()
     QTest::addRow("a comma lost between a usage's keys") << edited(written, "," + usageLine + "\"unit\"", usageLine + "\"unit\"");
     QTest::addRow("a semicolon for a comma between a usage's keys")
         << edited(written, "," + usageLine + "\"unit\"", ";" + usageLine + "\"unit\"");
+    QTest::addRow("a usage closed with a bracket") << edited(written, "\n        },\n        {\n", "\n        ],\n        {\n");
     QTest::addRow("a usage not closed") << edited(written, "\n        },\n        {\n", "\n        ,\n        {\n");
     QTest::addRow("a colon lost after a usage key") << edited(written, "\"inventoryLotId\": ", "\"inventoryLotId\" ");
     QTest::addRow("cut inside a usage key") << written.left(written.indexOf("\"idempotencyKey\"") + 6);
