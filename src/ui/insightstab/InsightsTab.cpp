@@ -437,22 +437,27 @@ void InsightsTab::applyDisplayState(const InsightsDisplayState &state)
 {
     if (state->selectionMoved)
         m_scrollArea->verticalScrollBar()->setValue(0);
-    const HiddenWhileRebuilt cards(m_contentWidget);
-    refreshGoalProfileSelector();
-    applyMetricCards(*state);
-    refreshMetricEvidenceAffordances(*state);
-    renderReferenceProfilePanel();
-    applyTextCards(state->texts);
-    applyKnowledgeCards(state->knowledge);
-    applyShelfCards(state->shelf);
-    applyAminoCards(state->amino);
-    applyHookbaitSection(*state);
-    applyWafterCandidateSection(*state);
-    refreshRecipeCharacterUi();
-    refreshPhysicsTimePreview();
-    renderImprovementSuggestions(state);
-    m_labNoticeLabel->setText(state->labNotice);
-    m_labNoticeLabel->setVisible(state->labRecipe);
+    {
+        const HiddenWhileRebuilt cards(m_contentWidget);
+        refreshGoalProfileSelector();
+        applyMetricCards(*state);
+        refreshMetricEvidenceAffordances(*state);
+        renderReferenceProfilePanel();
+        applyTextCards(state->texts);
+        applyKnowledgeCards(state->knowledge);
+        applyShelfCards(state->shelf);
+        applyAminoCards(state->amino);
+        applyHookbaitSection(*state);
+        applyWafterCandidateSection(*state);
+        refreshRecipeCharacterUi();
+        refreshPhysicsTimePreview();
+        renderImprovementSuggestions(state);
+        m_labNoticeLabel->setText(state->labNotice);
+        m_labNoticeLabel->setVisible(state->labRecipe);
+    }
+    // The captions fitted while the content was hidden were measured at the widths it had
+    // then; shown again, it has its real ones.
+    refitWrappedCaptions();
     // New texts at unchanged widths bring no resize: fit them once the layouts settled.
     QTimer::singleShot(0, this, [this] { fitWrappedBodies(); });
 }

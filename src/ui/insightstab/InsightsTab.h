@@ -122,6 +122,8 @@ public:
     /** Gives each wrapped card text the height its width needs, so no last line is cut. */
     void fitWrappedBody(QLabel *label);
     void fitWrappedBodies();
+    /** Fits the wrapped metric captions and the matrix interpretation to their widths. */
+    void refitWrappedCaptions();
     /** Sets the number of visible columns and their widths from the tab's width. */
     void updateResponsiveColumns();
 

@@ -579,6 +579,11 @@ void InsightsTab::resizeEvent(QResizeEvent *event)
             shelf->updateGeometry();
         }
     }
+    refitWrappedCaptions();
+}
+
+void InsightsTab::refitWrappedCaptions()
+{
     ContextualHelp::adjustWrappedLabelHeight(m_grid.bindingCaption);
     ContextualHelp::adjustWrappedLabelHeight(m_grid.hardnessCaption);
     ContextualHelp::adjustWrappedLabelHeight(m_grid.matrixInterpretationBody);
