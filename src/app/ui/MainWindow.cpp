@@ -32,6 +32,7 @@
 #include "ui/common/UiScale.h"
 #include "ui/recipes/RecipesTab.h"
 #include "ui/settings/SettingsTab.h"
+#include "platform/HeapRelease.h"
 #include "QvnVersion.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -58,6 +59,8 @@ namespace {
 constexpr int kDownstreamDebounceMs = 200;
 // Long enough after an inventory rebuild that building search texts does not delay it.
 constexpr int kSearchPrewarmDelayMs = 800;
+// A page's first show, its refresh and the tab fade (0.18 s) are over by then.
+constexpr int kHeapReleaseAfterPageBuildMs = 1500;
 
 struct TabText
 {
@@ -324,6 +327,9 @@ void MainWindow::ensurePage(int index)
     }
     // Still inside the stand-in's own switch signal: it goes once that has returned.
     standIn->deleteLater();
+    // The build's temporaries (layout passes, style polish, the first refresh, the fade's
+    // pictures) are freed once the page has shown: their pages go back then, not kept resident.
+    QTimer::singleShot(kHeapReleaseAfterPageBuildMs, this, [] { HeapRelease::releaseFreedPages(); });
 
     const QColor iconColour = themeIconColor(QApplication::palette());
     switch (index) {

@@ -6,6 +6,7 @@
 #include "app/ui/SplashScreen.h"
 #include "platform/Clock.h"
 #include "platform/DiagnosticSwitches.h"
+#include "platform/HeapRelease.h"
 #include "app/ui/AppRelaunch.h"
 #include "app/ui/MainWindow.h"
 #include "app/ui/SessionLoader.h"
@@ -44,22 +45,7 @@
 
 #include <memory>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
-
-/**
- * Gives the freed pages of every malloc arena back: glibc keeps pages freed in the middle
- * of a heap resident (the knowledge's parse in a pool thread's arena, the session load's).
- */
-void releaseFreedHeapPages()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
 
 /**
  * Fills the font database (fontconfig reads its configuration and caches) on a pool
@@ -85,7 +71,8 @@ void readKnowledgeAfterFirstShow(SplashScreen *splash, QObject *context)
         QTimer::singleShot(kKnowledgeReadDelayMs, context, [] {
             QThreadPool::globalInstance()->start([] {
                 (void)IngredientFunctionalKnowledge::instance().isAvailable();
-                releaseFreedHeapPages();
+                // The knowledge's parse in a pool thread's arena.
+                HeapRelease::releaseFreedPages();
             });
         });
     });
@@ -144,6 +131,7 @@ void tellFolderInUse(const DataFolderLock &lock)
 
 int runApplication(int argc, char *argv[])
 {
+    HeapRelease::keepLargeBlocksOutOfTheHeap();
     QApplication app(argc, argv);
     // No spin box, combo box or slider anywhere changes under a wheel that scrolls past it.
     UnfocusedWheelGuard::install(app);
@@ -207,7 +195,7 @@ int runApplication(int argc, char *argv[])
         loader.loadData();
         // The load's file texts and parse trees are freed, in the middle of the heaps where
         // glibc keeps them resident; the window is built on top of what stays.
-        releaseFreedHeapPages();
+        HeapRelease::releaseFreedPages();
         // Owned by itself: its close handling saves the user's data and deletes it.
         auto *window = new MainWindow(sessionPtr, nullptr, splashPtr);
         lockPtr->listenForShowRequests([shown = QPointer<MainWindow>(window)] {
