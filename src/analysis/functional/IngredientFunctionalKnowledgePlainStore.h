@@ -4,9 +4,9 @@
 #include "analysis/functional/FunctionalKnowledgeRecordStore.h"
 #include "platform/OperationStatus.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -34,7 +34,8 @@ struct PlainKnowledgeComparison
 /** The plain knowledge of one ingredient: units by key and comparisons in file order. */
 struct PlainKnowledgeRecord
 {
-    QHash<QString, PlainKnowledgeUnit> units;
+    // A map: a record has about six units, and a hash would take 5 kB for them.
+    QMap<QString, PlainKnowledgeUnit> units;
     QList<PlainKnowledgeComparison> comparedWith;
 };
 

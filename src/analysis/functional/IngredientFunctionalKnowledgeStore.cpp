@@ -165,12 +165,27 @@ QJsonObject IngredientFunctionalKnowledgeStore::record(const QString &ingredient
     QMutexLocker lock(&m_parsedMutex);
     if (m_parsedFrom != data) {
         m_parsed.clear();
+        m_parsedOrder.clear();
         m_parsedFrom = data;
     }
-    auto parsed = m_parsed.constFind(ingredientId);
-    if (parsed == m_parsed.cend())
-        parsed = m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
-    return *parsed;
+    const auto parsed = m_parsed.constFind(ingredientId);
+    if (parsed != m_parsed.cend()) {
+        m_parsedOrder.removeOne(ingredientId);
+        m_parsedOrder.append(ingredientId);
+        return *parsed;
+    }
+    if (m_parsedOrder.size() >= kParsedRecordsKept)
+        m_parsed.remove(m_parsedOrder.takeFirst());
+    m_parsedOrder.append(ingredientId);
+    return *m_parsed.insert(ingredientId, QJsonDocument::fromJson(*text).object());
+}
+
+int IngredientFunctionalKnowledgeStore::parsedRecordCount() const
+{
+    const auto data = snapshot();
+    QMutexLocker lock(&m_parsedMutex);
+    // Those of an earlier load are dropped by the next `record`.
+    return m_parsedFrom == data ? int(m_parsed.size()) : 0;
 }
 
 QJsonObject IngredientFunctionalKnowledgeStore::readRecord(const QString &ingredientId) const

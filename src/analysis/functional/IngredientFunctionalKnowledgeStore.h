@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,18 @@ public:
     /**
      * The record of an id; empty for an unknown id or a store that is not loaded. The
      * store keeps each record as its JSON text from the file (parsed, a record takes about
-     * three times the memory) and keeps the records asked for here parsed until the next load.
+     * three times the memory) and keeps the last `kParsedRecordsKept` records asked for
+     * here parsed, until the next load.
      */
     QJsonObject record(const QString &ingredientId) const;
+    /** How many records `record` keeps parsed now; never more than `kParsedRecordsKept`. */
+    int parsedRecordCount() const;
+
+    /**
+     * 32: the ingredients of a long recipe and its comparison recipe, each asked for several
+     * times by one display; all 516 parsed would take about 7 MB.
+     */
+    static constexpr int kParsedRecordsKept = 32;
     /** The same record parsed afresh and not kept: for a pass over every record. */
     QJsonObject readRecord(const QString &ingredientId) const;
 
@@ -99,4 +109,6 @@ private:
     /** The snapshot whose records `m_parsed` holds. */
     mutable std::shared_ptr<const Data> m_parsedFrom;
     mutable QHash<QString, QJsonObject> m_parsed;
+    /** The ids of `m_parsed`, the one asked for longest ago first. */
+    mutable QList<QString> m_parsedOrder;
 };

@@ -185,6 +185,10 @@ int runApplication(int argc, char *argv[])
     sequence.markSplashShown();
 
     SplashScreen *splashPtr = splash.get();
+    // Faded out, the splash never shows again: its window, widgets and shadow picture go.
+    QObject::connect(
+        splashPtr, &SplashScreen::fadedOut, splashPtr, [&splash] { splash.release()->deleteLater(); },
+        Qt::SingleShotConnection);
     AppSession *sessionPtr = session.get();
     // Backups and restore work on the session's data folder; outlives the window.
     std::unique_ptr<LocalDataSafetyServices> dataSafety;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(FunctionalKnowledgeTextStatus)
 
 namespace {
@@ -51,6 +53,7 @@ private slots:
     void failedFirstLoadIsNotRetried();
     void recordsThatAreNotObjectsAreSkipped();
     void recordsAreReadBackWholeAndFollowAReload();
+    void recordsKeptParsedAreBounded();
 
     void overlayLoading_data();
     void overlayLoading();
@@ -189,6 +192,40 @@ void TestFunctionalKnowledgeStores::recordsThatAreNotObjectsAreSkipped()
     QVERIFY(!technical().contains(QStringLiteral("Acid_Casein")));
     QCOMPARE(technical().record(QStringLiteral("acid_casein")).value(QStringLiteral("knowledgeStatus")).toString(),
              QStringLiteral("CURATED_KNOWLEDGE"));
+}
+
+void TestFunctionalKnowledgeStores::recordsKeptParsedAreBounded()
+{
+    // A user who opens every ingredient in turn must not end with every record parsed.
+    const int count = IngredientFunctionalKnowledgeStore::kParsedRecordsKept + 8;
+    QJsonObject records;
+    for (int i = 0; i < count; ++i)
+        records.insert(QStringLiteral("ingredient_%1").arg(i), QJsonObject{{QStringLiteral("n"), i}});
+    const QJsonObject root{{QStringLiteral("schemaVersion"), 1},
+                           {QStringLiteral("schemaId"), QStringLiteral("qvn_ifk_v1")},
+                           {QStringLiteral("records"), records}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(root).toJson());
+    file.close();
+    QVERIFY(technical().load(path));
+    QCOMPARE(technical().parsedRecordCount(), 0);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < count; ++i) {
+            const QJsonObject record = technical().record(QStringLiteral("ingredient_%1").arg(i));
+            QCOMPARE(record.value(QStringLiteral("n")).toInt(-1), i);
+            QCOMPARE(technical().parsedRecordCount(), std::min(i + 1 + round * count,
+                                                               IngredientFunctionalKnowledgeStore::kParsedRecordsKept));
+        }
+    }
+    // Asked again, the last record is the kept one; nothing more is parsed.
+    QCOMPARE(technical().record(QStringLiteral("ingredient_%1").arg(count - 1)).value(QStringLiteral("n")).toInt(), count - 1);
+    QCOMPARE(technical().parsedRecordCount(), IngredientFunctionalKnowledgeStore::kParsedRecordsKept);
+    QVERIFY(technical().load(fixture(QStringLiteral("ingredient_functional_knowledge.json"))));
+    (void)technical().record(QStringLiteral("acid_casein"));
+    QCOMPARE(technical().parsedRecordCount(), 1);
 }
 
 void TestFunctionalKnowledgeStores::recordsAreReadBackWholeAndFollowAReload()
