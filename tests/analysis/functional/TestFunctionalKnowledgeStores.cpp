@@ -2,6 +2,7 @@
 #include "analysis/functional/IngredientFunctionalKnowledgePlainStore.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 
+#include "support/FixtureFiles.h"
 #include "support/FixturePaths.h"
 #include "support/LogCapture.h"
 
@@ -204,13 +205,9 @@ void TestFunctionalKnowledgeStores::recordsKeptParsedAreBounded()
     const QJsonObject root{{QStringLiteral("schemaVersion"), 1},
                            {QStringLiteral("schemaId"), QStringLiteral("qvn_ifk_v1")},
                            {QStringLiteral("records"), records}};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("many.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(root).toJson());
-    file.close();
-    QVERIFY(technical().load(path));
+    const TestSupport::TemporaryDataFolder folder;
+    QVERIFY(folder.write(QStringLiteral("many.json"), QJsonDocument(root).toJson()));
+    QVERIFY(technical().load(folder.filePath(QStringLiteral("many.json"))));
     QCOMPARE(technical().parsedRecordCount(), 0);
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < count; ++i) {
