@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPair>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,10 @@ QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord>
             batchIndex.insert(id, i);
     }
     const AppSettings defaults;
+    // A handful of feedback texts serve thousands of rows: each is made once and shared,
+    // not held once a row (≈0.2 kB each at 10,000 runs).
+    QHash<QPair<int, int>, QString> toolTips;
+    QHash<int, QString> statusTexts;
     QList<Row> out;
     out.reserve(records.size());
     for (const ProductionRecord &r : records) {
@@ -95,14 +100,21 @@ QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord>
         const ProductionFeedbackStatus status = recordFeedbackStatus(r);
         row.feedbackStatus = int(status);
         row.feedbackKey = feedbackStatusCode(int(status));
-        row.feedbackToolTip = feedbackStatusDescription(
+        const QPair<int, int> toolTipKey(
             int(status), r.hasProcessObservations ? structuredObservationCount(r.processObservations) : 0);
+        auto toolTip = toolTips.constFind(toolTipKey);
+        if (toolTip == toolTips.cend())
+            toolTip = toolTips.insert(toolTipKey, feedbackStatusDescription(toolTipKey.first, toolTipKey.second));
+        row.feedbackToolTip = *toolTip;
+        auto statusText = statusTexts.constFind(int(status));
+        if (statusText == statusTexts.cend())
+            statusText = statusTexts.insert(int(status), feedbackStatusText(int(status)));
         const auto found = batchIndex.constFind(r.batchId.trimmed());
         const BatchRecord batch = found != batchIndex.cend() ? batches.at(found.value()) : standIn(r);
         const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch, &r, nullptr, defaults, {}, nullptr);
         row.cells << producedText(r.producedAtUtc) << r.lotId << r.batchId << r.recipeName
                   << versionText(r.recipeVersion) << displayNumber(r.batchKg, 2) << r.operatorName
-                  << feedbackStatusText(int(status)) << EggSystemTexts::eggSystemSummaryCells(eggs);
+                  << *statusText << EggSystemTexts::eggSystemSummaryCells(eggs);
         // What the user weighed replaces the estimate; the cell says which one it shows.
         const ProductionOutcome outcome = productionOutcome(r);
         const QString finished = displayNumber(outcome.finishedKg, 2);

@@ -94,6 +94,12 @@ void TestProductionLogView::feedbackSortKeys()
     QCOMPARE(rows.at(2).feedbackKey, QStringLiteral("structured_feedback"));
     QCOMPARE(rows.at(2).feedbackToolTip,
              QStringLiteral("Structured production feedback is available for this production.\n1 structured observations"));
+
+    // Runs with the same feedback share its texts: a log of 10,000 runs holds a handful, not 10,000.
+    const QList<ProductionLogView::Row> same = ProductionLogView::rows({record("P1", "A", t, 1), record("P2", "A", t, 1)}, {});
+    QCOMPARE(same.at(0).feedbackToolTip, same.at(1).feedbackToolTip);
+    QCOMPARE(same.at(0).feedbackToolTip.constData(), same.at(1).feedbackToolTip.constData());
+    QCOMPARE(same.at(0).cells.at(7).constData(), same.at(1).cells.at(7).constData());
 }
 
 void TestProductionLogView::quickRanges_data()
