@@ -53,20 +53,8 @@ void showChecks(const QList<QCheckBox *> &boxes, const QList<bool> &checks)
 } // namespace
 
 GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderWorkbench &workbench, Metrics metrics, QWidget *parent)
-    : GuidedBuilderDialog(nullptr, &workbench, metrics, parent)
-{
-}
-
-GuidedBuilderDialog::GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent)
-    : GuidedBuilderDialog(std::make_unique<GuidedBuilderWorkbench>(host), nullptr, metrics, parent)
-{
-}
-
-GuidedBuilderDialog::GuidedBuilderDialog(std::unique_ptr<GuidedBuilderWorkbench> owned,
-                                         GuidedBuilderWorkbench *workbench, Metrics metrics, QWidget *parent)
     : QDialog(parent)
-    , m_ownedWorkbench(std::move(owned))
-    , m_workbench(workbench ? workbench : m_ownedWorkbench.get())
+    , m_workbench(&workbench)
     , m_metrics(metrics)
 {
     setObjectName(QStringLiteral("guidedBuilderDialog"));

@@ -5,9 +5,6 @@
 #include <QDialog>
 #include <QList>
 
-#include <memory>
-
-class GuidedBuilderHost;
 class GuidedBuilderWorkbench;
 class GuidedCandidateRunner;
 struct GuidedBuilderRow;
@@ -53,11 +50,6 @@ public:
 
     /** Shows and drives `workbench` (not owned; its builder keeps it past the dialog). */
     GuidedBuilderDialog(GuidedBuilderWorkbench &workbench, Metrics metrics, QWidget *parent = nullptr);
-    /**
-     * Builds and owns a workbench over `host`: the road of an opener that does
-     * not hand one in yet.
-     */
-    GuidedBuilderDialog(GuidedBuilderHost &host, Metrics metrics, QWidget *parent = nullptr);
     ~GuidedBuilderDialog() override;
 
     /** The builder's state and what the dialog shows of it. */
@@ -77,8 +69,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    GuidedBuilderDialog(std::unique_ptr<GuidedBuilderWorkbench> owned, GuidedBuilderWorkbench *workbench,
-                        Metrics metrics, QWidget *parent);
     void buildPageTarget(QWidget *page);
     /** Widens the first step's column by what its longest translated entry misses, as far as the dialog allows. */
     void fitTargetColumn();
@@ -101,7 +91,6 @@ private:
     int workbenchRow(int listRow) const;
     void createRecipe(bool guided);
 
-    std::unique_ptr<GuidedBuilderWorkbench> m_ownedWorkbench;
     GuidedBuilderWorkbench *m_workbench = nullptr;
     Metrics m_metrics;
     bool m_rendering = false;

@@ -7,6 +7,7 @@
 #include "ui/common/InfoPanel.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiScale.h"
+#include "workbench/guided/GuidedBuilderWorkbench.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -21,7 +22,9 @@ void RecipesTab::showGuidedLabBuilder()
 
 void RecipesTab::openLabGuidedBuilderDialog()
 {
-    GuidedBuilderDialog dialog(*this, {UiScale::contentMargin(), UiScale::spacing()}, this);
+    // A fresh builder each time: the dialog opens on its first step with nothing chosen.
+    GuidedBuilderWorkbench builder(*this);
+    GuidedBuilderDialog dialog(builder, {UiScale::contentMargin(), UiScale::spacing()}, this);
     connect(&dialog, &GuidedBuilderDialog::helpRequested, this, [this](QWidget *anchor) {
         auto *panel = new InfoPanel(this);
         panel->setTitle(tr("Guided Builder — How it works"));

@@ -430,7 +430,8 @@ void TestGuidedBuilderDialog::replacementStatusSaysWhatHappens()
     water.name = QStringLiteral("Tap Water");
     unrelated.append(water);
     m_host.ingredients = &unrelated;
-    GuidedBuilderDialog other(m_host, GuidedBuilderDialog::Metrics{});
+    GuidedBuilderWorkbench otherBuilder(m_host);
+    GuidedBuilderDialog other(otherBuilder, GuidedBuilderDialog::Metrics{});
     // While the panel is switched off it only invites the user to pick a line.
     QCOMPARE(other.findChild<QLabel *>(QStringLiteral("guidedReplacementHintLabel"))->text(),
              QStringLiteral("Select a reference ingredient to see compatible replacements."));
@@ -560,8 +561,10 @@ void TestGuidedBuilderDialog::rememberedStatesShowFreshRows()
     versionedHost.revision = 7;
     FakeHost freshHost;
     freshHost.ingredients = &m_catalog;
-    GuidedBuilderDialog remembering(versionedHost, GuidedBuilderDialog::Metrics{});
-    GuidedBuilderDialog fresh(freshHost, GuidedBuilderDialog::Metrics{});
+    GuidedBuilderWorkbench rememberingBuilder(versionedHost);
+    GuidedBuilderWorkbench freshBuilder(freshHost);
+    GuidedBuilderDialog remembering(rememberingBuilder, GuidedBuilderDialog::Metrics{});
+    GuidedBuilderDialog fresh(freshBuilder, GuidedBuilderDialog::Metrics{});
     for (GuidedBuilderDialog *dialog : {&remembering, &fresh}) {
         QSignalSpy ready(dialog->candidateRunner(), &GuidedCandidateRunner::resultReady);
         dialog->findChild<QComboBox *>(QStringLiteral("guidedBudgetCombo"))->setCurrentText(QStringLiteral("Economy"));
