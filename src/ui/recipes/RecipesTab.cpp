@@ -5,6 +5,7 @@
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeKnowledgeContext.h"
@@ -34,7 +35,8 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 2. The tab's box: the header row over the splitter, nothing else.
     auto *tabLayout = new QVBoxLayout(this);
     tabLayout->setSizeConstraint(QLayout::SetNoConstraint);
-    tabLayout->addWidget(buildHeaderRow(), 0);
+    headerRow = new RecipesHeaderRow;
+    tabLayout->addWidget(headerRow, 0);
 
     // 3.–6. The three panes, each born under the splitter or the editor panel that holds
     // it: a finished subtree moved under a new parent is styled again widget by widget.

@@ -60,6 +60,7 @@ class RecipeAnalysisBodyScroll;
 class RecipeIngredientPicker;
 class RecipeKnowledgeContext;
 class RecipeTableContextMenu;
+class RecipesHeaderRow;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
 class RecipeLiquidJar;
@@ -90,6 +91,7 @@ class RecipeHydrationControls;
 class RecipeInventoryLink;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
+class RecipeDiagnosticsStrip;
 class RecipeEggSourceWidget;
 class RecipeIngredientKnowledgePanel;
 class ScrollableInsightCard;
@@ -232,8 +234,6 @@ public:
     void focusRecipeList();
     /** Shows `newName` for the ingredient `ingredientId` (any case) in the editor table and the picker. */
     void refreshIngredientName(const QString &ingredientId, const QString &newName);
-    /** Searches the picker again after an ingredient's user flags changed. */
-    void refreshIngredientPicker();
     /**
      * Whether the current family's draft (last active, unlocked version) differs
      * from its newest locked version in eggs, extra water or line amounts. True
@@ -655,8 +655,6 @@ signals:
     void amountDisplayModeChanged(bool percentMode);
 
 signals:
-    /** The optimizer action of the tab asks the main window for a run. */
-    void recipeOptimizationRequested();
     /** Show the character of a recipe version in the insights tab. */
     void viewRecipeCharacterDetailsRequested(const QString &recipeId, const QString &recipeVersionId,
                                              bool focusCharacterChange = false);
@@ -763,7 +761,6 @@ public slots:
      * explained in a message instead.
      */
     void previewImprovementSuggestion(const RecipeImprovementItem &suggestion);
-    void requestRecipeOptimization();
     /** The optimizer backend is off: says so in a toast. */
     void runRecipeOptimizer();
     /** Drops the undo record and hides the banner; `reason` is for the log only. */
@@ -1075,14 +1072,10 @@ private:
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
 
-    QWidget *buildHeaderRow();
     QWidget *buildNavigationPanel();
     void buildPickerHost();
     void buildIngredientsHost();
     void buildWorkspaceSplitter();
-    /** Minimum width = text advance + 24 for the mode and panel toggle buttons; the layout button may shrink to 0. */
-    void fitHeaderButtonWidths();
-    void retranslateHeaderRow();
     void retranslateNavigationPanel();
     void retranslatePickerHost();
     void retranslateIngredientsHost();
@@ -1094,7 +1087,6 @@ private:
 
     void buildAnalysisPanel();
     QWidget *buildRecipeInformationPanel();
-    QFrame *buildDiagnosticsActionStrip();
     QWidget *buildBatchScalingPanel();
     QWidget *buildGuidedImprovementBar(QWidget *parent);
     /** Updates the diagnostics strip: the view button's availability, the summary, and the diagnosis panel. */
@@ -1167,17 +1159,8 @@ private:
     RecipeIngredientPicker *ingredientPicker = nullptr;
 
     // ---------------------------------------------------------------------
-    // Widgets: header row
-
-    QButtonGroup *modeButtonGroup = nullptr;
-    QPushButton *myRecipesModeButton = nullptr;
-    QPushButton *recipeLabModeButton = nullptr;
-    QPushButton *navigationToggleButton = nullptr;
-    QPushButton *analysisToggleButton = nullptr;
-    QToolButton *layoutMenuButton = nullptr;
-    QAction *resetLayoutAction = nullptr;
-    QLabel *labModeNoticeLabel = nullptr;
-    QToolButton *infoButton = nullptr;
+    /** The workspace switch, panel toggles, layout menu, Lab notice and info button (in the tab's layout). */
+    RecipesHeaderRow *headerRow = nullptr;
 
     // Widgets: navigation panel
     QScrollArea *leftSidebarScroll = nullptr;
@@ -1282,11 +1265,8 @@ private:
     AnimatedNumberLabel *totalCostValue = nullptr;
     /** The grid's key labels in row order, for retranslation (texts are their source texts). */
     QList<QPair<QLabel *, const char *>> recipeInfoKeyLabels;
-    QFrame *diagnosticsActionStrip = nullptr;
-    QLabel *diagnosticsStripTitle = nullptr;
-    QLabel *diagnosticsSummaryLabel = nullptr;
-    QPushButton *viewDiagnosticsButton = nullptr;
-    QPushButton *improveButton = nullptr;
+    /** The diagnostics card beside the information card: summary, report and improve buttons. */
+    RecipeDiagnosticsStrip *diagnosticsStrip = nullptr;
     QWidget *batchScalingPanel = nullptr;
     QLabel *batchScalingTitleLabel = nullptr;
     QDoubleSpinBox *batchWeightSpin = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "ui/common/ActionAvailability.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -16,7 +18,7 @@ void RecipesTab::setImproveAvailabilityAfterJob()
 {
     const RecipeDisplayState state = shownState();
     const RecipeImprovementAdvice &advice = state->advice;
-    setActionAvailability(improveButton, advice.valid && !advice.items.isEmpty(),
-                          tr("Review suggested recipe adjustments before applying any change."),
-                          tr("No improvement preview is available for the current data."));
+    diagnosticsStrip->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
+                                             tr("Review suggested recipe adjustments before applying any change."),
+                                             tr("No improvement preview is available for the current data."));
 }

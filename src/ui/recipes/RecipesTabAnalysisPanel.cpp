@@ -13,6 +13,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -35,11 +36,6 @@ constexpr int kInfoKeyMaxWidth_px = 280;
 
 const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
                                                              "Select a recipe with diagnostic detail to open the report.");
-const char *const kViewDiagnosticsTip = QT_TRANSLATE_NOOP("RecipesTab",
-                                                          "Open the full diagnostic report. This does not change the recipe.");
-const char *const kImproveTip = QT_TRANSLATE_NOOP("RecipesTab",
-                                                  "Review suggested recipe adjustments before applying any change.");
-const char *const kSelectRecipeForImprove = QT_TRANSLATE_NOOP("RecipesTab", "Select a recipe to review improvements.");
 
 void prepareInfoValue(QLabel *value)
 {
@@ -157,9 +153,9 @@ void RecipesTab::buildAnalysisPanel()
     // the last rows (coverage, total cost) behind a bar of their own.
     recipeInfoCard->setFitToContent(true);
 
-    buildDiagnosticsActionStrip();
+    diagnosticsStrip = new RecipeDiagnosticsStrip(analysisPanel);
     recipeInfoDiagnosticsLayout->addWidget(recipeInfoCard, 0, Qt::AlignTop);
-    recipeInfoDiagnosticsLayout->addWidget(diagnosticsActionStrip, 0, Qt::AlignTop);
+    recipeInfoDiagnosticsLayout->addWidget(diagnosticsStrip, 0, Qt::AlignTop);
     recipeInfoDiagnosticsHost->installEventFilter(this);
 
     batchScalingPanel = buildBatchScalingPanel();
@@ -335,57 +331,6 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     return recipeInformationPanel;
 }
 
-QFrame *RecipesTab::buildDiagnosticsActionStrip()
-{
-    diagnosticsActionStrip = new QFrame(analysisPanel);
-    diagnosticsActionStrip->setObjectName(QStringLiteral("recipeDiagnosticsActionStrip"));
-    diagnosticsActionStrip->setProperty("card", true);
-    diagnosticsActionStrip->setProperty("insightsCardId", QStringLiteral("recipeDiagnosticsActionStrip"));
-    diagnosticsActionStrip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    diagnosticsActionStrip->setMinimumHeight(0);
-    diagnosticsActionStrip->setFocusPolicy(Qt::NoFocus);
-    auto *box = new QVBoxLayout(diagnosticsActionStrip);
-    box->setContentsMargins(10, 8, 10, 8);
-    box->setSpacing(4);
-    box->setAlignment(Qt::AlignTop);
-
-    diagnosticsStripTitle = new QLabel(diagnosticsActionStrip);
-    diagnosticsStripTitle->setObjectName(QStringLiteral("recipeDiagnosticsActionStripTitle"));
-    diagnosticsStripTitle->setProperty("role", QStringLiteral("section-title"));
-    diagnosticsStripTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    diagnosticsSummaryLabel = new QLabel(diagnosticsActionStrip);
-    diagnosticsSummaryLabel->setObjectName(QStringLiteral("recipeDiagnosticsSummary"));
-    diagnosticsSummaryLabel->setProperty("role", QStringLiteral("muted"));
-    diagnosticsSummaryLabel->setWordWrap(true);
-    diagnosticsSummaryLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(8);
-    titleRow->addWidget(diagnosticsStripTitle, 0, Qt::AlignVCenter);
-    titleRow->addWidget(diagnosticsSummaryLabel, 1, Qt::AlignVCenter);
-
-    viewDiagnosticsButton = new QPushButton(diagnosticsActionStrip);
-    viewDiagnosticsButton->setObjectName(QStringLiteral("recipeDiagnosticsViewButton"));
-    viewDiagnosticsButton->setFixedHeight(24);
-    improveButton = new QPushButton(diagnosticsActionStrip);
-    improveButton->setObjectName(QStringLiteral("recipeDiagnosticsImproveButton"));
-    improveButton->setFixedHeight(24);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(6);
-    buttonRow->addStretch();
-    buttonRow->addWidget(viewDiagnosticsButton);
-    buttonRow->addWidget(improveButton);
-
-    box->addLayout(titleRow);
-    box->addLayout(buttonRow);
-
-    // Nothing to report or improve before a recipe is selected.
-    setActionAvailability(viewDiagnosticsButton, false, tr(kViewDiagnosticsTip), tr(kSelectRecipeForReport));
-    setActionAvailability(improveButton, false, tr(kImproveTip), tr(kSelectRecipeForImprove));
-    return diagnosticsActionStrip;
-}
-
 QWidget *RecipesTab::buildBatchScalingPanel()
 {
     auto *panel = new QWidget;
@@ -460,8 +405,7 @@ QWidget *RecipesTab::buildGuidedImprovementBar(QWidget *parent)
 
 void RecipesTab::syncDiagnosticsSummary(bool available, const QString &reason)
 {
-    setActionAvailability(viewDiagnosticsButton, available, tr(kViewDiagnosticsTip), reason);
-    diagnosticsSummaryLabel->setText(reason);
+    diagnosticsStrip->setReportAvailability(available, reason);
     diagnosisPanel->setHelpRelatedActionAvailability(available, reason);
 }
 
@@ -484,14 +428,7 @@ void RecipesTab::retranslateAnalysisPanel()
     nutritionTitleLabel->setText(tr("Nutrition (dry mix):"));
     totalCostKeyLabel->setText(tr("Total cost"));
 
-    diagnosticsActionStrip->setAccessibleName(tr("Recipe Diagnostics"));
-    diagnosticsStripTitle->setText(tr("Recipe Diagnostics"));
-    diagnosticsStripTitle->setToolTip(tr("Summary of diagnostic findings. Use View Detailed Diagnostics for the full "
-                                         "report, or Improve to review suggested adjustments."));
-    viewDiagnosticsButton->setText(tr("View Detailed Diagnostics"));
-    viewDiagnosticsButton->setAccessibleName(tr("View Detailed Diagnostics"));
-    improveButton->setText(tr("Improve"));
-    improveButton->setAccessibleName(tr("Improve"));
+    diagnosticsStrip->retranslate();
 
     batchScalingTitleLabel->setText(tr("Batch Scaling"));
     batchScalingTitleLabel->setToolTip(tr("Preview ingredient and liquid quantities for the selected target batch "

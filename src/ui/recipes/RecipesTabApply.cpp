@@ -227,11 +227,6 @@ void RecipesTab::applyGoalProfileIdAtIndex(int recipeIndex, const QString &goalP
     announceInsightsChange(address.workspace);
 }
 
-void RecipesTab::requestRecipeOptimization()
-{
-    emit recipeOptimizationRequested();
-}
-
 void RecipesTab::runRecipeOptimizer()
 {
     prompts.toast(tr("Optimizer backend is disabled for rebuild."), ToastWidget::Info);

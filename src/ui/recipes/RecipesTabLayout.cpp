@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
@@ -24,7 +26,7 @@ void RecipesTab::installRecipeInfoLayout()
     widgets.analysisBodyScroll = analysisBodyScroll;
     widgets.infoDiagnosticsHost = recipeInfoDiagnosticsHost;
     widgets.infoCard = recipeInfoCard;
-    widgets.diagnosticsStrip = diagnosticsActionStrip;
+    widgets.diagnosticsStrip = diagnosticsStrip;
     widgets.infoGrid = recipeInfoGrid;
     widgets.amountModeHost = amountModeHost;
     widgets.amountRow = amountModeRow;

@@ -338,13 +338,6 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     }
 }
 
-void RecipesTab::refreshIngredientPicker()
-{
-    // A flag change alters what the picker lists without changing the query.
-    ingredientPicker->forceRebuild();
-    filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
-}
-
 QIcon RecipesTab::lockMark(const QWidget *shownOn)
 {
     return tintedIcon(QStringLiteral(":/icons/lock.svg"), themeIconColor(shownOn->palette()), QSize(14, 14));

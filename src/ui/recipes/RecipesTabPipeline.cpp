@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "core/CurrencyFormat.h"
 
 #include "advisor/SuggestedImprovementsPresentation.h"
@@ -177,7 +179,7 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
     if ((flags & RefreshFindings) && diagnosisPanel)
         diagnosisPanel->applyMetricRows(shown.diagnosisRows);
 
-    if (viewDiagnosticsButton || diagnosisPanel)
+    if (diagnosticsStrip || diagnosisPanel)
         syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
@@ -298,14 +300,14 @@ void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
     const RecipeImprovementAdvice &advice = state->advice;
     if (startupHydrationInProgress) {
         // Start-up fills the stores; the advice waits for the first real refresh.
-        setActionAvailability(improveButton, false, QString(),
-                              tr("No improvement preview is available for the current data."));
+        diagnosticsStrip->setImproveAvailability(false, QString(),
+                                                 tr("No improvement preview is available for the current data."));
         return;
     }
-    setActionAvailability(improveButton, advice.valid && !advice.items.isEmpty(),
-                          improveTip(activeVersionEditingBlocked()),
-                          currentVersion() ? tr("No improvement preview is available for the current data.")
-                                           : tr("Select a recipe to review improvements."));
+    diagnosticsStrip->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
+                                             improveTip(activeVersionEditingBlocked()),
+                                             currentVersion() ? tr("No improvement preview is available for the current data.")
+                                                              : tr("Select a recipe to review improvements."));
 }
 
 void RecipesTab::applyRecipeFindingsPresentation()
@@ -354,13 +356,11 @@ void RecipesTab::showEmptyRecipeDisplay()
     if (liquidContributionButton)
         liquidContributionButton->hide();
     updateLiquidJarAvailability();
-    if (diagnosticsSummaryLabel) {
-        diagnosticsSummaryLabel->setText(tr("No recipe selected"));
-        diagnosticsSummaryLabel->setVisible(true);
-    }
+    if (diagnosticsStrip)
+        diagnosticsStrip->showSummary(tr("No recipe selected"));
     syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
-    setActionAvailability(improveButton, false, tr("Review suggested recipe adjustments before applying any change."),
-                          tr("Select a recipe to review improvements."));
+    diagnosticsStrip->setImproveAvailability(false, tr("Review suggested recipe adjustments before applying any change."),
+                                             tr("Select a recipe to review improvements."));
     if (findingsHost) {
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());

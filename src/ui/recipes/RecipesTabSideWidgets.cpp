@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "core/AppSettings.h"
@@ -142,7 +144,7 @@ void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)
 
 void RecipesTab::openDetailedDiagnostics()
 {
-    if (detailedDiagnosticsOpen || (viewDiagnosticsButton && !viewDiagnosticsButton->isEnabled()))
+    if (detailedDiagnosticsOpen || (diagnosticsStrip && !diagnosticsStrip->reportAvailable()))
         return;
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "analysis/water/DryMassAccounting.h"
 #include "analysis/metrics/MetricStatus.h"
 #include "analysis/nutrition/NutritionCoverage.h"
@@ -110,10 +112,7 @@ void RecipesTab::showRecipeWarningsStatus()
     // The availability first: it words the label for the no-recipe case, which the status replaces here.
     syncDiagnosticsSummary(hasDetail, reason);
 
-    diagnosticsSummaryLabel->setText(status);
-    diagnosticsSummaryLabel->setStyleSheet(
-        QStringLiteral("font-size:11px; font-weight:600; color:%1;").arg(colour.name(QColor::HexRgb)));
-    diagnosticsSummaryLabel->setVisible(true);
+    diagnosticsStrip->showStatus(status, colour);
 }
 
 // ---------------------------------------------------------------------------

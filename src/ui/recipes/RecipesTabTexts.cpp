@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ActionAvailability.h"
@@ -9,6 +11,7 @@
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -66,10 +69,8 @@ void RecipesTab::applyToolTips()
     tip(exportPdfButton, tr("Export a print-ready production sheet as PDF."));
     tip(productionApprovedBadge, actionTooltipText(ActionTooltipKind::ProductionApproved));
     // The strip title explains what the strip is for; it is not an action hint.
-    if (diagnosticsStripTitle) {
-        diagnosticsStripTitle->setToolTip(tr("Summary of diagnostic findings. Use View Detailed Diagnostics for the "
-                                             "full report, or Improve to review suggested adjustments."));
-    }
+    if (diagnosticsStrip)
+        diagnosticsStrip->retranslate();
     tip(nutritionTitleLabel, tr("Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is "
                                 "not finished-bait nutrition and not Fat & Oil Load."));
     tip(nutritionBasisLabel, tr("Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait "
@@ -93,7 +94,7 @@ void RecipesTab::refreshIcons(const QColor &colour)
     tint(notesButton, ":/icons/note.svg", 20);
     tint(deleteVersionButton, ":/icons/trash.svg", 18);
     tint(removeIngredientButton, ":/icons/minus.svg", 20);
-    setInfoIcon(infoButton, colour);
+    setInfoIcon(headerRow->infoButton(), colour);
     tint(acceptInventoryButton, ":/icons/accept.svg", 20);
     for (QPushButton *preset : hydrationControls->presets())
         tint(preset, ":/icons/water.svg", 16);
@@ -106,7 +107,7 @@ void RecipesTab::showRecipesHelpPanel()
         recipesHelpPanel->close();
     auto *panel = new InfoPanel(this);
     recipesHelpPanel = panel;
-    QPointer<QToolButton> button = infoButton;
+    QPointer<QToolButton> button = headerRow->infoButton();
     connect(panel, &InfoPanel::aboutToClose, this, [button] {
         if (button)
             button->setWindowOpacity(1.0);
@@ -171,5 +172,5 @@ void RecipesTab::showRecipesHelpPanel()
                          "Recipe Lab hides production and import/export actions and keeps Save as My Recipe and Add "
                          "Missing Ingredients to Inventory.\n"
                          "Commit batches from the Batches tab."));
-    panel->showNear(infoButton ? static_cast<QWidget *>(infoButton) : this);
+    panel->showNear(headerRow->infoButton());
 }

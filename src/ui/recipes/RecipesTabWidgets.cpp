@@ -21,6 +21,7 @@
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesTabWidgetParts.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -51,18 +52,6 @@ void makeCompactNavigationButton(QPushButton *button)
     QSizePolicy policy = button->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     button->setSizePolicy(policy);
-}
-
-QPushButton *makeHeaderToggle(const char *objectName)
-{
-    auto *button = new QPushButton;
-    if (objectName)
-        button->setObjectName(QString::fromLatin1(objectName));
-    button->setCheckable(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    button->setFixedHeight(24);
-    return button;
 }
 
 QLabel *makeGreyNote()
@@ -96,146 +85,6 @@ QPushButton *RecipesTabWidgetParts::makeRoleButton(const char *role, int iconSiz
 int RecipesTabWidgetParts::textAdvance(const QWidget *widget, const QString &text)
 {
     return widget->fontMetrics().horizontalAdvance(text);
-}
-
-// ---------------------------------------------------------------------------
-// Header row
-
-QWidget *RecipesTab::buildHeaderRow()
-{
-    auto *header = new QWidget;
-    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(UiScale::spacing());
-
-    auto *modeSwitch = new QWidget;
-    modeSwitch->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    modeSwitch->setMaximumHeight(26);
-    auto *switchLayout = new QHBoxLayout(modeSwitch);
-    switchLayout->setContentsMargins(0, 0, 0, 0);
-    switchLayout->setSpacing(0);
-
-    myRecipesModeButton = makeHeaderToggle(nullptr);
-    myRecipesModeButton->setObjectName(QStringLiteral("recipeMyRecipesModeButton"));
-    myRecipesModeButton->setProperty("role", QStringLiteral("segment"));
-    recipeLabModeButton = makeHeaderToggle(nullptr);
-    recipeLabModeButton->setObjectName(QStringLiteral("recipeLabModeButton"));
-    recipeLabModeButton->setProperty("role", QStringLiteral("segment"));
-    modeButtonGroup = new QButtonGroup(this);
-    modeButtonGroup->setExclusive(true);
-    modeButtonGroup->addButton(myRecipesModeButton);
-    modeButtonGroup->addButton(recipeLabModeButton);
-    myRecipesModeButton->setChecked(true);
-
-    navigationToggleButton = makeHeaderToggle("recipesNavigationToggle");
-    navigationToggleButton->setChecked(true);
-    analysisToggleButton = makeHeaderToggle("recipesAnalysisToggle");
-    analysisToggleButton->setChecked(true);
-
-    layoutMenuButton = new QToolButton;
-    layoutMenuButton->setObjectName(QStringLiteral("recipesWorkspaceLayoutMenu"));
-    layoutMenuButton->setPopupMode(QToolButton::InstantPopup);
-    layoutMenuButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    layoutMenuButton->setCursor(Qt::PointingHandCursor);
-    layoutMenuButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    layoutMenuButton->setFixedHeight(24);
-    auto *layoutMenu = new QMenu(layoutMenuButton);
-    resetLayoutAction = layoutMenu->addAction(QString());
-    resetLayoutAction->setObjectName(QStringLiteral("recipeResetLayoutAction"));
-    layoutMenuButton->setMenu(layoutMenu);
-
-    switchLayout->addWidget(myRecipesModeButton);
-    switchLayout->addWidget(recipeLabModeButton);
-    switchLayout->addSpacing(8);
-    switchLayout->addWidget(navigationToggleButton);
-    switchLayout->addSpacing(6);
-    switchLayout->addWidget(analysisToggleButton);
-    switchLayout->addSpacing(6);
-    switchLayout->addWidget(layoutMenuButton);
-
-    labModeNoticeLabel = new QLabel;
-    labModeNoticeLabel->setObjectName(QStringLiteral("recipeLabModeNoticeLabel"));
-    labModeNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    labModeNoticeLabel->setMinimumWidth(0);
-    labModeNoticeLabel->setMaximumHeight(40);
-    labModeNoticeLabel->setWordWrap(true);
-    labModeNoticeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The theme's caution colour as it is at construction; a theme change keeps it.
-    QColor border = StyleManager::cautionColor();
-    border.setAlpha(140);
-    QColor fill = StyleManager::cautionColor();
-    fill.setAlpha(36);
-    labModeNoticeLabel->setStyleSheet(
-        QStringLiteral("QLabel { padding: 2px 6px; border-radius: 3px; border: 1px solid %1; background-color: %2; }")
-            .arg(border.name(QColor::HexArgb), fill.name(QColor::HexArgb)));
-    labModeNoticeLabel->hide();
-
-    infoButton = new QToolButton;
-
-    headerLayout->addSpacing(8);
-    headerLayout->addWidget(modeSwitch);
-    headerLayout->addSpacing(8);
-    headerLayout->addWidget(labModeNoticeLabel, 1);
-    headerLayout->addStretch();
-    headerLayout->addWidget(infoButton);
-
-    retranslateHeaderRow();
-    fitHeaderButtonWidths();
-    return header;
-}
-
-void RecipesTab::fitHeaderButtonWidths()
-{
-    // Measured in the font the theme gives the button, and in its bold checked form:
-    // a checked segment draws its text heavier and must not clip it.
-    const auto fit = [](QPushButton *button) {
-        button->ensurePolished();
-        QFont checkedFont = button->font();
-        checkedFont.setWeight(QFont::DemiBold);
-        const int advance = qMax(RecipesTabWidgetParts::textAdvance(button, button->text()),
-                                 QFontMetrics(checkedFont).horizontalAdvance(button->text()));
-        button->setMinimumWidth(advance + RecipesTabWidgetParts::kButtonTextPadding_px);
-    };
-    if (myRecipesModeButton && recipeLabModeButton) {
-        for (QPushButton *button : {myRecipesModeButton, recipeLabModeButton})
-            fit(button);
-    }
-    for (QPushButton *button : {navigationToggleButton, analysisToggleButton}) {
-        if (button)
-            fit(button);
-    }
-    if (layoutMenuButton)
-        layoutMenuButton->setMinimumWidth(0);
-}
-
-void RecipesTab::retranslateHeaderRow()
-{
-    myRecipesModeButton->setText(tr("My Recipes"));
-    myRecipesModeButton->setToolTip(tr("Manage saved and versioned recipes used for production."));
-    myRecipesModeButton->setAccessibleDescription(myRecipesModeButton->toolTip());
-    recipeLabModeButton->setText(tr("Recipe Lab"));
-    recipeLabModeButton->setToolTip(tr("Experiment with a temporary formulation before saving it to My Recipes."));
-    recipeLabModeButton->setAccessibleDescription(recipeLabModeButton->toolTip());
-
-    navigationToggleButton->setText(tr("Navigation"));
-    navigationToggleButton->setAccessibleName(tr("Navigation"));
-    navigationToggleButton->setToolTip(tr("Hide navigation"));
-    navigationToggleButton->setAccessibleDescription(tr("Navigation panel expanded"));
-    analysisToggleButton->setText(tr("Analysis"));
-    analysisToggleButton->setAccessibleName(tr("Analysis"));
-    analysisToggleButton->setToolTip(tr("Hide analysis"));
-    analysisToggleButton->setAccessibleDescription(tr("Analysis panel expanded"));
-
-    layoutMenuButton->setText(tr("Layout"));
-    layoutMenuButton->setAccessibleName(tr("Layout"));
-    layoutMenuButton->setToolTip(tr("Restore the default Recipes workspace layout"));
-    resetLayoutAction->setText(tr("Reset Layout"));
-    resetLayoutAction->setToolTip(tr("Restore the default Recipes workspace layout"));
-
-    labModeNoticeLabel->setText(
-        tr("Recipe Lab mode: test recipes are design-only and cannot be used for batch production."));
-    styleTabInfoButton(infoButton, QStringLiteral("recipesInfoButton"), tr("About Recipes"), tr("About Recipes"));
 }
 
 // ---------------------------------------------------------------------------
@@ -474,8 +323,7 @@ void RecipesTab::retranslateNavigationPanel()
 
 void RecipesTab::retranslateWidgetTree()
 {
-    retranslateHeaderRow();
-    fitHeaderButtonWidths();
+    headerRow->retranslate();
     retranslateNavigationPanel();
     retranslatePickerHost();
     retranslateIngredientsHost();

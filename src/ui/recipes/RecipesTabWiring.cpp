@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeDiagnosticsStrip.h"
+
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "core/AppSettings.h"
 #include "ui/UiLog.h"
@@ -13,6 +15,7 @@
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QButtonGroup>
@@ -27,12 +30,8 @@
 void RecipesTab::connectWidgets()
 {
     // Header
-    if (myRecipesModeButton)
-        connect(myRecipesModeButton, &QPushButton::clicked, this, [this] { setMode(RecipeWorkspace::MyRecipes); });
-    if (recipeLabModeButton)
-        connect(recipeLabModeButton, &QPushButton::clicked, this, [this] { setMode(RecipeWorkspace::RecipeLab); });
-    if (infoButton)
-        connect(infoButton, &QToolButton::clicked, this, [this] { showRecipesHelpPanel(); });
+    connect(headerRow, &RecipesHeaderRow::workspaceRequested, this, &RecipesTab::setMode);
+    connect(headerRow, &RecipesHeaderRow::helpRequested, this, [this] { showRecipesHelpPanel(); });
 
     // Navigation panel. The guided builder button stays unconnected (and hidden)
     // until the builder dialog exists.
@@ -99,10 +98,8 @@ void RecipesTab::connectWidgets()
     // Analysis panel
     if (acceptInventoryButton)
         connect(acceptInventoryButton, &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
-    if (viewDiagnosticsButton)
-        connect(viewDiagnosticsButton, &QPushButton::clicked, this, [this] { openDetailedDiagnostics(); });
-    if (improveButton)
-        connect(improveButton, &QPushButton::clicked, this, &RecipesTab::onImproveClicked);
+    connect(diagnosticsStrip, &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
+    connect(diagnosticsStrip, &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
     if (liquidContributionButton)
         connect(liquidContributionButton, &QPushButton::clicked, this, &RecipesTab::openLiquidContributionDialog);
     if (viewLiquidJarButton)

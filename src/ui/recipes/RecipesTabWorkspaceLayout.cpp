@@ -10,6 +10,7 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesWorkspaceSplit.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QAction>
@@ -39,8 +40,8 @@ void RecipesTab::connectLayoutControls()
     panels.navigation = navigationPanel;
     panels.editor = editorPanel;
     panels.analysis = analysisPanel;
-    panels.navigationToggle = navigationToggleButton;
-    panels.analysisToggle = analysisToggleButton;
+    panels.navigationToggle = headerRow->navigationToggle();
+    panels.analysisToggle = headerRow->analysisToggle();
     panels.focusCandidates = {pickerFilterBar, pickerTable, recipeTable, editorPanel};
     workspaceSplit = new RecipesWorkspaceSplit(this, panels, workspaceController, m_workbench);
     connect(workspaceSplit, &RecipesWorkspaceSplit::splitApplied, this, [this] {
@@ -71,8 +72,7 @@ void RecipesTab::connectLayoutControls()
     connect(workspaceSplit, &RecipesWorkspaceSplit::navigationPanelVisibilityChanged, this,
             &RecipesTab::navigationPanelVisibilityChanged);
 
-    if (resetLayoutAction)
-        connect(resetLayoutAction, &QAction::triggered, this, [this] { confirmResetLayout(); });
+    connect(headerRow, &RecipesHeaderRow::resetLayoutRequested, this, [this] { confirmResetLayout(); });
     if (leftSidebarScroll && leftSidebarScroll->horizontalScrollBar()) {
         connect(leftSidebarScroll->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                 [this](int) { lockLeftSidebarHorizontalOrigin(); });

@@ -9,6 +9,7 @@
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
 #include <QComboBox>
@@ -72,13 +73,7 @@ void RecipesTab::updateRecipeEditorForMode()
     const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
     const RecipeVersion *version = currentVersion();
 
-    if (myRecipesModeButton && recipeLabModeButton) {
-        const QSignalBlocker blockMy(myRecipesModeButton);
-        const QSignalBlocker blockLab(recipeLabModeButton);
-        (lab ? recipeLabModeButton : myRecipesModeButton)->setChecked(true);
-    }
-    if (labModeNoticeLabel)
-        labModeNoticeLabel->setVisible(lab);
+    headerRow->showWorkspace(currentWorkspace());
     for (QWidget *widget : std::initializer_list<QWidget *>{versionTitleLabel, versionRow, versionStatusLabel}) {
         if (widget)
             widget->setVisible(!lab);
