@@ -84,6 +84,7 @@ class RecipeWorkbench;
 struct RecipeProductionSheetRequest;
 struct RecipeRefreshContext;
 
+class RecipeBatchPanel;
 class RecipeCharacterCache;
 class RecipeCharacterSource;
 class RecipeScoreColumn;
@@ -1087,7 +1088,6 @@ private:
 
     void buildAnalysisPanel();
     QWidget *buildRecipeInformationPanel();
-    QWidget *buildBatchScalingPanel();
     QWidget *buildGuidedImprovementBar(QWidget *parent);
     /** Updates the diagnostics strip: the view button's availability, the summary, and the diagnosis panel. */
     void syncDiagnosticsSummary(bool available, const QString &reason);
@@ -1267,15 +1267,10 @@ private:
     QList<QPair<QLabel *, const char *>> recipeInfoKeyLabels;
     /** The diagnostics card beside the information card: summary, report and improve buttons. */
     RecipeDiagnosticsStrip *diagnosticsStrip = nullptr;
-    QWidget *batchScalingPanel = nullptr;
-    QLabel *batchScalingTitleLabel = nullptr;
-    QDoubleSpinBox *batchWeightSpin = nullptr;
-    QLabel *scaleFactorLabel = nullptr;
-    QLabel *hydrationTitleLabel = nullptr;
-    /** The hydration slider and presets of the batch panel (a child of the tab). */
+    /** Batch size, scale factor, target hydration and the liquid buttons. */
+    RecipeBatchPanel *batchPanel = nullptr;
+    /** The batch panel's hydration slider and presets. */
     RecipeHydrationControls *hydrationControls = nullptr;
-    QPushButton *liquidContributionButton = nullptr;
-    QPushButton *viewLiquidJarButton = nullptr;
     RecipeAnalysisFindingsHost *findingsHost = nullptr;
     QWidget *guidedImprovementBar = nullptr;
     QLabel *guidedImprovementStatusLabel = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
+#include "ui/recipes/RecipeBatchPanel.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -44,18 +45,6 @@ void prepareInfoValue(QLabel *value)
     value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     value->setMinimumWidth(0);
     value->setMinimumHeight(0);
-}
-
-QPushButton *makeLiquidButton(const char *objectName, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setProperty("role", QStringLiteral("secondary"));
-    button->setProperty("compact", true);
-    button->setFlat(true);
-    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    button->hide();
-    return button;
 }
 
 } // namespace
@@ -158,9 +147,10 @@ void RecipesTab::buildAnalysisPanel()
     recipeInfoDiagnosticsLayout->addWidget(diagnosticsStrip, 0, Qt::AlignTop);
     recipeInfoDiagnosticsHost->installEventFilter(this);
 
-    batchScalingPanel = buildBatchScalingPanel();
-    batchScalingPanel->setParent(analysisBody);
-    batchScalingPanel->setObjectName(QStringLiteral("batchScalingPanel"));
+    batchPanel = new RecipeBatchPanel(m_workbench->batchScaleFactor());
+    hydrationControls = batchPanel->hydration();
+    batchPanel->setParent(analysisBody);
+    batchPanel->setObjectName(QStringLiteral("batchScalingPanel"));
 
     findingsHost = new RecipeAnalysisFindingsHost(analysisBody);
     findingsHost->setObjectName(QStringLiteral("recipeAnalysisFindingsHost"));
@@ -171,7 +161,7 @@ void RecipesTab::buildAnalysisPanel()
     bodyBox->addWidget(recipeCharacterCard);
     bodyBox->addWidget(hookbaitPerformanceSummary);
     bodyBox->addWidget(recipeInfoDiagnosticsHost);
-    bodyBox->addWidget(batchScalingPanel);
+    bodyBox->addWidget(batchPanel);
     bodyBox->addWidget(findingsHost);
     bodyBox->addWidget(guidedImprovementBar);
 
@@ -331,57 +321,6 @@ QWidget *RecipesTab::buildRecipeInformationPanel()
     return recipeInformationPanel;
 }
 
-QWidget *RecipesTab::buildBatchScalingPanel()
-{
-    auto *panel = new QWidget;
-    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *box = new QVBoxLayout(panel);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(UiScale::spacing());
-
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->setSpacing(4);
-    batchScalingTitleLabel = new QLabel;
-    batchScalingTitleLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    auto *help = new ContextHelpButton(panel);
-    help->setTopic(HelpContent::topic(QStringLiteral("batch_scaling")));
-    titleRow->addWidget(batchScalingTitleLabel, 1);
-    titleRow->addWidget(help);
-
-    batchWeightSpin = new QDoubleSpinBox;
-    batchWeightSpin->setObjectName(QStringLiteral("recipeBatchWeightSpin"));
-    batchWeightSpin->setRange(0.1, 10000.0);
-    batchWeightSpin->setDecimals(2);
-    batchWeightSpin->setValue(1.0);
-    batchWeightSpin->setFocusPolicy(Qt::StrongFocus);
-
-    scaleFactorLabel = new QLabel(tr("Scale factor: %1x").arg(displayNumber(m_workbench->batchScaleFactor(), 2)));
-    scaleFactorLabel->setObjectName(QStringLiteral("recipeScaleFactorLabel"));
-    hydrationTitleLabel = new QLabel;
-
-    hydrationControls = new RecipeHydrationControls(this);
-
-    auto *liquidRow = new QHBoxLayout;
-    liquidRow->setObjectName(QStringLiteral("liquidActionsRow"));
-    liquidRow->setContentsMargins(0, 0, 0, 0);
-    liquidRow->setSpacing(UiScale::spacing());
-    liquidContributionButton = makeLiquidButton("liquidContributionButton", panel);
-    viewLiquidJarButton = makeLiquidButton("viewLiquidJarButton", panel);
-    liquidRow->addWidget(liquidContributionButton, 0, Qt::AlignLeft);
-    liquidRow->addWidget(viewLiquidJarButton, 0, Qt::AlignLeft);
-    liquidRow->addStretch(1);
-
-    box->addLayout(titleRow);
-    box->addWidget(batchWeightSpin);
-    box->addWidget(scaleFactorLabel);
-    box->addWidget(hydrationTitleLabel);
-    box->addLayout(hydrationControls->sliderRow());
-    box->addLayout(hydrationControls->presetRow());
-    box->addLayout(liquidRow);
-    return panel;
-}
-
 QWidget *RecipesTab::buildGuidedImprovementBar(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
@@ -430,22 +369,7 @@ void RecipesTab::retranslateAnalysisPanel()
 
     diagnosticsStrip->retranslate();
 
-    batchScalingTitleLabel->setText(tr("Batch Scaling"));
-    batchScalingTitleLabel->setToolTip(tr("Preview ingredient and liquid quantities for the selected target batch "
-                                          "size. Use the Batches tab to prepare and Commit Batch to Production Log."));
-    batchScalingTitleLabel->setAccessibleDescription(batchScalingTitleLabel->toolTip());
-    batchWeightSpin->setSuffix(tr(" kg"));
-    batchWeightSpin->setToolTip(tr("Preview target batch size. Changing this value does not record production."));
-    const auto tip = [](ActionTooltipKind kind) { return tooltipsEnabled() ? actionTooltipText(kind) : QString(); };
-    scaleFactorLabel->setToolTip(tip(ActionTooltipKind::ScaleRatio));
-    hydrationTitleLabel->setText(tr("Target hydration"));
-    hydrationTitleLabel->setToolTip(tip(ActionTooltipKind::LiquidToDryRatio));
-    hydrationControls->slider()->setToolTip(tip(ActionTooltipKind::LiquidBalance));
-    liquidContributionButton->setText(QStringLiteral("💧 ") + tr("Liquid Contribution"));
-    liquidContributionButton->setToolTip(tr("View estimated liquid water and dry matter contribution."));
-    viewLiquidJarButton->setText(QStringLiteral("💧 ") + tr("View Liquid Jar"));
-    viewLiquidJarButton->setAccessibleName(tr("View Liquid Jar"));
-    viewLiquidJarButton->setToolTip(tr("Open the liquid contribution jar for this hookbait recipe."));
+    batchPanel->retranslate();
 
     guidedImprovementKeepButton->setText(tr("Keep Change"));
     guidedImprovementUndoButton->setText(tr("Undo"));

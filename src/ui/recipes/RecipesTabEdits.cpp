@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "core/AppSettings.h"
 #include "models/RecipeAmountText.h"
@@ -51,7 +53,7 @@ void RecipesTab::connectEditControls()
     connect(eggSourceWidget, &RecipeEggSourceWidget::focusEggIngredientsRequested, this,
             &RecipesTab::onEggSourceFocusIngredients);
 
-    connect(batchWeightSpin, &QDoubleSpinBox::valueChanged, this, [this](double kg) { setBatchWeight(kg); });
+    connect(batchPanel, &RecipeBatchPanel::batchWeightChanged, this, [this](double kg) { setBatchWeight(kg); });
     connect(hydrationControls->slider(), &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
     connect(hydrationControls->slider(), &QSlider::sliderReleased, this, [this] {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("hydration_released"));
@@ -332,8 +334,8 @@ void RecipesTab::removeSelectedIngredient()
 void RecipesTab::setBatchWeight(double kilograms)
 {
     m_workbench->setBatchWeight(kilograms);
-    if (scaleFactorLabel)
-        scaleFactorLabel->setText(tr("Scale factor: %1x").arg(displayNumber(m_workbench->batchScaleFactor(), 2)));
+    if (batchPanel)
+        batchPanel->showScaleFactor(m_workbench->batchScaleFactor());
     refreshRecipeTable(false);
     runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
     announceCurrentWorkspaceChanged();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "ui/common/ScrollableInsightCard.h"
@@ -21,7 +23,7 @@ void RecipesTab::installRecipeInfoLayout()
     RecipeInformationLayout::Widgets widgets;
     widgets.analysisPanel = analysisPanel;
     widgets.analysisColumn = analysisPanel;
-    widgets.batchScalingPanel = batchScalingPanel;
+    widgets.batchScalingPanel = batchPanel;
     widgets.diagnosisPanel = diagnosisPanel;
     widgets.analysisBodyScroll = analysisBodyScroll;
     widgets.infoDiagnosticsHost = recipeInfoDiagnosticsHost;

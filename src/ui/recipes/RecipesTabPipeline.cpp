@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "core/CurrencyFormat.h"
@@ -353,8 +355,8 @@ void RecipesTab::showEmptyRecipeDisplay()
     updateBaseMixTotalIndicator();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.
     updateLiquidJarVisual(BaitType::Boilie, 0.0, false, false);
-    if (liquidContributionButton)
-        liquidContributionButton->hide();
+    if (batchPanel)
+        batchPanel->setLiquidContributionVisible(false);
     updateLiquidJarAvailability();
     if (diagnosticsStrip)
         diagnosticsStrip->showSummary(tr("No recipe selected"));

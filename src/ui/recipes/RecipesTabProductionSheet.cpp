@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "analysis/eggs/EggPreparationSummary.h"
 #include "analysis/character/RecipeCharacterCache.h"
 #include "analysis/character/RecipeCharacterExportBlocks.h"
@@ -33,20 +35,16 @@
 double RecipesTab::productionSheetScaleFactor() const
 {
     double target = m_workbench->batchWeightKg();
-    if (batchWeightSpin) {
-        // A value still being typed counts, as the user sees it.
-        batchWeightSpin->interpretText();
-        target = batchWeightSpin->value();
-    }
+    // A value still being typed counts, as the user sees it.
+    if (batchPanel)
+        target = batchPanel->targetBatchKg();
     return m_workbench->scaleFactorFor(target);
 }
 
 double RecipesTab::productionSheetTargetBatchKg() const
 {
-    if (batchWeightSpin) {
-        batchWeightSpin->interpretText();
-        return batchWeightSpin->value();
-    }
+    if (batchPanel)
+        return batchPanel->targetBatchKg();
     return m_workbench->batchWeightKg();
 }
 

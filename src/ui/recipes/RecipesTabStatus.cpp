@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "analysis/water/DryMassAccounting.h"
@@ -286,7 +288,7 @@ bool RecipesTab::currentRecipeIsHookbait() const
 void RecipesTab::updateLiquidJarAvailability()
 {
     const bool hookbait = currentRecipeIsHookbait();
-    viewLiquidJarButton->setVisible(hookbait);
+    batchPanel->setLiquidJarVisible(hookbait);
     if (!hookbait)
         closeLiquidJarDialogIfUnsupported();
     // The button's row changes height; the column is laid out again once that took effect.

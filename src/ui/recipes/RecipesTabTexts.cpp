@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
@@ -64,7 +66,7 @@ void RecipesTab::applyToolTips()
                         : actionTooltipText(ActionTooltipKind::LockVersion));
     tip(eggSourceWidget, actionTooltipText(ActionTooltipKind::EggsPerKg));
     tip(hydrationControls->slider(), actionTooltipText(ActionTooltipKind::LiquidBalance));
-    tip(scaleFactorLabel, actionTooltipText(ActionTooltipKind::ScaleRatio));
+    batchPanel->applyToolTips(enabled);
     tip(exportProductionSheetButton, actionTooltipText(ActionTooltipKind::ExportProductionSheet));
     tip(exportPdfButton, tr("Export a print-ready production sheet as PDF."));
     tip(productionApprovedBadge, actionTooltipText(ActionTooltipKind::ProductionApproved));

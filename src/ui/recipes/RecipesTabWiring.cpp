@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeBatchPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "advisor/SuggestedImprovementsPresentation.h"
@@ -100,10 +102,8 @@ void RecipesTab::connectWidgets()
         connect(acceptInventoryButton, &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
     connect(diagnosticsStrip, &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
     connect(diagnosticsStrip, &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
-    if (liquidContributionButton)
-        connect(liquidContributionButton, &QPushButton::clicked, this, &RecipesTab::openLiquidContributionDialog);
-    if (viewLiquidJarButton)
-        connect(viewLiquidJarButton, &QPushButton::clicked, this, &RecipesTab::openLiquidJarDialog);
+    connect(batchPanel, &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
+    connect(batchPanel, &RecipeBatchPanel::liquidJarRequested, this, &RecipesTab::openLiquidJarDialog);
     if (diagnosisPanel) {
         connect(diagnosisPanel, &RecipeDiagnosisPanel::helpRelatedActionRequested, this,
                 [this](HelpRelatedAction action) {
