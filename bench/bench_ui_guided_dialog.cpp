@@ -66,7 +66,8 @@ void BM_GuidedDialogRefreshPreviewToggle(benchmark::State &state)
 {
     const IngredientCatalog &catalog = catalogFor(state);
     BenchHost host(catalog, quint64(10 + state.range(0)));
-    GuidedBuilderDialog dialog(host, {});
+    GuidedBuilderWorkbench builder(host);
+    GuidedBuilderDialog dialog(builder, {});
     dialog.findChild<QComboBox *>(QStringLiteral("guidedBudgetCombo"))->setCurrentText(QStringLiteral("Economy"));
     QCheckBox *box = boxWithText(dialog, QStringLiteral("Protein base"));
     if (!box) {
@@ -92,7 +93,8 @@ BENCHMARK(BM_GuidedDialogRefreshPreviewToggle)->Arg(1)->Arg(5)->Unit(benchmark::
 void BM_GuidedDialogRefreshReview(benchmark::State &state)
 {
     BenchHost host(g_catalog, 20);
-    GuidedBuilderDialog dialog(host, {});
+    GuidedBuilderWorkbench builder(host);
+    GuidedBuilderDialog dialog(builder, {});
     dialog.findChild<QComboBox *>(QStringLiteral("guidedPrimaryStrategyCombo"))
         ->setCurrentText(QStringLiteral("High attraction"));
     dialog.findChild<QComboBox *>(QStringLiteral("guidedPreservationCombo"))->setCurrentIndex(2);
