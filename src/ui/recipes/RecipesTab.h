@@ -85,6 +85,7 @@ class RecipeCharacterCache;
 class RecipeCharacterSource;
 class RecipeScoreColumn;
 class RecipeHydrationControls;
+class RecipeInformationPanel;
 class RecipeInventoryLink;
 class RecipeCharacterSummaryCard;
 class RecipeDiagnosisPanel;
@@ -1083,7 +1084,6 @@ private:
     // Analysis panel (RecipesTabAnalysisPanel.cpp)
 
     void buildAnalysisPanel();
-    QWidget *buildRecipeInformationPanel();
     QWidget *buildGuidedImprovementBar(QWidget *parent);
     /** Updates the diagnostics strip: the view button's availability, the summary, and the diagnosis panel. */
     void syncDiagnosticsSummary(bool available, const QString &reason);
@@ -1240,27 +1240,8 @@ private:
     QWidget *recipeInfoDiagnosticsHost = nullptr;
     QBoxLayout *recipeInfoDiagnosticsLayout = nullptr;
     ScrollableInsightCard *recipeInfoCard = nullptr;
-    QWidget *recipeInformationPanel = nullptr;
-    QGridLayout *recipeInfoGrid = nullptr;
-    AnimatedNumberLabel *dryMassValue = nullptr;
-    AnimatedNumberLabel *liquidMassValue = nullptr;
-    AnimatedNumberLabel *eggMassValue = nullptr;
-    AnimatedNumberLabel *extraWaterValue = nullptr;
-    AnimatedNumberLabel *wetDoughValue = nullptr;
-    AnimatedNumberLabel *finishedBaitValue = nullptr;
-    QLabel *yieldValueLabel = nullptr;
-    QLabel *residualMoistureKeyLabel = nullptr;
-    QLabel *residualMoistureValueLabel = nullptr;
-    AnimatedNumberLabel *rollingHydrationValue = nullptr;
-    QLabel *interpretedValueLabel = nullptr;
-    QLabel *nutritionTitleLabel = nullptr;
-    QLabel *nutritionLabel = nullptr;
-    QLabel *nutritionCoverageLabel = nullptr;
-    QLabel *nutritionBasisLabel = nullptr;
-    QLabel *totalCostKeyLabel = nullptr;
-    AnimatedNumberLabel *totalCostValue = nullptr;
-    /** The grid's key labels in row order, for retranslation (texts are their source texts). */
-    QList<QPair<QLabel *, const char *>> recipeInfoKeyLabels;
+    /** The card's figures: masses, yield, moisture, hydration, nutrition and cost. */
+    RecipeInformationPanel *infoPanel = nullptr;
     /** The diagnostics card beside the information card: summary, report and improve buttons. */
     RecipeDiagnosticsStrip *diagnosticsStrip = nullptr;
     /** Batch size, scale factor, target hydration and the liquid buttons. */

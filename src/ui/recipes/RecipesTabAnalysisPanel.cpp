@@ -14,6 +14,7 @@
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeBatchPanel.h"
+#include "ui/recipes/RecipeInformationPanel.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -26,26 +27,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QSpacerItem>
 #include <QSplitter>
 
 namespace {
 
 constexpr int kWidgetMax = QWIDGETSIZE_MAX;
-constexpr int kInfoKeyMinWidth_px = 140;
-constexpr int kInfoKeyMaxWidth_px = 280;
 
 const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
                                                              "Select a recipe with diagnostic detail to open the report.");
 
-void prepareInfoValue(QLabel *value)
-{
-    value->setWordWrap(false);
-    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    value->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    value->setMinimumWidth(0);
-    value->setMinimumHeight(0);
-}
 
 } // namespace
 
@@ -137,7 +127,8 @@ void RecipesTab::buildAnalysisPanel()
     recipeInfoCard->scrollArea()->setObjectName(QStringLiteral("recipeInfoCardScrollArea"));
     if (QWidget *container = recipeInfoCard->scrollArea()->widget())
         container->setObjectName(QStringLiteral("recipeInfoCardContent"));
-    recipeInfoCard->setContentWidget(buildRecipeInformationPanel());
+    infoPanel = new RecipeInformationPanel(analysisPanel);
+    recipeInfoCard->setContentWidget(infoPanel);
     // Grows with its rows: the analysis body scrolls, and a second scroll inside it would hide
     // the last rows (coverage, total cost) behind a bar of their own.
     recipeInfoCard->setFitToContent(true);
@@ -188,139 +179,6 @@ void RecipesTab::buildAnalysisPanel()
     updateRecipeInfoDiagnosticsOrientation();
 }
 
-QWidget *RecipesTab::buildRecipeInformationPanel()
-{
-    const int spacing = UiScale::spacing();
-    recipeInformationPanel = new QWidget;
-    recipeInformationPanel->setObjectName(QStringLiteral("recipeInformationPanel"));
-    recipeInformationPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    recipeInformationPanel->setMinimumHeight(0);
-    recipeInfoGrid = new QGridLayout(recipeInformationPanel);
-    recipeInfoGrid->setContentsMargins(0, 0, 0, 0);
-    recipeInfoGrid->setHorizontalSpacing(UiScale::contentMargin());
-    recipeInfoGrid->setVerticalSpacing(spacing / 2);
-    recipeInfoGrid->setColumnStretch(0, 0);
-    recipeInfoGrid->setColumnStretch(1, 1);
-    recipeInfoGrid->setColumnMinimumWidth(0, kInfoKeyMinWidth_px);
-    recipeInfoGrid->setColumnMinimumWidth(1, 96);
-
-    recipeInfoKeyLabels.clear();
-    const auto keyLabel = [this](const char *text) {
-        auto *label = new QLabel(recipeInformationPanel);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        label->setMinimumWidth(kInfoKeyMinWidth_px);
-        label->setMaximumWidth(kInfoKeyMaxWidth_px);
-        label->setProperty("qvnInfoKeyLabel", true);
-        recipeInfoKeyLabels.append({label, text});
-        return label;
-    };
-    int row = 0;
-    const auto addRow = [this, &row](QWidget *key, QWidget *value) {
-        if (value)
-            value->setProperty("qvnInfoValueWidget", true);
-        recipeInfoGrid->addWidget(key, row, 0, Qt::AlignLeft | Qt::AlignVCenter);
-        if (value)
-            recipeInfoGrid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
-        ++row;
-    };
-    const auto addSpanning = [this, &row](QWidget *widget) {
-        recipeInfoGrid->addWidget(widget, row, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
-        ++row;
-    };
-    const auto animatedValue = [this] {
-        auto *value = new AnimatedNumberLabel(analysisPanel);
-        prepareInfoValue(value);
-        return value;
-    };
-
-    dryMassValue = animatedValue();
-    dryMassValue->setObjectName(QStringLiteral("recipeDryMassValue"));
-    liquidMassValue = animatedValue();
-    eggMassValue = animatedValue();
-    extraWaterValue = animatedValue();
-    wetDoughValue = animatedValue();
-    finishedBaitValue = animatedValue();
-    yieldValueLabel = new QLabel(analysisPanel);
-    prepareInfoValue(yieldValueLabel);
-    rollingHydrationValue = animatedValue();
-    totalCostValue = animatedValue();
-    totalCostValue->setObjectName(QStringLiteral("recipeTotalCostValue"));
-
-    residualMoistureKeyLabel = new QLabel;
-    residualMoistureKeyLabel->setObjectName(QStringLiteral("recipeResidualMoistureKeyLabel"));
-    residualMoistureKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    residualMoistureKeyLabel->setWordWrap(true);
-    residualMoistureKeyLabel->setProperty("qvnInfoKeyLabel", true);
-    residualMoistureKeyLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    residualMoistureKeyLabel->setMinimumWidth(kInfoKeyMinWidth_px);
-    residualMoistureKeyLabel->setMaximumWidth(kInfoKeyMaxWidth_px);
-    residualMoistureValueLabel = new QLabel;
-    residualMoistureValueLabel->setObjectName(QStringLiteral("recipeResidualMoistureValueLabel"));
-    residualMoistureValueLabel->setWordWrap(false);
-    residualMoistureValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    residualMoistureValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    interpretedValueLabel = new QLabel;
-    interpretedValueLabel->setObjectName(QStringLiteral("recipeInterpretedValueLabel"));
-    interpretedValueLabel->setWordWrap(true);
-    interpretedValueLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    interpretedValueLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    interpretedValueLabel->hide();
-
-    nutritionTitleLabel = new QLabel;
-    nutritionTitleLabel->setObjectName(QStringLiteral("recipeNutritionTitleLabel"));
-    nutritionTitleLabel->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    nutritionLabel = new QLabel;
-    nutritionLabel->setObjectName(QStringLiteral("recipeNutritionLabel"));
-    nutritionCoverageLabel = new QLabel;
-    nutritionCoverageLabel->setObjectName(QStringLiteral("nutritionCoverageLabel"));
-    nutritionCoverageLabel->setMinimumHeight(0);
-    for (QLabel *label : {nutritionLabel, nutritionCoverageLabel}) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    }
-    nutritionBasisLabel = new QLabel;
-    nutritionBasisLabel->setObjectName(QStringLiteral("recipeNutritionBasisLabel"));
-    nutritionBasisLabel->setProperty("role", QStringLiteral("muted"));
-    nutritionBasisLabel->setWordWrap(true);
-    nutritionBasisLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    nutritionBasisLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    totalCostKeyLabel = new QLabel;
-    totalCostKeyLabel->setObjectName(QStringLiteral("recipeTotalCostKeyLabel"));
-    totalCostKeyLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    totalCostKeyLabel->setWordWrap(false);
-    totalCostKeyLabel->setProperty("qvnInfoKeyLabel", true);
-    totalCostKeyLabel->setMinimumWidth(kInfoKeyMinWidth_px);
-    totalCostKeyLabel->setMaximumWidth(kInfoKeyMaxWidth_px);
-
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Dry")), dryMassValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Liquid ingredients")), liquidMassValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Eggs")), eggMassValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Extra water")), extraWaterValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Wet dough")), wetDoughValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Finished bait")), finishedBaitValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Yield")), yieldValueLabel);
-    addRow(residualMoistureKeyLabel, residualMoistureValueLabel);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling hydration")), rollingHydrationValue);
-    addRow(keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Rolling dough")), interpretedValueLabel);
-    addSpanning(nutritionTitleLabel);
-    addSpanning(nutritionLabel);
-    QLabel *coverageKey = keyLabel(QT_TRANSLATE_NOOP("RecipesTab", "Coverage"));
-    coverageKey->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    addSpanning(coverageKey);
-    addSpanning(nutritionCoverageLabel);
-    addSpanning(nutritionBasisLabel);
-    recipeInfoGrid->addItem(new QSpacerItem(0, spacing, QSizePolicy::Minimum, QSizePolicy::Fixed), row, 0, 1, 2);
-    ++row;
-    addRow(totalCostKeyLabel, totalCostValue);
-    return recipeInformationPanel;
-}
-
 QWidget *RecipesTab::buildGuidedImprovementBar(QWidget *parent)
 {
     auto *bar = new QWidget(parent);
@@ -358,14 +216,7 @@ void RecipesTab::retranslateAnalysisPanel()
     recipeInfoCard->setTitle(tr("Recipe Info"));
     recipeInfoCard->setAccessibleName(tr("Recipe information"));
     recipeInfoCard->scrollArea()->setAccessibleName(tr("Recipe information content"));
-    for (const auto &[label, text] : std::as_const(recipeInfoKeyLabels)) {
-        label->setText(tr(text));
-        label->setToolTip(label->text());
-    }
-    residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
-    residualMoistureKeyLabel->setToolTip(residualMoistureKeyLabel->text());
-    nutritionTitleLabel->setText(tr("Nutrition (dry mix):"));
-    totalCostKeyLabel->setText(tr("Total cost"));
+    infoPanel->retranslate();
 
     diagnosticsStrip->retranslate();
 

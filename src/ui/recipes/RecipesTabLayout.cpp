@@ -3,6 +3,7 @@
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/RecipeInformationPanel.h"
 
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
@@ -29,7 +30,7 @@ void RecipesTab::installRecipeInfoLayout()
     widgets.infoDiagnosticsHost = recipeInfoDiagnosticsHost;
     widgets.infoCard = recipeInfoCard;
     widgets.diagnosticsStrip = diagnosticsStrip;
-    widgets.infoGrid = recipeInfoGrid;
+    widgets.infoGrid = infoPanel->grid();
     widgets.amountModeHost = amountModeHost;
     widgets.amountRow = amountModeRow;
     widgets.amountSegment = amountModeSegment;

@@ -3,6 +3,7 @@
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/RecipeInformationPanel.h"
 
 #include "core/CurrencyFormat.h"
 
@@ -33,28 +34,6 @@
 #include <cmath>
 
 namespace {
-
-AnimatedNumberLabel::Formatter fixedWithUnit(int decimals, const char *unit)
-{
-    return [decimals, unit](double v) {
-        const QString number = QLocale().toString(v, 'f', decimals);
-        return unit ? QStringLiteral("%1 %2").arg(number, QLatin1String(unit)) : number;
-    };
-}
-
-AnimatedNumberLabel::Formatter dashFormatter()
-{
-    return [](double) { return QStringLiteral("—"); };
-}
-
-// A zero-length count from a value to the same value reports no step, so the text is set as well.
-void resetTo(AnimatedNumberLabel *label, double value, const AnimatedNumberLabel::Formatter &formatter)
-{
-    if (!label)
-        return;
-    label->animateTo(value, 0, formatter);
-    label->setText(formatter(value));
-}
 
 QString improveTip(bool editingBlocked)
 {
@@ -149,31 +128,8 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         applyContributionPresentationToTable();
     }
 
-    if (residualMoistureValueLabel && residualMoistureKeyLabel) {
-        const MoistureResult &batch = shown.batchMoisture;
-        if (batch.valid) {
-            residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
-            residualMoistureValueLabel->setText(
-                QStringLiteral("%1%").arg(QLocale().toString(batch.residualMoisturePct, 'f', 1)));
-            residualMoistureValueLabel->setToolTip(tr("MoistureModel (Air Dried drying profile). Finished mass and "
-                                                      "yield use the same model as the lines above."));
-        } else {
-            residualMoistureKeyLabel->setText(tr("Moisture model"));
-            residualMoistureValueLabel->setText(QStringLiteral("—"));
-            residualMoistureValueLabel->setToolTip(
-                tr("Moisture estimate unavailable (e.g. no dry mix). Finished bait line shows wet dough mass until "
-                   "a drying estimate is available."));
-        }
-    }
-
-    if (rollingHydrationValue)
-        rollingHydrationValue->animateTo(shown.workability.effectiveHydrationPct, 280, [](double v) {
-            return QStringLiteral("%1%").arg(QLocale().toString(v, 'f', 1));
-        });
-    if (interpretedValueLabel) {
-        interpretedValueLabel->setText(shown.hydrationLabel);
-        interpretedValueLabel->show();
-    }
+    infoPanel->showMoisture(shown.batchMoisture);
+    infoPanel->showRolling(shown.workability.effectiveHydrationPct, shown.hydrationLabel);
 
     updateLiquidJarAvailability();
     showScoreAndConfidence(state);
@@ -248,45 +204,7 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
     refreshRecord.noteBatchStage();
     const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, dry, nonDry, eggLiquid);
 
-    if (dryMassValue)
-        dryMassValue->animateTo(totals.dryMass_g, 300, fixedWithUnit(1, "g"));
-    if (liquidMassValue)
-        liquidMassValue->animateTo(totals.liquidMass_ml, 300, fixedWithUnit(1, "ml"));
-    if (eggMassValue)
-        eggMassValue->animateTo(totals.eggs, 300, fixedWithUnit(1, nullptr));
-    if (extraWaterValue)
-        extraWaterValue->animateTo(totals.extraWater_ml, 300, fixedWithUnit(0, "ml"));
-    if (wetDoughValue)
-        wetDoughValue->animateTo(totals.wetDough_g, 350, fixedWithUnit(0, "g"));
-    if (finishedBaitValue) {
-        finishedBaitValue->animateTo(totals.finishedBait_g / 1000.0, 350, fixedWithUnit(2, "kg"));
-        finishedBaitValue->setToolTip(
-            totals.dryingEstimated ? QString() : tr("Finished bait shows wet dough mass; drying estimate unavailable."));
-    }
-    if (yieldValueLabel)
-        yieldValueLabel->setText(totals.dryingEstimated
-                                     ? QStringLiteral("%1%").arg(QLocale().toString(totals.yield_pct, 'f', 1))
-                                     : QStringLiteral("—"));
-
-    if (totals.costComplete) {
-        const bool perKg = totals.costPerKilogram;
-        if (totalCostKeyLabel)
-            totalCostKeyLabel->setText(perKg ? tr("Total cost") : tr("Batch cost"));
-        if (totalCostValue) {
-            // The same money text as the production sheet: the settings' currency and precision.
-            const QString currency = m_workbench->settings().currency;
-            const int precision = m_workbench->settings().precision;
-            totalCostValue->animateTo(totals.cost, 320, [perKg, currency, precision](double v) {
-                const QString money = formatCurrencyAmount(v, currency, precision);
-                return perKg ? RecipesTab::tr("%1 / kg").arg(money) : money;
-            });
-        }
-    } else {
-        if (totalCostKeyLabel)
-            totalCostKeyLabel->setText(tr("Cost"));
-        if (totalCostValue)
-            totalCostValue->setText(tr("incomplete"));
-    }
+    infoPanel->showTotals(totals, m_workbench->settings().currency, m_workbench->settings().precision);
 }
 
 void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
@@ -329,28 +247,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
 void RecipesTab::showEmptyRecipeDisplay()
 {
     scoreColumn->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
-    resetTo(dryMassValue, 0.0, fixedWithUnit(1, "g"));
-    resetTo(liquidMassValue, 0.0, fixedWithUnit(1, "ml"));
-    resetTo(eggMassValue, 0.0, fixedWithUnit(1, nullptr));
-    resetTo(extraWaterValue, 0.0, fixedWithUnit(0, "ml"));
-    resetTo(wetDoughValue, 0.0, fixedWithUnit(0, "g"));
-    resetTo(finishedBaitValue, 0.0, fixedWithUnit(2, "kg"));
-    if (yieldValueLabel)
-        yieldValueLabel->setText(QStringLiteral("—"));
-    if (totalCostKeyLabel)
-        totalCostKeyLabel->setText(tr("Cost"));
-    resetTo(totalCostValue, 0.0, dashFormatter());
-    resetTo(rollingHydrationValue, 0.0, dashFormatter());
-    if (interpretedValueLabel) {
-        interpretedValueLabel->clear();
-        interpretedValueLabel->hide();
-    }
-    if (residualMoistureKeyLabel)
-        residualMoistureKeyLabel->setText(tr("Residual moisture (Air Dried est.)"));
-    if (residualMoistureValueLabel) {
-        residualMoistureValueLabel->clear();
-        residualMoistureValueLabel->setToolTip(QString());
-    }
+    infoPanel->showEmpty();
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.

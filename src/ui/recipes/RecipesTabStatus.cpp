@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeInformationPanel.h"
+
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
@@ -47,13 +49,6 @@ QString baseMixText(double grams, double basisGrams, double percent, const QLoca
                  tenthText(percent, locale) + QStringLiteral(" %"));
     }
     return RecipesTab::tr("Base Mix: %1 g").arg(tenthText(grams, locale));
-}
-
-QString nutrientLine(const QString &format, const DryNutritionResult &result)
-{
-    return format.arg(analyticalCoverageLabel(result.proteinCoverage()),
-                      analyticalCoverageLabel(result.fatCoverage()),
-                      analyticalCoverageLabel(result.fiberCoverage()));
 }
 
 } // namespace
@@ -126,19 +121,9 @@ void RecipesTab::updateNutritionDisplay()
     DryNutritionResult result;
     if (recipe)
         result = m_workbench->nutrition(*recipe, NutritionBasis::DryMix, 0.0);
-    if (!recipe || !result.valid) {
-        nutritionLabel->setText(QStringLiteral("-"));
-        nutritionCoverageLabel->clear();
-        nutritionBasisLabel->clear();
+    infoPanel->showNutrition(recipe ? &result : nullptr);
+    if (!recipe || !result.valid)
         return;
-    }
-
-    nutritionLabel->setText(tr("Protein: %1 %\nFat: %2 %\nFiber: %3 %")
-                                .arg(displayNumber(result.proteinPct, 1),
-                                     displayNumber(result.fatPct, 1),
-                                     displayNumber(result.fiberPct, 1)));
-    nutritionCoverageLabel->setText(nutrientLine(tr("Protein: %1\nFat: %2\nFiber: %3"), result));
-    nutritionBasisLabel->setText(tr("(Dry mix basis — not finished bait)"));
 
     m_workbench->recordShownNutritionCoverage(result);
 

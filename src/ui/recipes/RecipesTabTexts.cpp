@@ -3,6 +3,7 @@
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
+#include "ui/recipes/RecipeInformationPanel.h"
 
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
@@ -73,10 +74,8 @@ void RecipesTab::applyToolTips()
     // The strip title explains what the strip is for; it is not an action hint.
     if (diagnosticsStrip)
         diagnosticsStrip->retranslate();
-    tip(nutritionTitleLabel, tr("Protein, fat and fibre for dry ingredients only, divided by dry-mix mass. This is "
-                                "not finished-bait nutrition and not Fat & Oil Load."));
-    tip(nutritionBasisLabel, tr("Dry Mix basis: dry ingredient macros over dry mix mass. Separate from Finished Bait "
-                                "nutrition and Fat & Oil Load."));
+    if (infoPanel)
+        infoPanel->applyToolTips(enabled);
 }
 
 void RecipesTab::refreshIcons(const QColor &colour)
