@@ -32,16 +32,6 @@ namespace {
 // The picker's least width before the filter bar has measured its combos.
 constexpr int kPickerNarrowest = 220;
 
-// Small notes take the theme's muted text colour: the palette's mid colour is a
-// border colour and nearly vanishes on the dark themes.
-const char *const kSmallNoteStyle = "font-size:10px;";
-
-void makeSmallNote(QLabel *label, const char *styleSheet = kSmallNoteStyle)
-{
-    label->setStyleSheet(QString::fromLatin1(styleSheet));
-    label->setProperty("role", QStringLiteral("muted"));
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
