@@ -56,6 +56,14 @@ PreparedCatalog::Ptr preparedCatalogFor(const InsightConfig &config)
     return PreparedCatalog::of(*config.catalog, effectiveCatalogRevision(config.catalogRevision, config.catalog));
 }
 
+std::unique_ptr<PreparedCatalogScope> catalogLookupScope(const IngredientCatalog *catalog, quint64 ownerRevision)
+{
+    if (!catalog || catalog->isEmpty())
+        return nullptr;
+    return std::make_unique<PreparedCatalogScope>(
+        PreparedCatalog::of(*catalog, effectiveCatalogRevision(ownerRevision, catalog)));
+}
+
 const Ingredient *findCatalogIngredientByKey(const InsightConfig &config, const QString &key)
 {
     if (key.isEmpty() || !config.catalog)

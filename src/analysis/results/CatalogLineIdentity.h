@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct InsightConfig;
 struct IngredientIntelligence;
 
@@ -45,6 +47,13 @@ const Ingredient *resolveCatalogIdentity(const InsightConfig &config, const QStr
  * fingerprint when the options carry none). Null without a catalog.
  */
 PreparedCatalog::Ptr preparedCatalogFor(const InsightConfig &config);
+
+/**
+ * A scope in which the catalog lookups of `catalog` are hash hits, over its shared
+ * preparation at `ownerRevision` (a content fingerprint when 0). Null without rows.
+ * For code outside an analysis that looks many lines up (a display refresh).
+ */
+std::unique_ptr<PreparedCatalogScope> catalogLookupScope(const IngredientCatalog *catalog, quint64 ownerRevision);
 
 /**
  * First catalog ingredient found by one of `keys`, in order, skipping empty

@@ -20,5 +20,5 @@ HiddenWhileRebuilt::~HiddenWhileRebuilt()
         return;
     m_container->show();
     if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
-        m_focus->setFocus(m_focusReason);
+        m_focus->setFocus(Qt::OtherFocusReason);
 }

@@ -25,5 +25,4 @@ public:
 private:
     QPointer<QWidget> m_container;
     QPointer<QWidget> m_focus;
-    Qt::FocusReason m_focusReason = Qt::OtherFocusReason;
 };

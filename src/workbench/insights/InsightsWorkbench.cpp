@@ -1,9 +1,8 @@
 #include "workbench/insights/InsightsWorkbench.h"
 
 #include "advisor/RecipeImprovementAdvisor.h"
-#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/results/CatalogRevision.h"
+#include "analysis/results/CatalogLineIdentity.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
 #include "platform/GuiFreezeAudit.h"
@@ -25,8 +24,6 @@
 #include <QFutureWatcher>
 #include <QScopeGuard>
 #include <QSet>
-
-#include <optional>
 
 namespace {
 
@@ -432,9 +429,7 @@ void InsightsWorkbench::updateInsights()
     const auto clearUpdating = qScopeGuard([this] { m_updating = false; });
     // The measures and cards look every line up in the catalog, several times each:
     // inside the catalog's preparation those are hash hits, not passes over all rows.
-    std::optional<PreparedCatalogScope> catalogScope;
-    if (m_catalog && !m_catalog->isEmpty())
-        catalogScope.emplace(PreparedCatalog::of(*m_catalog, effectiveCatalogRevision(m_catalogRevision, m_catalog)));
+    const auto catalogScope = RecipeInsightsService::catalogLookupScope(m_catalog, m_catalogRevision);
     const bool selectionMoved = index != m_lastAnalyzedIndex;
     if (selectionMoved) {
         m_lastAnalyzedIndex = index;

@@ -2,13 +2,12 @@
 
 #include "advisor/AdviceWarningEvidence.h"
 #include "advisor/RecipeImprovementAdvisor.h"
-#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/physics/BuoyancyClassification.h"
 #include "analysis/water/HydrationModel.h"
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 #include "analysis/insights/RecipeInsightsService.h"
-#include "analysis/results/CatalogRevision.h"
+#include "analysis/results/CatalogLineIdentity.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
@@ -207,10 +206,7 @@ quint64 RecipeWorkbench::catalogRevision() const
 
 std::unique_ptr<PreparedCatalogScope> RecipeWorkbench::catalogLookupScope() const
 {
-    if (!m_catalog || m_catalog->isEmpty())
-        return nullptr;
-    return std::make_unique<PreparedCatalogScope>(
-        PreparedCatalog::of(*m_catalog, effectiveCatalogRevision(catalogRevision(), m_catalog)));
+    return RecipeInsightsService::catalogLookupScope(m_catalog, catalogRevision());
 }
 
 DisplayLanguage RecipeWorkbench::displayLanguage() const
