@@ -283,7 +283,5 @@ private:
     /** The shelf-life texts of the last run before and after (empty without a shelf sync). */
     QPair<QString, QString> m_runShelfTexts;
     int m_columnMode = -1;
-    int m_appliedColumnMinimumWidth = -1;
-    int m_appliedInnerMinimumWidth = -1;
     bool m_columnSyncPending = false;
 };

@@ -458,12 +458,10 @@ void InsightsTab::updateResponsiveColumns()
     // Every show asks again; laying out the whole page for an unchanged plan cost a tab
     // shown again most of its time.
     const int viewportWidth = m_scrollArea->viewport()->width();
-    if (columns == m_columnMode && plan.columnMinimumWidth == m_appliedColumnMinimumWidth
-        && plan.innerMinimumWidth == m_appliedInnerMinimumWidth
+    if (columns == m_columnMode && plan.columnMinimumWidth == m_grid.scoreColumn->minimumWidth()
+        && plan.innerMinimumWidth == m_grid.mainColumnsInner->minimumWidth()
         && (viewportWidth <= 0 || viewportWidth == m_contentWidget->minimumWidth()))
         return;
-    m_appliedColumnMinimumWidth = plan.columnMinimumWidth;
-    m_appliedInnerMinimumWidth = plan.innerMinimumWidth;
 
     m_grid.columnsRow->setDirection(QBoxLayout::LeftToRight);
     m_grid.columnsRow->setStretchFactor(m_grid.mainColumn, 1);
