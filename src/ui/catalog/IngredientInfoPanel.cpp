@@ -363,7 +363,11 @@ void IngredientInfoPanel::buildUi()
     m_confidenceSection = new IngredientCatalogDataConfidenceSection(card);
     grid->addWidget(m_confidenceSection, 9, 0, 1, 2);
 
-    scrollPage(m_tabs, overview, QString(), &m_overviewTab);
+    m_overviewCard = card;
+    m_overviewScroll = scrollPage(m_tabs, overview, QString(), &m_overviewTab);
+    // The pairs follow the width the card really gets: the viewport's, which changes with
+    // the panel and when the scroll bar comes or goes.
+    m_overviewScroll->viewport()->installEventFilter(this);
 
     // Functional Knowledge: hosts the section the owner hands over.
     m_knowledgeHost = new QWidget;
@@ -406,6 +410,7 @@ void IngredientInfoPanel::retranslateUi()
            "Inventory."));
     m_identityRows[MyInventoryRow].value->setToolTip(
         tr("Shows whether this ingredient has a stock row in My Inventory, including quantity and cost."));
+    arrangeSectionPairs();
 }
 
 void IngredientInfoPanel::changeEvent(QEvent *event)
@@ -514,21 +519,34 @@ void IngredientInfoPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     fitPicture();
-    arrangeSectionPairs();
+}
+
+bool IngredientInfoPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && m_overviewScroll && watched == m_overviewScroll->viewport())
+        arrangeSectionPairs();
+    return QWidget::eventFilter(watched, event);
 }
 
 void IngredientInfoPanel::arrangeSectionPairs()
 {
-    // Content, card and scroll-bar margins around the two sections of a pair.
-    constexpr int kChrome = 32 + 24 + 24;
-    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // The card's frame (the theme's border and padding) and its grid's margins sit
+    // between the viewport and the sections.
+    const QMargins frame = m_overviewCard->contentsMargins();
+    const QMargins margins = m_overviewCard->layout()->contentsMargins();
+    const int available = m_overviewScroll->viewport()->width() - frame.left() - frame.right() - margins.left()
+        - margins.right();
     for (QBoxLayout *pair : std::as_const(m_sectionPairs)) {
-        int needed = kChrome + scrollBar;
+        int needed = pair->spacing() * (pair->count() - 1);
         for (int i = 0; i < pair->count(); ++i) {
-            if (const QWidget *section = pair->itemAt(i)->widget())
+            if (QWidget *section = pair->itemAt(i)->widget()) {
+                // A label's new text marks only its own grid stale; the section's layout
+                // would answer with the minimum of the texts before until the next pass.
+                section->layout()->invalidate();
                 needed += section->minimumSizeHint().width();
+            }
         }
-        const auto direction = width() >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        const auto direction = available >= needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
         if (pair->direction() != direction)
             pair->setDirection(direction);
     }
@@ -568,6 +586,7 @@ void IngredientInfoPanel::clear()
         m_clearKnowledge();
     setFunctionalKnowledgeAvailable(false);
     showPicture(placeholderPicturePath());
+    arrangeSectionPairs();
 }
 
 void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inStock, const QList<Ingredient> *catalog,
@@ -734,4 +753,7 @@ void IngredientInfoPanel::showIngredient(const Ingredient &ingredient, bool inSt
     setFunctionalKnowledgeAvailable(knowledge);
     if (knowledge && wasKnowledge)
         m_tabs->setCurrentIndex(m_knowledgeTab);
+    // The values just set decide whether a pair still fits side by side; a panel
+    // arranged while it was empty would otherwise clip the right-hand column.
+    arrangeSectionPairs();
 }

@@ -17,6 +17,7 @@ class IngredientCatalogPreservationSection;
 class QBoxLayout;
 class QFrame;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 
 /**
@@ -78,6 +79,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     DisplayLanguage m_language;
@@ -102,6 +104,8 @@ private:
     QLabel *m_captionLabel = nullptr;
     QFrame *m_contentFrame = nullptr;
     QList<QBoxLayout *> m_sectionPairs;
+    QFrame *m_overviewCard = nullptr;
+    QScrollArea *m_overviewScroll = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_headerLabel = nullptr;
     QLabel *m_headerIcon = nullptr;

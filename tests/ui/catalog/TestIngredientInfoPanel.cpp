@@ -4,6 +4,7 @@
 #include "ui/catalog/IngredientDetailSections.h"
 #include "ui/catalog/IngredientInfoPanel.h"
 #include "ui/common/IngredientPictureCache.h"
+#include "ui/common/StyleManager.h"
 #include "support/FixturePaths.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QtTest>
@@ -129,6 +132,7 @@ private slots:
     void oilFromTheIntelligenceRecords();
     void functionalKnowledgeTab();
     void titleAndSections();
+    void valuesStayInsideTheCard();
 
 private:
     QList<Ingredient> m_catalog;
@@ -480,6 +484,63 @@ void TestIngredientInfoPanel::titleAndSections()
     QVERIFY(!liquidSection->isVisibleTo(&panel));
     QVERIFY(!preservation->isVisibleTo(&panel));
     QVERIFY(shows(panel, QStringLiteral("Select an ingredient")));
+}
+
+void TestIngredientInfoPanel::valuesStayInsideTheCard()
+{
+    // The panel is laid out empty first; an ingredient's longer values must then still fit
+    // the overview's viewport (its pairs of sections stacking where they no longer fit side
+    // by side), at every width the catalog's splitter can give it.
+    Ingredient rich = builtIn(QStringLiteral("fish_meal"), QStringLiteral("Fish Meal"));
+    rich.protein.set(65.0);
+    rich.fat.set(9.0);
+    rich.fiber.set(1.5);
+    rich.density.set(0.62);
+    rich.digestibility.set(0.88);
+    rich.solubility.set(0.35);
+    rich.bindingRating.set(0.42);
+    rich.attraction.set(0.8);
+    rich.oilContent.set(0.12);
+    rich.usageMin.set(5.0);
+    rich.usageMax.set(40.0);
+    // A tag is one word: the identity section can wrap between tags only.
+    rich.functionalTags = QStringLiteral("marine, digestibility-and-attraction-enhancer");
+    // The theme's sheet puts a border and padding around the card.
+    StyleManager::instance()->applyTheme(qApp, StyleManager::Theme::Light);
+    // Texts as wide as a longer language's.
+    const QFont applicationFont = QApplication::font();
+    QFont large = applicationFont;
+    large.setPointSizeF(applicationFont.pointSizeF() * 1.3);
+    QApplication::setFont(large);
+    const auto plain = qScopeGuard([&] {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(applicationFont);
+    });
+    QStringList clipped;
+    for (int width = 360; width <= 720; width += 8) {
+        IngredientInfoPanel panel;
+        panel.resize(width, 900);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QCoreApplication::processEvents();
+        panel.showIngredient(rich, true, &m_catalog, true);
+        QCoreApplication::processEvents();
+        QWidget *viewport = nullptr;
+        for (const QScrollArea *scroll : panel.findChildren<QScrollArea *>())
+            if (scroll->isVisible())
+                viewport = scroll->viewport();
+        QVERIFY(viewport);
+        for (const QLabel *label : viewport->findChildren<QLabel *>()) {
+            const int right = label->mapTo(viewport, QPoint(label->width(), 0)).x();
+            if (label->isVisible() && !label->text().isEmpty() && right > viewport->width())
+                clipped << QStringLiteral("%1: \"%2\" ends at %3 of %4")
+                               .arg(width)
+                               .arg(label->text().left(30))
+                               .arg(right)
+                               .arg(viewport->width());
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestIngredientInfoPanel)
