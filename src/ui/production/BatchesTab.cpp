@@ -10,6 +10,7 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
+#include "ui/production/BatchHistoryTableModel.h"
 #include "ui/production/BatchesTabTables.h"
 #include "workbench/batches/BatchesWorkbench.h"
 
@@ -21,6 +22,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QToolTip>
@@ -309,7 +312,10 @@ void BatchesTab::buildUi()
     filterRow->addWidget(m_historyFilter, 1);
     filterRow->addWidget(m_rangeCombo);
     historyLayout->addLayout(filterRow);
-    m_historyTable = makeTable(historyBox);
+    m_historyTable = new QTableView(historyBox);
+    setUpReadOnlyTable(m_historyTable);
+    m_historyModel = new BatchHistoryTableModel(this);
+    m_historyTable->setModel(m_historyModel);
     m_historyTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_historyTable->setObjectName(QStringLiteral("batchHistoryTable"));
     m_historyTable->setMinimumHeight(160);
@@ -353,7 +359,8 @@ void BatchesTab::buildUi()
     connect(m_historyFilter, &QLineEdit::textChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_rangeCombo, &QComboBox::currentIndexChanged, this, &BatchesTab::applyHistoryFilter);
     connect(m_deleteButton, &QPushButton::clicked, this, &BatchesTab::deleteSelectedCommittedBatch);
-    connect(m_historyTable, &QTableWidget::itemSelectionChanged, this, &BatchesTab::historyRowSelected);
+    connect(m_historyTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BatchesTab::historyRowSelected);
 }
 
 void BatchesTab::retranslateUi()
@@ -478,7 +485,7 @@ void BatchesTab::rebuildLiveSnapshot()
 void BatchesTab::leaveCommittedView()
 {
     m_viewingCommittedBatch = false;
-    const QSignalBlocker block(m_historyTable);
+    // An empty selection shows no batch: clearing it leaves the live plan on screen.
     m_historyTable->clearSelection();
 }
 
@@ -651,7 +658,7 @@ void BatchesTab::commitBatch()
 
 void BatchesTab::focusPrimaryControl()
 {
-    if (m_historyTable->rowCount() > 0)
+    if (m_historyModel->rowCount() > 0)
         m_historyTable->setFocus(Qt::OtherFocusReason);
     else
         m_recipeCombo->setFocus(Qt::OtherFocusReason);

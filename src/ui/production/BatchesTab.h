@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class BatchHistoryTableModel;
 class BatchesWorkbench;
 struct CommittedBatchView;
 class QChartView;
@@ -19,6 +20,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QToolButton;
 class UiEmptyStateWidget;
@@ -111,8 +113,6 @@ private:
     RecipeVersionSnapshot m_liveSnapshot;
     QString m_pendingRecipeName;
     int m_pendingVersionNumber = -1;
-    /** The rows the history table shows, for its filter. */
-    QList<BatchHistoryView::Row> m_historyRows;
     bool m_presentationPending = false;
     bool m_viewingCommittedBatch = false;
     int m_rebuildCount = 0;
@@ -144,7 +144,8 @@ private:
     QChartView *m_chartView = nullptr;
     QLineEdit *m_historyFilter = nullptr;
     QComboBox *m_rangeCombo = nullptr;
-    QTableWidget *m_historyTable = nullptr;
+    BatchHistoryTableModel *m_historyModel = nullptr;
+    QTableView *m_historyTable = nullptr;
     UiEmptyStateWidget *m_emptyState = nullptr;
     QPushButton *m_deleteButton = nullptr;
 };

@@ -6,50 +6,34 @@
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
-#include "ui/production/BatchesTabTables.h"
+#include "ui/production/BatchHistoryTableModel.h"
 #include "workbench/batches/BatchesWorkbench.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
 // The committed batches: the history table, its filter, deletion and exports.
 
-using namespace BatchesTabTables;
-
 void BatchesTab::refreshHistory()
 {
-    m_historyRows = m_workbench->historyRows();
-    {
-        const QSignalBlocker block(m_historyTable);
-        m_historyTable->clear();
-        const QStringList headers = BatchHistoryView::headers();
-        m_historyTable->setColumnCount(int(headers.size()));
-        m_historyTable->setHorizontalHeaderLabels(headers);
-        m_historyTable->setRowCount(0);
-        for (const BatchHistoryView::Row &row : std::as_const(m_historyRows)) {
-            appendRow(m_historyTable, row.cells);
-            QTableWidgetItem *first = m_historyTable->item(m_historyTable->rowCount() - 1, 0);
-            first->setData(Qt::UserRole, row.historyIndex);
-            first->setToolTip(row.toolTip);
-        }
-        QHeaderView *header = m_historyTable->horizontalHeader();
-        header->setStretchLastSection(false);
-        const QList<int> widths = BatchHistoryView::columnWidths();
-        for (int c = 0; c < widths.size(); ++c) {
-            header->setSectionResizeMode(c, QHeaderView::Fixed);
-            // Never narrower than the header text ("Actual extra water" was cut at both ends).
-            header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
-        }
-        // The recipe name takes the room the fixed columns leave.
-        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_historyModel->setRows(m_workbench->historyRows(), BatchHistoryView::headers());
+    QHeaderView *header = m_historyTable->horizontalHeader();
+    header->setStretchLastSection(false);
+    const QList<int> widths = BatchHistoryView::columnWidths();
+    for (int c = 0; c < widths.size(); ++c) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        // Never narrower than the header text ("Actual extra water" was cut at both ends).
+        header->resizeSection(c, std::max(widths.at(c), header->sectionSizeHint(c)));
     }
+    // The recipe name takes the room the fixed columns leave.
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     if (m_workbench->history().isEmpty()) {
         UiEmptyStateContent content;
         content.title = tr("No prepared batches");
@@ -70,47 +54,40 @@ void BatchesTab::applyHistoryFilter()
     const QString needle = m_historyFilter->text();
     const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
     const QDateTime now = QDateTime::currentDateTime();
-    for (int r = 0; r < m_historyTable->rowCount() && r < m_historyRows.size(); ++r)
-        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(m_historyRows.at(r), needle, range, now));
+    const QList<BatchHistoryView::Row> &rows = m_historyModel->rows();
+    for (int r = 0; r < rows.size(); ++r)
+        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(rows.at(r), needle, range, now));
 }
 
 void BatchesTab::historyRowSelected()
 {
-    const QList<QTableWidgetItem *> selected = m_historyTable->selectedItems();
+    const QModelIndexList selected = m_historyTable->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    const QTableWidgetItem *first = m_historyTable->item(selected.first()->row(), 0);
-    if (first)
-        showCommittedBatch(first->data(Qt::UserRole).toInt());
+    showCommittedBatch(m_historyModel->rows().at(selected.first().row()).historyIndex);
 }
 
 void BatchesTab::selectHistoryBatch(const QString &batchId)
 {
     if (batchId.trimmed().isEmpty())
         return;
-    for (int r = 0; r < m_historyTable->rowCount(); ++r) {
-        QTableWidgetItem *item = m_historyTable->item(r, 0);
-        if (item && item->toolTip().contains(tr("Batch ID: %1").arg(batchId))) {
-            {
-                const QSignalBlocker block(m_historyTable);
-                m_historyTable->clearSelection();
-            }
-            m_historyTable->selectRow(r);
-            m_historyTable->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-            return;
-        }
-    }
+    const int row = m_historyModel->rowOfBatch(batchId);
+    if (row < 0)
+        return;
+    // Cleared first, so a row already selected is shown again.
+    m_historyTable->clearSelection();
+    m_historyTable->selectRow(row);
+    m_historyTable->scrollTo(m_historyModel->index(row, 0), QAbstractItemView::PositionAtCenter);
 }
 
 void BatchesTab::deleteSelectedCommittedBatch()
 {
-    if (m_historyTable->selectedItems().isEmpty()) {
+    if (!m_historyTable->selectionModel()->hasSelection()) {
         QMessageBox::information(this, tr("Delete batch"), BatchHistoryView::noSelectionMessage());
         return;
     }
-    const int row = m_historyTable->currentRow();
-    const QTableWidgetItem *item = row >= 0 ? m_historyTable->item(row, 0) : nullptr;
-    const int index = item ? item->data(Qt::UserRole).toInt() : -1;
+    const QModelIndex current = m_historyTable->currentIndex();
+    const int index = current.isValid() ? m_historyModel->rows().at(current.row()).historyIndex : -1;
     const QList<BatchRecord> &history = m_workbench->history();
     if (index < 0 || index >= history.size()) {
         QMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));

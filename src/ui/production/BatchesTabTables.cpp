@@ -5,14 +5,19 @@
 
 namespace BatchesTabTables {
 
-QTableWidget *makeTable(QWidget *parent)
+void setUpReadOnlyTable(QTableView *table)
 {
-    auto *table = new QTableWidget(parent);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setDefaultSectionSize(24);
     table->setAlternatingRowColors(true);
+}
+
+QTableWidget *makeTable(QWidget *parent)
+{
+    auto *table = new QTableWidget(parent);
+    setUpReadOnlyTable(table);
     return table;
 }
 

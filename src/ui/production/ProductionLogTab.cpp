@@ -7,6 +7,7 @@
 #include "ui/production/LotCertificatePdf.h"
 #include "ui/production/ProductionEvidenceDetailDialog.h"
 #include "ui/production/ProductionIntelligenceDialog.h"
+#include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
@@ -34,23 +35,13 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-
-/** Sorts the Feedback column by status number, not by its text. */
-class FeedbackStatusTableItem : public QTableWidgetItem
-{
-public:
-    using QTableWidgetItem::QTableWidgetItem;
-    bool operator<(const QTableWidgetItem &other) const override
-    {
-        return data(Qt::UserRole + 1).toInt() < other.data(Qt::UserRole + 1).toInt();
-    }
-};
 
 QLabel *detailLabel(const QString &objectName, QWidget *parent)
 {
@@ -201,7 +192,9 @@ void ProductionLogTab::buildUi()
     filterRows->addLayout(second);
     layout->addWidget(filters);
 
-    m_table = new QTableWidget(0, int(ProductionLogView::headers().size()), inner);
+    m_model = new ProductionLogTableModel(this);
+    m_table = new QTableView(inner);
+    m_table->setModel(m_model);
     m_table->setObjectName(QStringLiteral("productionLogTable"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -310,8 +303,8 @@ void ProductionLogTab::buildUi()
     connect(days7, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days7); });
     connect(days30, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::Days30); });
     connect(thisYear, &QPushButton::clicked, this, [this] { quickRange(ProductionLogView::QuickRange::ThisYear); });
-    connect(m_table, &QTableWidget::itemSelectionChanged, this, &ProductionLogTab::updateDetails);
-    connect(m_table, &QTableWidget::itemDoubleClicked, this, &ProductionLogTab::openSelectedBatch);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ProductionLogTab::updateDetails);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_openBatch, &QPushButton::clicked, this, &ProductionLogTab::openSelectedBatch);
     connect(m_label, &QPushButton::clicked, this, &ProductionLogTab::openLabelForSelection);
     connect(m_labelEditor, &QPushButton::clicked, this, &ProductionLogTab::openLabelEditor);
@@ -328,7 +321,7 @@ void ProductionLogTab::retranslateUi()
 {
     m_title->setText(tr("Production Log"));
     m_search->setPlaceholderText(tr("Search recipe / operator / batch ID / version…"));
-    m_table->setHorizontalHeaderLabels(ProductionLogView::headers());
+    m_model->setHeaders(ProductionLogView::headers());
     const QList<int> widths = ProductionLogView::columnWidths();
     for (int c = 0; c < widths.size(); ++c) {
         m_table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
@@ -387,30 +380,10 @@ void ProductionLogTab::rebuildFilterOptions()
 void ProductionLogTab::rebuildTable()
 {
     m_table->setSortingEnabled(false);
-    {
-        const QSignalBlocker block(m_table);
-        m_table->setRowCount(0);
-        for (const ProductionLogView::Row &row : m_workbench->rows()) {
-            const int r = m_table->rowCount();
-            m_table->insertRow(r);
-            for (int c = 0; c < row.cells.size(); ++c) {
-                QTableWidgetItem *item = c == 7 ? new FeedbackStatusTableItem(row.cells.at(c))
-                                                : new QTableWidgetItem(row.cells.at(c));
-                if (c == 0)
-                    item->setData(Qt::UserRole, row.batchId);
-                if (c == 5)
-                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                if (c == 7) {
-                    item->setData(Qt::UserRole, row.feedbackKey);
-                    item->setData(Qt::UserRole + 1, row.feedbackStatus);
-                    item->setToolTip(row.feedbackToolTip);
-                }
-                m_table->setItem(r, c, item);
-            }
-        }
-    }
+    m_model->setRows(m_workbench->rows());
+    // Enabling sorts by the header's last column first; newest first then orders what it left.
     m_table->setSortingEnabled(true);
-    m_table->sortByColumn(0, Qt::DescendingOrder);
+    m_table->sortByColumn(ProductionLogTableModel::ProducedAtColumn, Qt::DescendingOrder);
     updateDetails();
 }
 
@@ -440,9 +413,8 @@ void ProductionLogTab::applyFilters()
 {
     const QSet<QString> passing = m_workbench->passingBatchIds(currentFilter());
     int visible = 0;
-    for (int r = 0; r < m_table->rowCount(); ++r) {
-        const QTableWidgetItem *first = m_table->item(r, 0);
-        const bool show = first && passing.contains(first->data(Qt::UserRole).toString());
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const bool show = passing.contains(m_model->rowAt(r).batchId);
         m_table->setRowHidden(r, !show);
         visible += show ? 1 : 0;
     }
@@ -472,16 +444,13 @@ void ProductionLogTab::quickRange(ProductionLogView::QuickRange range)
 
 const ProductionRecord *ProductionLogTab::selectedRecord() const
 {
-    const int row = m_table->currentRow();
-    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
-    if (!first)
-        return nullptr;
-    return m_workbench->record(first->data(Qt::UserRole).toString());
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? m_workbench->record(m_model->rowAt(current.row()).batchId) : nullptr;
 }
 
 void ProductionLogTab::updateDetails()
 {
-    const bool hasRow = m_table->currentRow() >= 0 && m_table->item(m_table->currentRow(), 0);
+    const bool hasRow = m_table->currentIndex().isValid();
     const ProductionRecord *record = selectedRecord();
     const ProductionRunDetail detail = m_workbench->runDetail(record, hasRow);
     m_eggDetail->setText(detail.eggText);
@@ -496,8 +465,7 @@ void ProductionLogTab::updateDetails()
     m_frozenReport->setEnabled(detail.hasFrozenExplainabilityReport);
     m_openBatch->setEnabled(record != nullptr);
     m_editObservations->setEnabled(hasRow);
-    const QTableWidgetItem *first = hasRow ? m_table->item(m_table->currentRow(), 0) : nullptr;
-    m_label->setEnabled(first && !first->data(Qt::UserRole).toString().trimmed().isEmpty());
+    m_label->setEnabled(!currentBatchId().isEmpty());
     m_exportLabel->setEnabled(m_label->isEnabled());
     m_viewEvidence->setEnabled(hasRow);
 }
@@ -522,9 +490,8 @@ void ProductionLogTab::openObservationEditor()
 
 QString ProductionLogTab::currentBatchId() const
 {
-    const int row = m_table->currentRow();
-    const QTableWidgetItem *first = row >= 0 ? m_table->item(row, 0) : nullptr;
-    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    const QModelIndex current = m_table->currentIndex();
+    const QString batchId = current.isValid() ? m_model->rowAt(current.row()).batchId : QString();
     return batchId.trimmed().isEmpty() ? QString() : batchId;
 }
 
@@ -542,17 +509,16 @@ void ProductionLogTab::openLabelEditor()
 
 QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)
 {
-    const QTableWidgetItem *item = m_table->itemAt(pos);
-    if (!item)
+    const QModelIndex index = m_table->indexAt(pos);
+    if (!index.isValid())
         return nullptr;
-    const int row = item->row();
-    const QTableWidgetItem *first = m_table->item(row, 0);
-    const QString batchId = first ? first->data(Qt::UserRole).toString() : QString();
+    const int row = index.row();
+    const QString batchId = m_model->rowAt(row).batchId;
     if (batchId.trimmed().isEmpty())
         return nullptr;
     auto *menu = new QMenu(parent);
     menu->addAction(tr("Open batch details"), this, [this, row] {
-        m_table->setCurrentCell(row, 0);
+        m_table->setCurrentIndex(m_model->index(row, 0));
         openSelectedBatch();
     });
     menu->addAction(tr("View Label"), this, [this, batchId] { emit batchLabelRequested(batchId); });
@@ -684,17 +650,13 @@ bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content
                                                                : QModelIndexList();
     if (selected.isEmpty())
         return false;
-    const int row = selected.first().row();
-    const auto cell = [this, row](int column) {
-        const QTableWidgetItem *item = m_table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    content->producedAt = cell(0);
-    content->lot = cell(1);
-    content->recipe = cell(3);
-    content->version = cell(4);
-    content->batchKg = cell(5);
-    content->operatorName = cell(6);
+    const QStringList &cells = m_model->rowAt(selected.first().row()).cells;
+    content->producedAt = cells.value(ProductionLogTableModel::ProducedAtColumn);
+    content->lot = cells.value(ProductionLogTableModel::LotColumn);
+    content->recipe = cells.value(ProductionLogTableModel::RecipeColumn);
+    content->version = cells.value(ProductionLogTableModel::VersionColumn);
+    content->batchKg = cells.value(ProductionLogTableModel::BatchKgColumn);
+    content->operatorName = cells.value(ProductionLogTableModel::OperatorColumn);
     return true;
 }
 

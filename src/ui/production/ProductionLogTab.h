@@ -8,13 +8,14 @@
 
 #include <QWidget>
 
+class ProductionLogTableModel;
 class ProductionWorkbench;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 
 /**
@@ -114,7 +115,8 @@ private:
     QComboBox *m_feedback = nullptr;
     QDateEdit *m_from = nullptr;
     QDateEdit *m_to = nullptr;
-    QTableWidget *m_table = nullptr;
+    ProductionLogTableModel *m_model = nullptr;
+    QTableView *m_table = nullptr;
     QLabel *m_emptyState = nullptr;
     QLabel *m_eggDetail = nullptr;
     QLabel *m_hookbaitDetail = nullptr;

@@ -16,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QStandardPaths>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +36,8 @@ private slots:
     void staleInventoryIsAcceptedInPlace();
     void typedBatchSize_data();
     void typedBatchSize();
+    void selectingABatchShowsThatBatch_data();
+    void selectingABatchShowsThatBatch();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -133,6 +137,50 @@ void TestBatchesTab::typedBatchSize()
     QTest::keyClick(size, Qt::Key_Return);
     QCOMPARE(size->value(), value);
     QCOMPARE(limit->text(), note);
+}
+
+void TestBatchesTab::selectingABatchShowsThatBatch_data()
+{
+    QTest::addColumn<QString>("batchId");
+    QTest::addColumn<double>("batchKg");
+    QTest::addColumn<int>("row");
+    // Newest first: B10 is shown above B1, whose id begins B10's.
+    QTest::addRow("an id that begins a newer one") << QStringLiteral("B1") << 2.0 << 1;
+    QTest::addRow("the newer id") << QStringLiteral("B10") << 5.0 << 0;
+}
+
+void TestBatchesTab::selectingABatchShowsThatBatch()
+{
+    QFETCH(QString, batchId);
+    QFETCH(double, batchKg);
+    QFETCH(int, row);
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    const auto batch = [](const QString &id, double kg, const QString &time) {
+        BatchRecord record;
+        record.batchId = id;
+        record.recipeName = QStringLiteral("Spring mix");
+        record.batchKg = kg;
+        record.timestampUtc = time;
+        return record;
+    };
+    session->setBatchHistory({batch(QStringLiteral("B1"), 2.0, QStringLiteral("2025-03-01T09:00:00Z")),
+                              batch(QStringLiteral("B10"), 5.0, QStringLiteral("2025-03-02T09:00:00Z"))});
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto *history = tab.findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
+    QVERIFY(history);
+    QCOMPARE(history->model()->rowCount(), 2);
+
+    tab.selectHistoryBatch(batchId);
+    QVERIFY(tab.viewingCommittedBatch());
+    const QModelIndexList selected = history->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), row);
+    QCOMPARE(tab.findChild<QDoubleSpinBox *>(QStringLiteral("batchSizeSpin"))->value(), batchKg);
 }
 
 void TestBatchesTab::planShowsScaledRows()

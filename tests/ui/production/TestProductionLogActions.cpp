@@ -4,17 +4,19 @@
 #include "ui/production/LabelEditorDialog.h"
 #include "ui/production/ProductionIntelligenceDialog.h"
 #include "ui/production/ProductionLogTab.h"
+#include "ui/production/ProductionLogTableModel.h"
 #include "ui/production/ProductionObservationDialog.h"
 #include "workbench/production/ProductionWorkbench.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLabel>
@@ -70,6 +72,7 @@ private slots:
     void tableContextMenu();
     void certificateReadsTheSelectedRow();
     void intelligenceAnalysesHiddenRowsToo();
+    void filteredRowsStayHiddenThroughASort();
     void editorResult_data();
     void editorResult();
     void aboutPanelOnTheInfoButton();
@@ -82,7 +85,12 @@ private:
     std::unique_ptr<AppSession> m_session;
     std::unique_ptr<ProductionWorkbench> m_workbench;
     ProductionLogTab *m_tab = nullptr;
-    QTableWidget *table() const { return m_tab->findChild<QTableWidget *>(QStringLiteral("productionLogTable")); }
+    QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("productionLogTable")); }
+    const ProductionLogTableModel *model() const { return qobject_cast<const ProductionLogTableModel *>(table()->model()); }
+    /** The run's id behind the row shown at `row`. */
+    QString shownId(int row) const { return model()->rowAt(row).batchId; }
+    QString shownCell(int row, int column) const { return model()->index(row, column).data().toString(); }
+    void setCurrentCell(int row, int column) const { table()->setCurrentIndex(model()->index(row, column)); }
     QPushButton *button(const char *name) const { return m_tab->findChild<QPushButton *>(QLatin1String(name)); }
 };
 
@@ -119,11 +127,11 @@ void TestProductionLogActions::labelOfTheCurrentRow()
     QSignalSpy spy(m_tab, &ProductionLogTab::batchLabelRequested);
     button("productionLogLabel")->click();
     QCOMPARE(spy.count(), 0);
-    table()->setCurrentCell(0, 0);
+    setCurrentCell(0, 0);
     QVERIFY(button("productionLogLabel")->isEnabled());
     button("productionLogLabel")->click();
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.first().first().toString(), table()->item(0, 0)->data(Qt::UserRole).toString());
+    QCOMPARE(spy.first().first().toString(), shownId(0));
     // Runs without frozen evidence leave the two evidence buttons disabled.
     QVERIFY(!button("productionLogFrozenSystems")->isEnabled());
     QVERIFY(!button("productionLogFrozenReport")->isEnabled());
@@ -148,18 +156,18 @@ void TestProductionLogActions::labelExportOfTheCurrentRow()
     QVERIFY(exportLabel->menu());
     const QList<QAction *> actions = exportLabel->menu()->actions();
     QCOMPARE(actions.size(), 2);
-    table()->setCurrentCell(-1, -1);
+    setCurrentCell(-1, -1);
     QVERIFY(!exportLabel->isEnabled());
     actions[actionIndex]->trigger();
     QCOMPARE(pdfSpy.count() + pngSpy.count(), 0);
 
-    table()->setCurrentCell(1, 0);
+    setCurrentCell(1, 0);
     QVERIFY(exportLabel->isEnabled());
     actions[actionIndex]->trigger();
     QCOMPARE(pdfSpy.count(), pdf ? 1 : 0);
     QCOMPARE(pngSpy.count(), pdf ? 0 : 1);
     const QSignalSpy &fired = pdf ? pdfSpy : pngSpy;
-    QCOMPARE(fired.first().first().toString(), table()->item(1, 0)->data(Qt::UserRole).toString());
+    QCOMPARE(fired.first().first().toString(), shownId(1));
 }
 
 void TestProductionLogActions::tableContextMenu_data()
@@ -191,7 +199,7 @@ void TestProductionLogActions::tableContextMenu()
     // Far below the two rows: no item, no menu.
     QVERIFY(!m_tab->tableContextMenu(QPoint(5, table()->viewport()->height() - 2), m_tab));
 
-    const QRect second = table()->visualItemRect(table()->item(1, 2));
+    const QRect second = table()->visualRect(model()->index(1, 2));
     std::unique_ptr<QMenu> menu(m_tab->tableContextMenu(second.center(), m_tab));
     QVERIFY(menu);
     QStringList texts;
@@ -209,7 +217,7 @@ void TestProductionLogActions::tableContextMenu()
     QCOMPARE(pdf.count(), pdfCount);
     QCOMPARE(png.count(), pngCount);
     QCOMPARE(open.count(), openCount);
-    const QString secondId = table()->item(1, 0)->data(Qt::UserRole).toString();
+    const QString secondId = shownId(1);
     for (QSignalSpy *spy : {&label, &pdf, &png, &open}) {
         if (!spy->isEmpty())
             QCOMPARE(spy->first().first().toString(), secondId);
@@ -223,14 +231,14 @@ void TestProductionLogActions::certificateReadsTheSelectedRow()
     QVERIFY(!m_tab->selectedCertificateContent(&content));
 
     // Only the second row is selected: its displayed cells fill the certificate.
-    table()->setCurrentCell(1, 4);
+    setCurrentCell(1, 4);
     QVERIFY(m_tab->selectedCertificateContent(&content));
-    QCOMPARE(content.producedAt, table()->item(1, 0)->text());
-    QCOMPARE(content.lot, table()->item(1, 1)->text());
-    QCOMPARE(content.recipe, table()->item(1, 3)->text());
-    QCOMPARE(content.version, table()->item(1, 4)->text());
+    QCOMPARE(content.producedAt, shownCell(1, 0));
+    QCOMPARE(content.lot, shownCell(1, 1));
+    QCOMPARE(content.recipe, shownCell(1, 3));
+    QCOMPARE(content.version, shownCell(1, 4));
     QCOMPARE(content.batchKg, QStringLiteral("2.00"));
-    QCOMPARE(content.operatorName, table()->item(1, 6)->text());
+    QCOMPARE(content.operatorName, shownCell(1, 6));
     QVERIFY(content.recipe == QStringLiteral("Alpha") || content.recipe == QStringLiteral("Beta"));
 }
 
@@ -248,6 +256,25 @@ void TestProductionLogActions::intelligenceAnalysesHiddenRowsToo()
     QCOMPARE(included, 2);
 }
 
+void TestProductionLogActions::filteredRowsStayHiddenThroughASort()
+{
+    // Newest first: Beta's run above Alpha's.
+    QCOMPARE(shownId(0), QStringLiteral("B2"));
+    m_tab->findChild<QLineEdit *>()->setText(QStringLiteral("Alpha"));
+    QVERIFY(table()->isRowHidden(0));
+    QVERIFY(!table()->isRowHidden(1));
+
+    // A click on the Recipe header moves Alpha's run up; the filter's verdict moves with it.
+    const int recipe = ProductionLogTableModel::RecipeColumn;
+    QTest::mouseClick(table()->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(table()->horizontalHeader()->sectionViewportPosition(recipe) + 10,
+                             table()->horizontalHeader()->height() / 2));
+    QCOMPARE(table()->horizontalHeader()->sortIndicatorSection(), recipe);
+    QCOMPARE(shownId(0), QStringLiteral("B1"));
+    QVERIFY(!table()->isRowHidden(0));
+    QVERIFY(table()->isRowHidden(1));
+}
+
 void TestProductionLogActions::editorResult_data()
 {
     QTest::addColumn<bool>("accept");
@@ -261,14 +288,14 @@ void TestProductionLogActions::editorResult()
     QFETCH(bool, accept);
     QFETCH(int, emitted);
     QSignalSpy spy(m_tab, &ProductionLogTab::productionObservationsSaved);
-    table()->setCurrentCell(0, 0);
-    const QString shownId = table()->item(0, 0)->data(Qt::UserRole).toString();
+    setCurrentCell(0, 0);
+    const QString currentId = shownId(0);
     const bool opened = closeModalDuring<ProductionObservationDialog>(
         [this] { button("productionLogEditObservations")->click(); }, [](ProductionObservationDialog *) {}, accept);
     QVERIFY(opened);
     QCOMPARE(spy.count(), emitted);
     if (emitted)
-        QCOMPARE(spy.first().first().toString(), shownId);
+        QCOMPARE(spy.first().first().toString(), currentId);
 }
 
 void TestProductionLogActions::aboutPanelOnTheInfoButton()

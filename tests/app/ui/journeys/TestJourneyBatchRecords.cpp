@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -165,9 +166,10 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
 
     // Log the outcome: 7.6 kg weighed, a note and a hardness rating.
     QWidget *log = m_journey.openTab(MainWindow::ProductionLogTab);
-    auto *table = log->findChild<QTableWidget *>(QStringLiteral("productionLogTable"));
+    auto *table = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
     QVERIFY(table);
-    QVERIFY(JourneyWindow::waitFor([table] { return table->rowCount() == 1; }));
+    QAbstractItemModel *logRows = table->model();
+    QVERIFY(JourneyWindow::waitFor([logRows] { return logRows->rowCount() == 1; }));
     table->selectRow(0);
     m_journey.handleNextDialog([](QWidget *box) {
         auto *finished = box->findChild<QLineEdit *>(QStringLiteral("obs_finishedMassKg"));
@@ -190,14 +192,15 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg.value, 7.6);
 
     // The log and the dashboard show what was weighed, and one batch is no verdict.
-    const QStringList headers = [table] {
+    const QStringList headers = [logRows] {
         QStringList titles;
-        for (int c = 0; c < table->columnCount(); ++c)
-            titles << table->horizontalHeaderItem(c)->text();
+        for (int c = 0; c < logRows->columnCount(); ++c)
+            titles << logRows->headerData(c, Qt::Horizontal).toString();
         return titles;
     }();
-    QVERIFY(JourneyWindow::waitFor([table, headers] {
-        return table->item(0, int(headers.indexOf(QStringLiteral("Finished kg"))))->text()
+    QVERIFY(headers.contains(QStringLiteral("Finished kg")));
+    QVERIFY(JourneyWindow::waitFor([logRows, headers] {
+        return logRows->index(0, int(headers.indexOf(QStringLiteral("Finished kg")))).data().toString()
                == QStringLiteral("7.60 (weighed)");
     }));
     QWidget *overview = m_journey.openTab(MainWindow::OverviewTab);

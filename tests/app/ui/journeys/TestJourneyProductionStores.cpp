@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace journey_production_stores {
@@ -96,13 +96,13 @@ void TestJourneyProductionStores::aCommitJoinsTheHistoryReadAfterTheWindow()
     QCOMPARE(runBatchIds(session->productionRecords()).mid(0, 3), kSeeded);
 
     // Both tabs show the whole history, the new batch with it.
-    auto *historyTable = batches->findChild<QTableWidget *>(QStringLiteral("batchHistoryTable"));
+    auto *historyTable = batches->findChild<QTableView *>(QStringLiteral("batchHistoryTable"));
     QVERIFY(historyTable);
-    QVERIFY(JourneyWindow::waitFor([historyTable] { return historyTable->rowCount() == 4; }));
+    QVERIFY(JourneyWindow::waitFor([historyTable] { return historyTable->model()->rowCount() == 4; }));
     QWidget *log = journey.openTab(MainWindow::ProductionLogTab);
-    auto *logTable = log->findChild<QTableWidget *>(QStringLiteral("productionLogTable"));
+    auto *logTable = log->findChild<QTableView *>(QStringLiteral("productionLogTable"));
     QVERIFY(logTable);
-    QVERIFY(JourneyWindow::waitFor([logTable] { return logTable->rowCount() == 4; }));
+    QVERIFY(JourneyWindow::waitFor([logTable] { return logTable->model()->rowCount() == 4; }));
 
     // A second start reads the four back from the files.
     QVERIFY(journey.restart());

@@ -1,0 +1,79 @@
+#include "ui/production/BatchHistoryTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+namespace {
+
+BatchHistoryView::Row historyRow(int historyIndex, const QString &id, const QString &recipe)
+{
+    BatchHistoryView::Row r;
+    r.historyIndex = historyIndex;
+    r.batchId = id;
+    r.cells = {recipe, QStringLiteral("2.50"), QStringLiteral("2.05")};
+    r.toolTip = QStringLiteral("Batch ID: %1").arg(id);
+    return r;
+}
+
+const QStringList kHistoryHeaders = {QStringLiteral("Recipe"), QStringLiteral("Wet (kg)"), QStringLiteral("Yield (kg)")};
+
+} // namespace
+
+class TestBatchHistoryTableModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cellsAreAnsweredFromTheRows();
+    void rowOfBatch_data();
+    void rowOfBatch();
+};
+
+void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
+{
+    BatchHistoryTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.columnCount(), 0);
+    model.setRows({historyRow(1, QStringLiteral("B2"), QStringLiteral("Spring mix")), historyRow(0, QStringLiteral("B1"), QStringLiteral("Tiger"))},
+                  kHistoryHeaders);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Yield (kg)"));
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("2.50"));
+    // The batch's details sit behind the recipe name only.
+    QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Batch ID: B1"));
+    QVERIFY(!model.index(1, 1).data(Qt::ToolTipRole).isValid());
+    QVERIFY(!(model.index(0, 0).flags() & Qt::ItemIsEditable));
+
+    model.setRows({}, kHistoryHeaders);
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(model.columnCount(), 3);
+}
+
+void TestBatchHistoryTableModel::rowOfBatch_data()
+{
+    QTest::addColumn<QString>("batchId");
+    QTest::addColumn<int>("row");
+    // Newest first: B10 is shown above B1, whose id begins B10's.
+    QTest::addRow("a prefix of a newer id") << QStringLiteral("B1") << 1;
+    QTest::addRow("the newer id") << QStringLiteral("B10") << 0;
+    QTest::addRow("padded") << QStringLiteral(" B1 ") << 1;
+    QTest::addRow("padded in the history") << QStringLiteral("B2") << 2;
+    QTest::addRow("not shown") << QStringLiteral("B3") << -1;
+    QTest::addRow("other case") << QStringLiteral("b1") << -1;
+}
+
+void TestBatchHistoryTableModel::rowOfBatch()
+{
+    QFETCH(QString, batchId);
+    QFETCH(int, row);
+    BatchHistoryTableModel model;
+    model.setRows({historyRow(2, QStringLiteral("B10"), QStringLiteral("Tiger")),
+                   historyRow(1, QStringLiteral("B1"), QStringLiteral("Tiger")),
+                   historyRow(0, QStringLiteral("B2 "), QStringLiteral("Spring mix"))},
+                  kHistoryHeaders);
+    QCOMPARE(model.rowOfBatch(batchId), row);
+}
+
+QTEST_MAIN(TestBatchHistoryTableModel)
+#include "TestBatchHistoryTableModel.moc"
