@@ -66,7 +66,10 @@ void fillHistory(AppSession &session, int rows)
     session.setBatchHistory(batches);
 }
 
-/** The heap a new `Tab` holds, shown offscreen, over a session of `rows` runs and batches (a second tab: the first pays the style). */
+/**
+ * The heap a new `Tab` holds, shown offscreen, over a session of `rows` runs and
+ * batches; of the second tab built, as the first pays the style sheet and the fonts.
+ */
 template <typename Tab, typename Workbench>
 double heldByTab(int rows)
 {

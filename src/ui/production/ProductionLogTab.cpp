@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,7 +36,6 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -381,7 +381,8 @@ void ProductionLogTab::rebuildTable()
 {
     m_table->setSortingEnabled(false);
     m_model->setRows(m_workbench->rows());
-    // Enabling sorts by the header's last column first; newest first then orders what it left.
+    // Turning sorting on sorts by the column the header last showed; newest first then keeps
+    // that order among runs of the same time.
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(ProductionLogTableModel::ProducedAtColumn, Qt::DescendingOrder);
     updateDetails();

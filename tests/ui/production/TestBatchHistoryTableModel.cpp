@@ -15,7 +15,8 @@ BatchHistoryView::Row historyRow(int historyIndex, const QString &id, const QStr
     return r;
 }
 
-const QStringList kHistoryHeaders = {QStringLiteral("Recipe"), QStringLiteral("Wet (kg)"), QStringLiteral("Yield (kg)")};
+const QStringList kHistoryHeaders = {QStringLiteral("Recipe"), QStringLiteral("Wet (kg)"),
+                                     QStringLiteral("Yield (kg)")};
 
 } // namespace
 
@@ -33,7 +34,8 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
     BatchHistoryTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.columnCount(), 0);
-    model.setRows({historyRow(1, QStringLiteral("B2"), QStringLiteral("Spring mix")), historyRow(0, QStringLiteral("B1"), QStringLiteral("Tiger"))},
+    model.setRows({historyRow(1, QStringLiteral("B2"), QStringLiteral("Spring mix")),
+                   historyRow(0, QStringLiteral("B1"), QStringLiteral("Tiger"))},
                   kHistoryHeaders);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.columnCount(), 3);

@@ -86,7 +86,10 @@ private:
     std::unique_ptr<ProductionWorkbench> m_workbench;
     ProductionLogTab *m_tab = nullptr;
     QTableView *table() const { return m_tab->findChild<QTableView *>(QStringLiteral("productionLogTable")); }
-    const ProductionLogTableModel *model() const { return qobject_cast<const ProductionLogTableModel *>(table()->model()); }
+    const ProductionLogTableModel *model() const
+    {
+        return qobject_cast<const ProductionLogTableModel *>(table()->model());
+    }
     /** The run's id behind the row shown at `row`. */
     QString shownId(int row) const { return model()->rowAt(row).batchId; }
     QString shownCell(int row, int column) const { return model()->index(row, column).data().toString(); }

@@ -9,7 +9,8 @@ namespace {
 // Recipe, lot and feedback of four runs; the feedback texts sort in another order than their status numbers.
 ProductionLogView::Row logRow(const QString &id, const QString &recipe, const QString &lot, int feedbackStatus)
 {
-    static const QStringList feedbackTexts = {QStringLiteral("none"), QStringLiteral("notes"), QStringLiteral("measured")};
+    static const QStringList feedbackTexts = {QStringLiteral("none"), QStringLiteral("notes"),
+                                              QStringLiteral("measured")};
     ProductionLogView::Row r;
     r.batchId = id;
     r.cells = {QStringLiteral("2025-03-01 09:00"), lot, id, recipe, QStringLiteral("1"), QStringLiteral("2.00"),
@@ -85,7 +86,8 @@ void TestProductionLogTableModel::cellsAreAnsweredFromTheRows()
     german[ProductionLogTableModel::RecipeColumn] = QStringLiteral("Rezept");
     model.setHeaders(german);
     QCOMPARE(model.rowCount(), 4);
-    QCOMPARE(model.headerData(ProductionLogTableModel::RecipeColumn, Qt::Horizontal).toString(), QStringLiteral("Rezept"));
+    QCOMPARE(model.headerData(ProductionLogTableModel::RecipeColumn, Qt::Horizontal).toString(),
+             QStringLiteral("Rezept"));
 }
 
 void TestProductionLogTableModel::sortOrders_data()
