@@ -224,6 +224,8 @@ void BatchesTab::buildUi()
     // The tables take the width up to their maximum before the chart does: names were cut short at 1280 px.
     tablesRow->addWidget(ingredientsBox, 3);
     tablesRow->addWidget(costBox, 2);
+    // Past their widest the two boxes stay side by side; the rest of a wide window goes after them.
+    tablesRow->addStretch(0);
     left->addLayout(tablesRow, 1);
 
     auto *totalsBox = new QGroupBox(tr("Totals"), inner);

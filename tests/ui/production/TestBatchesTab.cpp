@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,6 +39,7 @@ private slots:
     void typedBatchSize();
     void selectingABatchShowsThatBatch_data();
     void selectingABatchShowsThatBatch();
+    void planTablesStaySideBySideWhenWide();
 
 private:
     BatchRecipeSource source(const QList<RecipeVersionSnapshot> &snapshots) const;
@@ -322,6 +324,35 @@ void TestBatchesTab::staleInventoryIsAcceptedInPlace()
         QCOMPARE(seen.value(1), QStringLiteral("Confirm Batch"));
     else
         QCOMPARE(seen.size(), 1);
+}
+
+void TestBatchesTab::planTablesStaySideBySideWhenWide()
+{
+    // Past their widest, the ingredient and cost boxes were each centred in half the
+    // row on a wide window, with a gap between them as wide as a table.
+    QTemporaryDir root;
+    const auto session = loadedSession(root.filePath(QStringLiteral("data")));
+    FakeBatchInventory inventory;
+    BatchesWorkbench workbench(session.get(), &inventory);
+    BatchesTab tab(&workbench);
+    QGroupBox *ingredients = nullptr;
+    QGroupBox *cost = nullptr;
+    for (QGroupBox *box : tab.findChildren<QGroupBox *>()) {
+        if (box->title() == QLatin1String("Batch ingredients"))
+            ingredients = box;
+        else if (box->title() == QLatin1String("Cost breakdown"))
+            cost = box;
+    }
+    QVERIFY(ingredients && cost);
+    for (const int width : {1280, 1920, 2560}) {
+        tab.resize(width, 1000);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QCoreApplication::processEvents();
+        const int gap = cost->geometry().left() - ingredients->geometry().right() - 1;
+        QVERIFY2(gap >= 0 && gap <= 24, qPrintable(QStringLiteral("%1 px apart at %2").arg(gap).arg(width)));
+        QVERIFY(ingredients->geometry().left() < 40);
+    }
 }
 
 QTEST_MAIN(TestBatchesTab)
