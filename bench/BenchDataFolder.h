@@ -28,6 +28,9 @@
 
 namespace bench {
 
+/** The lot usages at ×1 unless asked otherwise: the lot store's own goal size (10 per production record). */
+inline constexpr qsizetype kLotUsagesAtOne = 100000;
+
 /** How much of each store ×1 holds; every count grows with the scale. */
 struct DataFolderCounts
 {
@@ -40,15 +43,19 @@ struct DataFolderCounts
     int productionRecords = 10000;
     /** Frozen lines per production record (the log's 41 MB at ×1 hold about this many). */
     int itemsPerRecord = 8;
-    /** Lot usages of production, 10 per record: the lot store's goal size at ×1. */
-    int usagesPerRecord = 10;
+    /**
+     * Lot usages of production, spread evenly over the records. The folder the
+     * start-up memory goals measure holds none: its lot file is the lots alone.
+     */
+    qsizetype lotUsages = kLotUsagesAtOne;
     int batches = 10000;
     /** Lines per batch record (the history's 7.8 MB at ×1). */
     int itemsPerBatch = 2;
 
-    static DataFolderCounts atScale(int scale, qsizetype catalogSize)
+    static DataFolderCounts atScale(int scale, qsizetype catalogSize, qsizetype lotUsagesAtOne = kLotUsagesAtOne)
     {
         DataFolderCounts counts;
+        counts.lotUsages = lotUsagesAtOne * scale;
         counts.families *= scale;
         counts.items = int(std::min<qsizetype>(qsizetype(counts.items) * scale, catalogSize));
         counts.lots *= scale;
@@ -90,9 +97,10 @@ inline QString stableUuid(const QString &name)
 }
 
 /** Deterministic content: the same scale and catalog give the same bytes. */
-inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int scale)
+inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int scale,
+                                        qsizetype lotUsagesAtOne = kLotUsagesAtOne)
 {
-    const DataFolderCounts counts = DataFolderCounts::atScale(scale, catalog.size());
+    const DataFolderCounts counts = DataFolderCounts::atScale(scale, catalog.size(), lotUsagesAtOne);
     const qsizetype catalogSize = std::max<qsizetype>(catalog.size(), 1);
     const QDateTime start(QDate(2023, 3, 1), QTime(8, 0), Qt::UTC);
     const auto ingredientAt = [&catalog, catalogSize](qsizetype n) -> const Ingredient & {
@@ -179,7 +187,7 @@ inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int sc
     }
 
     content.productionRecords.reserve(counts.productionRecords);
-    content.lotStore.consumptions.reserve(qsizetype(counts.productionRecords) * counts.usagesPerRecord);
+    content.lotStore.consumptions.reserve(counts.lotUsages);
     for (int r = 0; r < counts.productionRecords; ++r) {
         const RecipeFamily &family = content.families.at(r % counts.families);
         const RecipeVersion &version = family.versions.constLast();
@@ -210,8 +218,11 @@ inline DataFolderContent makeDataFolder(const IngredientCatalog &catalog, int sc
                                                             line.gramsPerKg, line.gramsPerKg * record.batchKg,
                                                             0.004});
         fillMeasuredObservations(record, r);
-        for (int u = 0; u < counts.usagesPerRecord; ++u) {
-            const InventoryLot &lot = content.lotStore.lots.at((qsizetype(r) * counts.usagesPerRecord + u) % counts.lots);
+        // Record r takes the usages [r·U/R, (r+1)·U/R): the same share each when they divide.
+        const qsizetype firstUsage = qsizetype(r) * counts.lotUsages / counts.productionRecords;
+        const qsizetype endUsage = qsizetype(r + 1) * counts.lotUsages / counts.productionRecords;
+        for (int u = 0; firstUsage + u < endUsage; ++u) {
+            const InventoryLot &lot = content.lotStore.lots.at((firstUsage + u) % counts.lots);
             InventoryLotUsage usage;
             usage.usageId = QStringLiteral("plusage.%1.%2").arg(r).arg(u);
             usage.productionRecordId = record.productionRecordId;

@@ -10,11 +10,15 @@
 //   bench_big_data_folder                      ×1 and ×2
 //   bench_big_data_folder --scales=1,2,4       the sizes to run
 //   bench_big_data_folder --write=DIR --scales=2   writes the folder at ×2 into DIR and stops
+//   bench_big_data_folder --lot-usages=0           the lot file without usages (the lots alone),
+//                                                  the folder the memory goals at start-up measure;
+//                                                  N is the count at ×1 (100,000 when not given)
 //
 // Goals: lot file read + repair + write ≤ 0.3 s at ×1, production intelligence
 // ≤ 50 ms at ×1; every ratio near 2 per doubling.
 #include "BenchDataFolder.h"
 #include "BenchKnowledge.h"
+#include "BenchMemory.h"
 #include "BenchRatios.h"
 #include "production/ProductionIntelligence.h"
 #include "storage/LotAndPriceFiles.h"
@@ -28,12 +32,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
 namespace {
 
+using bench::heapInUse;
+
 IngredientCatalog g_catalog;
+qsizetype g_lotUsagesAtOne = bench::kLotUsagesAtOne;
 
 struct Scaled
 {
@@ -47,7 +55,7 @@ const Scaled &atScale(int scale)
     std::unique_ptr<Scaled> &entry = cache[scale];
     if (!entry) {
         entry = std::make_unique<Scaled>();
-        entry->content = bench::makeDataFolder(g_catalog, scale);
+        entry->content = bench::makeDataFolder(g_catalog, scale, g_lotUsagesAtOne);
         entry->files = bench::serializeDataFolder(entry->content, g_catalog);
     }
     return *entry;
@@ -110,13 +118,6 @@ void lotFileReadAtStart(benchmark::State &state, int scale)
     }
 }
 
-/** Bytes handed out by malloc in all arenas, mapped blocks included. */
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
-}
-
 // The heap the lot store holds once read, the file's own bytes left out: whole (every
 // usage made), at the window (the lots; the file's text is kept besides for the usages),
 // and after the usages were read on the later road (the text let go).
@@ -151,7 +152,71 @@ void lotStoreHeld(benchmark::State &state, int scale)
     state.counters["wholeMB"] = whole / 1e6;
     state.counters["atWindowMB"] = atWindow / 1e6;
     state.counters["readMB"] = afterUsages / 1e6;
-    state.counters["bytesPerUsage"] = (whole - atWindow) / usages;
+    if (usages > 0.0)
+        state.counters["bytesPerUsage"] = (whole - atWindow) / usages;
+}
+
+/**
+ * The heap a store's records hold once `read` made them from a copy of `bytes`
+ * (the copy and the parse's garbage left out), per record and per byte of the
+ * file, with the read's peak resident growth (the copy of the file counted, as
+ * the session's read holds it).
+ */
+template<typename Records>
+void storeHeld(benchmark::State &state, const QByteArray &bytes,
+               const std::function<bool(const QByteArray &, Records &)> &read)
+{
+    double held = 0.0;
+    double peak = 0.0;
+    qsizetype count = 0;
+    for (auto _ : state) {
+        Records records;
+        malloc_trim(0);
+        const double before = heapInUse();
+        bench::resetPeakResident();
+        const double residentBefore = bench::statusBytes("VmRSS");
+        {
+            const QByteArray file(bytes.constData(), bytes.size());
+            if (!read(file, records))
+                state.SkipWithError("the store was not read");
+        }
+        peak = bench::statusBytes("VmHWM") - residentBefore;
+        malloc_trim(0);
+        held = heapInUse() - before;
+        count = records.size();
+        state.PauseTiming();
+        records = Records();
+        state.ResumeTiming();
+    }
+    state.counters["fileMB"] = bytes.size() / 1e6;
+    state.counters["heldMB"] = held / 1e6;
+    state.counters["peakMB"] = peak / 1e6;
+    state.counters["heldPerFileByte"] = held / double(std::max<qsizetype>(bytes.size(), 1));
+    state.counters["bytesPerRecord"] = held / double(std::max<qsizetype>(count, 1));
+}
+
+void recipesHeld(benchmark::State &state, int scale)
+{
+    storeHeld<QList<RecipeFamily>>(state, atScale(scale).files.recipes,
+                                   [](const QByteArray &bytes, QList<RecipeFamily> &families) {
+                                       return bool(parseRecipeFamiliesJson(bytes, families));
+                                   });
+}
+
+void productionLogHeld(benchmark::State &state, int scale)
+{
+    storeHeld<QList<ProductionRecord>>(state, atScale(scale).files.productionLog,
+                                       [](const QByteArray &bytes, QList<ProductionRecord> &records) {
+                                           return bool(parseProductionLogJson(bytes, records));
+                                       });
+}
+
+void batchesHeld(benchmark::State &state, int scale)
+{
+    storeHeld<QList<BatchRecord>>(state, atScale(scale).files.batches,
+                                  [](const QByteArray &bytes, QList<BatchRecord> &records) {
+                                      return bool(parseBatchHistoryJson(bytes, records));
+                                  });
 }
 
 // The road a file the text reader declines takes: the whole document parsed, then read.
@@ -248,7 +313,7 @@ void printSizes(const QList<int> &scales)
 {
     for (int scale : scales) {
         const Scaled &data = atScale(scale);
-        const bench::DataFolderCounts counts = bench::DataFolderCounts::atScale(scale, g_catalog.size());
+        const bench::DataFolderCounts counts = bench::DataFolderCounts::atScale(scale, g_catalog.size(), g_lotUsagesAtOne);
         std::printf("×%d: %.1f MB in all — recipes %.1f MB (%d families), inventory %.2f MB (%d items), lots %.1f MB "
                     "(%d lots, %lld usages), production log %.1f MB (%d records), batches %.1f MB (%d)\n",
                     scale, data.files.totalBytes() / 1e6, data.files.recipes.size() / 1e6, counts.families,
@@ -270,12 +335,20 @@ int main(int argc, char **argv)
     // Our own options first; the rest is Google Benchmark's.
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--scales=", 9) == 0)
+        if (std::strncmp(argv[i], "--scales=", 9) == 0) {
             scales = parseScales(argv[i] + 9);
-        else if (std::strncmp(argv[i], "--write=", 8) == 0)
+        } else if (std::strncmp(argv[i], "--lot-usages=", 13) == 0) {
+            bool ok = false;
+            g_lotUsagesAtOne = QByteArray(argv[i] + 13).toLongLong(&ok);
+            if (!ok || g_lotUsagesAtOne < 0) {
+                std::fprintf(stderr, "--lot-usages needs a whole number of 0 or more, e.g. --lot-usages=0\n");
+                return 2;
+            }
+        } else if (std::strncmp(argv[i], "--write=", 8) == 0) {
             writeFolder = QString::fromLocal8Bit(argv[i] + 8);
-        else
+        } else {
             argv[kept++] = argv[i];
+        }
     }
     argc = kept;
     if (scales.isEmpty()) {
@@ -307,6 +380,9 @@ int main(int argc, char **argv)
         {"BM_LotFileReadRepairWrite", lotFileReadRepairWrite},
         {"BM_LotFileWrite", lotFileWrite},
         {"BM_LotStoreHeld", lotStoreHeld},
+        {"BM_RecipesHeld", recipesHeld},
+        {"BM_ProductionLogHeld", productionLogHeld},
+        {"BM_BatchesHeld", batchesHeld},
         {"BM_ProductionLogRead", productionLogRead},
         {"BM_ProductionLogWrite", productionLogWrite},
         {"BM_BatchesRead", batchesRead},

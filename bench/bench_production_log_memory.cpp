@@ -13,6 +13,7 @@
 // parsed document and the records) is reported beside it.
 #include "BenchCommit.h"
 #include "BenchKnowledge.h"
+#include "BenchMemory.h"
 #include "production/BatchCommitService.h"
 #include "storage/ProductionLogFile.h"
 
@@ -27,39 +28,14 @@
 
 namespace {
 
+using bench::heapInUse;
+using bench::resetPeakResident;
+using bench::statusBytes;
+
 IngredientCatalog g_catalog;
 
 // Runs per version: a version is rolled a few times before the next change.
 constexpr int kRunsPerVersion = 3;
-
-/** Bytes handed out by malloc in all arenas, mapped blocks included. */
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks + info.hblkhd);
-}
-
-/** A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 where there is none. */
-double statusBytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0.0;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toDouble() * 1024.0;
-    }
-    return 0.0;
-}
-
-/** Starts a new peak for VmHWM (the kernel's "5" of clear_refs). */
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 /**
  * Every fractional number of `value` moved by `salt`: the same shape, content of
