@@ -3,6 +3,8 @@
 #include "platform/JsonFields.h"
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/JsonArrayPieces.h"
+#include "platform/SharedTexts.h"
 #include "storage/StorageLog.h"
 
 #include <QCoreApplication>
@@ -123,6 +125,48 @@ BatchRecord readRecord(const QJsonObject &o)
     return r;
 }
 
+/**
+ * The texts batch after batch repeats (recipe, its ids and version, drying
+ * profile, operator, program version, the lines' ingredient ids and names)
+ * made one string each.
+ */
+void shareRepeatedTexts(BatchRecord &r, SharedTexts &texts)
+{
+    for (QString *text : {&r.recipeName, &r.dryingProfile, &r.producedBy, &r.appVersion, &r.familyId,
+                          &r.versionNumber, &r.recipeFamilyId, &r.recipeVersionId, &r.lotId, &r.lotNote,
+                          &r.recipeVersionDateUtc})
+        texts.share(*text);
+    for (BatchItem &item : r.items) {
+        texts.share(item.ingredientId);
+        texts.share(item.ingredientName);
+    }
+}
+
+/**
+ * The batches read one by one from their own piece of the text: false (and
+ * `records` untouched) when the text is not one the pieces read, for the whole
+ * document to decide.
+ */
+bool parseBatchByBatch(const QByteArray &bytes, QList<BatchRecord> &records)
+{
+    const std::optional<JsonArrayPieces> pieces =
+        JsonArrayPieces::split(bytes, kBatchHistoryFileLimits.maxJsonDepth, "batches");
+    if (!pieces)
+        return false;
+    QList<BatchRecord> read;
+    read.reserve(pieces->size());
+    SharedTexts texts;
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        QJsonObject object;
+        if (!pieces->object(i, &object))
+            return false;
+        read.append(readRecord(object));
+        shareRepeatedTexts(read.last(), texts);
+    }
+    records = std::move(read);
+    return true;
+}
+
 QJsonObject writeRecord(const BatchRecord &r)
 {
     QJsonObject o;
@@ -211,19 +255,26 @@ void logBatchHistoryRecord(const BatchRecord &r, int index)
 
 OperationStatus parseBatchHistoryJson(const QByteArray &bytes, QList<BatchRecord> &records, const QString &path)
 {
-    QJsonDocument doc;
-    const OperationStatus parsed = parseJsonWithinLimit(bytes, kBatchHistoryFileLimits.maxJsonDepth, &doc);
-    if (!parsed || !doc.isObject()) {
-        return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
-                                        BatchHistoryFile::tr("The batch history file is damaged."));
+    // The whole document only for a text the pieces decline: it holds a parse
+    // tree of the whole file beside the records.
+    if (!parseBatchByBatch(bytes, records)) {
+        QJsonDocument doc;
+        const OperationStatus parsed = parseJsonWithinLimit(bytes, kBatchHistoryFileLimits.maxJsonDepth, &doc);
+        if (!parsed || !doc.isObject()) {
+            return OperationStatus::failure(QStringLiteral("batch_history_invalid"),
+                                            BatchHistoryFile::tr("The batch history file is damaged."));
+        }
+        const QJsonArray batches = JsonFields::array(doc.object(), "batches");
+        records.clear();
+        records.reserve(batches.size());
+        SharedTexts texts;
+        for (const QJsonValue &v : batches) {
+            records.append(readRecord(v.toObject()));
+            shareRepeatedTexts(records.last(), texts);
+        }
     }
-    const QJsonArray batches = JsonFields::array(doc.object(), "batches");
-    records.clear();
-    int index = 0;
-    for (const QJsonValue &v : batches) {
-        records.append(readRecord(v.toObject()));
-        logBatchHistoryRecord(records.constLast(), index++);
-    }
+    for (qsizetype index = 0; index < records.size(); ++index)
+        logBatchHistoryRecord(records.at(index), int(index));
     if (lcStorageBatch().isDebugEnabled()) {
         qCInfo(lcStorage).noquote().nospace()
             << "[BATCH_HISTORY_LOAD] path=" << path << " count=" << records.size();

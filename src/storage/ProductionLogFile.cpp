@@ -2,6 +2,8 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/JsonArrayPieces.h"
+#include "platform/SharedTexts.h"
 #include "storage/RecipeVersionJson.h"
 #include "platform/JsonFields.h"
 
@@ -242,7 +244,7 @@ private:
             pool.insert(value);
     }
 
-    void text(QString &s) { shareIn(m_texts, s); }
+    void text(QString &s) { m_texts.share(s); }
     void object(QJsonObject &o) { shareIn(m_objects, o); }
 
     void lines(QList<ProductionRecordItem> &items)
@@ -266,7 +268,7 @@ private:
         same.append(items);
     }
 
-    QSet<QString> m_texts;
+    SharedTexts m_texts;
     QSet<QJsonObject> m_objects;
     QHash<size_t, QList<QList<ProductionRecordItem>>> m_lines;
 };
@@ -294,12 +296,43 @@ QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRu
 }
 
 /**
+ * The records read one by one from their own piece of the text: false (and
+ * `records` untouched) when the text is not one the pieces read, for the whole
+ * document to decide.
+ */
+bool parseRecordByRecord(const QByteArray &bytes, QList<ProductionRecord> &records,
+                         const ProductionEvidenceRules &rules)
+{
+    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(bytes, kProductionLogFileLimits.maxJsonDepth);
+    if (!pieces)
+        return false;
+    QList<ProductionRecord> read;
+    read.reserve(pieces->size());
+    RecordSharing sharing;
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        QJsonObject object;
+        if (!pieces->object(i, &object))
+            return false;
+        read.append(readProductionRecordJson(object, rules));
+        sharing.share(read.last());
+    }
+    records = std::move(read);
+    return true;
+}
+
+/**
  * `parseProductionLogJson` that lets go of `bytes` (clears it) once they are
  * parsed, so a file read for the purpose is not held beside its records.
  */
 OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
                                     const ProductionEvidenceRules &rules)
 {
+    // The whole document only for a text the pieces decline: its parse tree
+    // is about as big as the text.
+    if (parseRecordByRecord(bytes, records, rules)) {
+        bytes = QByteArray();
+        return OperationStatus::success();
+    }
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
     bytes = QByteArray();

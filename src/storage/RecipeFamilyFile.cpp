@@ -1,6 +1,8 @@
 #include "storage/RecipeFamilyFile.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/JsonArrayPieces.h"
+#include "platform/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -27,10 +29,66 @@ public:
     static QString notARecipe(qsizetype entry) { return tr("entry %1 of its list is not a recipe.").arg(entry + 1); }
 };
 
+/**
+ * The texts a workspace repeats line after line and version after version
+ * (ingredient names, ids and kinds; a family's name, notes and goal in each of
+ * its versions), made one string each.
+ */
+void shareRepeatedTexts(RecipeFamily &family, SharedTexts &texts)
+{
+    texts.share(family.familyName);
+    for (RecipeVersion &version : family.versions) {
+        for (QString *text : {&version.name, &version.versionNote, &version.notes, &version.usagePurpose,
+                              &version.goalProfileId, &version.inventoryFingerprint})
+            texts.share(*text);
+        for (RecipeLine &line : version.items) {
+            texts.share(line.name);
+            texts.share(line.type);
+            texts.share(line.ingredientId);
+        }
+    }
+}
+
+RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
+{
+    RecipeFamily family = RecipeFamily::fromJson(object);
+    family.ensureValidIds();
+    family.normalizeActiveVersion();
+    shareRepeatedTexts(family, texts);
+    return family;
+}
+
+/**
+ * The families read one by one from their own piece of the text: false (and
+ * `families` untouched) when the text is not one the pieces read, for the whole
+ * document to decide.
+ */
+bool parseFamilyByFamily(const QByteArray &bytes, QList<RecipeFamily> &families)
+{
+    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(bytes, kRecipeFamilyFileLimits.maxJsonDepth);
+    if (!pieces)
+        return false;
+    QList<RecipeFamily> loaded;
+    loaded.reserve(pieces->size());
+    SharedTexts texts;
+    for (qsizetype i = 0; i < pieces->size(); ++i) {
+        QJsonObject object;
+        if (!pieces->object(i, &object))
+            return false;
+        loaded.append(familyFrom(object, texts));
+    }
+    families = std::move(loaded);
+    return true;
+}
+
 } // namespace
 
 OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
 {
+    // The whole document only for a text the pieces decline: it holds a parse
+    // tree of the whole file beside the families.
+    if (parseFamilyByFamily(bytes, families))
+        return OperationStatus::success();
     QJsonDocument document;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
     if (!parsed)
@@ -41,16 +99,14 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
     QList<RecipeFamily> loaded;
     const QJsonArray array = document.array();
     loaded.reserve(array.size());
+    SharedTexts texts;
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonValue value = array.at(i);
         // A list of numbers or lists is some other file's content: skipping its
         // entries would load it as an empty workspace and save that over it.
         if (!value.isObject())
             return RecipeFamilyFile::notAList(RecipeFamilyFile::notARecipe(i));
-        RecipeFamily family = RecipeFamily::fromJson(value.toObject());
-        family.ensureValidIds();
-        family.normalizeActiveVersion();
-        loaded.append(std::move(family));
+        loaded.append(familyFrom(value.toObject(), texts));
     }
     families = std::move(loaded);
     return OperationStatus::success();

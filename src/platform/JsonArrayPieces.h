@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+/**
+ * The objects of a data file's one big JSON array, parsed one at a time. A
+ * document of the whole file is a parse tree about as big as the text and the
+ * records read from it come on top; parsing each element on its own holds the
+ * text, the records and one element's tree at a time.
+ *
+ * Only a text the splitter is sure of is split: a well-formed frame around the
+ * array (checked by the parser itself), elements that are all objects, nothing
+ * but JSON white space between them. Anything else declines, and the caller
+ * reads the whole document as before, so a damaged file fails with the
+ * parser's own reason and a valid one reads the same values either way.
+ */
+class JsonArrayPieces
+{
+public:
+    /**
+     * Splits `text`. An empty `key` takes the top-level array; otherwise the
+     * array `key` holds in the top-level object (the key written without
+     * escapes, once). Nothing when the text is declined, nesting deeper than
+     * `maxDepth` included (the whole read reports that). The pieces point into
+     * `text`, which must outlive them.
+     */
+    static std::optional<JsonArrayPieces> split(QByteArrayView text, int maxDepth, QByteArrayView key = {});
+
+    qsizetype size() const { return m_elements.size(); }
+
+    /**
+     * Parses the element at `index` into `object`. False when it is not a
+     * well-formed object: the caller then reads the whole document.
+     */
+    bool object(qsizetype index, QJsonObject *object) const;
+
+    /** The top-level object with the array left empty; empty for a top-level array. */
+    const QJsonObject &frame() const { return m_frame; }
+
+private:
+    QList<QByteArrayView> m_elements;
+    QJsonObject m_frame;
+};
