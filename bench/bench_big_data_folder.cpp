@@ -24,7 +24,9 @@
 #include "storage/LotAndPriceFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -157,15 +159,22 @@ void lotStoreHeld(benchmark::State &state, int scale)
 }
 
 /**
- * The heap a store's records hold once `read` made them from a copy of `bytes`
- * (the copy and the parse's garbage left out), per record and per byte of the
- * file, with the read's peak resident growth (the copy of the file counted, as
- * the session's read holds it).
+ * The heap a store's records hold once `load` read them from their file as the
+ * session reads it (the read's garbage left out), per record and per byte of
+ * the file, with the read's peak resident growth.
  */
 template<typename Records>
 void storeHeld(benchmark::State &state, const QByteArray &bytes,
-               const std::function<bool(const QByteArray &, Records &)> &read)
+               const std::function<bool(const QString &, Records &)> &load)
 {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("store.json"));
+    QFile out(path);
+    if (!folder.isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        state.SkipWithError("the file could not be written");
+        return;
+    }
+    out.close();
     double held = 0.0;
     double peak = 0.0;
     qsizetype count = 0;
@@ -175,11 +184,8 @@ void storeHeld(benchmark::State &state, const QByteArray &bytes,
         const double before = heapInUse();
         bench::resetPeakResident();
         const double residentBefore = bench::statusBytes("VmRSS");
-        {
-            const QByteArray file(bytes.constData(), bytes.size());
-            if (!read(file, records))
-                state.SkipWithError("the store was not read");
-        }
+        if (!load(path, records))
+            state.SkipWithError("the store was not read");
         peak = bench::statusBytes("VmHWM") - residentBefore;
         malloc_trim(0);
         held = heapInUse() - before;
@@ -198,24 +204,24 @@ void storeHeld(benchmark::State &state, const QByteArray &bytes,
 void recipesHeld(benchmark::State &state, int scale)
 {
     storeHeld<QList<RecipeFamily>>(state, atScale(scale).files.recipes,
-                                   [](const QByteArray &bytes, QList<RecipeFamily> &families) {
-                                       return bool(parseRecipeFamiliesJson(bytes, families));
+                                   [](const QString &path, QList<RecipeFamily> &families) {
+                                       return bool(loadRecipeFamiliesJson(path, families));
                                    });
 }
 
 void productionLogHeld(benchmark::State &state, int scale)
 {
     storeHeld<QList<ProductionRecord>>(state, atScale(scale).files.productionLog,
-                                       [](const QByteArray &bytes, QList<ProductionRecord> &records) {
-                                           return bool(parseProductionLogJson(bytes, records));
+                                       [](const QString &path, QList<ProductionRecord> &records) {
+                                           return bool(loadProductionLogFile(path, records).status);
                                        });
 }
 
 void batchesHeld(benchmark::State &state, int scale)
 {
     storeHeld<QList<BatchRecord>>(state, atScale(scale).files.batches,
-                                  [](const QByteArray &bytes, QList<BatchRecord> &records) {
-                                      return bool(parseBatchHistoryJson(bytes, records));
+                                  [](const QString &path, QList<BatchRecord> &records) {
+                                      return bool(loadBatchHistoryJson(path, records));
                                   });
 }
 

@@ -7,10 +7,12 @@
 #include <optional>
 
 /**
- * The objects of a data file's one big JSON array, parsed one at a time. A
- * document of the whole file is a parse tree about as big as the text and the
- * records read from it come on top; parsing each element on its own holds the
- * text, the records and one element's tree at a time.
+ * The objects of the big JSON array one member of a data file's top-level
+ * object holds, parsed one at a time. A document of the whole file is a parse
+ * tree about as big as the text and the records read from it come on top;
+ * parsing each element on its own holds the text, the records and one
+ * element's tree at a time. (A file that is one top-level array is read from
+ * its device with `JsonArrayStream`, without holding its text.)
  *
  * Only a text the splitter is sure of is split: a well-formed frame around the
  * array (checked by the parser itself), elements that are all objects, nothing
@@ -22,13 +24,12 @@ class JsonArrayPieces
 {
 public:
     /**
-     * Splits `text`. An empty `key` takes the top-level array; otherwise the
-     * array `key` holds in the top-level object (the key written without
-     * escapes, once). Nothing when the text is declined, nesting deeper than
-     * `maxDepth` included (the whole read reports that). The pieces point into
-     * `text`, which must outlive them.
+     * Splits `text` at the elements of the array `key` holds in the top-level
+     * object (the key written without escapes, once). Nothing when the text is
+     * declined, nesting deeper than `maxDepth` included (the whole read reports
+     * that). The pieces point into `text`, which must outlive them.
      */
-    static std::optional<JsonArrayPieces> split(QByteArrayView text, int maxDepth, QByteArrayView key = {});
+    static std::optional<JsonArrayPieces> split(QByteArrayView text, QByteArrayView key, int maxDepth);
 
     qsizetype size() const { return m_elements.size(); }
 
@@ -38,7 +39,7 @@ public:
      */
     bool object(qsizetype index, QJsonObject *object) const;
 
-    /** The top-level object with the array left empty; empty for a top-level array. */
+    /** The top-level object with the array left empty. */
     const QJsonObject &frame() const { return m_frame; }
 
 private:

@@ -150,7 +150,7 @@ void shareRepeatedTexts(BatchRecord &r, SharedTexts &texts)
 bool parseBatchByBatch(const QByteArray &bytes, QList<BatchRecord> &records)
 {
     const std::optional<JsonArrayPieces> pieces =
-        JsonArrayPieces::split(bytes, kBatchHistoryFileLimits.maxJsonDepth, "batches");
+        JsonArrayPieces::split(bytes, "batches", kBatchHistoryFileLimits.maxJsonDepth);
     if (!pieces)
         return false;
     QList<BatchRecord> read;

@@ -2,12 +2,14 @@
 
 #include "platform/AppDataPaths.h"
 #include "platform/AtomicFileWriter.h"
-#include "platform/JsonArrayPieces.h"
+#include "platform/JsonArrayStream.h"
 #include "platform/SharedTexts.h"
 #include "storage/RecipeVersionJson.h"
 #include "platform/JsonFields.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -296,28 +298,18 @@ QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRu
 }
 
 /**
- * The records read one by one from their own piece of the text: false (and
- * `records` untouched) when the text is not one the pieces read, for the whole
- * document to decide.
+ * The records read one by one from `device`: false (and `records` untouched)
+ * when its text is not one the stream reads, for the whole document to decide.
  */
-bool parseRecordByRecord(const QByteArray &bytes, QList<ProductionRecord> &records,
-                         const ProductionEvidenceRules &rules)
+bool readRecordByRecord(QIODevice *device, QList<ProductionRecord> &records, const ProductionEvidenceRules &rules)
 {
-    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(bytes, kProductionLogFileLimits.maxJsonDepth);
-    if (!pieces)
-        return false;
-    QList<ProductionRecord> read;
-    read.reserve(pieces->size());
     RecordSharing sharing;
-    for (qsizetype i = 0; i < pieces->size(); ++i) {
-        QJsonObject object;
-        if (!pieces->object(i, &object))
-            return false;
-        read.append(readProductionRecordJson(object, rules));
-        sharing.share(read.last());
-    }
-    records = std::move(read);
-    return true;
+    return readEachJsonObject(device, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes, records,
+                              [&](const QJsonObject &object) {
+                                  ProductionRecord record = readProductionRecordJson(object, rules);
+                                  sharing.share(record);
+                                  return record;
+                              });
 }
 
 /**
@@ -327,11 +319,15 @@ bool parseRecordByRecord(const QByteArray &bytes, QList<ProductionRecord> &recor
 OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
                                     const ProductionEvidenceRules &rules)
 {
-    // The whole document only for a text the pieces decline: its parse tree
+    // The whole document only for a text the stream declines: its parse tree
     // is about as big as the text.
-    if (parseRecordByRecord(bytes, records, rules)) {
-        bytes = QByteArray();
-        return OperationStatus::success();
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        if (buffer.open(QIODevice::ReadOnly) && readRecordByRecord(&buffer, records, rules)) {
+            bytes = QByteArray();
+            return OperationStatus::success();
+        }
     }
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
@@ -441,6 +437,13 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
         return pending;
     }
     const auto load = [&]() {
+        // Record by record from the file: its text is never held whole beside the records.
+        {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.size() <= kProductionLogFileLimits.maxBytes
+                && readRecordByRecord(&file, records, ProductionEvidenceRules::standard()))
+                return OperationStatus::success();
+        }
         QByteArray bytes;
         const OperationStatus read = readFileWithinLimit(path, kProductionLogFileLimits.maxBytes, &bytes);
         if (read.code == QLatin1String("file_unreadable")) {

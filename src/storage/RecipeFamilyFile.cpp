@@ -1,10 +1,12 @@
 #include "storage/RecipeFamilyFile.h"
 
 #include "platform/AtomicFileWriter.h"
-#include "platform/JsonArrayPieces.h"
+#include "platform/JsonArrayStream.h"
 #include "platform/SharedTexts.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -59,36 +61,19 @@ RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
 }
 
 /**
- * The families read one by one from their own piece of the text: false (and
- * `families` untouched) when the text is not one the pieces read, for the whole
- * document to decide.
+ * The families read one by one from `device`: false (and `families` untouched)
+ * when its text is not one the stream reads, for the whole document to decide.
  */
-bool parseFamilyByFamily(const QByteArray &bytes, QList<RecipeFamily> &families)
+bool readFamilyByFamily(QIODevice *device, QList<RecipeFamily> &families)
 {
-    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(bytes, kRecipeFamilyFileLimits.maxJsonDepth);
-    if (!pieces)
-        return false;
-    QList<RecipeFamily> loaded;
-    loaded.reserve(pieces->size());
     SharedTexts texts;
-    for (qsizetype i = 0; i < pieces->size(); ++i) {
-        QJsonObject object;
-        if (!pieces->object(i, &object))
-            return false;
-        loaded.append(familyFrom(object, texts));
-    }
-    families = std::move(loaded);
-    return true;
+    return readEachJsonObject(device, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
+                              [&texts](const QJsonObject &object) { return familyFrom(object, texts); });
 }
 
-} // namespace
-
-OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
+/** The whole document's read: the road of a text the stream declines, which says what is wrong with it. */
+OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> &families)
 {
-    // The whole document only for a text the pieces decline: it holds a parse
-    // tree of the whole file beside the families.
-    if (parseFamilyByFamily(bytes, families))
-        return OperationStatus::success();
     QJsonDocument document;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kRecipeFamilyFileLimits.maxJsonDepth, &document);
     if (!parsed)
@@ -112,15 +97,33 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
     return OperationStatus::success();
 }
 
+} // namespace
+
+OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (buffer.open(QIODevice::ReadOnly) && readFamilyByFamily(&buffer, families))
+        return OperationStatus::success();
+    return parseWholeDocument(bytes, families);
+}
+
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families)
 {
+    // Family by family from the file: its text is never held whole beside the families.
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kRecipeFamilyFileLimits.maxBytes
+            && readFamilyByFamily(&file, families))
+            return OperationStatus::success();
+    }
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);
     if (read.code == QLatin1String("file_unreadable"))
         return RecipeFamilyFile::unreadable(path, read.message);
     if (!read)
         return read;
-    return parseRecipeFamiliesJson(bytes, families);
+    return parseWholeDocument(bytes, families);
 }
 
 QByteArray serializeRecipeFamiliesJson(const QList<RecipeFamily> &families)

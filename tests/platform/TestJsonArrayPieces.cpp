@@ -5,7 +5,7 @@
 #include <QtTest>
 
 /**
- * The pieces are only a faster road to the whole document's values: a text
+ * The pieces are only a lighter road to the whole document's values: a text
  * they accept must be one the parser accepts, with the same objects in the
  * same order; a text the parser refuses must never be read from pieces.
  */
@@ -14,8 +14,6 @@ class TestJsonArrayPieces : public QObject
     Q_OBJECT
 
 private slots:
-    void topLevelArray_data();
-    void topLevelArray();
     void arrayUnderKey_data();
     void arrayUnderKey();
     void nestingDeeperThanTheLimitIsDeclined();
@@ -24,9 +22,9 @@ private slots:
 namespace {
 
 /** The objects of a split whose every piece parsed; nothing when it was declined or a piece failed. */
-std::optional<QJsonArray> piecesRead(const QByteArray &text, const QByteArray &key = {})
+std::optional<QJsonArray> piecesRead(const QByteArray &text, int maxDepth = 16)
 {
-    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(text, 16, key);
+    const std::optional<JsonArrayPieces> pieces = JsonArrayPieces::split(text, "batches", maxDepth);
     if (!pieces)
         return std::nullopt;
     QJsonArray objects;
@@ -40,48 +38,6 @@ std::optional<QJsonArray> piecesRead(const QByteArray &text, const QByteArray &k
 }
 
 } // namespace
-
-void TestJsonArrayPieces::topLevelArray_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("read");
-    QTest::addRow("objects") << QByteArray(R"([{"a":1},{"b":[1,2,{"c":null}]}])") << true;
-    QTest::addRow("white space of every kind") << QByteArray(" \r\n\t[ {\"a\":1} ,\n\t{ } ]\n ") << true;
-    QTest::addRow("empty") << QByteArray("[]") << true;
-    QTest::addRow("empty with space") << QByteArray(" [ \n ] ") << true;
-    QTest::addRow("brackets and quotes inside texts")
-        << QByteArray(R"([{"n":"]},{\"x\":[","m":"\\"},{"k":"}"}])") << true;
-    QTest::addRow("escaped backslash before a closing quote") << QByteArray(R"([{"p":"C:\\"},{"q":2}])") << true;
-    QTest::addRow("a number among objects") << QByteArray(R"([{"a":1},2])") << false;
-    QTest::addRow("an array among objects") << QByteArray(R"([{"a":1},[]])") << false;
-    QTest::addRow("trailing comma") << QByteArray(R"([{"a":1},])") << false;
-    QTest::addRow("missing comma") << QByteArray(R"([{"a":1} {"b":2}])") << false;
-    QTest::addRow("two commas") << QByteArray(R"([{"a":1},,{"b":2}])") << false;
-    QTest::addRow("text after the array") << QByteArray(R"([{"a":1}] x)") << false;
-    QTest::addRow("a second array") << QByteArray(R"([{"a":1}][])") << false;
-    QTest::addRow("cut off inside an element") << QByteArray(R"([{"a":1},{"b":)") << false;
-    QTest::addRow("cut off inside a text") << QByteArray(R"([{"a":"]}])") << false;
-    QTest::addRow("closing bracket missing") << QByteArray(R"([{"a":1})") << false;
-    QTest::addRow("damaged element") << QByteArray(R"([{"a":1},{"b":}])") << false;
-    QTest::addRow("mismatched brackets in an element") << QByteArray(R"([{"a":[1}])") << false;
-    QTest::addRow("an object at the top") << QByteArray(R"({"a":[{"b":1}]})") << false;
-    QTest::addRow("empty text") << QByteArray() << false;
-    QTest::addRow("form feed is no JSON space") << QByteArray("[{\"a\":1},\f{\"b\":2}]") << false;
-}
-
-void TestJsonArrayPieces::topLevelArray()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(bool, read);
-    const std::optional<QJsonArray> objects = piecesRead(text);
-    QCOMPARE(objects.has_value(), read);
-    if (!read)
-        return;
-    QJsonParseError error{};
-    const QJsonDocument whole = QJsonDocument::fromJson(text, &error);
-    QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(*objects, whole.array());
-}
 
 void TestJsonArrayPieces::arrayUnderKey_data()
 {
@@ -106,13 +62,19 @@ void TestJsonArrayPieces::arrayUnderKey_data()
     QTest::addRow("object not closed") << QByteArray(R"({"batches":[{"a":1}])") << false;
     QTest::addRow("text after the object") << QByteArray(R"({"batches":[{"a":1}]}x)") << false;
     QTest::addRow("an array at the top") << QByteArray(R"([{"batches":[]}])") << false;
+    QTest::addRow("a number among the objects") << QByteArray(R"({"batches":[{"a":1},2]})") << false;
+    QTest::addRow("trailing comma in the array") << QByteArray(R"({"batches":[{"a":1},]})") << false;
+    QTest::addRow("missing comma in the array") << QByteArray(R"({"batches":[{"a":1} {"b":2}]})") << false;
+    QTest::addRow("damaged element") << QByteArray(R"({"batches":[{"a":1},{"b":}]})") << false;
+    QTest::addRow("brackets and quotes inside the elements' texts")
+        << QByteArray(R"({"batches":[{"n":"]},{\"x\":[","m":"\\"},{"k":"}"}]})") << true;
 }
 
 void TestJsonArrayPieces::arrayUnderKey()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, read);
-    const std::optional<QJsonArray> objects = piecesRead(text, "batches");
+    const std::optional<QJsonArray> objects = piecesRead(text);
     QCOMPARE(objects.has_value(), read);
     if (!read)
         return;
@@ -122,15 +84,15 @@ void TestJsonArrayPieces::arrayUnderKey()
     QCOMPARE(*objects, whole.value(QLatin1String("batches")).toArray());
     QJsonObject frame = whole;
     frame.insert(QLatin1String("batches"), QJsonArray());
-    QCOMPARE(JsonArrayPieces::split(text, 16, "batches")->frame(), frame);
+    QCOMPARE(JsonArrayPieces::split(text, "batches", 16)->frame(), frame);
 }
 
 void TestJsonArrayPieces::nestingDeeperThanTheLimitIsDeclined()
 {
-    // Four levels: the array, the element, and two inside it.
-    const QByteArray text(R"([{"a":[{"b":1}]}])");
-    QVERIFY(JsonArrayPieces::split(text, 4).has_value());
-    QVERIFY(!JsonArrayPieces::split(text, 3).has_value());
+    // Five levels: the object, the array, the element, and two inside it.
+    const QByteArray text(R"({"batches":[{"a":[{"b":1}]}]})");
+    QVERIFY(piecesRead(text, 5).has_value());
+    QVERIFY(!piecesRead(text, 4).has_value());
 }
 
 QTEST_GUILESS_MAIN(TestJsonArrayPieces)
