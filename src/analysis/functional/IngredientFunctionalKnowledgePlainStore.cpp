@@ -4,6 +4,7 @@
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "analysis/functional/IngredientFunctionalKnowledgeStore.h"
 #include "platform/JsonFields.h"
+#include "platform/SharedTexts.h"
 
 #include <QJsonArray>
 #include <QMutexLocker>
@@ -15,11 +16,14 @@ namespace {
 const QString kPlainSchema = QStringLiteral("qvn_ifk_plain_v1");
 const QString kPlainOverlaySchema = QStringLiteral("qvn_ifk_plain_i18n_v1");
 
-QStringList readPaths(const QJsonValue &value)
+/** The source paths of a unit; the few paths every record cites are one string each across the store. */
+QStringList readPaths(const QJsonValue &value, SharedTexts &texts)
 {
     QStringList paths;
-    for (const QJsonValue &v : value.toArray())
+    for (const QJsonValue &v : value.toArray()) {
         paths << v.toString();
+        texts.share(paths.last());
+    }
     return paths;
 }
 
@@ -85,15 +89,18 @@ OperationStatus IngredientFunctionalKnowledgePlainStore::load(const QString &pat
 std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctionalKnowledgePlainStore::readDocument(
     const QString &path)
 {
-    return readRecords(path, kPlainSchema, "IFK plain store:", [](const QString &, const QJsonObject &source) {
+    SharedTexts texts;
+    return readRecords(path, kPlainSchema, "IFK plain store:", [&texts](const QString &, const QJsonObject &source) {
         PlainKnowledgeRecord record;
         const QJsonObject units = JsonFields::object(source, "units");
         for (auto u = units.begin(); u != units.end(); ++u) {
             if (!u.value().isObject())
                 continue;
             const QJsonObject o = u.value().toObject();
-            record.units.insert(u.key(), {JsonFields::text(o, "text"),
-                                          readPaths(o.value(QStringLiteral("sourcePaths"))),
+            QString unitKey = u.key();
+            texts.share(unitKey);
+            record.units.insert(unitKey, {JsonFields::text(o, "text"),
+                                          readPaths(o.value(QStringLiteral("sourcePaths")), texts),
                                           JsonFields::text(o, "sourceSha256"), false});
         }
         for (const QJsonValue &c : JsonFields::array(source, "comparedWith")) {
@@ -102,7 +109,7 @@ std::shared_ptr<IngredientFunctionalKnowledgePlainStore::Data> IngredientFunctio
             const QJsonObject o = c.toObject();
             record.comparedWith.append({JsonFields::text(o, "otherIngredientId"),
                                         JsonFields::text(o, "text"),
-                                        readPaths(o.value(QStringLiteral("sourcePaths"))),
+                                        readPaths(o.value(QStringLiteral("sourcePaths")), texts),
                                         JsonFields::text(o, "sourceSha256"), false});
         }
         return record;

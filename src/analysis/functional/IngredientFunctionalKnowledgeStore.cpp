@@ -93,6 +93,34 @@ void forEachMember(const QByteArray &text, qsizetype i, Member member)
 }
 
 /**
+ * The JSON text [begin, end) without the white space between its tokens: it parses to
+ * the same record, and the shipped file's indentation is a third of its bytes.
+ */
+QByteArray withoutLayout(const QByteArray &text, qsizetype begin, qsizetype end)
+{
+    QByteArray compact;
+    compact.reserve(end - begin);
+    bool inString = false;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (inString) {
+            compact.append(c);
+            if (c == '\\' && i + 1 < end)
+                compact.append(text[++i]);
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
+            continue;
+        inString = c == '"';
+        compact.append(c);
+    }
+    compact.squeeze();
+    return compact;
+}
+
+/**
  * The text of each object under the top-level "records" of a document that parsed, by id.
  * A record it does not find (a byte-order mark, say) is serialised from its parse instead.
  */
@@ -104,7 +132,7 @@ QHash<QString, QByteArray> recordTexts(const QByteArray &document)
             return;
         forEachMember(document, begin, [&](const QString &id, qsizetype recordBegin, qsizetype recordEnd) {
             if (document[recordBegin] == '{')
-                texts.insert(id, document.mid(recordBegin, recordEnd - recordBegin));
+                texts.insert(id, withoutLayout(document, recordBegin, recordEnd));
         });
     });
     return texts;

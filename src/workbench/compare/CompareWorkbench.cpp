@@ -23,7 +23,6 @@ CompareSelection wanted(const QString &name, int version)
 CompareWorkbench::CompareWorkbench(const AppSession *session, QObject *parent)
     : QObject(parent)
     , m_session(session)
-    , m_characterCache(std::make_unique<RecipeCharacterCache>())
 {
     // A new catalog changes names, costs and analyses: the shown comparison is computed again.
     connect(session, &AppSession::catalogChanged, this, [this] {
@@ -280,7 +279,9 @@ void CompareWorkbench::refresh()
     request.goalId = m_state.goalId;
     ++m_comparisonCount;
     m_state.view = std::make_shared<const RecipeCompareView>(
-        RecipeCompareViewBuilder::build(request, m_state.hideIdentical, m_characterCache.get()));
+        // The session's cache: its catalog lookup is the one the other tabs use, not a second copy of every
+        // ingredient; the keys carry the recipe's and the catalog's fingerprints, so the tabs' entries never mix.
+        RecipeCompareViewBuilder::build(request, m_state.hideIdentical, &m_session->characterCache()));
     m_state.exactlyOneSide = false;
     auto names = QSharedPointer<QHash<QString, QString>>::create();
     for (const Ingredient &ingredient : m_session->catalog()) {

@@ -17,7 +17,6 @@
 #include <optional>
 
 class AppSession;
-class RecipeCharacterCache;
 
 /** One side of the comparison. */
 enum class CompareSide { Left, Right };
@@ -195,7 +194,6 @@ private:
     CompareSelection m_right;
     std::optional<QString> m_explicitProfileId;
     bool m_goalChosenByUser = false;
-    std::unique_ptr<RecipeCharacterCache> m_characterCache;
     ReferenceProfileSet m_profiles;
     CompareDisplayState m_state;
     int m_comparisonCount = 0;
