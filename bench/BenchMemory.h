@@ -39,4 +39,37 @@ inline void resetPeakResident()
         clear.write("5");
 }
 
+/** What a read left on the heap and how far the resident memory rose during it, in bytes. */
+struct ReadFootprint
+{
+    double heldBytes = 0.0;
+    double peakBytes = 0.0;
+};
+
+/**
+ * Runs `read` (true when it read) between two measures, the heap trimmed before
+ * each so that the read's freed garbage does not count.
+ */
+template<typename Read>
+ReadFootprint measureRead(Read read, bool *ok)
+{
+    malloc_trim(0);
+    const double before = heapInUse();
+    resetPeakResident();
+    const double residentBefore = statusBytes("VmRSS");
+    *ok = read();
+    ReadFootprint footprint;
+    footprint.peakBytes = statusBytes("VmHWM") - residentBefore;
+    malloc_trim(0);
+    footprint.heldBytes = heapInUse() - before;
+    return footprint;
+}
+
+/** Writes `bytes` to `path`; false when the file could not be written whole. */
+inline bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
 } // namespace bench

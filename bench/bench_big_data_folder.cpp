@@ -24,7 +24,6 @@
 #include "storage/LotAndPriceFiles.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
@@ -169,26 +168,21 @@ void storeHeld(benchmark::State &state, const QByteArray &bytes,
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("store.json"));
-    QFile out(path);
-    if (!folder.isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+    if (!folder.isValid() || !bench::writeWholeFile(path, bytes)) {
         state.SkipWithError("the file could not be written");
         return;
     }
-    out.close();
     double held = 0.0;
     double peak = 0.0;
     qsizetype count = 0;
     for (auto _ : state) {
         Records records;
-        malloc_trim(0);
-        const double before = heapInUse();
-        bench::resetPeakResident();
-        const double residentBefore = bench::statusBytes("VmRSS");
-        if (!load(path, records))
+        bool ok = false;
+        const bench::ReadFootprint footprint = bench::measureRead([&] { return load(path, records); }, &ok);
+        if (!ok)
             state.SkipWithError("the store was not read");
-        peak = bench::statusBytes("VmHWM") - residentBefore;
-        malloc_trim(0);
-        held = heapInUse() - before;
+        held = footprint.heldBytes;
+        peak = footprint.peakBytes;
         count = records.size();
         state.PauseTiming();
         records = Records();

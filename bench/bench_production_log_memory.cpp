@@ -17,20 +17,14 @@
 #include "production/BatchCommitService.h"
 #include "storage/ProductionLogFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <malloc.h>
 
 namespace {
-
-using bench::heapInUse;
-using bench::resetPeakResident;
-using bench::statusBytes;
 
 IngredientCatalog g_catalog;
 
@@ -147,25 +141,20 @@ void BM_ProductionLogHeld(benchmark::State &state)
     const QByteArray file = productionLogJson(bigLog(records, lean));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("production_log.json"));
-    QFile out(path);
-    if (!folder.isValid() || !out.open(QIODevice::WriteOnly) || out.write(file) != file.size()) {
+    if (!folder.isValid() || !bench::writeWholeFile(path, file)) {
         state.SkipWithError("the log could not be written");
         return;
     }
-    out.close();
     double held = 0.0;
     double peak = 0.0;
     for (auto _ : state) {
         QList<ProductionRecord> read;
-        malloc_trim(0);
-        const double before = heapInUse();
-        resetPeakResident();
-        const double residentBefore = statusBytes("VmRSS");
-        const DataFileRecoveryResult status = loadProductionLogFile(path, read);
-        peak = statusBytes("VmHWM") - residentBefore;
-        malloc_trim(0);
-        held = heapInUse() - before;
-        if (!status.status || read.size() != records) {
+        bool ok = false;
+        const bench::ReadFootprint footprint =
+            bench::measureRead([&] { return bool(loadProductionLogFile(path, read).status); }, &ok);
+        held = footprint.heldBytes;
+        peak = footprint.peakBytes;
+        if (!ok || read.size() != records) {
             state.SkipWithError("the log did not read back whole");
             return;
         }

@@ -4,28 +4,32 @@
 #include <QString>
 
 /**
- * Lets the equal texts of one read share one string. A store read from its
+ * Lets the equal values of one read share one copy. A store read from its
  * file gets a fresh copy of every text of every record, though most of them
  * repeat (ingredient names and ids, units, recipe names, operators): kept,
  * those copies weigh more than the file. Implicit sharing keeps each record a
- * value: changing one record's text detaches it and leaves the others alone.
- * Live for one read; dropping the pool frees nothing the records hold.
+ * value: changing one record's copy detaches it and leaves the others alone.
+ * Live for one read; dropping the pool frees nothing the records hold. `T` is
+ * an implicitly shared Qt value with `isEmpty()` and a `qHash`.
  */
-class SharedTexts
+template<typename T>
+class SharedValues
 {
 public:
-    /** `text` becomes the pool's equal string, or joins the pool as the first of its kind. */
-    void share(QString &text)
+    /** `value` becomes the pool's equal copy, or joins the pool as the first of its kind. */
+    void share(T &value)
     {
-        if (text.isEmpty())
+        if (value.isEmpty())
             return;
-        const auto known = m_texts.constFind(text);
-        if (known != m_texts.cend())
-            text = *known;
+        const auto known = m_values.constFind(value);
+        if (known != m_values.cend())
+            value = *known;
         else
-            m_texts.insert(text);
+            m_values.insert(value);
     }
 
 private:
-    QSet<QString> m_texts;
+    QSet<T> m_values;
 };
+
+using SharedTexts = SharedValues<QString>;

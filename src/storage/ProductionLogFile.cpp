@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -233,21 +232,8 @@ public:
     }
 
 private:
-    /** `value` becomes the pool's equal copy, or joins the pool as the first of its kind. */
-    template<typename T>
-    static void shareIn(QSet<T> &pool, T &value)
-    {
-        if (value.isEmpty())
-            return;
-        const auto known = pool.constFind(value);
-        if (known != pool.cend())
-            value = *known;
-        else
-            pool.insert(value);
-    }
-
     void text(QString &s) { m_texts.share(s); }
-    void object(QJsonObject &o) { shareIn(m_objects, o); }
+    void object(QJsonObject &o) { m_objects.share(o); }
 
     void lines(QList<ProductionRecordItem> &items)
     {
@@ -271,7 +257,7 @@ private:
     }
 
     SharedTexts m_texts;
-    QSet<QJsonObject> m_objects;
+    SharedValues<QJsonObject> m_objects;
     QHash<size_t, QList<QList<ProductionRecordItem>>> m_lines;
 };
 

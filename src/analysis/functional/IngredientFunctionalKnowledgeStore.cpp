@@ -3,6 +3,7 @@
 #include "analysis/AnalysisLog.h"
 #include "analysis/functional/FunctionalKnowledgeFiles.h"
 #include "catalog/IngredientNameLocalizer.h"
+#include "platform/JsonTextSpans.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,51 +15,6 @@ namespace {
 
 const QString kBaseSchema = QStringLiteral("qvn_ifk_v1");
 const QString kOverlaySchema = QStringLiteral("qvn_ifk_i18n_v1");
-
-qsizetype skipSpace(const QByteArray &text, qsizetype i)
-{
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\n' || text[i] == '\r' || text[i] == '\t'))
-        ++i;
-    return i;
-}
-
-/** The index just past the JSON string that starts at `i` (its opening quote). */
-qsizetype endOfString(const QByteArray &text, qsizetype i)
-{
-    for (++i; i < text.size(); ++i) {
-        if (text[i] == '\\')
-            ++i;
-        else if (text[i] == '"')
-            return i + 1;
-    }
-    return text.size();
-}
-
-/** The index just past the JSON value that starts at `i`. */
-qsizetype endOfValue(const QByteArray &text, qsizetype i)
-{
-    if (i >= text.size() || text[i] == '"')
-        return i < text.size() ? endOfString(text, i) : i;
-    if (text[i] != '{' && text[i] != '[') {
-        while (i < text.size() && !QByteArrayView(",}] \n\r\t").contains(text[i]))
-            ++i;
-        return i;
-    }
-    int depth = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '"') {
-            i = endOfString(text, i);
-            continue;
-        }
-        if (c == '{' || c == '[')
-            ++depth;
-        else if ((c == '}' || c == ']') && --depth == 0)
-            return i + 1;
-        ++i;
-    }
-    return i;
-}
 
 /** The member name in the JSON string token [begin, end). */
 QString memberName(const QByteArray &text, qsizetype begin, qsizetype end)
@@ -73,22 +29,26 @@ QString memberName(const QByteArray &text, qsizetype begin, qsizetype end)
 template<typename Member>
 void forEachMember(const QByteArray &text, qsizetype i, Member member)
 {
-    i = skipSpace(text, i);
+    i = jsonSkipSpace(text, i);
     if (i >= text.size() || text[i] != '{')
         return;
-    i = skipSpace(text, i + 1);
+    i = jsonSkipSpace(text, i + 1);
     while (i < text.size() && text[i] == '"') {
-        const qsizetype nameEnd = endOfString(text, i);
+        const qsizetype nameEnd = jsonStringEnd(text, i);
+        if (nameEnd < 0)
+            return;
         const QString name = memberName(text, i, nameEnd);
-        qsizetype value = skipSpace(text, nameEnd);
+        qsizetype value = jsonSkipSpace(text, nameEnd);
         if (value >= text.size() || text[value] != ':')
             return;
-        value = skipSpace(text, value + 1);
-        const qsizetype valueEnd = endOfValue(text, value);
+        value = jsonSkipSpace(text, value + 1);
+        const qsizetype valueEnd = jsonValueEnd(text, value);
+        if (valueEnd < 0)
+            return;
         member(name, value, valueEnd);
-        i = skipSpace(text, valueEnd);
+        i = jsonSkipSpace(text, valueEnd);
         if (i < text.size() && text[i] == ',')
-            i = skipSpace(text, i + 1);
+            i = jsonSkipSpace(text, i + 1);
     }
 }
 
