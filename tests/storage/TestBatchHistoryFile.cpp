@@ -48,6 +48,8 @@ private slots:
     void stableIdsAreWrittenTrimmed_data();
     void stableIdsAreWrittenTrimmed();
     void fullRoundTrip();
+    void repeatedTextsShareOneString_data();
+    void repeatedTextsShareOneString();
     void documentLevel_data();
     void documentLevel();
     void emptyListWritesSchemaTwo();
@@ -350,6 +352,38 @@ void TestBatchHistoryFile::fullRoundTrip()
     // A default record comes back with the file's absent-key values.
     QCOMPARE(back.at(1).dryingYieldFactor, 0.82);
     QCOMPARE(back.at(1).lotId, QStringLiteral("-"));
+}
+
+void TestBatchHistoryFile::repeatedTextsShareOneString_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addRow("read batch by batch") << QByteArray();
+    // A byte-order mark is valid JSON the batch-by-batch read leaves to the whole document.
+    QTest::addRow("read as one document") << QByteArray("\xef\xbb\xbf");
+}
+
+void TestBatchHistoryFile::repeatedTextsShareOneString()
+{
+    QFETCH(QByteArray, prefix);
+    const QByteArray text = prefix + QByteArray(R"({"schemaVersion":2,"batches":[
+        {"batchId":"B1","recipeName":"Spring mix","producedBy":"Ann","dryingProfile":"Air dry",
+         "items":[{"ingredientIndex":3,"ingredientId":"krill_meal","ingredientName":"Krill meal","amount":240}]},
+        {"batchId":"B2","recipeName":"Spring mix","producedBy":"Ann","dryingProfile":"Air dry",
+         "items":[{"ingredientIndex":3,"ingredientId":"krill_meal","ingredientName":"Krill meal","amount":160}]}]})");
+    QList<BatchRecord> records;
+    const OperationStatus status = parseBatchHistoryJson(text, records);
+    QVERIFY2(status.ok, qPrintable(status.message));
+    QCOMPARE(records.size(), 2);
+    const BatchRecord &first = records.at(0);
+    const BatchRecord &second = records.at(1);
+    QCOMPARE(second.batchId, QStringLiteral("B2"));
+    QCOMPARE(second.items.at(0).amount, 160.0);
+    // One copy of what both batches hold, whichever road read them.
+    QCOMPARE(first.recipeName.constData(), second.recipeName.constData());
+    QCOMPARE(first.producedBy.constData(), second.producedBy.constData());
+    QCOMPARE(first.dryingProfile.constData(), second.dryingProfile.constData());
+    QCOMPARE(first.items.at(0).ingredientId.constData(), second.items.at(0).ingredientId.constData());
+    QCOMPARE(first.items.at(0).ingredientName.constData(), second.items.at(0).ingredientName.constData());
 }
 
 void TestBatchHistoryFile::documentLevel_data()

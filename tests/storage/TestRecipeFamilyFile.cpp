@@ -53,6 +53,8 @@ private slots:
     void boilieUsagePurposeCheckedOnWrite();
     void idsRepairedOnLoad();
     void emptyArrayIsValid();
+    void repeatedTextsShareOneString_data();
+    void repeatedTextsShareOneString();
     void notAListKeepsCallerFamilies_data();
     void notAListKeepsCallerFamilies();
     void saveLoadRoundTrip();
@@ -199,6 +201,38 @@ void TestRecipeFamilyFile::emptyArrayIsValid()
     const OperationStatus status = parseRecipeFamiliesJson("[]", families);
     QVERIFY(status.ok);
     QVERIFY(families.isEmpty());
+}
+
+void TestRecipeFamilyFile::repeatedTextsShareOneString_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::addRow("read family by family") << QByteArray();
+    // A byte-order mark is valid JSON the family-by-family read leaves to the whole document.
+    QTest::addRow("read as one document") << QByteArray("\xef\xbb\xbf");
+}
+
+void TestRecipeFamilyFile::repeatedTextsShareOneString()
+{
+    QFETCH(QByteArray, prefix);
+    const QByteArray text = prefix + QByteArray(R"([
+        {"familyName":"Spring","versions":[{"name":"Spring","notes":"Air dry",
+            "items":[{"ingredientIndex":3,"name":"Krill meal","type":"Fishmeal","ingredientId":"krill_meal","gramsPerKg":120}]}]},
+        {"familyName":"Autumn","versions":[{"name":"Autumn","notes":"Air dry",
+            "items":[{"ingredientIndex":3,"name":"Krill meal","type":"Fishmeal","ingredientId":"krill_meal","gramsPerKg":80}]}]}])");
+    OperationStatus status;
+    const QList<RecipeFamily> families = parseFile(text, &status);
+    QVERIFY2(status.ok, qPrintable(status.message));
+    QCOMPARE(families.size(), 2);
+    const RecipeVersion &spring = families.at(0).versions.at(0);
+    const RecipeVersion &autumn = families.at(1).versions.at(0);
+    QCOMPARE(autumn.items.at(0).gramsPerKg, 80.0);
+    QCOMPARE(spring.items.at(0).name, QStringLiteral("Krill meal"));
+    // One copy of what both families hold, whichever road read them.
+    QCOMPARE(spring.items.at(0).name.constData(), autumn.items.at(0).name.constData());
+    QCOMPARE(spring.items.at(0).type.constData(), autumn.items.at(0).type.constData());
+    QCOMPARE(spring.items.at(0).ingredientId.constData(), autumn.items.at(0).ingredientId.constData());
+    QCOMPARE(spring.notes.constData(), autumn.notes.constData());
+    QCOMPARE(families.at(0).familyName.constData(), spring.name.constData());
 }
 
 void TestRecipeFamilyFile::notAListKeepsCallerFamilies_data()
