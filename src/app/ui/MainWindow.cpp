@@ -26,6 +26,7 @@
 #include "ui/insightstab/InsightsTab.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/StyleManager.h"
+#include "ui/common/SteadyTabWidget.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/common/UiEmptyStateWidget.h"
@@ -163,7 +164,9 @@ void MainWindow::buildWindow()
     m_saveFailureBanner->setPalette(bannerColours);
     m_saveFailureBanner->hide();
     centralLayout->addWidget(m_saveFailureBanner);
-    m_tabs = new QTabWidget(central);
+    // Every label that changes inside a page asks the tabs for a new layout; a plain tab
+    // widget answers each by repainting the whole window.
+    m_tabs = new SteadyTabWidget(central);
     centralLayout->addWidget(m_tabs, 1);
     setCentralWidget(central);
     buildTabs();
