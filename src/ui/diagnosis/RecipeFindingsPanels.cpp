@@ -566,33 +566,62 @@ QList<int> RecipeSuggestedImprovementsPanel::rowKinds(const RecipeSuggestedImpro
 
 void RecipeSuggestedImprovementsPanel::rebuildList(const RecipeSuggestedImprovementsPresentation &presentation)
 {
-    if (showRows(m_listLayout, m_rows, m_rowKinds, m_rowsTheme, rowKinds(presentation),
-                 int(StyleManager::instance()->theme()), presentation.items,
-                 [this](int kind) { return createItemRow(kind); },
-                 [this](ItemRow &row, const RecipeSuggestedImprovementPresentation &item) { fillItemRow(row, item); }))
+    // The badges and the smaller fonts were taken in the theme the rows were made in.
+    const int theme = int(StyleManager::instance()->theme());
+    if (theme != m_rowsTheme) {
+        clearList(m_listLayout);
+        m_rows.clear();
+        m_emptyRow = nullptr;
+        m_emptyLabel = nullptr;
+        m_rowsTheme = theme;
+    }
+    // An edit and the advice merged after it change how many suggestions show and which
+    // lines they have, three times a second while the user types: the rows made once are
+    // reshaped, not made again, and rows left over wait hidden for a longer list.
+    const QList<int> kinds = rowKinds(presentation);
+    while (m_rows.size() < kinds.size())
+        m_rows << createItemRow();
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        ItemRow &row = m_rows[i];
+        if (i < kinds.size()) {
+            shapeItemRow(row, kinds.at(i));
+            fillItemRow(row, presentation.items.at(i));
+        } else {
+            disconnect(row.whyConnection);
+            disconnect(row.previewConnection);
+        }
+        row.row->setVisible(i < kinds.size());
+    }
+    if (!kinds.isEmpty()) {
+        if (m_emptyRow)
+            m_emptyRow->hide();
         return;
+    }
     QString text = presentation.emptyTitle.isEmpty() ? DiagnosisText::tr("No recommended adjustments")
                                                      : presentation.emptyTitle;
     if (!presentation.emptyText.isEmpty())
         text += QLatin1Char('\n') + presentation.emptyText;
-    m_listLayout->addWidget(createEmptyRow(text));
+    if (!m_emptyRow)
+        createEmptyRow();
+    m_emptyLabel->setText(text);
+    m_emptyRow->setAccessibleName(text);
+    m_emptyRow->show();
 }
 
-QWidget *RecipeSuggestedImprovementsPanel::createEmptyRow(const QString &text)
+void RecipeSuggestedImprovementsPanel::createEmptyRow()
 {
-    auto *row = new QWidget(m_list);
-    row->setObjectName(QStringLiteral("recipeSuggestedImprovementEmpty"));
-    auto *layout = new QHBoxLayout(row);
+    m_emptyRow = new QWidget(m_list);
+    m_emptyRow->setObjectName(QStringLiteral("recipeSuggestedImprovementEmpty"));
+    auto *layout = new QHBoxLayout(m_emptyRow);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(8);
-    auto *label = new QLabel(text, row);
-    label->setWordWrap(true);
-    layout->addWidget(label, 1);
-    row->setAccessibleName(text);
-    return row;
+    m_emptyLabel = new QLabel(m_emptyRow);
+    m_emptyLabel->setWordWrap(true);
+    layout->addWidget(m_emptyLabel, 1);
+    m_listLayout->addWidget(m_emptyRow);
 }
 
-RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::createItemRow(int kind)
+RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::createItemRow()
 {
     ItemRow out;
     auto *row = new QWidget(m_list);
@@ -621,56 +650,59 @@ RecipeSuggestedImprovementsPanel::ItemRow RecipeSuggestedImprovementsPanel::crea
     firstRow->addWidget(title, 1, Qt::AlignTop);
     out.title = title;
 
-    if (kind & RowWhy) {
-        auto *why = new QToolButton(row);
-        ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisSuggestionTitle(), QString());
-        firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
-        out.why = why;
-    }
-    if (kind & RowPreview) {
-        auto *preview = new QToolButton(row);
-        preview->setObjectName(QStringLiteral("recipeSuggestedImprovementPreview"));
-        preview->setText(DiagnosisText::tr("Preview"));
-        preview->setToolTip(DiagnosisText::tr("Preview exact improvement before applying"));
-        preview->setAutoRaise(true);
-        firstRow->addWidget(preview, 0, Qt::AlignRight | Qt::AlignTop);
-        out.preview = preview;
-    }
+    // Every line a suggestion may need, in its place; `shapeItemRow` shows those the item has.
+    auto *why = new QToolButton(row);
+    ContextualHelp::setContextualHelpContent(why, ContextualHelp::whyThisSuggestionTitle(), QString());
+    firstRow->addWidget(why, 0, Qt::AlignRight | Qt::AlignTop);
+    out.why = why;
 
-    if (kind & RowSecondary) {
-        auto *secondary = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementSecondary"));
-        setSmallerFont(secondary, 0.5);
-        column->addWidget(secondary);
-        out.secondary = secondary;
-    }
-    if (kind & RowReason) {
-        auto *reason = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementReason"));
-        setSmallerFont(reason, 1.0);
-        reason->setMinimumHeight(2 * QFontMetrics(reason->font()).lineSpacing() + 2);
-        column->addWidget(reason);
-        out.reason = reason;
-    }
+    auto *preview = new QToolButton(row);
+    preview->setObjectName(QStringLiteral("recipeSuggestedImprovementPreview"));
+    preview->setText(DiagnosisText::tr("Preview"));
+    preview->setToolTip(DiagnosisText::tr("Preview exact improvement before applying"));
+    preview->setAutoRaise(true);
+    firstRow->addWidget(preview, 0, Qt::AlignRight | Qt::AlignTop);
+    out.preview = preview;
+
+    auto *secondary = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementSecondary"));
+    setSmallerFont(secondary, 0.5);
+    column->addWidget(secondary);
+    out.secondary = secondary;
+
+    auto *reason = wrappedTextLabel(row, QStringLiteral("recipeSuggestedImprovementReason"));
+    setSmallerFont(reason, 1.0);
+    reason->setMinimumHeight(2 * QFontMetrics(reason->font()).lineSpacing() + 2);
+    column->addWidget(reason);
+    out.reason = reason;
+
     m_listLayout->addWidget(row);
     out.row = row;
     return out;
 }
 
+void RecipeSuggestedImprovementsPanel::shapeItemRow(ItemRow &row, int kind)
+{
+    // Hidden parts take no room in the row's layouts, as if they were not there.
+    row.why->setVisible(kind & RowWhy);
+    row.preview->setVisible(kind & RowPreview);
+    row.secondary->setVisible(kind & RowSecondary);
+    row.reason->setVisible(kind & RowReason);
+}
+
 void RecipeSuggestedImprovementsPanel::fillItemRow(ItemRow &out, const RecipeSuggestedImprovementPresentation &item)
 {
     out.title->setText(item.title);
-    if (out.why) {
-        disconnect(out.whyConnection);
+    // A hidden button reports nothing, not even an earlier suggestion.
+    disconnect(out.whyConnection);
+    if (!out.why->isHidden())
         out.whyConnection = connect(out.why, &QToolButton::clicked, this, [this, item] { emit whyRequested(item); });
-    }
-    if (out.preview) {
-        disconnect(out.previewConnection);
+    disconnect(out.previewConnection);
+    if (!out.preview->isHidden())
         out.previewConnection =
             connect(out.preview, &QToolButton::clicked, this, [this, item] { emit previewRequested(item); });
-    }
-    if (out.secondary)
-        out.secondary->setText(item.secondaryText);
-    if (out.reason)
-        out.reason->setText(item.reason);
+    // A hidden line keeps no text of an earlier suggestion.
+    out.secondary->setText(out.secondary->isHidden() ? QString() : item.secondaryText);
+    out.reason->setText(out.reason->isHidden() ? QString() : item.reason);
 
     QString description = item.title;
     if (!item.secondaryText.trimmed().isEmpty())

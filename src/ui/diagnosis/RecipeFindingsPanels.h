@@ -107,14 +107,18 @@ private:
 
     /** Which widgets each row needs: "?", "Preview", the secondary and the reason line. */
     static QList<int> rowKinds(const RecipeSuggestedImprovementsPresentation &presentation);
-    ItemRow createItemRow(int kind);
+    /** A row with every part a suggestion may need; `shapeItemRow` shows those of one kind. */
+    ItemRow createItemRow();
+    static void shapeItemRow(ItemRow &row, int kind);
     void fillItemRow(ItemRow &row, const RecipeSuggestedImprovementPresentation &item);
-    QWidget *createEmptyRow(const QString &text);
+    void createEmptyRow();
 
+    /** Every row made in the theme `m_rowsTheme`; those after the shown suggestions are hidden. */
     QList<ItemRow> m_rows;
-    /** The kinds `m_rows` were built for, in the theme `m_rowsTheme`; empty while the empty row shows. */
-    QList<int> m_rowKinds;
     int m_rowsTheme = -1;
+    /** The "nothing to suggest" row, made when first needed. */
+    QWidget *m_emptyRow = nullptr;
+    QLabel *m_emptyLabel = nullptr;
 
     QLabel *m_titleLabel = nullptr;
     QWidget *m_list = nullptr;

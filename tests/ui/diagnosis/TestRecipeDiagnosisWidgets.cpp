@@ -46,6 +46,26 @@ QStringList labelTexts(const QWidget *widget, const QString &objectName)
     return out;
 }
 
+/** The children of `root` named `objectName` that show when `root` does: a panel keeps unused parts hidden. */
+template<typename Widget>
+QList<Widget *> shownChildren(const QWidget *root, const QString &objectName = QString())
+{
+    QList<Widget *> out;
+    for (Widget *child : root->findChildren<Widget *>(objectName)) {
+        if (child->isVisibleTo(root))
+            out << child;
+    }
+    return out;
+}
+
+QStringList shownLabelTexts(const QWidget *widget, const QString &objectName)
+{
+    QStringList out;
+    for (const QLabel *label : shownChildren<QLabel>(widget, objectName))
+        out << label->text();
+    return out;
+}
+
 /** Lets deleteLater and queued label passes run. */
 void settle()
 {
@@ -464,39 +484,39 @@ private slots:
         RecipeSuggestedImprovementsPanel panel;
         applySuggestedImprovementsPresentation(&panel, presentation);
         settle();
-        const QList<QWidget *> rows = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"));
+        const QList<QWidget *> rows = shownChildren<QWidget>(&panel, QStringLiteral("recipeSuggestedImprovementItem"));
         QCOMPARE(rows.size(), 3);
-        QVERIFY(!rows.at(0)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview")));
-        QVERIFY(rows.at(1)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview")));
+        QVERIFY(shownChildren<QToolButton>(rows.at(0), QStringLiteral("recipeSuggestedImprovementPreview")).isEmpty());
+        QCOMPARE(shownChildren<QToolButton>(rows.at(1), QStringLiteral("recipeSuggestedImprovementPreview")).size(), 1);
         QCOMPARE(rows.at(2)->accessibleDescription(),
                  QStringLiteral("Do c. Binding. 25.0 g/kg Recommended action is available. It has not been applied."));
 
         QSignalSpy why(&panel, &RecipeSuggestedImprovementsPanel::whyRequested);
-        rows.at(2)->findChild<QToolButton *>()->click();
+        shownChildren<QToolButton>(rows.at(2)).first()->click();
         QCOMPARE(why.size(), 1);
         QCOMPARE(why.first().first().value<RecipeSuggestedImprovementPresentation>().id, QStringLiteral("c"));
         QSignalSpy preview(&panel, &RecipeSuggestedImprovementsPanel::previewRequested);
-        rows.at(1)->findChild<QToolButton *>(QStringLiteral("recipeSuggestedImprovementPreview"))->click();
+        shownChildren<QToolButton>(rows.at(1), QStringLiteral("recipeSuggestedImprovementPreview")).first()->click();
         QCOMPARE(preview.first().first().value<RecipeSuggestedImprovementPresentation>().id, QStringLiteral("b"));
     }
 
-    // Rows of the same kinds are rewritten in place, others built anew; the
-    // panel shows what a fresh one shows and its buttons report the new items.
-    void suggestionRowsReusedOnlyForSameKinds_data()
+    // Rows are reshaped and rewritten in place, and built anew only in another theme;
+    // the panel shows what a fresh one shows and its buttons report the new items.
+    void suggestionRowsReusedWithinATheme_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<bool>("kept");
         QTest::addRow("other suggestions, same kinds") << "others" << true;
         QTest::addRow("an amount") << "amount" << true;
-        QTest::addRow("a preview no longer available") << "preview" << false;
-        QTest::addRow("a secondary line added") << "secondary" << false;
-        QTest::addRow("a reason dropped") << "reason" << false;
-        QTest::addRow("a suggestion added") << "added" << false;
-        QTest::addRow("a suggestion removed") << "removed" << false;
-        QTest::addRow("nothing to suggest") << "empty" << false;
+        QTest::addRow("a preview no longer available") << "preview" << true;
+        QTest::addRow("a secondary line added") << "secondary" << true;
+        QTest::addRow("a reason dropped") << "reason" << true;
+        QTest::addRow("a suggestion added") << "added" << true;
+        QTest::addRow("a suggestion removed") << "removed" << true;
+        QTest::addRow("nothing to suggest") << "empty" << true;
         QTest::addRow("another theme") << "theme" << false;
     }
-    void suggestionRowsReusedOnlyForSameKinds()
+    void suggestionRowsReusedWithinATheme()
     {
         QFETCH(QString, edit);
         QFETCH(bool, kept);
@@ -551,12 +571,13 @@ private slots:
         settle();
         const auto rowsShown = [](const QWidget *root) {
             QStringList out;
-            for (const QWidget *row : root->findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"))) {
+            for (const QWidget *row : shownChildren<QWidget>(root, QStringLiteral("recipeSuggestedImprovementItem"))) {
                 out << row->accessibleName() << row->accessibleDescription() << row->toolTip()
-                    << row->findChild<QFrame *>(QStringLiteral("recipeSuggestedImprovementIcon"))->styleSheet()
-                    << QString::number(row->findChildren<QToolButton *>().size());
+                    << row->findChild<QFrame *>(QStringLiteral("recipeSuggestedImprovementIcon"))->styleSheet();
+                for (const QToolButton *button : shownChildren<QToolButton>(row))
+                    out << button->objectName();
             }
-            for (const QWidget *row : root->findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty")))
+            for (const QWidget *row : shownChildren<QWidget>(root, QStringLiteral("recipeSuggestedImprovementEmpty")))
                 out << row->accessibleName();
             return out;
         };
@@ -568,10 +589,10 @@ private slots:
         QCOMPARE(actual, expected);
         for (const char *name : {"recipeSuggestedImprovementTitle", "recipeSuggestedImprovementSecondary",
                                  "recipeSuggestedImprovementReason"})
-            QCOMPARE(labelTexts(&panel, name), labelTexts(&fresh, name));
+            QCOMPARE(shownLabelTexts(&panel, name), shownLabelTexts(&fresh, name));
 
-        // "?" and "Preview" report the suggestion each row now shows, once.
-        const QList<QWidget *> rows = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"));
+        // "?" and "Preview" report the suggestion each row now shows, once; hidden ones report nothing.
+        const QList<QWidget *> rows = shownChildren<QWidget>(&panel, QStringLiteral("recipeSuggestedImprovementItem"));
         QCOMPARE(rows.size(), after.empty ? 0 : after.items.size());
         QSignalSpy why(&panel, &RecipeSuggestedImprovementsPanel::whyRequested);
         QSignalSpy preview(&panel, &RecipeSuggestedImprovementsPanel::previewRequested);
@@ -581,8 +602,16 @@ private slots:
             const RecipeSuggestedImprovementPresentation &item = after.items.at(i);
             for (QToolButton *button : rows.at(i)->findChildren<QToolButton *>()) {
                 button->click();
+                if (!button->isVisibleTo(rows.at(i)))
+                    continue;
                 const bool isPreview = button->objectName() == QLatin1String("recipeSuggestedImprovementPreview");
                 (isPreview ? askedPreview : askedWhy) << item.id + QLatin1Char('|') + item.title;
+            }
+        }
+        for (QWidget *row : panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem"))) {
+            for (QToolButton *button : row->findChildren<QToolButton *>()) {
+                if (!button->isVisibleTo(&panel))
+                    button->click();
             }
         }
         const auto reported = [](const QSignalSpy &spy) {
@@ -622,14 +651,14 @@ private slots:
         RecipeSuggestedImprovementsPanel panel;
         applySuggestedImprovementsPresentation(&panel, presentation);
         settle();
-        QVERIFY(panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementItem")).isEmpty());
-        const QList<QWidget *> empty = panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty"));
+        QVERIFY(shownChildren<QWidget>(&panel, QStringLiteral("recipeSuggestedImprovementItem")).isEmpty());
+        const QList<QWidget *> empty = shownChildren<QWidget>(&panel, QStringLiteral("recipeSuggestedImprovementEmpty"));
         QCOMPARE(empty.size(), 1);
         QCOMPARE(empty.first()->accessibleName(), shown);
 
         showSuggestedImprovementsNoRecipe(&panel);
         settle();
-        QCOMPARE(panel.findChildren<QWidget *>(QStringLiteral("recipeSuggestedImprovementEmpty")).first()->accessibleName(),
+        QCOMPARE(shownChildren<QWidget>(&panel, QStringLiteral("recipeSuggestedImprovementEmpty")).first()->accessibleName(),
                  QStringLiteral("No recipe selected"));
     }
 
