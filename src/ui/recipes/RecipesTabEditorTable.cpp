@@ -39,6 +39,31 @@ QTableWidgetItem *readOnlyItem(const QString &text)
     return item;
 }
 
+/**
+ * Writes `text` into a cell, keeping the item already there: a cell whose text did not
+ * change is not drawn again, and an edit rewrites one amount, not the whole table.
+ * A read-only cell's tip holds its whole text; an amount cell has none, so the tip of
+ * a refused entry goes with the next rewrite, as with a new item.
+ */
+QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QString &text, bool readOnly)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    if (!item || item->type() != QTableWidgetItem::Type) {
+        item = readOnly ? readOnlyItem(text) : new QTableWidgetItem(text);
+        table->setItem(row, column, item);
+        return item;
+    }
+    const Qt::ItemFlags flags = readOnly ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : QTableWidgetItem().flags();
+    if (item->flags() != flags)
+        item->setFlags(flags);
+    item->setText(text);
+    if (readOnly)
+        item->setToolTip(text);
+    else if (item->data(Qt::ToolTipRole).isValid())
+        item->setData(Qt::ToolTipRole, QVariant());
+    return item;
+}
+
 } // namespace
 
 QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
@@ -82,23 +107,26 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     } else {
         {
             const QSignalBlocker blocker(recipeTable);
-            recipeTable->setRowCount(0);
+            // As many lines as rows: the cells are rewritten in place (see writeCell).
+            if (recipeTable->rowCount() != version->items.size()) {
+                recipeTable->setRowCount(0);
+                recipeTable->setRowCount(int(version->items.size()));
+            }
             const double baseMix = totalDryPlusFlavourMass();
 
-            for (const RecipeLine &line : version->items) {
-                const int row = recipeTable->rowCount();
-                recipeTable->insertRow(row);
+            for (int row = 0; row < version->items.size(); ++row) {
+                const RecipeLine &line = version->items.at(row);
                 const QString id = displayIdForLine(line, inventoryIngredients());
-                QTableWidgetItem *nameItem = readOnlyItem(
+                QTableWidgetItem *nameItem = writeCell(
+                    recipeTable, row, 0,
                     IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
-                                                                m_workbench->displayLanguage()));
+                                                                m_workbench->displayLanguage()),
+                    true);
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
-                recipeTable->setItem(row, 0, nameItem);
-                recipeTable->setItem(row, 1, new QTableWidgetItem(amountText(line, baseMix)));
+                writeCell(recipeTable, row, 1, amountText(line, baseMix), false);
                 const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
-                recipeTable->setItem(row, 2,
-                                     readOnlyItem(RecipeDisplaySupport::usageRangeTextForLine(line, resolved,
-                                                                                              catalogIngredients())));
+                writeCell(recipeTable, row, 2,
+                          RecipeDisplaySupport::usageRangeTextForLine(line, resolved, catalogIngredients()), true);
                 // Numbers line up on their last digit: 5.0 g under 145.0 g.
                 for (int column : {1, 2})
                     recipeTable->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -119,11 +147,15 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 if (holdsKey(row))
                     target = row;
             }
-            if (target >= 0)
+            if (target >= 0) {
                 recipeTable->setCurrentCell(target, 0);
-            else
+            } else {
+                // Rows rewritten in place keep their selection; a new table had none.
+                recipeTable->clearSelection();
                 recipeTable->setCurrentCell(-1, -1);
+            }
         } else {
+            recipeTable->clearSelection();
             recipeTable->setCurrentCell(-1, -1);
         }
         // The panel builds the knowledge context when a line is selected; without one

@@ -76,6 +76,7 @@ private slots:
     void unreadableOrForeignCell();
     void amountEditRoadAndUsage_data();
     void amountEditRoadAndUsage();
+    void amountEditRewritesTheTableInPlace();
     void gate_data();
     void gate();
 
@@ -370,6 +371,57 @@ void TestRecipesTabEdits::amountEditRoadAndUsage()
         QCOMPARE(committed.first().at(0).toStringList(), QStringList{QStringLiteral("robin_red")});
         QCOMPARE(int(committed.first().at(1).value<RecipesTab::IngredientUsageSource>()), expectedSource);
     }
+}
+
+namespace {
+
+/** Every cell as the user sees it: text, tip, whether it takes edits, alignment. */
+QStringList drawnCells(const QTableWidget *table)
+{
+    QStringList out;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item) {
+                out << QStringLiteral("-");
+                continue;
+            }
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(item->text(), column == 3 ? QString() : item->toolTip())
+                       .arg(bool(item->flags() & Qt::ItemIsEditable))
+                       .arg(int(item->textAlignment()));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void TestRecipesTabEdits::amountEditRewritesTheTableInPlace()
+{
+    show(familyOf({recipeLine("Semolina", 900.0, "dry", "semolina"), recipeLine("Robin red", 40.0, "dry", "robin_red"),
+                   recipeLine("Salt", 10.0, "dry", "salt")}));
+    auto *table = part<QTableWidget>("recipeTable");
+    type(1, 1, QStringLiteral("lots"));
+    QVERIFY(!table->item(1, 1)->toolTip().isEmpty());
+    const QTableWidgetItem *otherLine = table->item(2, 0);
+    table->setCurrentCell(1, 1);
+
+    type(1, 1, QStringLiteral("55"));
+    QCOMPARE(version().items.at(1).gramsPerKg, 55.0);
+    // The other lines keep their cells; the refused entry's tip goes with the new amount.
+    QCOMPARE(table->item(2, 0), otherLine);
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("55.0 g"));
+    QCOMPARE(table->item(1, 1)->toolTip(), QString());
+    // The edited line stays the current one, as after a new table.
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), 0);
+
+    // The same as a table drawn anew.
+    const QStringList rewritten = drawnCells(table);
+    table->setRowCount(0);
+    m_tab->refreshRecipeTable(false);
+    QCOMPARE(drawnCells(table), rewritten);
 }
 
 // ---------------------------------------------------------------------------
