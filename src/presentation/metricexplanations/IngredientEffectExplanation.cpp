@@ -3,6 +3,7 @@
 #include "presentation/metricexplanations/MetricExplanationText.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "presentation/metricexplanations/PropertyEffectRules.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 #include "analysis/results/RecipeCompositionInsight.h"
 #include "analysis/metrics/PropertyContribution.h"
 #include "core/Ingredient.h"
@@ -59,6 +60,14 @@ const Ingredient *catalogIngredientOf(const RecipeLine &line, const QList<Ingred
         return nullptr;
     const QString id = line.ingredientId.trimmed();
     const QString name = line.name.trimmed();
+    // Inside the display refresh the catalog's preparation answers from its tables: a scan per
+    // line was most of the effect column's time.
+    if (const PreparedCatalog *prepared = PreparedCatalogScope::current(*catalog)) {
+        const int row = !id.isEmpty() ? prepared->firstRowOfFoldedId(id.toLower())
+                        : name.isEmpty() ? -1
+                                         : prepared->firstRowOfFoldedName(name.toCaseFolded());
+        return row >= 0 ? &catalog->at(row) : nullptr;
+    }
     const Ingredient *byName = nullptr;
     for (const Ingredient &ingredient : *catalog) {
         if (!id.isEmpty() && ingredient.id.compare(id, Qt::CaseInsensitive) == 0)

@@ -123,6 +123,8 @@ void RecipesTab::recipeCellEdited(int row, int column)
         return;
     }
 
+    // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
+    const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeLine line = version->items.at(row);
     const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, percentMode);
     if (!entry.accepted) {

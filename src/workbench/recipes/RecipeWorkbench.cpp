@@ -8,6 +8,7 @@
 #include "presentation/diagnosis/RecipeWarningEngine.h"
 #include "analysis/insights/RecipeInsightsService.h"
 #include "analysis/results/CatalogLineIdentity.h"
+#include "analysis/results/CatalogRevision.h"
 #include "analysis/results/SharedAnalysisDataSnapshot.h"
 #include "optimizer/BaseOptimizer.h"
 #include "platform/DebounceTimer.h"
@@ -105,6 +106,9 @@ RecipeBatchTotals RecipeWorkbench::batchTotals(const Recipe &recipe, double dryM
     input.nonDryMass_gPerKg = nonDryMass;
     input.eggLiquid_mlPerKg = eggLiquidMl;
     input.scaleFactor = m_batchScaleFactor;
+    // The egg and moisture passes look every line up in the catalog; an edit's batch
+    // totals run before the refresh opens its scope.
+    const std::unique_ptr<PreparedCatalogScope> catalogScope = catalogLookupScope();
     return buildRecipeBatchTotals(input);
 }
 
@@ -135,6 +139,7 @@ void RecipeWorkbench::setInventoryRows(const QList<InventoryIngredientRow> &rows
     m_inventoryRows = rows;
     m_inventoryLookup.rebuild(m_inventoryRows);
     ++m_inventoryRevision;
+    m_inventoryContentRevision = 0;
 }
 
 const InventoryIngredientRow *RecipeWorkbench::inventoryRowForLine(const RecipeLine &line) const
@@ -220,6 +225,11 @@ InsightConfig RecipeWorkbench::buildAnalysisRequest(const RecipeRefreshContext &
     config.eggLiquidMl = settings().effectiveEggLiquidMl();
     config.catalog = m_catalog;
     config.catalogRevision = catalogRevision();
+    // The analysis cache keys on the rows' content; hashing 300 rows on every refresh of an
+    // edit cost more than the analysis of a small recipe, and they change far less often.
+    if (m_inventoryContentRevision == 0)
+        m_inventoryContentRevision = inventoryContentRevision(m_inventoryRows);
+    config.inventoryRevision = m_inventoryContentRevision;
     config.language = displayLanguage();
     config.deferBinding = true;
     if (context.startupHydrationInProgress)

@@ -744,6 +744,8 @@ private:
     /** Memoises failed lines, so the const readers update it too. */
     mutable InventoryRowLookup m_inventoryLookup;
     quint64 m_inventoryRevision = 0;
+    /** The rows' content fingerprint for the analysis cache key, taken once per set of rows; 0 until asked. */
+    mutable quint64 m_inventoryContentRevision = 0;
     quint64 m_snapshotGeneration = 0;
     double m_baseBatchWeightKg = 1.0;
     double m_batchWeightKg = 1.0;

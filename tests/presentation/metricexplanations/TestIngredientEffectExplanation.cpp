@@ -1,5 +1,6 @@
 #include "core/DisplayLanguage.h"
 #include "presentation/metricexplanations/IngredientEffectExplanation.h"
+#include "analysis/catalogprep/PreparedCatalog.h"
 
 #include "presentation/metricexplanations/AnalysisAttributionCapture.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
@@ -537,6 +538,12 @@ void TestIngredientEffectExplanation::propertyOnlyWhereCarried()
     QVERIFY(map.contains(ingredient));
     const QString text = map.value(ingredient).effectText;
     QVERIFY2(text.contains(word) == shown, qPrintable(text));
+
+    // The display refresh runs inside the catalog's preparation: its lookups find the same rows.
+    const PreparedCatalogScope scope(PreparedCatalog::of(fixture.catalog, 1));
+    const IngredientEffectMap prepared =
+        explainIngredients(metric, insight, ledgers, recipe, {}, &fixture.catalog, kEnglishNames);
+    QCOMPARE(prepared.value(ingredient).effectText, text);
 }
 
 QTEST_GUILESS_MAIN(TestIngredientEffectExplanation)
