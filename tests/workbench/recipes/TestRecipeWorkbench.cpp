@@ -139,6 +139,7 @@ private slots:
     void unchangedRefreshHandsOutTheKeptState_data();
     void unchangedRefreshHandsOutTheKeptState();
     void earlierContentIsFoundAgainInTheAnalysisCache();
+    void otherStockIsNotAnsweredFromTheAnalysisCache();
     void noRecipeGivesTheEmptyState();
     void stagesNotAskedForCarryOver();
     void startupBuildsNoAdvice();
@@ -352,6 +353,31 @@ void TestRecipeWorkbench::unchangedRefreshHandsOutTheKeptState()
     QCOMPARE(m_workbench->lastRefreshReused(), reused);
     QCOMPARE(m_workbench->analysisRunCount(), reused ? analyses : analyses + 1);
     QCOMPARE(changed.count(), reused ? 0 : 1);
+}
+
+void TestRecipeWorkbench::otherStockIsNotAnsweredFromTheAnalysisCache()
+{
+    const ScopedSwitch cacheLog("QVN_DEBUG_SCORE_CACHE", "1");
+    const Recipe recipe = showcaseRecipe();
+    InventoryIngredientRow row;
+    row.id = recipe.items.first().ingredientId;
+    row.name = recipe.items.first().name;
+    row.tab = QStringLiteral("dry");
+    row.quantity = 500.0;
+    m_workbench->setInventoryRows({row});
+    (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("first"), contextAt(1));
+
+    // The same recipe with other stock is analysed anew; the first stock back is found again.
+    const QList<double> quantities{250.0, 500.0};
+    for (double quantity : quantities) {
+        row.quantity = quantity;
+        m_workbench->setInventoryRows({row});
+        const LogCapture log("qvn.analysis");
+        (void)m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("stock"),
+                                   contextAt(quantity == 500.0 ? 3 : 2));
+        const bool hit = !log.linesContaining(QStringLiteral("[INSIGHT_CACHE_HIT]")).isEmpty();
+        QVERIFY2(hit == (quantity == 500.0), qPrintable(log.lines().join('\n')));
+    }
 }
 
 void TestRecipeWorkbench::earlierContentIsFoundAgainInTheAnalysisCache()
