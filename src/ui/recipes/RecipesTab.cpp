@@ -57,7 +57,7 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // snapshot are recognised by the generation it starts from.
     connect(m_workbench, &RecipeWorkbench::refreshDue, this,
             [this](RecipesRefreshFlags flags, const QString &reason) { runRecipeDisplayRefresh(flags, reason); });
-    connect(m_workbench, &RecipeWorkbench::adviceMerged, this, &RecipesTab::showMergedAdvice);
+    connect(m_workbench, &RecipeWorkbench::adviceMergesSettled, this, &RecipesTab::showMergedAdvice);
     connect(m_workbench, &RecipeWorkbench::sharedAnalysisInvalidated, this, [this] {
         clearAllAnalysisCaches(QStringLiteral("shared_analysis_invalidated"));
     });

@@ -692,6 +692,12 @@ signals:
     void displayStateChanged(const RecipeDisplayState &state);
     /** A finished advice job was merged into `state`, now the kept state (also sent as `displayStateChanged`). */
     void adviceMerged(const RecipeDisplayState &state);
+    /**
+     * The merges that arrived together are all in `state`, still the kept state: sent once,
+     * after the events waiting when the first of them came, so the panes draw both jobs of a
+     * refresh once. Not sent when a refresh replaced the merged state meanwhile.
+     */
+    void adviceMergesSettled(const RecipeDisplayState &state);
     /** A new shared snapshot made every analysis of the old one stale (see `handleSnapshotPublished`). */
     void sharedAnalysisInvalidated(quint64 generation);
     /** Coalesced requests are due: the owner runs them (batch totals and `refresh`). */
@@ -722,6 +728,8 @@ private:
     void warmAdviceDependencies(quint64 catalogRevision);
     void onBindingAdviceFinished();
     void onSolHardAdviceFinished();
+    /** Announces a merge, and queues `adviceMergesSettled` unless it is queued already. */
+    void announceMerge();
     void onSnapshotPublished(quint64 generation);
     /** The kept state's recipe and the generations still name the job `result` ran for. */
     template<typename Result>
@@ -747,6 +755,9 @@ private:
     /** The rows' content fingerprint for the analysis cache key, taken once per set of rows; 0 until asked. */
     mutable quint64 m_inventoryContentRevision = 0;
     quint64 m_snapshotGeneration = 0;
+    /** The state of the last merge while `adviceMergesSettled` is queued; empty otherwise. */
+    RecipeDisplayState m_lastMergedState;
+    bool m_mergesSettledQueued = false;
     double m_baseBatchWeightKg = 1.0;
     double m_batchWeightKg = 1.0;
     double m_batchScaleFactor = 1.0;

@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 
 // Rules whose advice the two background jobs evaluate; a new snapshot makes their pending entries stale.
@@ -173,8 +175,7 @@ void RecipeWorkbench::onBindingAdviceFinished()
         applyHardnessAdviceToWarnings(d.warnings, d.advice, language);
         applySolubilityAdviceToWarnings(d.warnings, d.advice, language);
     });
-    emit displayStateChanged(m_state);
-    emit adviceMerged(m_state);
+    announceMerge();
 }
 
 void RecipeWorkbench::onSolHardAdviceFinished()
@@ -190,8 +191,31 @@ void RecipeWorkbench::onSolHardAdviceFinished()
         applyHardnessAdviceToWarnings(d.warnings, d.advice, language);
         applySolubilityAdviceToWarnings(d.warnings, d.advice, language);
     });
-    emit displayStateChanged(m_state);
-    emit adviceMerged(m_state);
+    announceMerge();
+}
+
+void RecipeWorkbench::announceMerge()
+{
+    // Noted before the signals: a receiver may refresh, and the state it builds is no merge.
+    m_lastMergedState = m_state;
+    const RecipeDisplayState merged = m_state;
+    emit displayStateChanged(merged);
+    emit adviceMerged(merged);
+    if (m_mergesSettledQueued)
+        return;
+    m_mergesSettledQueued = true;
+    // Both jobs of a refresh mostly finish while it still runs; their results wait in the
+    // event queue ahead of this call, so it comes after the second merge.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_mergesSettledQueued = false;
+            const RecipeDisplayState merged = std::exchange(m_lastMergedState, RecipeDisplayState());
+            // A refresh since then drew its own state; its jobs merge into that one later.
+            if (merged.isSameAs(m_state))
+                emit adviceMergesSettled(m_state);
+        },
+        Qt::QueuedConnection);
 }
 
 void RecipeWorkbench::handleSnapshotPublished(quint64 generation)

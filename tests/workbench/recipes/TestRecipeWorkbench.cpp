@@ -160,6 +160,8 @@ private slots:
     void refreshStartsThePendingJobs();
     void finishedJobsMergeIntoANewState();
     void onlyTheLastLaunchMerges();
+    void mergesArrivingTogetherSettleOnce_data();
+    void mergesArrivingTogetherSettleOnce();
     void staleResultIsDropped_data();
     void staleResultIsDropped();
     void publishStripsTheJobRules();
@@ -885,6 +887,66 @@ void TestRecipeWorkbench::finishedJobsMergeIntoANewState()
     for (const RecipeImprovementItem &item : expected.items)
         expectedTitles.append(item.title);
     QCOMPARE(titles, expectedTitles);
+}
+
+void TestRecipeWorkbench::mergesArrivingTogetherSettleOnce_data()
+{
+    QTest::addColumn<bool>("refreshBetween");
+    QTest::addRow("both jobs done before their reports run") << false;
+    QTest::addRow("a refresh after the merges") << true;
+}
+
+void TestRecipeWorkbench::mergesArrivingTogetherSettleOnce()
+{
+    QFETCH(bool, refreshBetween);
+    Recipe recipe = showcaseRecipe();
+    const RecipeDisplayState shown = shownWithAdvice(recipe, 1);
+    m_workbench->setBindingAdviceWorker(
+        [](BindingAdviceRequest request) { return bindingItem(request, QStringLiteral("bind it")); });
+    m_workbench->setSolHardAdviceWorker(
+        [](SolHardAdviceRequest request) { return solHardItem(request, QStringLiteral("soften it")); });
+    QSignalSpy merged(m_workbench.get(), &RecipeWorkbench::adviceMerged);
+    QList<RecipeDisplayState> settled;
+    QList<bool> settledWasKept;
+    RecipeDisplayState refreshed;
+    connect(m_workbench.get(), &RecipeWorkbench::adviceMergesSettled, this,
+            [this, &settled, &settledWasKept](const RecipeDisplayState &state) {
+                settled << state;
+                settledWasKept << state.isSameAs(m_workbench->displayState());
+            });
+    if (refreshBetween) {
+        // The second merge's report is followed at once by a refresh of other content.
+        connect(m_workbench.get(), &RecipeWorkbench::adviceMerged, this, [&, this] {
+            if (merged.count() == 2) {
+                recipe.items.first().gramsPerKg += 1.0;
+                refreshed = m_workbench->refresh(&recipe, RefreshScheduledEdit, QStringLiteral("edit"), contextAt(2));
+            }
+        });
+    }
+    const InsightConfig config = m_workbench->buildAdviceRequest(contextAt(1));
+    m_workbench->launchBindingAdvice(recipe, shown->insight, config);
+    m_workbench->launchSolHardAdvice(recipe, shown->insight, config);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(merged.count(), 0);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(merged.count(), 2);
+    const RecipeDisplayState bothMerged = merged.at(1).at(0).value<RecipeDisplayState>();
+    // The second merge holds both jobs' results.
+    QVERIFY(!bothMerged->advice.bindingPending && !bothMerged->advice.solHardPending);
+    if (refreshBetween) {
+        // The refresh drew its own state: neither it nor the merged one it replaced is drawn again;
+        // only a merge into the refresh's state may follow.
+        QVERIFY(!refreshed.isSameAs(bothMerged));
+        for (const RecipeDisplayState &state : std::as_const(settled))
+            QVERIFY(!state.isSameAs(bothMerged) && !state.isSameAs(refreshed));
+    } else {
+        QCOMPARE(settled.size(), 1);
+        QVERIFY(settled.first().isSameAs(bothMerged));
+    }
+    QVERIFY(!settledWasKept.contains(false));
+    settleJobs();
 }
 
 void TestRecipeWorkbench::onlyTheLastLaunchMerges()
