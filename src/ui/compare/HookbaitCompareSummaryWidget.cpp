@@ -3,6 +3,7 @@
 #include "compare/HookbaitCompareSides.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -13,9 +14,8 @@ namespace {
 
 QLabel *wrappedLabel(const QString &objectName, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(objectName);
-    label->setWordWrap(true);
     // Recipe names arrive from imports: never read them as markup.
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

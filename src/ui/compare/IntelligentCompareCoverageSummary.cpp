@@ -1,5 +1,7 @@
 #include "ui/compare/IntelligentCompareCoverageSummary.h"
 
+#include "ui/common/WrappedLabel.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -11,8 +13,7 @@ IntelligentCompareCoverageSummary::IntelligentCompareCoverageSummary(QWidget *pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (QLabel **label : {&m_headline, &m_details, &m_evidence}) {
-        *label = new QLabel(this);
-        (*label)->setWordWrap(true);
+        *label = new WrappedLabel(this);
         (*label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         (*label)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         (*label)->setTextFormat(Qt::PlainText);

@@ -9,6 +9,7 @@
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileSet.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 
 #include <QApplication>
@@ -27,8 +28,7 @@ namespace {
 
 QLabel *wrapped(QWidget *parent, const char *accessibleName = nullptr)
 {
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     // Recipe names and profile ids come from imports: never read as markup.

@@ -2,6 +2,7 @@
 
 #include "ui/compare/IntelligentCompareTargetBar.h"
 #include "ui/compare/IntelligentCompareText.h"
+#include "ui/common/WrappedLabel.h"
 #include "reference/ReferenceProfileTexts.h"
 
 #include <QGridLayout>
@@ -17,8 +18,7 @@ namespace {
 
 QLabel *rowLabel(QWidget *parent, Qt::TextFormat format)
 {
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label->setTextFormat(format);

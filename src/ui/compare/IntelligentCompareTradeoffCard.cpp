@@ -1,6 +1,7 @@
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 
 #include "ui/compare/IntelligentCompareText.h"
+#include "ui/common/WrappedLabel.h"
 #include "reference/ReferenceProfileTexts.h"
 
 #include <QHBoxLayout>
@@ -16,8 +17,7 @@ IntelligentCompareTradeoffCard::IntelligentCompareTradeoffCard(QWidget *parent) 
     setMinimumWidth(0);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 6);
-    m_sentence = new QLabel(this);
-    m_sentence->setWordWrap(true);
+    m_sentence = new WrappedLabel(this);
     m_sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_sentence->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_sentence->setTextFormat(Qt::PlainText);

@@ -8,6 +8,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/TintedIcon.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -51,9 +52,7 @@ QLabel *roleLabel(const QString &text, const char *role, QWidget *parent)
 
 QLabel *wrapLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new WrappedLabel(text, parent);
 }
 
 
