@@ -12,7 +12,19 @@ WrappedLabel::WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, 
 
 WrappedLabel::Measure WrappedLabel::currentMeasure() const
 {
-    return {text(), font(), contentsMargins(), int(textFormat()), int(alignment()), indent(), margin(), wordWrap()};
+    // Selectable text is laid out by a text document rather than measured by the font.
+    return {text(),
+            font(),
+            contentsMargins(),
+            minimumSize(),
+            maximumSize(),
+            int(textFormat()),
+            int(textInteractionFlags()),
+            int(focusPolicy()),
+            int(alignment()),
+            indent(),
+            margin(),
+            wordWrap()};
 }
 
 int WrappedLabel::heightForWidth(int width) const

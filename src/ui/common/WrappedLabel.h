@@ -14,7 +14,8 @@
  * minimum, its hint, the scroll area's fit), and the label lays its text out anew each time:
  * twice for rich or selectable text, whose document is set to the width and back. A column
  * of cards with a metric table in rich text spent most of its first show on that. The
- * heights are kept while the text, font, margins and wrapping they were measured with stay.
+ * heights are kept while the text, font, margins, size limits and wrapping they were measured
+ * with stay.
  */
 class WrappedLabel : public QLabel
 {
@@ -36,7 +37,11 @@ private:
         QString text;
         QFont font;
         QMargins margins;
+        QSize minimumSize;
+        QSize maximumSize;
         int textFormat = 0;
+        int interaction = 0;
+        int focusPolicy = 0;
         int alignment = 0;
         int indent = 0;
         int margin = 0;

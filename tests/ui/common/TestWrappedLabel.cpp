@@ -7,7 +7,7 @@ namespace {
 const QString longText = QStringLiteral("A sentence long enough to wrap over several lines in a narrow column, "
                                         "and then a few more words so that every width tried wraps differently.");
 
-enum class Change { Text, Font, StyleSheetFont, ContentsMargins, Indent, Margin, RichText };
+enum class Change { Text, Font, StyleSheetFont, ContentsMargins, Indent, Margin, MinimumHeight, RichText };
 
 /** Applies the same change to both labels. */
 void apply(Change change, QLabel &label)
@@ -34,6 +34,9 @@ void apply(Change change, QLabel &label)
         break;
     case Change::Margin:
         label.setMargin(20);
+        break;
+    case Change::MinimumHeight:
+        label.setMinimumHeight(500);
         break;
     case Change::RichText:
         label.setTextFormat(Qt::RichText);
@@ -94,6 +97,7 @@ void TestWrappedLabel::measuresAgainAfterAChange_data()
     QTest::newRow("contents margins") << int(Change::ContentsMargins);
     QTest::newRow("indent") << int(Change::Indent);
     QTest::newRow("margin") << int(Change::Margin);
+    QTest::newRow("minimum height") << int(Change::MinimumHeight);
     QTest::newRow("rich text") << int(Change::RichText);
 }
 
