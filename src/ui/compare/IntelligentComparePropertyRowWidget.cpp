@@ -80,7 +80,6 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
                                                  const QString &recipeAName, const QString &recipeBName,
                                                  bool hasSharedProfile, bool compact)
 {
-    m_row = row;
     m_propertyId = row.propertyId;
     m_recipeAName = recipeAName;
     m_recipeBName = recipeBName;

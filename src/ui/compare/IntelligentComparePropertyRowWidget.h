@@ -43,7 +43,6 @@ private:
     void updateValueLine(bool compact);
     void rebuildEvidenceButtons();
 
-    IntelligentComparePropertyComparison m_row;
     QString m_propertyId;
     QString m_recipeAName;
     QString m_recipeBName;
