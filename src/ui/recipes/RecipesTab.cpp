@@ -4,6 +4,9 @@
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
@@ -41,10 +44,12 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     // 3.–6. The three panes, each born under the splitter or the editor panel that holds
     // it: a finished subtree moved under a new parent is styled again widget by widget.
     workspaceSplitter = new QSplitter(Qt::Horizontal, this);
-    editorPanel = new QWidget(workspaceSplitter);
-    navigationPanel = buildNavigationPanel();
-    buildPickerHost();
-    buildIngredientsHost();
+    editor = new RecipesEditorPanel(workspaceSplitter);
+    navigation = new RecipesNavigationPanel(workspaceSplitter);
+    selectionDiagnostics = new RecipesSelectionDiagnostics(this, m_workbench, navigation->recipeList());
+    editor->buildColumns(effectColumn->title());
+    ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
+    editor->amountModeHost()->installEventFilter(this);
     buildAnalysisPanel();
 
     // 7. The splitter and its responsive state, then the refresh timer.

@@ -60,7 +60,9 @@ class RecipeAnalysisBodyScroll;
 class RecipeIngredientPicker;
 class RecipeKnowledgeContext;
 class RecipeTableContextMenu;
+class RecipesEditorPanel;
 class RecipesHeaderRow;
+class RecipesNavigationPanel;
 class RecipesSelectionDiagnostics;
 class RecipesWorkspaceSplit;
 class RecipeLiquidJar;
@@ -522,9 +524,6 @@ public slots:
     void onContributionMetricChanged(int index);
 
 private:
-    /** The recipe table's columns: name, amount, usage range, and the selected metric's effect. */
-    static constexpr int kNameColumn = 0;
-    static constexpr int kEffectColumn = RecipeEffectColumn::kColumn;
     /** Connects the metric selector to `onContributionMetricChanged`, and a theme change to the column's colours. */
     void connectContributionControls();
     /** The effect column's metric and effects (a child of the tab). */
@@ -636,7 +635,6 @@ public slots:
     void syncRecipeInformationRowHeights();
     void updateRecipeInfoDiagnosticsOrientation();
     void syncAmountModeHostLayout();
-    void syncVersionButtonsLayout();
 
 signals:
     /** "My Recipes" changed (after the session was told). */
@@ -931,8 +929,6 @@ public slots:
 private slots:
     /** Scrolls the recipe information card and the analysis body to their tops. */
     void resetRecipeCardScrollPositions();
-    /** Puts the left sidebar's horizontal scroll back to 0 without announcing it. */
-    void lockLeftSidebarHorizontalOrigin();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -990,21 +986,12 @@ private:
     void connectLayoutControls();
     /** Asks, then resets the active profile (`RecipesWorkspaceSplit::reset`) and shows the "Layout Reset" toast. */
     void confirmResetLayout();
-    /** The sidebar content follows the viewport's width; the sidebar never scrolls sideways. */
-    void syncLeftSidebarContentWidth();
     /** The first sizing after construction, once the event loop runs. */
     void runDeferredLayoutStart();
-    /**
-     * Puts the ingredient picker above the ingredients while the editor is
-     * narrower than both side by side need, so neither covers the other.
-     */
-    void syncEditorPanelOrientation();
 
     /** The three-panel split, its layout profiles and their save (a child of the tab). */
     RecipesWorkspaceSplit *workspaceSplit = nullptr;
     bool firstShowDone = false;
-    /** The picker sits above the ingredients (narrow editor) instead of beside them. */
-    bool editorPanelStacked = false;
     /** Keeps the analysis body at its top until the user scrolls it (a child of the tab). */
     RecipeAnalysisBodyScroll *analysisScroll = nullptr;
 
@@ -1070,14 +1057,7 @@ private:
     // ---------------------------------------------------------------------
     // Widget tree (RecipesTabWidgets.cpp)
 
-    QWidget *buildNavigationPanel();
-    void buildPickerHost();
-    void buildIngredientsHost();
     void buildWorkspaceSplitter();
-    void retranslateNavigationPanel();
-    void retranslatePickerHost();
-    void retranslateIngredientsHost();
-    void retranslateEditorPanel();
     void retranslateWidgetTree();
 
     // ---------------------------------------------------------------------
@@ -1158,66 +1138,11 @@ private:
     /** The workspace switch, panel toggles, layout menu, Lab notice and info button (in the tab's layout). */
     RecipesHeaderRow *headerRow = nullptr;
 
-    // Widgets: navigation panel
-    QScrollArea *leftSidebarScroll = nullptr;
-    QWidget *navigationPanel = nullptr;
-    QWidget *leftSidebarContent = nullptr;
-    QPushButton *guidedBuilderButton = nullptr;
-    QPushButton *newRecipeButton = nullptr;
-    QPushButton *renameRecipeButton = nullptr;
-    QPushButton *deleteRecipeButton = nullptr;
-    QPushButton *exportRecipeButton = nullptr;
-    QPushButton *importRecipeButton = nullptr;
-    QPushButton *notesButton = nullptr;
-    QPushButton *exportProductionSheetButton = nullptr;
-    QPushButton *exportPdfButton = nullptr;
-    QPushButton *saveAsMyRecipeButton = nullptr;
-    QTableWidget *recipeList = nullptr;
-    UiEmptyStateWidget *recipeListEmptyState = nullptr;
-    QLabel *versionTitleLabel = nullptr;
-    QWidget *versionRow = nullptr;
-    QGridLayout *versionButtons = nullptr;
-    bool versionButtonsStacked = false;
-    QComboBox *versionCombo = nullptr;
-    QPushButton *historyButton = nullptr;
-    QPushButton *backToCurrentButton = nullptr;
-    QPushButton *lockButton = nullptr;
-    QPushButton *deleteVersionButton = nullptr;
-    QLabel *versionStatusLabel = nullptr;
-    QLabel *goalProfileLabel = nullptr;
-    QLabel *labRecipeLabel = nullptr;
-    QComboBox *labRecipeSelector = nullptr;
-    RecipeEggSourceWidget *eggSourceWidget = nullptr;
-    HookbaitSetupWidget *hookbaitSetupWidget = nullptr;
+    /** The left pane: recipe actions, list, versions, Lab selector and side widgets (a child of the splitter). */
+    RecipesNavigationPanel *navigation = nullptr;
 
-    // Widgets: editor panel
-    QWidget *editorPanel = nullptr;
-    QWidget *pickerHost = nullptr;
-    IngredientPickerFilterBar *pickerFilterBar = nullptr;
-    QTableWidget *pickerTable = nullptr;
-    QLabel *pickerEmptyLabel = nullptr;
-    QPushButton *acceptInventoryButton = nullptr;
-    QWidget *ingredientsHost = nullptr;
-    QWidget *amountModeHost = nullptr;
-    QWidget *amountModeRow = nullptr;
-    QWidget *amountModeSegment = nullptr;
-    QButtonGroup *amountModeGroup = nullptr;
-    QPushButton *gramsButton = nullptr;
-    QPushButton *percentButton = nullptr;
-    QLabel *baseMixTotalLabel = nullptr;
-    QLabel *contributionLabel = nullptr;
-    QComboBox *contributionMetricCombo = nullptr;
-    RecipeIngredientKnowledgePanel *ingredientKnowledgePanel = nullptr;
-    QTableWidget *recipeTable = nullptr;
-    UiEmptyStateWidget *recipeTableEmptyState = nullptr;
-    /** Why the recipe table is read-only (a locked or a historical version); hidden while it can be edited. */
-    QLabel *editorLockNoteLabel = nullptr;
-    /** Beside the lock note of a locked version: carries it on as a new, editable version. */
-    QPushButton *createVersionButton = nullptr;
-    QPushButton *removeIngredientButton = nullptr;
-    QPushButton *addLabIngredientsButton = nullptr;
-    /** The quality and confidence block at the editor's foot. */
-    RecipeScoreColumn *scoreColumn = nullptr;
+    /** The middle pane: the picker, the ingredients and the score block (a child of the splitter). */
+    RecipesEditorPanel *editor = nullptr;
 
     // Widgets: workspace splitter and its responsive state
     QSplitter *workspaceSplitter = nullptr;

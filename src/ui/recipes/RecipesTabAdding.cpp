@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/common/ToastWidget.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
@@ -43,9 +44,9 @@ void RecipesTab::inventoryDoubleClicked(int row, int column)
     if (const RecipeVersion *active = activeVersion(); active && active->isLocked)
         return;
     const RecipeVersion *version = currentVersion();
-    if (!version || !pickerTable || row < 0 || row >= pickerTable->rowCount())
+    if (!version || !editor->pickerTable() || row < 0 || row >= editor->pickerTable()->rowCount())
         return;
-    const QTableWidgetItem *item = pickerTable->item(row, 0);
+    const QTableWidgetItem *item = editor->pickerTable()->item(row, 0);
     if (!item)
         return;
 

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "core/DisplayNumber.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "ui/common/ActionAvailability.h"
@@ -163,14 +164,7 @@ void RecipesTab::buildAnalysisPanel()
     paneBox->addWidget(analysisBodyScroll, 1);
 
     // Created with the analysis pane, shown at the foot of the picker.
-    acceptInventoryButton = new FullTextPushButton;
-    acceptInventoryButton->setObjectName(QStringLiteral("recipeAcceptInventoryButton"));
-    acceptInventoryButton->setProperty("role", QStringLiteral("primary"));
-    acceptInventoryButton->setProperty("compact", true);
-    // The picker's filters set its least width, not a long translation of this text: that elides.
-    acceptInventoryButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    acceptInventoryButton->setEnabled(false);
-    pickerHost->layout()->addWidget(acceptInventoryButton);
+    editor->addAcceptInventoryButton();
 
     retranslateAnalysisPanel();
     syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
@@ -224,5 +218,5 @@ void RecipesTab::retranslateAnalysisPanel()
 
     guidedImprovementKeepButton->setText(tr("Keep Change"));
     guidedImprovementUndoButton->setText(tr("Undo"));
-    acceptInventoryButton->setText(tr("Accept inventory changes"));
+    editor->acceptInventoryButton()->setText(tr("Accept inventory changes"));
 }

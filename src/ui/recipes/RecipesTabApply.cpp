@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "advisor/RecommendationMutationApply.h"
 #include "advisor/SuggestedImprovementsPresentation.h"
 #include "analysis/metrics/GoalProfile.h"
@@ -157,7 +159,7 @@ int RecipesTab::applyOptimizedRecipeAtIndex(int recipeIndex, const Recipe &optim
     // announced the one way the versions have.
     if (currentWorkspace() != RecipeWorkspace::MyRecipes)
         setMode(RecipeWorkspace::MyRecipes);
-    if (recipeList && recipeIndex < recipeList->rowCount() && recipeIndex != selectedRecipeRow()) {
+    if (navigation->recipeList() && recipeIndex < navigation->recipeList()->rowCount() && recipeIndex != selectedRecipeRow()) {
         selectRecipeRow(recipeIndex);
         recipeSelectionChanged();
     }

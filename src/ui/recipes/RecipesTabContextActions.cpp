@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "analysis/results/InsightConfig.h"
 #include "core/AppSettings.h"
 #include "core/BaitType.h"
@@ -19,9 +20,9 @@ void RecipesTab::openControlledIngredientImpact(ControlledImpactMode mode, const
     const Recipe recipe = *current;
 
     QString preselect = preselectIngredientId;
-    if (preselect.isEmpty() && recipeTable) {
+    if (preselect.isEmpty() && editor->recipeTable()) {
         const RecipeVersion *version = currentVersion();
-        const int row = recipeTable->currentRow();
+        const int row = editor->recipeTable()->currentRow();
         if (version && row >= 0 && row < version->items.size())
             preselect = version->items.at(row).ingredientId.trimmed();
     }
@@ -65,12 +66,12 @@ bool RecipesTab::applyControlledImpactResult(const Recipe &applied)
 
 void RecipesTab::refreshRecipeIngredientKnowledgePanel()
 {
-    if (!ingredientKnowledgePanel)
+    if (!editor->ingredientKnowledgePanel())
         return;
     const RecipeVersion *version = currentVersion();
-    const int row = recipeTable ? recipeTable->currentRow() : -1;
-    if (!version || !recipeTable || row < 0 || row >= version->items.size()) {
-        ingredientKnowledgePanel->clear();
+    const int row = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
+    if (!version || !editor->recipeTable() || row < 0 || row >= version->items.size()) {
+        editor->ingredientKnowledgePanel()->clear();
         return;
     }
     const QString lineId = version->items.at(row).ingredientId.trimmed();
@@ -82,10 +83,10 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
         if (!entry)
             return false;
         if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
-            ingredientKnowledgePanel->setIngredient(*entry, percentMode);
+            editor->ingredientKnowledgePanel()->setIngredient(*entry, percentMode);
         } else {
             const QString name = entry->displayName.trimmed();
-            ingredientKnowledgePanel->showUnavailable(name.isEmpty() ? lineId : name);
+            editor->ingredientKnowledgePanel()->showUnavailable(name.isEmpty() ? lineId : name);
         }
         return true;
     };
@@ -94,5 +95,5 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
     // The context may predate an edit of the same line count; one rebuild settles it.
     knowledgeContext->rebuild(currentRecipe());
     if (!show())
-        ingredientKnowledgePanel->clear();
+        editor->ingredientKnowledgePanel()->clear();
 }

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "presentation/metricexplanations/MetricExplanationVocabulary.h"
 #include "ui/common/StyleManager.h"
 #include "ui/recipes/RecipeEffectColumn.h"
@@ -9,8 +10,8 @@
 
 void RecipesTab::connectContributionControls()
 {
-    if (contributionMetricCombo)
-        connect(contributionMetricCombo, &QComboBox::currentIndexChanged, this,
+    if (editor->contributionMetricCombo())
+        connect(editor->contributionMetricCombo(), &QComboBox::currentIndexChanged, this,
                 &RecipesTab::onContributionMetricChanged, Qt::UniqueConnection);
     // The column's colours depend on the table's background.
     connect(StyleManager::instance(), &StyleManager::themeChanged, this,
@@ -19,9 +20,9 @@ void RecipesTab::connectContributionControls()
 
 void RecipesTab::onContributionMetricChanged(int index)
 {
-    if (contributionMetricCombo)
+    if (editor->contributionMetricCombo())
         effectColumn->setMetric(
-            int(diagnosisMetricFromKey(contributionMetricCombo->itemData(index, Qt::UserRole).toString())));
+            int(diagnosisMetricFromKey(editor->contributionMetricCombo()->itemData(index, Qt::UserRole).toString())));
     // The cached analysis answers every metric, so a new metric needs no new analysis.
     rebuildContributionPresentation();
     applyContributionPresentationToTable();
@@ -45,5 +46,5 @@ void RecipesTab::rebuildContributionPresentation()
 void RecipesTab::applyContributionPresentationToTable()
 {
     if (const RecipeVersion *version = currentVersion())
-        effectColumn->apply(recipeTable, *version);
+        effectColumn->apply(editor->recipeTable(), *version);
 }

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
 #include "ui/UiLog.h"
@@ -169,8 +171,8 @@ void RecipesTab::newRecipe()
         applyVersionCalculationState(true);
     refreshRecipeList(lab ? std::optional<int>(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1)
                           : std::nullopt);
-    if (recipeList && recipeList->rowCount() > 0) {
-        selectRecipeRow(recipeList->rowCount() - 1);
+    if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
+        selectRecipeRow(navigation->recipeList()->rowCount() - 1);
         if (const RecipeFamily *family = currentFamily())
             selectActiveVersionOf(*family);
         loadRecipeToEditor(true);

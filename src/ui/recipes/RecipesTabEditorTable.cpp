@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "models/RecipeDisplaySupport.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
@@ -87,30 +88,30 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
     // Every row looks its ingredient up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeVersion *version = currentVersion();
-    const int formerRow = recipeTable ? recipeTable->currentRow() : -1;
+    const int formerRow = editor->recipeTable() ? editor->recipeTable()->currentRow() : -1;
     // The key comes from the row as it was drawn: when lines were removed or
     // reordered before this rebuild, the version's line at that row is another ingredient.
     QString key;
-    if (const QTableWidgetItem *drawn = formerRow >= 0 ? recipeTable->item(formerRow, 0) : nullptr)
+    if (const QTableWidgetItem *drawn = formerRow >= 0 ? editor->recipeTable()->item(formerRow, 0) : nullptr)
         key = drawn->data(kLineIdRole).toString();
     else if (version && formerRow >= 0 && formerRow < version->items.size())
         key = version->items.at(formerRow).ingredientId.trimmed();
 
-    if (!recipeTable) {
+    if (!editor->recipeTable()) {
         // Nothing to rebuild.
     } else if (!version) {
-        const QSignalBlocker blocker(recipeTable);
-        recipeTable->setRowCount(0);
+        const QSignalBlocker blocker(editor->recipeTable());
+        editor->recipeTable()->setRowCount(0);
         knowledgeContext->invalidate();
-        if (ingredientKnowledgePanel)
-            ingredientKnowledgePanel->clear();
+        if (editor->ingredientKnowledgePanel())
+            editor->ingredientKnowledgePanel()->clear();
     } else {
         {
-            const QSignalBlocker blocker(recipeTable);
+            const QSignalBlocker blocker(editor->recipeTable());
             // As many lines as rows: the cells are rewritten in place (see writeCell).
-            if (recipeTable->rowCount() != version->items.size()) {
-                recipeTable->setRowCount(0);
-                recipeTable->setRowCount(int(version->items.size()));
+            if (editor->recipeTable()->rowCount() != version->items.size()) {
+                editor->recipeTable()->setRowCount(0);
+                editor->recipeTable()->setRowCount(int(version->items.size()));
             }
             const double baseMix = totalDryPlusFlavourMass();
 
@@ -118,27 +119,27 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                 const RecipeLine &line = version->items.at(row);
                 const QString id = displayIdForLine(line, inventoryIngredients());
                 QTableWidgetItem *nameItem = writeCell(
-                    recipeTable, row, 0,
+                    editor->recipeTable(), row, 0,
                     IngredientNameLocalizer::displayNameForMode(id, line.name, IngredientNameMode::Automatic,
                                                                 m_workbench->displayLanguage()),
                     true);
                 nameItem->setData(kLineIdRole, line.ingredientId.trimmed());
-                writeCell(recipeTable, row, 1, amountText(line, baseMix), false);
+                writeCell(editor->recipeTable(), row, 1, amountText(line, baseMix), false);
                 const InventoryIngredientRow *resolved = m_workbench->inventoryRowForLine(line);
-                writeCell(recipeTable, row, 2,
+                writeCell(editor->recipeTable(), row, 2,
                           RecipeDisplaySupport::usageRangeTextForLine(line, resolved, catalogIngredients()), true);
                 // Numbers line up on their last digit: 5.0 g under 145.0 g.
                 for (int column : {1, 2})
-                    recipeTable->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    editor->recipeTable()->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             // The effect column from the contribution map of the last analysis; it never analyses.
             applyContributionPresentationToTable();
-            recipeTable->setEditTriggers(activeVersionEditingBlocked()
+            editor->recipeTable()->setEditTriggers(activeVersionEditingBlocked()
                                              ? QAbstractItemView::NoEditTriggers
                                              : QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
         }
 
-        if (!key.isEmpty() && recipeTable->rowCount() > 0) {
+        if (!key.isEmpty() && editor->recipeTable()->rowCount() > 0) {
             const auto holdsKey = [&](int row) {
                 return row >= 0 && row < version->items.size() && version->items.at(row).ingredientId.trimmed() == key;
             };
@@ -148,15 +149,15 @@ void RecipesTab::refreshRecipeTable(bool refreshDisplay)
                     target = row;
             }
             if (target >= 0) {
-                recipeTable->setCurrentCell(target, 0);
+                editor->recipeTable()->setCurrentCell(target, 0);
             } else {
                 // Rows rewritten in place keep their selection; a new table had none.
-                recipeTable->clearSelection();
-                recipeTable->setCurrentCell(-1, -1);
+                editor->recipeTable()->clearSelection();
+                editor->recipeTable()->setCurrentCell(-1, -1);
             }
         } else {
-            recipeTable->clearSelection();
-            recipeTable->setCurrentCell(-1, -1);
+            editor->recipeTable()->clearSelection();
+            editor->recipeTable()->setCurrentCell(-1, -1);
         }
         // The panel builds the knowledge context when a line is selected; without one
         // nothing reads the knowledge files.

@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "analysis/eggs/EggSourceEditorState.h"
@@ -36,21 +39,21 @@ constexpr double kAmountEpsilon = 1e-9;
 
 void RecipesTab::connectEditControls()
 {
-    connect(recipeTable, &QTableWidget::cellChanged, this, &RecipesTab::recipeCellEdited);
-    connect(removeIngredientButton, &QPushButton::clicked, this, &RecipesTab::removeSelectedIngredient);
+    connect(editor->recipeTable(), &QTableWidget::cellChanged, this, &RecipesTab::recipeCellEdited);
+    connect(editor->removeIngredientButton(), &QPushButton::clicked, this, &RecipesTab::removeSelectedIngredient);
 
-    connect(eggSourceWidget, &RecipeEggSourceWidget::eggsPerKgEdited, this, [this](double) { eggSettingsChanged(); });
-    connect(eggSourceWidget, &RecipeEggSourceWidget::extraWaterEdited, this,
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::eggsPerKgEdited, this, [this](double) { eggSettingsChanged(); });
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::extraWaterEdited, this,
             &RecipesTab::onEggSourceExtraWaterEdited);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::modeSelected, this, &RecipesTab::onEggSourceModeSelected);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::applyRemainingWaterRequested, this,
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::modeSelected, this, &RecipesTab::onEggSourceModeSelected);
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::applyRemainingWaterRequested, this,
             &RecipesTab::onEggSourceApplyRemainingWater);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::confirmMixedRequested, this,
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::confirmMixedRequested, this,
             &RecipesTab::onEggSourceConfirmMixed);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::setFreshEggsToZeroRequested, this,
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::setFreshEggsToZeroRequested, this,
             &RecipesTab::onEggSourceSetEggsToZero);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::changeModeRequested, this, &RecipesTab::onEggSourceChangeMode);
-    connect(eggSourceWidget, &RecipeEggSourceWidget::focusEggIngredientsRequested, this,
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::changeModeRequested, this, &RecipesTab::onEggSourceChangeMode);
+    connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::focusEggIngredientsRequested, this,
             &RecipesTab::onEggSourceFocusIngredients);
 
     connect(batchPanel, &RecipeBatchPanel::batchWeightChanged, this, [this](double kg) { setBatchWeight(kg); });
@@ -92,9 +95,9 @@ void RecipesTab::recipeCellEdited(int row, int column)
 {
     // A read-only version takes no edits; its cells are not editable, so nothing reaches here to refuse.
     const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
-    if (!version || row < 0 || row >= version->items.size() || !recipeTable)
+    if (!version || row < 0 || row >= version->items.size() || !editor->recipeTable())
         return;
-    const QTableWidgetItem *item = recipeTable->item(row, column);
+    const QTableWidgetItem *item = editor->recipeTable()->item(row, column);
     if (!item)
         return;
     // Only the Amount column is editable; a text put into another cell is none of the user's edits.
@@ -108,8 +111,8 @@ void RecipesTab::recipeCellEdited(int row, int column)
         if (prompts.toast)
             prompts.toast(reason, ToastWidget::Warning);
         // A tool tip change is an item change; it must not come back as an edit.
-        const QSignalBlocker quiet(recipeTable);
-        if (QTableWidgetItem *cell = recipeTable->item(row, column))
+        const QSignalBlocker quiet(editor->recipeTable());
+        if (QTableWidgetItem *cell = editor->recipeTable()->item(row, column))
             cell->setToolTip(tip);
     };
     const auto refuseNotANumber = [&] {
@@ -171,9 +174,9 @@ void RecipesTab::recipeCellEdited(int row, int column)
 void RecipesTab::eggSettingsChanged()
 {
     // The egg widget reports the values a load puts into it too: those are no edits.
-    if (!eggSourceWidget || m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editorLoading() || !currentVersion() || activeVersionEditingBlocked())
         return;
-    if (!editAccepted(m_workbench->setEggsPerKg(eggSourceWidget->eggsPerKg()))) {
+    if (!editAccepted(m_workbench->setEggsPerKg(navigation->eggSourceWidget()->eggsPerKg()))) {
         refreshEggSourceUi();
         return;
     }
@@ -220,7 +223,7 @@ void RecipesTab::onEggSourceExtraWaterEdited(double ml)
 
 void RecipesTab::onEggSourceApplyRemainingWater()
 {
-    if (!eggSourceWidget || m_workbench->editorLoading() || activeVersionEditingBlocked())
+    if (!navigation->eggSourceWidget() || m_workbench->editorLoading() || activeVersionEditingBlocked())
         return;
     const Recipe *recipe = currentRecipe();
     if (!recipe)
@@ -264,16 +267,16 @@ void RecipesTab::onEggSourceSetEggsToZero()
 
 void RecipesTab::onEggSourceFocusIngredients()
 {
-    if (pickerFilterBar) {
+    if (editor->pickerFilterBar()) {
         QString primary;
         QString viewKey;
-        pickerFilterBar->readFilterState(nullptr, &primary, nullptr, &viewKey, nullptr, nullptr);
-        pickerFilterBar->focusIngredients(QStringLiteral("egg"), primary, viewKey);
+        editor->pickerFilterBar()->readFilterState(nullptr, &primary, nullptr, &viewKey, nullptr, nullptr);
+        editor->pickerFilterBar()->focusIngredients(QStringLiteral("egg"), primary, viewKey);
         // The bar sets its state silently: the picker must be searched for what it now says.
-        filterInventory(pickerFilterBar->searchText());
+        filterInventory(editor->pickerFilterBar()->searchText());
     }
-    if (pickerTable)
-        pickerTable->setFocus(Qt::OtherFocusReason);
+    if (editor->pickerTable())
+        editor->pickerTable()->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------------------
@@ -292,8 +295,8 @@ void RecipesTab::applyTargetHydration(double targetPercent)
     const double extra = std::max(dry * targetPercent / 100.0 - withoutExtra.effectiveLiquidGrams, 0.0);
     if (!editAccepted(m_workbench->setExtraWater(extra)))
         return;
-    if (eggSourceWidget)
-        eggSourceWidget->setExtraWaterValue(extra);
+    if (navigation->eggSourceWidget())
+        navigation->eggSourceWidget()->setExtraWaterValue(extra);
     runEditRefreshRoad(QStringLiteral("hydration_target"), QStringLiteral("hydration_immediate"),
                        [this] { syncHydrationSlider(); });
     refreshEggSourceUi();
@@ -318,9 +321,9 @@ void RecipesTab::hydrationPresetClicked(double targetPercent)
 void RecipesTab::removeSelectedIngredient()
 {
     const RecipeVersion *version = activeVersionEditingBlocked() ? nullptr : currentVersion();
-    if (!version || !recipeTable)
+    if (!version || !editor->recipeTable())
         return;
-    const int row = recipeTable->currentRow();
+    const int row = editor->recipeTable()->currentRow();
     if (row < 0 || row >= version->items.size())
         return;
     if (!editAccepted(m_workbench->removeLine(row)))

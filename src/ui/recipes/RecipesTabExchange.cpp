@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "platform/AppDataPaths.h"
 #include "ui/UiLog.h"
 #include "ui/common/ManagedExportDialog.h"
@@ -97,8 +99,8 @@ void RecipesTab::importRecipeFile()
     }
 
     refreshRecipeList();
-    if (recipeList && recipeList->rowCount() > 0) {
-        selectRecipeRow(recipeList->rowCount() - 1);
+    if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
+        selectRecipeRow(navigation->recipeList()->rowCount() - 1);
         if (const RecipeFamily *shown = currentFamily())
             selectActiveVersionOf(*shown);
         loadRecipeToEditor(true);

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "guided/GuidedLabCreation.h"
 #include "guided/GuidedLog.h"
 #include "ui/guided/GuidedBuilderDialog.h"
@@ -118,8 +120,8 @@ void RecipesTab::adoptNewLabFamily(RecipeFamily family)
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(true);
     refreshRecipeList(int(familiesOf(RecipeWorkspace::RecipeLab).size()) - 1);
-    if (recipeList && recipeList->rowCount() > 0) {
-        selectRecipeRow(recipeList->rowCount() - 1);
+    if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0) {
+        selectRecipeRow(navigation->recipeList()->rowCount() - 1);
         if (const RecipeFamily *current = currentFamily())
             selectActiveVersionOf(*current);
         loadRecipeToEditor(true);

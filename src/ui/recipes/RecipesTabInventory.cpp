@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "analysis/character/RecipeCharacterCache.h"
 #include "catalog/CanonicalIngredientKey.h"
 #include "core/AppSettings.h"
@@ -99,11 +102,11 @@ bool RecipesTab::acceptInventoryChangesAt(int familyIndex, int versionIndex)
 
 void RecipesTab::refreshAcceptInventoryButton()
 {
-    if (!acceptInventoryButton)
+    if (!editor->acceptInventoryButton())
         return;
     const RecipeVersion *version = currentVersion();
     const Recipe *recipe = version ? currentRecipe() : nullptr;
-    setActionAvailability(acceptInventoryButton, recipe && inventoryLink().changesPending(*recipe),
+    setActionAvailability(editor->acceptInventoryButton(), recipe && inventoryLink().changesPending(*recipe),
                           tr("Update this recipe to match the current Inventory quantities and availability."),
                           version ? tr("Inventory matches this recipe — nothing to accept.")
                                   : tr("Select a recipe to accept inventory changes."));
@@ -169,8 +172,8 @@ void RecipesTab::setInventoryIngredients(const QList<InventoryIngredientRow> &ro
         }
     }
 
-    if (const RecipeVersion *version = currentVersion(); version && versionStatusLabel)
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
+    if (const RecipeVersion *version = currentVersion(); version && navigation->versionStatusLabel())
+        navigation->versionStatusLabel()->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
     // A cost typed in the inventory is something to accept now, not after the next recipe click.
     refreshAcceptInventoryButton();
 
@@ -191,8 +194,8 @@ void RecipesTab::setCatalogIngredients(const QList<Ingredient> *catalog)
         if (!startupHydrationInProgress)
             refreshRecipeCharacterUi();
     }
-    if (currentWorkspace() == RecipeWorkspace::RecipeLab && pickerFilterBar)
-        filterInventory(pickerFilterBar->searchText());
+    if (currentWorkspace() == RecipeWorkspace::RecipeLab && editor->pickerFilterBar())
+        filterInventory(editor->pickerFilterBar()->searchText());
     schedulePrewarmIngredientSearchCaches();
 }
 
@@ -203,7 +206,7 @@ void RecipesTab::refreshCatalogNames()
     ingredientPicker->dropSearchTexts();
 
     m_workbench->copyCatalogNamesIntoRows();
-    if (pickerTable)
+    if (editor->pickerTable())
         filterInventory(keptQuery);
 }
 

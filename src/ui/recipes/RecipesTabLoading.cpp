@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "analysis/eggs/EggSourceEditorState.h"
 #include "catalog/IngredientNameLocalizer.h"
 #include "catalog/IngredientSearch.h"
@@ -59,14 +62,14 @@ void addFamilyAuditFields(QJsonObject &fields, const RecipeFamily &family)
 
 void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
 {
-    if (!recipeList)
+    if (!navigation->recipeList())
         return;
     const bool lab = currentWorkspace() == RecipeWorkspace::RecipeLab;
     const int formerRow = selectedRecipeRow();
     {
-        const QSignalBlocker blocker(recipeList);
-        recipeList->setRowCount(0);
-        recipeList->setHorizontalHeaderLabels({lab ? tr("Lab Recipes") : tr("Recipes")});
+        const QSignalBlocker blocker(navigation->recipeList());
+        navigation->recipeList()->setRowCount(0);
+        navigation->recipeList()->setHorizontalHeaderLabels({lab ? tr("Lab Recipes") : tr("Recipes")});
 
         const QList<RecipeFamily> &families = currentFamilies();
         for (const RecipeFamily &family : families) {
@@ -81,7 +84,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 // no font of a stock Linux desktop has the lock emoji.
                 QString text = version->isLocked ? version->name : QStringLiteral("✏ %1").arg(version->name);
                 if (version->isLocked)
-                    item->setIcon(lockMark(recipeList));
+                    item->setIcon(lockMark(navigation->recipeList()));
                 const Recipe recipe = Recipe::fromVersion(*version, family.type);
                 QString reason;
                 if (inventoryChangesOf(recipe, &reason, nullptr)) {
@@ -91,12 +94,12 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 }
                 item->setText(text);
             }
-            const int row = recipeList->rowCount();
-            recipeList->insertRow(row);
-            recipeList->setItem(row, 0, item);
+            const int row = navigation->recipeList()->rowCount();
+            navigation->recipeList()->insertRow(row);
+            navigation->recipeList()->setItem(row, 0, item);
         }
 
-        const int rows = recipeList->rowCount();
+        const int rows = navigation->recipeList()->rowCount();
         if (rows == 0)
             selectRecipeRow(-1);
         else if (preferredRow)
@@ -107,9 +110,9 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
     if (lab)
         refreshLabRecipeSelector();
 
-    if (recipeListEmptyState) {
-        if (recipeList->rowCount() > 0) {
-            recipeListEmptyState->clear();
+    if (navigation->recipeListEmptyState()) {
+        if (navigation->recipeList()->rowCount() > 0) {
+            navigation->recipeListEmptyState()->clear();
         } else {
             UiEmptyStateContent content;
             if (lab) {
@@ -127,7 +130,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
             content.primaryVisible = true;
             content.primaryEnabled = true;
             content.secondaryVisible = true;
-            recipeListEmptyState->setContent(content);
+            navigation->recipeListEmptyState()->setContent(content);
         }
     }
     updateEditorEmptyState();
@@ -135,10 +138,10 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
 
 void RecipesTab::refreshLabRecipeSelector()
 {
-    if (!labRecipeSelector)
+    if (!navigation->labRecipeSelector())
         return;
-    const bool wasBlocked = labRecipeSelector->blockSignals(true);
-    labRecipeSelector->clear();
+    const bool wasBlocked = navigation->labRecipeSelector()->blockSignals(true);
+    navigation->labRecipeSelector()->clear();
     int ordinal = 0;
     for (const RecipeFamily &family : familiesOf(RecipeWorkspace::RecipeLab)) {
         if (!familyListed(family, RecipeWorkspace::RecipeLab) || !firstActiveVersion(family))
@@ -147,17 +150,17 @@ void RecipesTab::refreshLabRecipeSelector()
         // with it (new recipes get the suffix) is not suffixed twice.
         const QString suffix = QStringLiteral(" (%1)").arg(baitTypeWord(family.type));
         const QString name = family.familyName.trimmed();
-        labRecipeSelector->addItem(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix,
+        navigation->labRecipeSelector()->addItem(name.endsWith(suffix, Qt::CaseInsensitive) ? name : family.familyName + suffix,
                                    ordinal);
         ++ordinal;
     }
     if (ordinal == 0) {
-        labRecipeSelector->addItem(tr("No lab recipes"));
-        labRecipeSelector->setEnabled(false);
+        navigation->labRecipeSelector()->addItem(tr("No lab recipes"));
+        navigation->labRecipeSelector()->setEnabled(false);
     } else {
-        labRecipeSelector->setEnabled(true);
+        navigation->labRecipeSelector()->setEnabled(true);
     }
-    labRecipeSelector->blockSignals(wasBlocked);
+    navigation->labRecipeSelector()->blockSignals(wasBlocked);
     syncLabRecipeCombo();
 }
 
@@ -166,7 +169,7 @@ void RecipesTab::refreshLabRecipeSelector()
 
 void RecipesTab::onRecipeListSelectionChanged()
 {
-    m_workbench->selection().selectFamily(recipeList ? familyIndexForRow(recipeList->currentRow()) : -1);
+    m_workbench->selection().selectFamily(navigation->recipeList() ? familyIndexForRow(navigation->recipeList()->currentRow()) : -1);
     recipeSelectionChanged();
 }
 
@@ -248,24 +251,24 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
 
     const RecipeFamily *family = currentFamily();
     const RecipeVersion *version = currentVersion();
-    if (recipeTable)
-        recipeTable->setRowCount(0);
+    if (editor->recipeTable())
+        editor->recipeTable()->setRowCount(0);
 
-    if (versionCombo) {
-        const QSignalBlocker blocker(versionCombo);
-        versionCombo->clear();
-        versionCombo->setEnabled(false);
+    if (navigation->versionCombo()) {
+        const QSignalBlocker blocker(navigation->versionCombo());
+        navigation->versionCombo()->clear();
+        navigation->versionCombo()->setEnabled(false);
         if (family) {
             // "Modified" is against a locked version; a family never locked has nothing to be modified from.
             const bool draftModified = draftModifiedSinceLastLock(*family);
             for (const RecipeVersion &entry : std::as_const(family->versions))
-                versionCombo->addItem(versionComboText(entry, draftModified));
-            versionCombo->setEnabled(true);
+                navigation->versionCombo()->addItem(versionComboText(entry, draftModified));
+            navigation->versionCombo()->setEnabled(true);
             RecipeWorkspaceSelection &selection = m_workbench->selection();
             if (selection.versionIndex() < 0 || selection.versionIndex() >= family->versions.size())
                 selection.selectVersion(qMax(0, family->activeFlagIndex()));
-            if (selection.versionIndex() < versionCombo->count())
-                versionCombo->setCurrentIndex(selection.versionIndex());
+            if (selection.versionIndex() < navigation->versionCombo()->count())
+                navigation->versionCombo()->setCurrentIndex(selection.versionIndex());
             version = currentVersion();
         }
     }
@@ -277,10 +280,10 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         productionApprovedBadge->setText(tr("Production Approved"));
         productionApprovedIcon->setPixmap(lockMark(productionApprovedIcon).pixmap(QSize(14, 14)));
         productionApprovedRow->setVisible(version->isLocked);
-        versionStatusLabel->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
-        if (eggSourceWidget) {
-            eggSourceWidget->setEggsPerKgValue(version->eggsPerKg);
-            eggSourceWidget->setExtraWaterValue(version->extraWaterMlPerKg);
+        navigation->versionStatusLabel()->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
+        if (navigation->eggSourceWidget()) {
+            navigation->eggSourceWidget()->setEggsPerKgValue(version->eggsPerKg);
+            navigation->eggSourceWidget()->setExtraWaterValue(version->extraWaterMlPerKg);
         }
         refreshEggSourceUi();
         refreshGoalProfileUi();
@@ -292,8 +295,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         applyToolTips();
         updateHydrationControls();
         updateLockState();
-        lockButton->setText(version->isLocked ? tr("Unlock") : tr("Lock"));
-        syncVersionButtonsLayout();
+        navigation->showVersionLocked(version->isLocked);
         // The tool tip follows the button's action.
         applyToolTips();
         m_workbench->setEditorLoading(false);
@@ -318,11 +320,11 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             });
         }
     } else {
-        versionStatusLabel->clear();
-        if (eggSourceWidget) {
-            eggSourceWidget->setEvaluation(EggSourceEditorState());
-            eggSourceWidget->setEggsPerKgValue(0.0);
-            eggSourceWidget->setExtraWaterValue(0.0);
+        navigation->versionStatusLabel()->clear();
+        if (navigation->eggSourceWidget()) {
+            navigation->eggSourceWidget()->setEvaluation(EggSourceEditorState());
+            navigation->eggSourceWidget()->setEggsPerKgValue(0.0);
+            navigation->eggSourceWidget()->setExtraWaterValue(0.0);
         }
         analysisTitleLabel->clear();
         analysisTitleLabel->hide();
@@ -330,8 +332,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateHydrationControls();
         m_workbench->setEditorLoading(false);
         knowledgeContext->invalidate();
-        if (ingredientKnowledgePanel)
-            ingredientKnowledgePanel->clear();
+        if (editor->ingredientKnowledgePanel())
+            editor->ingredientKnowledgePanel()->clear();
         updateEditorEmptyState();
         updateRecipeDisplay();
         updateRecipeEditorForMode();
@@ -363,9 +365,9 @@ void RecipesTab::syncVersionStateTexts()
         return;
     // "Modified" is against a locked version; a family never locked has nothing to be modified from.
     const bool draftModified = draftModifiedSinceLastLock(*family);
-    if (versionCombo && versionCombo->count() == family->versions.size()) {
+    if (navigation->versionCombo() && navigation->versionCombo()->count() == family->versions.size()) {
         for (int i = 0; i < family->versions.size(); ++i)
-            versionCombo->setItemText(i, versionComboText(family->versions.at(i), draftModified));
+            navigation->versionCombo()->setItemText(i, versionComboText(family->versions.at(i), draftModified));
     }
     if (analysisTitleLabel) {
         const bool modified = !version->isLocked && draftModified;
@@ -396,7 +398,7 @@ void RecipesTab::refreshAfterStartupHydration()
     postStartupRefreshRunning = true;
     {
         const GuiFreezeAuditScope picker(QStringLiteral("PFS2 RecipesTab::filterInventory"));
-        filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+        filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
     }
     if (currentVersion()) {
         const GuiFreezeAuditScope display(QStringLiteral("PFS3 RecipesTab::updateRecipeDisplay"));
@@ -412,10 +414,10 @@ void RecipesTab::refreshAfterStartupHydration()
 
 void RecipesTab::focusRecipeList()
 {
-    if (recipeList && recipeList->rowCount() > 0)
-        recipeList->setFocus(Qt::OtherFocusReason);
-    else if (newRecipeButton && newRecipeButton->isVisible() && newRecipeButton->isEnabled())
-        newRecipeButton->setFocus(Qt::OtherFocusReason);
+    if (navigation->recipeList() && navigation->recipeList()->rowCount() > 0)
+        navigation->recipeList()->setFocus(Qt::OtherFocusReason);
+    else if (navigation->newRecipeButton() && navigation->newRecipeButton()->isVisible() && navigation->newRecipeButton()->isEnabled())
+        navigation->newRecipeButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void RecipesTab::refreshIngredientName(const QString &ingredientId, const QString &newName)
@@ -431,11 +433,11 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
     // The picker's search texts of this ingredient are rebuilt with the new name.
     ingredientPicker->ingredientRenamed(id);
 
-    if (recipeTable && currentVersion()) {
+    if (editor->recipeTable() && currentVersion()) {
         // The lines take the new name with the table; the next save writes it.
         RecipeVersion renamed = *currentVersion();
         bool namesChanged = false;
-        const int rows = int(qMin<qsizetype>(recipeTable->rowCount(), renamed.items.size()));
+        const int rows = int(qMin<qsizetype>(editor->recipeTable()->rowCount(), renamed.items.size()));
         for (int row = 0; row < rows; ++row) {
             RecipeLine &line = renamed.items[row];
             QString key = line.ingredientId;
@@ -454,7 +456,7 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
                     line.name = newName;
                     namesChanged = true;
                 }
-                if (QTableWidgetItem *item = recipeTable->item(row, 0))
+                if (QTableWidgetItem *item = editor->recipeTable()->item(row, 0))
                     item->setText(display);
             }
         }
@@ -462,10 +464,10 @@ void RecipesTab::refreshIngredientName(const QString &ingredientId, const QStrin
             m_workbench->storeVersion(m_workbench->selection().versionAddress(), renamed, RecipeStoreMode::Quiet);
     }
 
-    if (!pickerTable)
+    if (!editor->pickerTable())
         return;
-    for (int row = 0; row < pickerTable->rowCount(); ++row) {
-        QTableWidgetItem *item = pickerTable->item(row, 0);
+    for (int row = 0; row < editor->pickerTable()->rowCount(); ++row) {
+        QTableWidgetItem *item = editor->pickerTable()->item(row, 0);
         if (!item)
             continue;
         const QString itemId = item->data(Qt::UserRole + 1).toString().trimmed();

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
@@ -212,7 +213,7 @@ void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
     const RecipeDisplayData &shown = *state;
     RecipesRefreshRecorder::writeScoreSource(shown.recipe, shown.insight, shown.baitKind, shown.displayScore,
                                              shown.qualityStatus.value.value_or(shown.displayScore));
-    scoreColumn->showState(state);
+    editor->scoreColumn()->showState(state);
 }
 
 void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
@@ -246,7 +247,7 @@ void RecipesTab::applyRecipeFindingsPresentation()
 
 void RecipesTab::showEmptyRecipeDisplay()
 {
-    scoreColumn->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
+    editor->scoreColumn()->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
     infoPanel->showEmpty();
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "core/AppSettings.h"
 #include "ui/diagnosis/RecipeFindingsPanels.h"
 #include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
@@ -33,8 +35,8 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
         showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
         showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
     }
-    if (hookbaitSetupWidget)
-        hookbaitSetupWidget->clear();
+    if (navigation->hookbaitSetupWidget())
+        navigation->hookbaitSetupWidget()->clear();
     if (hookbaitPerformanceSummary)
         hookbaitPerformanceSummary->clear();
 }

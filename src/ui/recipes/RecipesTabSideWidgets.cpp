@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "analysis/eggs/EggSourceEditorState.h"
@@ -22,15 +24,15 @@
 
 void RecipesTab::refreshEggSourceUi()
 {
-    if (!eggSourceWidget)
+    if (!navigation->eggSourceWidget())
         return;
     const Recipe *recipe = currentRecipe();
     if (!currentVersion() || !recipe) {
-        eggSourceWidget->setEvaluation(EggSourceEditorState());
+        navigation->eggSourceWidget()->setEvaluation(EggSourceEditorState());
         return;
     }
     const bool readOnly = activeVersionEditingBlocked();
-    eggSourceWidget->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
+    navigation->eggSourceWidget()->setEvaluation(m_workbench->followShownEggSource(*recipe, readOnly));
 }
 
 // ---------------------------------------------------------------------------
@@ -38,7 +40,7 @@ void RecipesTab::refreshEggSourceUi()
 
 void RecipesTab::refreshHookbaitSetupUi()
 {
-    if (!hookbaitSetupWidget)
+    if (!navigation->hookbaitSetupWidget())
         return;
     const Recipe *recipe = currentRecipe();
     const RecipeVersion *version = currentVersion();
@@ -46,7 +48,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     const RecipeDisplayState state = shownState();
     const RecipeCompositionInsight *analysis = currentAnalysis();
     if (!recipe || !version || !analysis || state->revision != m_workbench->revision()) {
-        hookbaitSetupWidget->clear();
+        navigation->hookbaitSetupWidget()->clear();
         if (hookbaitPerformanceSummary)
             hookbaitPerformanceSummary->clear();
         return;
@@ -61,7 +63,7 @@ void RecipesTab::refreshHookbaitSetupUi()
     context.wafterDiagnosisEnabled = true;
     context.insight = analysis;
     const HookbaitSetupSnapshot snapshot = m_workbench->hookbaitPhysics(*recipe, context);
-    hookbaitSetupWidget->setSnapshot(snapshot);
+    navigation->hookbaitSetupWidget()->setSnapshot(snapshot);
     refreshHookbaitPerformanceUi(snapshot);
 }
 
@@ -82,27 +84,27 @@ void RecipesTab::refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snaps
 
 void RecipesTab::refreshGoalProfileUi()
 {
-    if (!goalProfileLabel)
+    if (!navigation->goalProfileLabel())
         return;
     const RecipeVersion *version = currentVersion();
     if (!version) {
-        goalProfileLabel->clear();
-        goalProfileLabel->hide();
+        navigation->goalProfileLabel()->clear();
+        navigation->goalProfileLabel()->hide();
         return;
     }
     const QString goalId = version->goalProfileId.trimmed();
     QString text = GoalProfile::title() + QStringLiteral(": ") + GoalProfile::displayLabel(goalId);
     if (isViewingHistoricalVersion())
         text += QStringLiteral(" — ") + GoalProfile::historicalNote();
-    goalProfileLabel->setText(text);
-    goalProfileLabel->show();
+    navigation->goalProfileLabel()->setText(text);
+    navigation->goalProfileLabel()->show();
 
     QString tip = GoalProfile::selectorHelpText();
     if (!goalId.isEmpty() && !GoalProfile::isSelectableGoalId(goalId))
         tip += QLatin1Char('\n')
                + (GoalProfile::isKnownGoalId(goalId) ? GoalProfile::legacyTitle() : GoalProfile::unsupportedTitle());
     tip += QLatin1Char('\n') + tr("Edit Goal Profile in Insights. Preservation is a separate control.");
-    goalProfileLabel->setToolTip(tip);
+    navigation->goalProfileLabel()->setToolTip(tip);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "core/AppSettings.h"
 #include "core/RecipeUsagePurpose.h"
 #include "platform/Clock.h"
@@ -86,15 +88,15 @@ int RecipesTab::selectedRecipeRow() const
 void RecipesTab::selectRecipeRow(int row)
 {
     m_workbench->selection().selectFamily(familyIndexForRow(row));
-    if (!recipeList)
+    if (!navigation->recipeList())
         return;
-    const QSignalBlocker blocker(recipeList);
+    const QSignalBlocker blocker(navigation->recipeList());
     const int shown = selectedRecipeRow();
     if (shown >= 0) {
-        recipeList->setCurrentCell(shown, 0);
+        navigation->recipeList()->setCurrentCell(shown, 0);
     } else {
-        recipeList->clearSelection();
-        recipeList->setCurrentCell(-1, -1);
+        navigation->recipeList()->clearSelection();
+        navigation->recipeList()->setCurrentCell(-1, -1);
     }
 }
 
@@ -217,7 +219,7 @@ void RecipesTab::setRecipeFamilies(const QList<RecipeFamily> &families)
     if (inventoryLink().hasProvider())
         applyVersionCalculationState(false);
 
-    if (currentWorkspace() != RecipeWorkspace::MyRecipes || !recipeList)
+    if (currentWorkspace() != RecipeWorkspace::MyRecipes || !navigation->recipeList())
         return;
     std::optional<int> preferred;
     if (noted) {
@@ -301,7 +303,7 @@ void RecipesTab::refreshPrebuiltRecipesVisibility()
             labChanged = refreshCalculationStateOf(RecipeWorkspace::RecipeLab);
         }
     }
-    if (recipeList && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)
+    if (navigation->recipeList() && !getMyRecipeFamilies().isEmpty() && selectedRecipeRow() < 0)
         selectRecipeRow(0);
     announceRecipesChanged();
     if (labChanged)

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeInformationPanel.h"
 
 #include "ui/recipes/RecipeBatchPanel.h"
@@ -160,15 +161,15 @@ void RecipesTab::updateNutritionDisplay()
 
 void RecipesTab::updateBaseMixTotalIndicator()
 {
-    if (!baseMixTotalLabel)
+    if (!editor->baseMixTotalLabel())
         return;
     const QLocale locale = QLocale();
     const Recipe *recipe = currentRecipe();
     if (!recipe) {
         const QString text = baseMixText(0.0, 1000.0, 0.0, locale);
-        baseMixTotalLabel->setText(text);
-        baseMixTotalLabel->setAccessibleDescription(text);
-        baseMixTotalLabel->setStyleSheet(QString());
+        editor->baseMixTotalLabel()->setText(text);
+        editor->baseMixTotalLabel()->setAccessibleDescription(text);
+        editor->baseMixTotalLabel()->setStyleSheet(QString());
         syncAmountModeHostLayout();
         return;
     }
@@ -194,9 +195,9 @@ void RecipesTab::updateBaseMixTotalIndicator()
                                "Bring the dry lines to 1000 g."))
                    .arg(text, grams);
     }
-    baseMixTotalLabel->setText(text);
-    baseMixTotalLabel->setAccessibleDescription(text);
-    baseMixTotalLabel->setStyleSheet(
+    editor->baseMixTotalLabel()->setText(text);
+    editor->baseMixTotalLabel()->setAccessibleDescription(text);
+    editor->baseMixTotalLabel()->setStyleSheet(
         far ? QStringLiteral("color:%1; font-weight:600;").arg(StyleManager::warningColor().name(QColor::HexRgb))
             : QString());
 
@@ -223,9 +224,9 @@ void RecipesTab::updateBaseMixTotalIndicator()
     }
     if (!note.isEmpty()) {
         tip += QLatin1Char('\n') + note;
-        baseMixTotalLabel->setAccessibleDescription(text + QStringLiteral(" · ") + note);
+        editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);
     }
-    baseMixTotalLabel->setToolTip(tip);
+    editor->baseMixTotalLabel()->setToolTip(tip);
     syncAmountModeHostLayout();
 }
 

@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
@@ -35,8 +38,8 @@ void RecipesTab::changeEvent(QEvent *event)
         updateRecipeDisplay();
         applyToolTips();
         updateRecipeEditorForMode();
-        if (pickerFilterBar)
-            pickerFilterBar->retranslate();
+        if (editor->pickerFilterBar())
+            editor->pickerFilterBar()->retranslate();
         updatePickerEmptyState();
     }
     QWidget::changeEvent(event);
@@ -44,12 +47,12 @@ void RecipesTab::changeEvent(QEvent *event)
 
 void RecipesTab::retranslateTabTexts()
 {
-    if (recipeList) {
-        recipeList->setHorizontalHeaderLabels(
+    if (navigation->recipeList()) {
+        navigation->recipeList()->setHorizontalHeaderLabels(
             {currentWorkspace() == RecipeWorkspace::RecipeLab ? tr("Lab Recipes") : tr("Recipes")});
     }
-    if (ingredientKnowledgePanel)
-        ingredientKnowledgePanel->retranslateUi();
+    if (editor->ingredientKnowledgePanel())
+        editor->ingredientKnowledgePanel()->retranslateUi();
     // The bait type's own presets are put back when the recipe is loaded again.
     hydrationControls->setBaitType(BaitType::Boilie);
 }
@@ -62,14 +65,14 @@ void RecipesTab::applyToolTips()
             widget->setToolTip(enabled ? text : QString());
     };
     const RecipeVersion *shown = currentVersion();
-    tip(lockButton, shown && shown->isLocked
+    tip(navigation->lockButton(), shown && shown->isLocked
                         ? tr("Unlocks this production-approved version for editing; you confirm by typing UNLOCK.")
                         : actionTooltipText(ActionTooltipKind::LockVersion));
-    tip(eggSourceWidget, actionTooltipText(ActionTooltipKind::EggsPerKg));
+    tip(navigation->eggSourceWidget(), actionTooltipText(ActionTooltipKind::EggsPerKg));
     tip(hydrationControls->slider(), actionTooltipText(ActionTooltipKind::LiquidBalance));
     batchPanel->applyToolTips(enabled);
-    tip(exportProductionSheetButton, actionTooltipText(ActionTooltipKind::ExportProductionSheet));
-    tip(exportPdfButton, tr("Export a print-ready production sheet as PDF."));
+    tip(navigation->exportProductionSheetButton(), actionTooltipText(ActionTooltipKind::ExportProductionSheet));
+    tip(navigation->exportPdfButton(), tr("Export a print-ready production sheet as PDF."));
     tip(productionApprovedBadge, actionTooltipText(ActionTooltipKind::ProductionApproved));
     // The strip title explains what the strip is for; it is not an action hint.
     if (diagnosticsStrip)
@@ -87,19 +90,19 @@ void RecipesTab::refreshIcons(const QColor &colour)
         button->setIcon(tintedIcon(QString::fromLatin1(path), colour, iconSize));
         button->setIconSize(iconSize);
     };
-    tint(newRecipeButton, ":/icons/recipe_add.svg", 20);
-    tint(renameRecipeButton, ":/icons/edit.svg", 20);
-    tint(deleteRecipeButton, ":/icons/trash.svg", 20);
-    tint(exportRecipeButton, ":/icons/export.svg", 20);
-    tint(importRecipeButton, ":/icons/import.svg", 20);
-    tint(notesButton, ":/icons/note.svg", 20);
-    tint(deleteVersionButton, ":/icons/trash.svg", 18);
-    tint(removeIngredientButton, ":/icons/minus.svg", 20);
+    tint(navigation->newRecipeButton(), ":/icons/recipe_add.svg", 20);
+    tint(navigation->renameRecipeButton(), ":/icons/edit.svg", 20);
+    tint(navigation->deleteRecipeButton(), ":/icons/trash.svg", 20);
+    tint(navigation->exportRecipeButton(), ":/icons/export.svg", 20);
+    tint(navigation->importRecipeButton(), ":/icons/import.svg", 20);
+    tint(navigation->notesButton(), ":/icons/note.svg", 20);
+    tint(navigation->deleteVersionButton(), ":/icons/trash.svg", 18);
+    tint(editor->removeIngredientButton(), ":/icons/minus.svg", 20);
     setInfoIcon(headerRow->infoButton(), colour);
-    tint(acceptInventoryButton, ":/icons/accept.svg", 20);
+    tint(editor->acceptInventoryButton(), ":/icons/accept.svg", 20);
     for (QPushButton *preset : hydrationControls->presets())
         tint(preset, ":/icons/water.svg", 16);
-    tint(exportProductionSheetButton, ":/icons/exportxlxs.svg", 20);
+    tint(navigation->exportProductionSheetButton(), ":/icons/exportxlxs.svg", 20);
 }
 
 void RecipesTab::showRecipesHelpPanel()

@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/UiLog.h"
 #include "ui/common/StandardMessages.h"
 #include "ui/common/ToastWidget.h"
@@ -41,15 +44,15 @@ UiDestructiveConfirmation deletion(const QString &title, const QString &heading,
 void RecipesTab::connectLifecycleButtons()
 {
     const auto unique = Qt::UniqueConnection;
-    connect(lockButton, &QPushButton::clicked, this, &RecipesTab::toggleActiveVersionLock, unique);
-    connect(deleteVersionButton, &QPushButton::clicked, this, &RecipesTab::deleteSelectedVersion, unique);
-    connect(deleteRecipeButton, &QPushButton::clicked, this, &RecipesTab::deleteRecipe, unique);
-    connect(historyButton, &QPushButton::clicked, this, &RecipesTab::openVersionHistory, unique);
-    if (createVersionButton)
-        connect(createVersionButton, &QPushButton::clicked, this, &RecipesTab::createNewVersion, unique);
-    connect(newRecipeButton, &QPushButton::clicked, this, &RecipesTab::newRecipe, unique);
-    connect(renameRecipeButton, &QPushButton::clicked, this, &RecipesTab::renameRecipe, unique);
-    connect(saveAsMyRecipeButton, &QPushButton::clicked, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
+    connect(navigation->lockButton(), &QPushButton::clicked, this, &RecipesTab::toggleActiveVersionLock, unique);
+    connect(navigation->deleteVersionButton(), &QPushButton::clicked, this, &RecipesTab::deleteSelectedVersion, unique);
+    connect(navigation->deleteRecipeButton(), &QPushButton::clicked, this, &RecipesTab::deleteRecipe, unique);
+    connect(navigation->historyButton(), &QPushButton::clicked, this, &RecipesTab::openVersionHistory, unique);
+    if (editor->createVersionButton())
+        connect(editor->createVersionButton(), &QPushButton::clicked, this, &RecipesTab::createNewVersion, unique);
+    connect(navigation->newRecipeButton(), &QPushButton::clicked, this, &RecipesTab::newRecipe, unique);
+    connect(navigation->renameRecipeButton(), &QPushButton::clicked, this, &RecipesTab::renameRecipe, unique);
+    connect(navigation->saveAsMyRecipeButton(), &QPushButton::clicked, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
             unique);
 }
 
@@ -128,12 +131,12 @@ void RecipesTab::toggleActiveVersionLock()
 void RecipesTab::deleteSelectedVersion()
 {
     const RecipeFamily *picked = currentFamily();
-    if (!picked || !versionCombo)
+    if (!picked || !navigation->versionCombo())
         return;
     // A copy: the deletion replaces the family in the session.
     const RecipeFamily family = *picked;
     const int familyIndex = m_workbench->selection().familyIndex();
-    const int index = versionCombo->currentIndex();
+    const int index = navigation->versionCombo()->currentIndex();
     if (family.versions.isEmpty() || index < 0 || index >= family.versions.size())
         return;
 
@@ -225,7 +228,7 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
         preferredRow = qMin(int(families.size()) - 1, row);
     refreshRecipeList(preferredRow);
 
-    const int rows = recipeList ? recipeList->rowCount() : 0;
+    const int rows = navigation->recipeList() ? navigation->recipeList()->rowCount() : 0;
     if (rows > 0) {
         const int current = selectedRecipeRow();
         if (current < 0 || current >= rows)
@@ -240,8 +243,8 @@ void RecipesTab::removeRecipeFamilyAt(int familyIndex)
         return;
     }
 
-    if (recipeTable)
-        recipeTable->setRowCount(0);
+    if (editor->recipeTable())
+        editor->recipeTable()->setRowCount(0);
     loadRecipeToEditor(false);
     updateRecipeDisplay();
     qCDebug(lcUi).noquote().nospace() << "[RECIPE_DELETE_REFRESH]" << " familyCountAfter=" << families.size()

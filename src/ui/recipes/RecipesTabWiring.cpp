@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
@@ -37,69 +40,69 @@ void RecipesTab::connectWidgets()
 
     // Navigation panel. The guided builder button stays unconnected (and hidden)
     // until the builder dialog exists.
-    if (exportProductionSheetButton)
-        connect(exportProductionSheetButton, &QPushButton::clicked, this, &RecipesTab::exportProductionSheet);
-    if (exportPdfButton)
-        connect(exportPdfButton, &QPushButton::clicked, this, &RecipesTab::exportProductionSheetPdf);
-    if (exportRecipeButton)
-        connect(exportRecipeButton, &QPushButton::clicked, this, &RecipesTab::exportRecipeFile);
-    if (importRecipeButton)
-        connect(importRecipeButton, &QPushButton::clicked, this, &RecipesTab::importRecipeFile);
-    if (notesButton)
-        connect(notesButton, &QPushButton::clicked, this, &RecipesTab::openNotesEditor);
-    if (recipeListEmptyState) {
-        connect(recipeListEmptyState, &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
+    if (navigation->exportProductionSheetButton())
+        connect(navigation->exportProductionSheetButton(), &QPushButton::clicked, this, &RecipesTab::exportProductionSheet);
+    if (navigation->exportPdfButton())
+        connect(navigation->exportPdfButton(), &QPushButton::clicked, this, &RecipesTab::exportProductionSheetPdf);
+    if (navigation->exportRecipeButton())
+        connect(navigation->exportRecipeButton(), &QPushButton::clicked, this, &RecipesTab::exportRecipeFile);
+    if (navigation->importRecipeButton())
+        connect(navigation->importRecipeButton(), &QPushButton::clicked, this, &RecipesTab::importRecipeFile);
+    if (navigation->notesButton())
+        connect(navigation->notesButton(), &QPushButton::clicked, this, &RecipesTab::openNotesEditor);
+    if (navigation->recipeListEmptyState()) {
+        connect(navigation->recipeListEmptyState(), &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
         // The second action imports in My Recipes and opens the guided builder in the Lab.
-        connect(recipeListEmptyState, &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
+        connect(navigation->recipeListEmptyState(), &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
             if (currentWorkspace() == RecipeWorkspace::MyRecipes)
                 importRecipeFile();
             else
                 openLabGuidedBuilderDialog();
         });
     }
-    if (guidedBuilderButton) {
-        connect(guidedBuilderButton, &QPushButton::clicked, this, &RecipesTab::showGuidedLabBuilder);
+    if (navigation->guidedBuilderButton()) {
+        connect(navigation->guidedBuilderButton(), &QPushButton::clicked, this, &RecipesTab::showGuidedLabBuilder);
     }
-    if (recipeList)
-        connect(recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesTab::onRecipeListSelectionChanged);
-    if (labRecipeSelector)
-        connect(labRecipeSelector, &QComboBox::currentIndexChanged, this, &RecipesTab::onLabRecipeSelected);
-    if (versionCombo)
-        connect(versionCombo, &QComboBox::currentIndexChanged, this, &RecipesTab::versionSelectionChanged);
-    if (backToCurrentButton)
-        connect(backToCurrentButton, &QPushButton::clicked, this, &RecipesTab::onBackToCurrentClicked);
+    if (navigation->recipeList())
+        connect(navigation->recipeList(), &QTableWidget::itemSelectionChanged, this, &RecipesTab::onRecipeListSelectionChanged);
+    if (navigation->labRecipeSelector())
+        connect(navigation->labRecipeSelector(), &QComboBox::currentIndexChanged, this, &RecipesTab::onLabRecipeSelected);
+    if (navigation->versionCombo())
+        connect(navigation->versionCombo(), &QComboBox::currentIndexChanged, this, &RecipesTab::versionSelectionChanged);
+    if (navigation->backToCurrentButton())
+        connect(navigation->backToCurrentButton(), &QPushButton::clicked, this, &RecipesTab::onBackToCurrentClicked);
 
     // Editor panel
-    if (pickerFilterBar) {
-        connect(pickerFilterBar, &IngredientPickerFilterBar::filtersChanged, this, [this] {
-            filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+    if (editor->pickerFilterBar()) {
+        connect(editor->pickerFilterBar(), &IngredientPickerFilterBar::filtersChanged, this, [this] {
+            filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
         });
     }
-    if (pickerTable)
-        connect(pickerTable, &QTableWidget::cellDoubleClicked, this, &RecipesTab::inventoryDoubleClicked);
-    if (amountModeGroup)
-        connect(amountModeGroup, &QButtonGroup::buttonClicked, this, &RecipesTab::onAmountModeClicked);
-    if (recipeTable) {
-        connect(recipeTable, &QTableWidget::itemSelectionChanged, this,
+    if (editor->pickerTable())
+        connect(editor->pickerTable(), &QTableWidget::cellDoubleClicked, this, &RecipesTab::inventoryDoubleClicked);
+    if (editor->amountModeGroup())
+        connect(editor->amountModeGroup(), &QButtonGroup::buttonClicked, this, &RecipesTab::onAmountModeClicked);
+    if (editor->recipeTable()) {
+        connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, this,
                 &RecipesTab::refreshRecipeIngredientKnowledgePanel);
-        connect(recipeTable, &QTableWidget::currentCellChanged, this,
+        connect(editor->recipeTable(), &QTableWidget::currentCellChanged, this,
                 [this] { refreshRecipeIngredientKnowledgePanel(); });
-        tableContextMenu = new RecipeTableContextMenu(recipeTable, [this] { return currentVersion(); });
-        connect(recipeTable, &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);
+        tableContextMenu = new RecipeTableContextMenu(editor->recipeTable(), [this] { return currentVersion(); });
+        connect(editor->recipeTable(), &QWidget::customContextMenuRequested, tableContextMenu, &RecipeTableContextMenu::show);
         connect(tableContextMenu, &RecipeTableContextMenu::knowledgeChosen, this, [this] {
             refreshRecipeIngredientKnowledgePanel();
-            if (ingredientKnowledgePanel && ingredientKnowledgePanel->canOpenDialog())
-                ingredientKnowledgePanel->openDialog();
+            if (editor->ingredientKnowledgePanel() && editor->ingredientKnowledgePanel()->canOpenDialog())
+                editor->ingredientKnowledgePanel()->openDialog();
         });
         connect(tableContextMenu, &RecipeTableContextMenu::impactChosen, this,
                 [this](ControlledImpactMode mode, const QString &id) { openControlledIngredientImpact(mode, id); });
     }
-    if (addLabIngredientsButton)
-        connect(addLabIngredientsButton, &QPushButton::clicked, this, &RecipesTab::addMissingLabIngredientsToInventory);
+    if (editor->addLabIngredientsButton())
+        connect(editor->addLabIngredientsButton(), &QPushButton::clicked, this, &RecipesTab::addMissingLabIngredientsToInventory);
 
     // Analysis panel
-    if (acceptInventoryButton)
-        connect(acceptInventoryButton, &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
+    if (editor->acceptInventoryButton())
+        connect(editor->acceptInventoryButton(), &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
     connect(diagnosticsStrip, &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
     connect(diagnosticsStrip, &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
     connect(batchPanel, &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
@@ -147,16 +150,16 @@ bool RecipesTab::isActiveVersionLocked() const
 
 void RecipesTab::onLabRecipeSelected(int index)
 {
-    if (currentWorkspace() != RecipeWorkspace::RecipeLab || !labRecipeSelector || !recipeList)
+    if (currentWorkspace() != RecipeWorkspace::RecipeLab || !navigation->labRecipeSelector() || !navigation->recipeList())
         return;
-    const QVariant data = labRecipeSelector->itemData(index, Qt::UserRole);
+    const QVariant data = navigation->labRecipeSelector()->itemData(index, Qt::UserRole);
     if (!data.isValid())
         return;
     const int row = data.toInt();
-    if (row < 0 || row >= recipeList->rowCount())
+    if (row < 0 || row >= navigation->recipeList()->rowCount())
         return;
     qCDebug(lcUi).noquote().nospace()
-        << "[LAB_RECIPE_SELECTOR]" << " row=" << row << " name=" << labRecipeSelector->currentText();
+        << "[LAB_RECIPE_SELECTOR]" << " row=" << row << " name=" << navigation->labRecipeSelector()->currentText();
     selectRecipeRow(row);
     recipeSelectionChanged();
 }
@@ -175,7 +178,7 @@ void RecipesTab::onBackToCurrentClicked()
 
 void RecipesTab::onAmountModeClicked(QAbstractButton *button)
 {
-    percentMode = button == percentButton;
+    percentMode = button == editor->percentButton();
     refreshRecipeTable(true);
     emit amountDisplayModeChanged(percentMode);
 }

@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/StandardMessages.h"
@@ -37,24 +40,24 @@ void RecipesTab::connectLayoutControls()
 {
     RecipesWorkspaceSplit::Panels panels;
     panels.splitter = workspaceSplitter;
-    panels.navigation = navigationPanel;
-    panels.editor = editorPanel;
+    panels.navigation = navigation;
+    panels.editor = editor;
     panels.analysis = analysisPanel;
     panels.navigationToggle = headerRow->navigationToggle();
     panels.analysisToggle = headerRow->analysisToggle();
-    panels.focusCandidates = {pickerFilterBar, pickerTable, recipeTable, editorPanel};
+    panels.focusCandidates = {editor->pickerFilterBar(), editor->pickerTable(), editor->recipeTable(), editor};
     workspaceSplit = new RecipesWorkspaceSplit(this, panels, workspaceController, m_workbench);
     connect(workspaceSplit, &RecipesWorkspaceSplit::splitApplied, this, [this] {
-        syncLeftSidebarContentWidth();
+        navigation->syncContentWidth();
         syncRecipeInfoColumnLayout();
     });
     connect(workspaceSplit, &RecipesWorkspaceSplit::navigationWidthChanged, this,
-            [this] { syncLeftSidebarContentWidth(); });
+            [this] { navigation->syncContentWidth(); });
     connect(workspaceSplit, &RecipesWorkspaceSplit::analysisPanelHidden, this,
-            [this] { syncLeftSidebarContentWidth(); });
+            [this] { navigation->syncContentWidth(); });
     connect(workspaceSplit, &RecipesWorkspaceSplit::analysisPanelRestored, this, [this] {
         recipeInfoLayout.forgetOrientationWidth();
-        syncLeftSidebarContentWidth();
+        navigation->syncContentWidth();
         syncRecipeInfoColumnLayout();
         analysisScroll->scheduleReset(false);
         // The refresh skipped the analysis views while they were hidden; show them current.
@@ -64,8 +67,8 @@ void RecipesTab::connectLayoutControls()
         }
     });
     connect(workspaceSplit, &RecipesWorkspaceSplit::navigationPanelRestored, this, [this] {
-        syncLeftSidebarContentWidth();
-        lockLeftSidebarHorizontalOrigin();
+        navigation->syncContentWidth();
+        navigation->lockHorizontalOrigin();
     });
     connect(workspaceSplit, &RecipesWorkspaceSplit::analysisPanelVisibilityChanged, this,
             &RecipesTab::analysisPanelVisibilityChanged);
@@ -73,24 +76,10 @@ void RecipesTab::connectLayoutControls()
             &RecipesTab::navigationPanelVisibilityChanged);
 
     connect(headerRow, &RecipesHeaderRow::resetLayoutRequested, this, [this] { confirmResetLayout(); });
-    if (leftSidebarScroll && leftSidebarScroll->horizontalScrollBar()) {
-        connect(leftSidebarScroll->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-                [this](int) { lockLeftSidebarHorizontalOrigin(); });
-    }
     connect(workspaceController, &RecipesWorkspaceController::modeChanged, this,
             [this](RecipesWorkspaceMode mode) { emit workspaceModeChanged(mode); });
 
-    if (leftSidebarScroll)
-        leftSidebarScroll->viewport()->installEventFilter(this);
-    for (QWidget *root : std::initializer_list<QWidget *>{eggSourceWidget, hookbaitSetupWidget}) {
-        if (!root)
-            continue;
-        root->installEventFilter(this);
-        const QList<QWidget *> below = root->findChildren<QWidget *>();
-        for (QWidget *child : below)
-            child->installEventFilter(this);
-    }
-    for (QWidget *watched : {amountModeHost, recipeInfoDiagnosticsHost, editorPanel}) {
+    for (QWidget *watched : std::initializer_list<QWidget *>{editor->amountModeHost(), recipeInfoDiagnosticsHost, editor}) {
         if (watched)
             watched->installEventFilter(this);
     }
@@ -160,7 +149,7 @@ void RecipesTab::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     workspaceSplit->followResize(isVisible());
     syncRecipeInfoColumnLayout();
-    syncLeftSidebarContentWidth();
+    navigation->syncContentWidth();
     workspaceSplit->evaluateWidth();
 }
 
@@ -182,21 +171,12 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
-        if (amountModeHost && watched == amountModeHost)
+        if (editor->amountModeHost() && watched == editor->amountModeHost())
             syncAmountModeHostLayout();
-        if (versionRow && watched == versionRow)
-            syncVersionButtonsLayout();
         if (recipeInfoDiagnosticsHost && watched == recipeInfoDiagnosticsHost)
             updateRecipeInfoDiagnosticsOrientation();
-        if (leftSidebarScroll && watched == leftSidebarScroll->viewport())
-            syncLeftSidebarContentWidth();
-        if (editorPanel && watched == editorPanel)
-            syncEditorPanelOrientation();
-    }
-    if (type == QEvent::FocusIn && eggSourceWidget && watched->isWidgetType()) {
-        auto *widget = static_cast<QWidget *>(watched);
-        if (widget == eggSourceWidget || eggSourceWidget->isAncestorOf(widget))
-            ensureLeftSidebarWidgetVerticallyVisible(widget);
+        if (editor && watched == editor)
+            editor->syncOrientation();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,8 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesEditorPanel.h"
+#include "ui/recipes/RecipesNavigationPanel.h"
+
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipesWorkspaceSplit.h"
 
@@ -57,7 +60,7 @@ void RecipesTab::setMode(RecipeWorkspace mode)
     restorePickerFilterStateForCurrentMode();
     loadRecipeToEditor(false);
     updateRecipeDisplay();
-    filterInventory(pickerFilterBar ? pickerFilterBar->searchText() : QString());
+    filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
     resetRecipeCardScrollPositions();
     if (m_workbench->workspaceLayout().isLoaded()) {
         workspaceSplit->loadActiveProfile();
@@ -74,72 +77,72 @@ void RecipesTab::updateRecipeEditorForMode()
     const RecipeVersion *version = currentVersion();
 
     headerRow->showWorkspace(currentWorkspace());
-    for (QWidget *widget : std::initializer_list<QWidget *>{versionTitleLabel, versionRow, versionStatusLabel}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{navigation->versionTitleLabel(), navigation->versionRow(), navigation->versionStatusLabel()}) {
         if (widget)
             widget->setVisible(!lab);
     }
-    if (pickerTable)
-        pickerTable->setHorizontalHeaderLabels({lab ? tr("Ingredient Catalog") : tr("Inventory")});
-    if (pickerFilterBar)
-        pickerFilterBar->setSearchPlaceholderText(lab ? tr("Search catalog…") : tr("Search inventory…"));
+    if (editor->pickerTable())
+        editor->pickerTable()->setHorizontalHeaderLabels({lab ? tr("Ingredient Catalog") : tr("Inventory")});
+    if (editor->pickerFilterBar())
+        editor->pickerFilterBar()->setSearchPlaceholderText(lab ? tr("Search catalog…") : tr("Search inventory…"));
 
-    if (acceptInventoryButton) {
-        acceptInventoryButton->setVisible(!lab);
+    if (editor->acceptInventoryButton()) {
+        editor->acceptInventoryButton()->setVisible(!lab);
         refreshAcceptInventoryButton();
         if (!lab)
             applyToolTips();
     }
-    if (exportProductionSheetButton) {
-        exportProductionSheetButton->setVisible(!lab);
-        exportProductionSheetButton->setEnabled(!lab);
+    if (navigation->exportProductionSheetButton()) {
+        navigation->exportProductionSheetButton()->setVisible(!lab);
+        navigation->exportProductionSheetButton()->setEnabled(!lab);
     }
-    if (exportPdfButton) {
-        exportPdfButton->setVisible(!lab);
-        exportPdfButton->setEnabled(!lab && version);
+    if (navigation->exportPdfButton()) {
+        navigation->exportPdfButton()->setVisible(!lab);
+        navigation->exportPdfButton()->setEnabled(!lab && version);
     }
-    for (QPushButton *button : {exportRecipeButton, importRecipeButton}) {
+    for (QPushButton *button : {navigation->exportRecipeButton(), navigation->importRecipeButton()}) {
         if (!button)
             continue;
         button->setVisible(!lab);
         button->setEnabled(!lab);
         button->setToolTip(lab ? tr(kLabTestOnlyTip) : QString());
     }
-    if (saveAsMyRecipeButton) {
-        saveAsMyRecipeButton->setVisible(lab);
-        setActionAvailability(saveAsMyRecipeButton, lab && version,
+    if (navigation->saveAsMyRecipeButton()) {
+        navigation->saveAsMyRecipeButton()->setVisible(lab);
+        setActionAvailability(navigation->saveAsMyRecipeButton(), lab && version,
                               tr("Create a saved recipe in My Recipes from this Lab formulation. This does not "
                                  "record production or consume inventory."),
                               lab ? tr("Open a Lab recipe before saving it to My Recipes.")
                                   : tr("Switch to Recipe Lab to use Save as My Recipe."));
     }
-    if (addLabIngredientsButton) {
-        addLabIngredientsButton->setVisible(lab);
-        setActionAvailability(addLabIngredientsButton, lab && version && !version->items.isEmpty(),
+    if (editor->addLabIngredientsButton()) {
+        editor->addLabIngredientsButton()->setVisible(lab);
+        setActionAvailability(editor->addLabIngredientsButton(), lab && version && !version->items.isEmpty(),
                               tr("Create missing Inventory rows for ingredients in this Lab recipe (quantity starts "
                                  "at zero). Existing inventory items are left unchanged."),
                               lab ? tr("Open a Lab recipe with ingredients first.")
                                   : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
     }
-    if (guidedBuilderButton) {
-        guidedBuilderButton->setVisible(lab);
-        setActionAvailability(guidedBuilderButton, lab,
+    if (navigation->guidedBuilderButton()) {
+        navigation->guidedBuilderButton()->setVisible(lab);
+        setActionAvailability(navigation->guidedBuilderButton(), lab,
                               tr("Open Guided Builder to explore formulation options in Recipe Lab."),
                               tr("Switch to Recipe Lab to use Guided Builder."));
     }
-    if (newRecipeButton)
-        newRecipeButton->setVisible(!lab);
-    if (recipeList)
-        recipeList->setVisible(!lab);
-    if (labRecipeLabel)
-        labRecipeLabel->setVisible(lab);
-    if (labRecipeSelector) {
-        labRecipeSelector->setVisible(lab);
+    if (navigation->newRecipeButton())
+        navigation->newRecipeButton()->setVisible(!lab);
+    if (navigation->recipeList())
+        navigation->recipeList()->setVisible(!lab);
+    if (navigation->labRecipeLabel())
+        navigation->labRecipeLabel()->setVisible(lab);
+    if (navigation->labRecipeSelector()) {
+        navigation->labRecipeSelector()->setVisible(lab);
         if (lab)
             refreshLabRecipeSelector();
     }
     // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
-    if (eggSourceWidget)
-        eggSourceWidget->setDensity(lab ? 0 : 1);
+    if (navigation->eggSourceWidget())
+        navigation->eggSourceWidget()->setDensity(lab ? 0 : 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -153,65 +156,65 @@ void RecipesTab::updateLockState()
     const bool activeLocked =
         family && family->activeFlagIndex() >= 0 && family->versions.at(family->activeFlagIndex()).isLocked;
 
-    for (QWidget *widget : std::initializer_list<QWidget *>{recipeTable, removeIngredientButton,
-                                                            renameRecipeButton, deleteRecipeButton}) {
+    for (QWidget *widget : std::initializer_list<QWidget *>{editor->recipeTable(), editor->removeIngredientButton(),
+                                                            navigation->renameRecipeButton(), navigation->deleteRecipeButton()}) {
         if (widget)
             widget->setEnabled(!readOnly);
     }
-    if (eggSourceWidget)
-        eggSourceWidget->setEditingLocked(readOnly);
+    if (navigation->eggSourceWidget())
+        navigation->eggSourceWidget()->setEditingLocked(readOnly);
     // The hydration controls write extra water: a version that may not change may not move them either.
     if (readOnly) {
         hydrationControls->lock();
     } else {
         updateHydrationControls();
     }
-    if (deleteVersionButton) {
-        const bool selectorUsable = versionCombo && versionCombo->isEnabled() && versionCombo->count() > 0;
-        deleteVersionButton->setEnabled(!historical && !activeLocked && selectorUsable);
+    if (navigation->deleteVersionButton()) {
+        const bool selectorUsable = navigation->versionCombo() && navigation->versionCombo()->isEnabled() && navigation->versionCombo()->count() > 0;
+        navigation->deleteVersionButton()->setEnabled(!historical && !activeLocked && selectorUsable);
     }
-    if (historyButton) {
+    if (navigation->historyButton()) {
         const bool my = currentWorkspace() == RecipeWorkspace::MyRecipes;
-        historyButton->setVisible(my);
-        historyButton->setEnabled(my && versionCombo && versionCombo->count() > 0);
+        navigation->historyButton()->setVisible(my);
+        navigation->historyButton()->setEnabled(my && navigation->versionCombo() && navigation->versionCombo()->count() > 0);
     }
-    if (backToCurrentButton) {
-        backToCurrentButton->setVisible(historical);
-        backToCurrentButton->setEnabled(historical);
+    if (navigation->backToCurrentButton()) {
+        navigation->backToCurrentButton()->setVisible(historical);
+        navigation->backToCurrentButton()->setEnabled(historical);
     }
-    if (versionCombo) {
-        versionCombo->setToolTip(historical ? tr("Historical — read-only inspection")
+    if (navigation->versionCombo()) {
+        navigation->versionCombo()->setToolTip(historical ? tr("Historical — read-only inspection")
                                             : tr("Current version (editable when unlocked)"));
     }
-    if (editorLockNoteLabel) {
+    if (editor->editorLockNoteLabel()) {
         QString note;
         if (historical)
             note = tr("Older version: read-only. Back to Current returns to the version you can edit.");
         else if (readOnly && activeLocked)
             note = lockedVersionMessage();
-        editorLockNoteLabel->setText(note);
-        editorLockNoteLabel->setVisible(!note.isEmpty());
+        editor->editorLockNoteLabel()->setText(note);
+        editor->editorLockNoteLabel()->setVisible(!note.isEmpty());
     }
-    if (createVersionButton)
-        createVersionButton->setVisible(!historical && activeLocked);
+    if (editor->createVersionButton())
+        editor->createVersionButton()->setVisible(!historical && activeLocked);
     syncReadOnlyControls();
 }
 
 void RecipesTab::syncReadOnlyControls()
 {
     const bool readOnly = activeVersionEditingBlocked();
-    if (gramsButton)
-        gramsButton->setEnabled(!readOnly);
-    if (!percentButton)
+    if (editor->gramsButton())
+        editor->gramsButton()->setEnabled(!readOnly);
+    if (!editor->percentButton())
         return;
-    percentButton->setEnabled(!readOnly);
+    editor->percentButton()->setEnabled(!readOnly);
     QString tip;
     if (!readOnly) {
         if (totalDryPlusFlavourMass() <= 1e-12)
             tip = tr("Percentages are relative to dry + flavour ingredients. With no mass there yet, values show as 0 "
                      "until you add amounts.");
     }
-    percentButton->setToolTip(tip);
+    editor->percentButton()->setToolTip(tip);
 }
 
 // ---------------------------------------------------------------------------
@@ -234,10 +237,10 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
     if (versionIndex == m_workbench->selection().versionIndex() && !reload)
         return;
     m_workbench->selection().selectVersion(versionIndex);
-    if (versionCombo) {
-        const QSignalBlocker blocker(versionCombo);
-        if (versionIndex < versionCombo->count())
-            versionCombo->setCurrentIndex(versionIndex);
+    if (navigation->versionCombo()) {
+        const QSignalBlocker blocker(navigation->versionCombo());
+        if (versionIndex < navigation->versionCombo()->count())
+            navigation->versionCombo()->setCurrentIndex(versionIndex);
     }
     if (!reload)
         return;
@@ -310,22 +313,22 @@ QString RecipesTab::uniqueMyRecipeName(const QString &name) const
 
 void RecipesTab::syncLabRecipeCombo()
 {
-    if (!labRecipeSelector || !recipeList || !labRecipeSelector->isEnabled())
+    if (!navigation->labRecipeSelector() || !navigation->recipeList() || !navigation->labRecipeSelector()->isEnabled())
         return;
-    const QSignalBlocker blocker(labRecipeSelector);
-    const int index = labRecipeSelector->findData(selectedRecipeRow());
+    const QSignalBlocker blocker(navigation->labRecipeSelector());
+    const int index = navigation->labRecipeSelector()->findData(selectedRecipeRow());
     if (index >= 0)
-        labRecipeSelector->setCurrentIndex(index);
-    else if (labRecipeSelector->count() > 0)
-        labRecipeSelector->setCurrentIndex(0);
+        navigation->labRecipeSelector()->setCurrentIndex(index);
+    else if (navigation->labRecipeSelector()->count() > 0)
+        navigation->labRecipeSelector()->setCurrentIndex(0);
 }
 
 void RecipesTab::updateEditorEmptyState()
 {
-    if (!recipeTableEmptyState || !recipeTable)
+    if (!editor->recipeTableEmptyState() || !editor->recipeTable())
         return;
     const RecipeVersion *version = currentVersion();
-    const bool listHasRows = recipeList && recipeList->rowCount() > 0;
+    const bool listHasRows = navigation->recipeList() && navigation->recipeList()->rowCount() > 0;
     UiEmptyStateContent content;
     if (!version && listHasRows) {
         content.title = tr("Select a recipe");
@@ -335,10 +338,10 @@ void RecipesTab::updateEditorEmptyState()
         content.description = tr("Add ingredients from Catalog or Inventory to begin the formulation.");
     }
     if (content.title.isEmpty()) {
-        recipeTableEmptyState->clear();
-        recipeTable->show();
+        editor->recipeTableEmptyState()->clear();
+        editor->recipeTable()->show();
     } else {
-        recipeTableEmptyState->setContent(content);
-        recipeTable->hide();
+        editor->recipeTableEmptyState()->setContent(content);
+        editor->recipeTable()->hide();
     }
 }

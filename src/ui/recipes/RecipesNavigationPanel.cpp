@@ -1,0 +1,381 @@
+#include "ui/recipes/RecipesNavigationPanel.h"
+
+#include "analysis/metrics/GoalProfile.h"
+#include "ui/common/ActionAvailability.h"
+#include "ui/common/FullTextComboBox.h"
+#include "ui/common/UiEmptyStateWidget.h"
+#include "ui/common/UiScale.h"
+#include "ui/recipes/HookbaitSetupWidget.h"
+#include "ui/recipes/RecipeEggSourceWidget.h"
+#include "ui/recipes/RecipesTabWidgetParts.h"
+#include "ui/recipes/RecipesWorkspacePanels.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
+// Room kept above and below a focused widget scrolled into view.
+constexpr int kFocusMargin_px = 12;
+
+/** Lets the button follow the panel's width instead of its text; the vertical policy stays. */
+void makeCompactNavigationButton(QPushButton *button)
+{
+    button->setMinimumWidth(0);
+    QSizePolicy policy = button->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    button->setSizePolicy(policy);
+}
+
+QLabel *makeGreyNote()
+{
+    auto *label = new QLabel;
+    label->setStyleSheet(QString::fromLatin1(kGreyNoteStyle));
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    label->setMinimumWidth(0);
+    return label;
+}
+
+/** The action tip of `kind`, or nothing while tooltips are switched off. */
+QString actionTip(ActionTooltipKind kind)
+{
+    return tooltipsEnabled() ? actionTooltipText(kind) : QString();
+}
+
+} // namespace
+
+RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
+    : QScrollArea(parent)
+{
+
+    setObjectName(QStringLiteral("recipesNavigationScroll"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_content = new QWidget(viewport());
+    m_content->setObjectName(QStringLiteral("recipeLeftSidebarContent"));
+    m_content->setMinimumWidth(0);
+    m_content->setMaximumWidth(RecipesTabWidgetParts::kWidgetMax);
+    m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    auto *box = new QVBoxLayout(m_content);
+    box->setContentsMargins(6, 0, 4, 0);
+    box->setSpacing(UiScale::spacing());
+
+    m_newRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
+    m_newRecipeButton->setObjectName(QStringLiteral("newRecipeButton"));
+    m_renameRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 20, nullptr);
+    m_renameRecipeButton->setObjectName(QStringLiteral("recipeRenameRecipeButton"));
+    m_deleteRecipeButton = RecipesTabWidgetParts::makeRoleButton("danger", 20, nullptr);
+    m_deleteRecipeButton->setObjectName(QStringLiteral("recipeDeleteRecipeButton"));
+    for (QPushButton *button : {m_newRecipeButton, m_renameRecipeButton, m_deleteRecipeButton})
+        makeCompactNavigationButton(button);
+
+    m_recipeList = new QTableWidget(0, 1);
+    m_recipeList->setObjectName(QStringLiteral("recipeList"));
+    m_recipeList->verticalHeader()->hide();
+    m_recipeList->horizontalHeader()->setStretchLastSection(true);
+    m_recipeList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_recipeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_recipeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_recipeList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    m_recipeList->setMinimumWidth(0);
+    m_recipeList->setMinimumHeight(100);
+    m_recipeList->setMaximumHeight(220);
+    m_recipeList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_recipeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_eggSourceWidget = new RecipeEggSourceWidget;
+    m_eggSourceWidget->setObjectName(QStringLiteral("recipeEggSourceWidget"));
+    m_eggSourceWidget->setDensity(RecipeEggSourceWidget::Compact);
+    m_eggSourceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_eggSourceWidget->setMinimumWidth(0);
+    m_hookbaitSetupWidget = new HookbaitSetupWidget;
+    m_hookbaitSetupWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    m_hookbaitSetupWidget->setMinimumWidth(0);
+
+    m_guidedBuilderButton = RecipesTabWidgetParts::makeRoleButton("primary", 0, nullptr);
+    m_guidedBuilderButton->setObjectName(QStringLiteral("recipeGuidedBuilderButton"));
+    makeCompactNavigationButton(m_guidedBuilderButton);
+    m_guidedBuilderButton->setMinimumHeight(28);
+    m_guidedBuilderButton->setMaximumHeight(32);
+    m_guidedBuilderButton->hide();
+
+    m_exportRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    m_exportRecipeButton->setObjectName(QStringLiteral("recipeExportRecipeButton"));
+    m_importRecipeButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    m_importRecipeButton->setObjectName(QStringLiteral("recipeImportRecipeButton"));
+    m_notesButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    m_notesButton->setObjectName(QStringLiteral("recipeNotesButton"));
+    for (QPushButton *button : {m_exportRecipeButton, m_importRecipeButton, m_notesButton})
+        makeCompactNavigationButton(button);
+    m_exportProductionSheetButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    m_exportProductionSheetButton->setObjectName(QStringLiteral("recipeExportProductionSheetButton"));
+    m_exportPdfButton = RecipesTabWidgetParts::makeRoleButton("secondary", 18, nullptr);
+    m_exportPdfButton->setObjectName(QStringLiteral("recipeExportPdfButton"));
+    for (QPushButton *button : {m_exportProductionSheetButton, m_exportPdfButton}) {
+        // Compact first, then expanding wins: these two fill the width instead of shrinking.
+        makeCompactNavigationButton(button);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    m_saveAsMyRecipeButton = RecipesTabWidgetParts::makeRoleButton("primary", 20, nullptr);
+    m_saveAsMyRecipeButton->setObjectName(QStringLiteral("recipeSaveAsMyRecipeButton"));
+    makeCompactNavigationButton(m_saveAsMyRecipeButton);
+    m_saveAsMyRecipeButton->hide();
+
+    m_recipeListEmptyState = new UiEmptyStateWidget;
+    m_recipeListEmptyState->setObjectName(QStringLiteral("recipeListEmptyState"));
+
+    m_versionTitleLabel = new QLabel;
+    m_versionTitleLabel->setWordWrap(true);
+    m_versionTitleLabel->setMinimumWidth(0);
+
+    // The combo, and "Back to Current" while an older version is shown, get full-width lines of their
+    // own: "v12 — Current • Draft • Modified" does not fit beside the buttons in a narrow pane.
+    // Creation order is the tab order: top to bottom, left to right.
+    m_versionRow = new QWidget;
+    m_versionRow->setObjectName(QStringLiteral("recipeVersionRow"));
+    m_versionRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_versionRow->setMinimumWidth(0);
+    auto *versionBox = new QVBoxLayout(m_versionRow);
+    versionBox->setContentsMargins(0, 0, 0, 0);
+    versionBox->setSpacing(UiScale::spacing());
+    m_versionCombo = new FullTextComboBox;
+    m_versionCombo->setObjectName(QStringLiteral("versionCombo"));
+    m_versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_versionCombo->setMinimumContentsLength(3);
+    m_versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_versionCombo->setMinimumWidth(0);
+    m_versionCombo->setEnabled(false);
+    m_backToCurrentButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
+    m_backToCurrentButton->setObjectName(QStringLiteral("recipeBackToCurrentButton"));
+    m_backToCurrentButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_backToCurrentButton->setMinimumWidth(0);
+    m_backToCurrentButton->hide();
+    m_historyButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
+    m_historyButton->setObjectName(QStringLiteral("versionHistoryButton"));
+    m_historyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_historyButton->setMinimumWidth(0);
+    m_lockButton = RecipesTabWidgetParts::makeRoleButton("secondary", 0, nullptr);
+    m_lockButton->setObjectName(QStringLiteral("versionLockButton"));
+    m_lockButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_lockButton->setMinimumWidth(0);
+    m_deleteVersionButton = RecipesTabWidgetParts::makeRoleButton("danger", 0, nullptr);
+    m_deleteVersionButton->setObjectName(QStringLiteral("recipeDeleteVersionButton"));
+    m_deleteVersionButton->setProperty("compact", true);
+    m_deleteVersionButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_deleteVersionButton->setMinimumWidth(0);
+    m_deleteVersionButton->setMaximumWidth(28);
+    m_deleteVersionButton->setEnabled(false);
+    // A grid, so that a language whose "History" and "Lock" do not fit beside each other puts
+    // them on lines of their own (syncVersionButtonsLayout) instead of cutting both.
+    m_versionButtons = new QGridLayout;
+    m_versionButtons->setContentsMargins(0, 0, 0, 0);
+    m_versionButtons->setHorizontalSpacing(UiScale::spacing());
+    m_versionButtons->setVerticalSpacing(UiScale::spacing());
+    m_versionButtons->setColumnStretch(2, 1);
+    versionBox->addWidget(m_versionCombo);
+    versionBox->addWidget(m_backToCurrentButton);
+    versionBox->addLayout(m_versionButtons);
+    m_versionRow->installEventFilter(this);
+    syncVersionButtonsLayout();
+
+    m_versionStatusLabel = makeGreyNote();
+    m_versionStatusLabel->setObjectName(QStringLiteral("recipeVersionStatusLabel"));
+    m_goalProfileLabel = makeGreyNote();
+    m_goalProfileLabel->setObjectName(QStringLiteral("recipeGoalProfileLabel"));
+
+    m_labRecipeLabel = new QLabel;
+    m_labRecipeLabel->setObjectName(QStringLiteral("recipeLabRecipeLabel"));
+    m_labRecipeLabel->setWordWrap(true);
+    m_labRecipeLabel->setMinimumWidth(0);
+    m_labRecipeLabel->hide();
+    // "Tench Fishmeal Boilie (boilie)": the end names the bait type, so a narrow pane elides the middle.
+    auto *labSelector = new FullTextComboBox;
+    labSelector->setElideMode(Qt::ElideMiddle);
+    m_labRecipeSelector = labSelector;
+    m_labRecipeSelector->setObjectName(QStringLiteral("recipeLabRecipeSelector"));
+    m_labRecipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_labRecipeSelector->setMinimumContentsLength(3);
+    m_labRecipeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_labRecipeSelector->setMinimumWidth(0);
+    m_labRecipeSelector->hide();
+
+    // The guided builder sits above "New"; the lists and side widgets follow the buttons.
+    box->addWidget(m_guidedBuilderButton);
+    box->addWidget(m_newRecipeButton);
+    box->addWidget(m_renameRecipeButton);
+    box->addWidget(m_deleteRecipeButton);
+    box->addWidget(m_exportRecipeButton);
+    box->addWidget(m_importRecipeButton);
+    box->addWidget(m_notesButton);
+    box->addWidget(m_exportProductionSheetButton);
+    box->addWidget(m_exportPdfButton);
+    box->addWidget(m_saveAsMyRecipeButton);
+    box->addWidget(m_recipeList);
+    box->addWidget(m_recipeListEmptyState);
+    box->addWidget(m_versionTitleLabel);
+    box->addWidget(m_versionRow);
+    box->addWidget(m_versionStatusLabel);
+    box->addWidget(m_goalProfileLabel);
+    box->addWidget(m_labRecipeLabel);
+    box->addWidget(m_labRecipeSelector);
+    box->addWidget(m_eggSourceWidget);
+    box->addWidget(m_hookbaitSetupWidget);
+    box->addStretch(1);
+
+    setWidget(m_content);
+    // The pane never scrolls sideways: a sideways scroll (a focused child's) goes straight back.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { lockHorizontalOrigin(); });
+    // The viewport's resizes set the content width; the egg card's focus scrolls it into view.
+    viewport()->installEventFilter(this);
+    m_eggSourceWidget->installEventFilter(this);
+    for (QWidget *child : m_eggSourceWidget->findChildren<QWidget *>())
+        child->installEventFilter(this);
+    retranslate();
+}
+
+void RecipesNavigationPanel::retranslate()
+{
+    setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe navigation"));
+    m_guidedBuilderButton->setText(QCoreApplication::translate("RecipesTab", "Guided Builder"));
+    m_guidedBuilderButton->setToolTip(QCoreApplication::translate("RecipesTab", "Open the guided recipe strategy builder."));
+    m_newRecipeButton->setText(QCoreApplication::translate("RecipesTab", "New"));
+    m_renameRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Rename"));
+    m_deleteRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Delete"));
+    m_deleteRecipeButton->setToolTip(QCoreApplication::translate("RecipesTab", "Delete entire recipe (all versions)"));
+    m_exportRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Export Recipe"));
+    m_importRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Import Recipe"));
+    m_notesButton->setText(QCoreApplication::translate("RecipesTab", "Notes"));
+    m_exportProductionSheetButton->setText(QCoreApplication::translate("RecipesTab", "Export Production Sheet"));
+    m_exportProductionSheetButton->setToolTip(actionTip(ActionTooltipKind::ExportProductionSheet));
+    m_exportPdfButton->setText(QCoreApplication::translate("RecipesTab", "Export PDF"));
+    m_exportPdfButton->setToolTip(QCoreApplication::translate("RecipesTab", "Export a print-ready production sheet as PDF."));
+    m_saveAsMyRecipeButton->setText(QCoreApplication::translate("RecipesTab", "Save as My Recipe"));
+    m_saveAsMyRecipeButton->setToolTip(QCoreApplication::translate("RecipesTab", "Create a saved recipe in My Recipes from this Lab formulation. This does "
+                                        "not record production or consume inventory."));
+    m_saveAsMyRecipeButton->setAccessibleName(QCoreApplication::translate("RecipesTab", "Save as My Recipe"));
+    m_saveAsMyRecipeButton->setAccessibleDescription(m_saveAsMyRecipeButton->toolTip());
+    m_recipeList->setHorizontalHeaderLabels({QCoreApplication::translate("RecipesTab", "Recipes")});
+
+    m_versionTitleLabel->setText(QCoreApplication::translate("RecipesTab", "Version"));
+    m_historyButton->setText(QCoreApplication::translate("RecipesTab", "History"));
+    m_historyButton->setToolTip(QCoreApplication::translate("RecipesTab", "Browse version history, compare, and restore"));
+    m_backToCurrentButton->setText(QCoreApplication::translate("RecipesTab", "Back to Current"));
+    m_backToCurrentButton->setToolTip(QCoreApplication::translate("RecipesTab", "Return to the editable current version"));
+    m_lockButton->setText(QCoreApplication::translate("RecipesTab", "Lock"));
+    m_lockButton->setToolTip(actionTip(ActionTooltipKind::LockVersion));
+    m_deleteVersionButton->setToolTip(QCoreApplication::translate("RecipesTab", "Delete the selected version only"));
+    syncVersionButtonsLayout();
+    m_goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
+    m_labRecipeLabel->setText(QCoreApplication::translate("RecipesTab", "Lab Recipe"));
+}
+
+void RecipesNavigationPanel::showVersionLocked(bool locked)
+{
+    m_lockButton->setText(locked ? QCoreApplication::translate("RecipesTab", "Unlock")
+                                 : QCoreApplication::translate("RecipesTab", "Lock"));
+    syncVersionButtonsLayout();
+}
+
+void RecipesNavigationPanel::syncContentWidth()
+{
+    if (!widget())
+        return;
+    RecipesWorkspacePanels::syncSidebarContentWidth(this);
+    lockHorizontalOrigin();
+}
+
+void RecipesNavigationPanel::lockHorizontalOrigin()
+{
+    QScrollBar *bar = horizontalScrollBar();
+    if (!bar || bar->value() == 0)
+        return;
+    const QSignalBlocker blocker(bar);
+    bar->setValue(0);
+}
+
+void RecipesNavigationPanel::ensureWidgetVisible(QWidget *target)
+{
+    QWidget *content = widget();
+    if (!content || !target || (target != content && !content->isAncestorOf(target)))
+        return;
+    syncContentWidth();
+
+    const QPoint topLeft = target == content ? QPoint(0, 0) : target->mapTo(content, QPoint(0, 0));
+    const QRect area(topLeft, target->size());
+    QScrollBar *bar = verticalScrollBar();
+    const int viewportHeight = viewport()->height();
+    // The edge below the widget's last row, so the room below is a full margin like the room above.
+    const int bottomEdge = area.top() + area.height();
+    int value = bar->value();
+    if (area.top() - kFocusMargin_px < value)
+        value = area.top() - kFocusMargin_px;
+    else if (value + viewportHeight < bottomEdge + kFocusMargin_px)
+        value = bottomEdge + kFocusMargin_px - viewportHeight;
+    value = std::clamp(value, bar->minimum(), bar->maximum());
+    if (value != bar->value())
+        bar->setValue(value);
+    lockHorizontalOrigin();
+}
+
+bool RecipesNavigationPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize) {
+        if (watched == m_versionRow)
+            syncVersionButtonsLayout();
+        if (watched == viewport())
+            syncContentWidth();
+    }
+    if (type == QEvent::FocusIn && watched->isWidgetType()) {
+        auto *focused = static_cast<QWidget *>(watched);
+        if (focused == m_eggSourceWidget || m_eggSourceWidget->isAncestorOf(focused))
+            ensureWidgetVisible(focused);
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// The version buttons stay on one line while "History", "Lock" and the delete button fit whole
+// beside each other; otherwise each text button gets a line, the delete button beside "Lock".
+// The decision reads the buttons' own widths, never the layout's, so it cannot flip back.
+void RecipesNavigationPanel::syncVersionButtonsLayout()
+{
+    const int spacing = m_versionButtons->horizontalSpacing();
+    const int needed = m_historyButton->sizeHint().width() + spacing + m_lockButton->sizeHint().width() + spacing
+                       + m_deleteVersionButton->sizeHint().width();
+    const bool stacked = m_versionRow->width() > 0 && m_versionRow->width() < needed;
+    if (m_versionButtons->count() > 0 && stacked == m_versionButtonsStacked)
+        return;
+    m_versionButtonsStacked = stacked;
+    for (QWidget *button : {static_cast<QWidget *>(m_historyButton), static_cast<QWidget *>(m_lockButton),
+                            static_cast<QWidget *>(m_deleteVersionButton)})
+        m_versionButtons->removeWidget(button);
+    const QSizePolicy::Policy across = stacked ? QSizePolicy::Expanding : QSizePolicy::Preferred;
+    m_historyButton->setSizePolicy(across, QSizePolicy::Fixed);
+    m_lockButton->setSizePolicy(across, QSizePolicy::Fixed);
+    if (stacked) {
+        m_versionButtons->addWidget(m_historyButton, 0, 0, 1, 4);
+        m_versionButtons->addWidget(m_lockButton, 1, 0, 1, 3);
+        m_versionButtons->addWidget(m_deleteVersionButton, 1, 3);
+    } else {
+        m_versionButtons->addWidget(m_historyButton, 0, 0);
+        m_versionButtons->addWidget(m_lockButton, 0, 1);
+        m_versionButtons->addWidget(m_deleteVersionButton, 0, 3);
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QScrollArea>
+
+class HookbaitSetupWidget;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class RecipeEggSourceWidget;
+class UiEmptyStateWidget;
+
+/**
+ * The Recipes tab's left pane: the recipe actions, the recipe list, the
+ * version row, the Lab selector and the side widgets (egg source, hook-bait
+ * cards), in a scroll area that never scrolls sideways. It owns those widgets
+ * and lays them out; what they show is set by the tab, which also reacts to
+ * the signals below. Texts in the context "RecipesTab". GUI thread.
+ */
+class RecipesNavigationPanel : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    /**
+     * Builds the whole pane under `parent` (the workspace splitter). The widgets
+     * are made in the order the keyboard visits them: top to bottom.
+     */
+    explicit RecipesNavigationPanel(QWidget *parent);
+
+    /** The texts in the interface language, then the version buttons' arrangement that fits them. */
+    void retranslate();
+
+    /** "Unlock" on the lock button for a locked version, else "Lock"; the version buttons re-arrange to fit. */
+    void showVersionLocked(bool locked);
+
+    /** Makes the content as wide as the viewport and puts the sideways scroll back to 0. */
+    void syncContentWidth();
+    /** Puts the horizontal scroll back to 0 without announcing it. */
+    void lockHorizontalOrigin();
+    /** Scrolls so `target` (inside the content) is in view with 12 px to spare; nothing for another widget. */
+    void ensureWidgetVisible(QWidget *target);
+
+    /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
+    QPushButton *guidedBuilderButton() const { return m_guidedBuilderButton; }
+    QPushButton *newRecipeButton() const { return m_newRecipeButton; }
+    QPushButton *renameRecipeButton() const { return m_renameRecipeButton; }
+    QPushButton *deleteRecipeButton() const { return m_deleteRecipeButton; }
+    QPushButton *exportRecipeButton() const { return m_exportRecipeButton; }
+    QPushButton *importRecipeButton() const { return m_importRecipeButton; }
+    QPushButton *notesButton() const { return m_notesButton; }
+    QPushButton *exportProductionSheetButton() const { return m_exportProductionSheetButton; }
+    QPushButton *exportPdfButton() const { return m_exportPdfButton; }
+    QPushButton *saveAsMyRecipeButton() const { return m_saveAsMyRecipeButton; }
+    QTableWidget *recipeList() const { return m_recipeList; }
+    UiEmptyStateWidget *recipeListEmptyState() const { return m_recipeListEmptyState; }
+    QLabel *versionTitleLabel() const { return m_versionTitleLabel; }
+    QWidget *versionRow() const { return m_versionRow; }
+    QComboBox *versionCombo() const { return m_versionCombo; }
+    QPushButton *historyButton() const { return m_historyButton; }
+    QPushButton *backToCurrentButton() const { return m_backToCurrentButton; }
+    QPushButton *lockButton() const { return m_lockButton; }
+    QPushButton *deleteVersionButton() const { return m_deleteVersionButton; }
+    QLabel *versionStatusLabel() const { return m_versionStatusLabel; }
+    QLabel *goalProfileLabel() const { return m_goalProfileLabel; }
+    QLabel *labRecipeLabel() const { return m_labRecipeLabel; }
+    QComboBox *labRecipeSelector() const { return m_labRecipeSelector; }
+    RecipeEggSourceWidget *eggSourceWidget() const { return m_eggSourceWidget; }
+    HookbaitSetupWidget *hookbaitSetupWidget() const { return m_hookbaitSetupWidget; }
+
+protected:
+    /** Follows the viewport's and the version row's resizes and the egg card's focus; never consumes an event. */
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    /**
+     * One line for "History", "Lock" and the delete button while they fit whole
+     * beside each other; otherwise each text button gets a line of its own.
+     */
+    void syncVersionButtonsLayout();
+
+    QWidget *m_content = nullptr;
+    QPushButton *m_guidedBuilderButton = nullptr;
+    QPushButton *m_newRecipeButton = nullptr;
+    QPushButton *m_renameRecipeButton = nullptr;
+    QPushButton *m_deleteRecipeButton = nullptr;
+    QPushButton *m_exportRecipeButton = nullptr;
+    QPushButton *m_importRecipeButton = nullptr;
+    QPushButton *m_notesButton = nullptr;
+    QPushButton *m_exportProductionSheetButton = nullptr;
+    QPushButton *m_exportPdfButton = nullptr;
+    QPushButton *m_saveAsMyRecipeButton = nullptr;
+    QTableWidget *m_recipeList = nullptr;
+    UiEmptyStateWidget *m_recipeListEmptyState = nullptr;
+    QLabel *m_versionTitleLabel = nullptr;
+    QWidget *m_versionRow = nullptr;
+    QGridLayout *m_versionButtons = nullptr;
+    bool m_versionButtonsStacked = false;
+    QComboBox *m_versionCombo = nullptr;
+    QPushButton *m_historyButton = nullptr;
+    QPushButton *m_backToCurrentButton = nullptr;
+    QPushButton *m_lockButton = nullptr;
+    QPushButton *m_deleteVersionButton = nullptr;
+    QLabel *m_versionStatusLabel = nullptr;
+    QLabel *m_goalProfileLabel = nullptr;
+    QLabel *m_labRecipeLabel = nullptr;
+    QComboBox *m_labRecipeSelector = nullptr;
+    RecipeEggSourceWidget *m_eggSourceWidget = nullptr;
+    HookbaitSetupWidget *m_hookbaitSetupWidget = nullptr;
+};
