@@ -1,28 +1,23 @@
 #include "ui/recipes/GuidedImprovementBar.h"
 
 #include "advisor/GuidedImprovementUndo.h"
-#include "ui/common/StyleManager.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 GuidedImprovementBar::GuidedImprovementBar(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("guidedImprovementBar"));
-    // The theme colours the bar through its own style sheet, which needs a styled background.
-    setAttribute(Qt::WA_StyledBackground, true);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(8);
     m_statusLabel = new QLabel(this);
     m_statusLabel->setObjectName(QStringLiteral("guidedImprovementStatusLabel"));
-    m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setWordWrap(true);
     layout->addWidget(m_statusLabel, 1);
     m_keepButton = new QPushButton(this);
@@ -34,10 +29,8 @@ GuidedImprovementBar::GuidedImprovementBar(QWidget *parent)
 
     connect(m_keepButton, &QPushButton::clicked, this, &GuidedImprovementBar::keepRequested);
     connect(m_undoButton, &QPushButton::clicked, this, &GuidedImprovementBar::undoRequested);
-    connect(StyleManager::instance(), &StyleManager::themeChanged, this, [this] { applyThemeStyle(); });
 
     retranslateUi();
-    applyThemeStyle();
     hide();
 }
 
@@ -50,12 +43,6 @@ void GuidedImprovementBar::showRecord(const GuidedImprovementUndo &record)
 QString GuidedImprovementBar::statusText() const
 {
     return m_statusLabel->text();
-}
-
-void GuidedImprovementBar::showStaleUndoMessage(QWidget *parent)
-{
-    QMessageBox::information(parent, GuidedImprovementUndo::staleTitle(), GuidedImprovementUndo::staleMessage(),
-                             QMessageBox::Ok);
 }
 
 void GuidedImprovementBar::changeEvent(QEvent *event)
@@ -71,15 +58,3 @@ void GuidedImprovementBar::retranslateUi()
     m_undoButton->setText(QCoreApplication::translate("RecipesTab", "Undo"));
 }
 
-void GuidedImprovementBar::applyThemeStyle()
-{
-    // A success-tinted strip so the applied change stands out from the editor around it.
-    QColor tint = StyleManager::successColor();
-    tint.setAlpha(36);
-    setStyleSheet(QStringLiteral("QWidget#guidedImprovementBar { background: rgba(%1, %2, %3, %4); "
-                                 "border-radius: 6px; }")
-                      .arg(tint.red())
-                      .arg(tint.green())
-                      .arg(tint.blue())
-                      .arg(tint.alpha()));
-}

@@ -26,9 +26,6 @@ public:
     /** The text shown, for the tab's log and tests. */
     QString statusText() const;
 
-    /** The "Undo" information box for an undo refused because the recipe has changed. */
-    static void showStaleUndoMessage(QWidget *parent);
-
 signals:
     void keepRequested();
     void undoRequested();
@@ -38,7 +35,6 @@ protected:
 
 private:
     void retranslateUi();
-    void applyThemeStyle();
 
     QLabel *m_statusLabel = nullptr;
     QPushButton *m_keepButton = nullptr;

@@ -50,6 +50,7 @@
 
 class AnimatedNumberLabel;
 class AppSession;
+class GuidedImprovementBar;
 class HookbaitPerformanceSummaryWidget;
 struct HookbaitSetupSnapshot;
 class HookbaitSetupWidget;
@@ -60,6 +61,7 @@ class RecipeAnalysisBodyScroll;
 class RecipeIngredientPicker;
 class RecipeKnowledgeContext;
 class RecipeTableContextMenu;
+class RecipesAnalysisPane;
 class RecipesEditorPanel;
 class RecipesHeaderRow;
 class RecipesNavigationPanel;
@@ -240,8 +242,6 @@ public:
      * when either is missing or the family has no versions; false without a family.
      */
     bool draftDiffersFromLastLockedVersion() const;
-    /** The lock of a production-approved version, in the icon colour of `shownOn`'s palette. */
-    static QIcon lockMark(const QWidget *shownOn);
     /** "v2 — Current • Draft • Modified": the version box's line for `entry`. */
     static QString versionComboText(const RecipeVersion &entry, bool draftModified);
     /** The version box's lines and the analysis title's state, after an edit may have changed "Modified". */
@@ -1064,7 +1064,6 @@ private:
     // Analysis panel (RecipesTabAnalysisPanel.cpp)
 
     void buildAnalysisPanel();
-    QWidget *buildGuidedImprovementBar(QWidget *parent);
     /** Updates the diagnostics strip: the view button's availability, the summary, and the diagnosis panel. */
     void syncDiagnosticsSummary(bool available, const QString &reason);
     void retranslateAnalysisPanel();
@@ -1150,34 +1149,8 @@ private:
     /** The responsive arrangement of the information card, the strip and the amount row. */
     RecipeInformationLayout recipeInfoLayout;
 
-    // Widgets: analysis panel
-    QWidget *analysisPanel = nullptr;
-    QLabel *analysisTitleLabel = nullptr;
-    QLabel *productionApprovedBadge = nullptr;
-    /** The badge's row: the lock picture and the badge; shown for a locked version. */
-    QWidget *productionApprovedRow = nullptr;
-    QLabel *productionApprovedIcon = nullptr;
-    QScrollArea *analysisBodyScroll = nullptr;
-    QWidget *analysisBody = nullptr;
-    RecipeDiagnosisPanel *diagnosisPanel = nullptr;
-    RecipeCharacterSummaryCard *recipeCharacterCard = nullptr;
-    HookbaitPerformanceSummaryWidget *hookbaitPerformanceSummary = nullptr;
-    QWidget *recipeInfoDiagnosticsHost = nullptr;
-    QBoxLayout *recipeInfoDiagnosticsLayout = nullptr;
-    ScrollableInsightCard *recipeInfoCard = nullptr;
-    /** The card's figures: masses, yield, moisture, hydration, nutrition and cost. */
-    RecipeInformationPanel *infoPanel = nullptr;
-    /** The diagnostics card beside the information card: summary, report and improve buttons. */
-    RecipeDiagnosticsStrip *diagnosticsStrip = nullptr;
-    /** Batch size, scale factor, target hydration and the liquid buttons. */
-    RecipeBatchPanel *batchPanel = nullptr;
-    /** The batch panel's hydration slider and presets. */
-    RecipeHydrationControls *hydrationControls = nullptr;
-    RecipeAnalysisFindingsHost *findingsHost = nullptr;
-    QWidget *guidedImprovementBar = nullptr;
-    QLabel *guidedImprovementStatusLabel = nullptr;
-    QPushButton *guidedImprovementKeepButton = nullptr;
-    QPushButton *guidedImprovementUndoButton = nullptr;
+    /** The right pane: the title row over the analysis cards (a child of the splitter). */
+    RecipesAnalysisPane *analysisPane = nullptr;
 };
 
 /**

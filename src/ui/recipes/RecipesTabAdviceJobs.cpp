@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
 
 #include "ui/common/ActionAvailability.h"
@@ -18,7 +19,7 @@ void RecipesTab::setImproveAvailabilityAfterJob()
 {
     const RecipeDisplayState state = shownState();
     const RecipeImprovementAdvice &advice = state->advice;
-    diagnosticsStrip->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
+    analysisPane->diagnosticsStrip()->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
                                              tr("Review suggested recipe adjustments before applying any change."),
                                              tr("No improvement preview is available for the current data."));
 }

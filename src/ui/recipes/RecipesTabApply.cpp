@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "advisor/RecommendationMutationApply.h"
@@ -8,6 +9,7 @@
 #include "ui/UiLog.h"
 #include "ui/common/ToastWidget.h"
 #include "ui/diagnosis/GuidedImprovementPreviewDialog.h"
+#include "ui/recipes/GuidedImprovementBar.h"
 #include "workbench/recipes/RecipeInventoryLink.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -313,12 +315,8 @@ void RecipesTab::connectGuidedImprovementBar()
     lifecycleHooks.clearGuidedImprovementState = [this](const QString &reason) {
         clearGuidedImprovementState(reason);
     };
-    if (guidedImprovementKeepButton)
-        connect(guidedImprovementKeepButton, &QPushButton::clicked, this, &RecipesTab::keepGuidedImprovement,
-                Qt::UniqueConnection);
-    if (guidedImprovementUndoButton)
-        connect(guidedImprovementUndoButton, &QPushButton::clicked, this, &RecipesTab::undoGuidedImprovement,
-                Qt::UniqueConnection);
+    connect(analysisPane->guidedImprovementBar(), &GuidedImprovementBar::keepRequested, this, &RecipesTab::keepGuidedImprovement);
+    connect(analysisPane->guidedImprovementBar(), &GuidedImprovementBar::undoRequested, this, &RecipesTab::undoGuidedImprovement);
 }
 
 void RecipesTab::clearGuidedImprovementState(const QString &reason)
@@ -331,14 +329,11 @@ void RecipesTab::clearGuidedImprovementState(const QString &reason)
 
 void RecipesTab::updateGuidedImprovementBar()
 {
-    if (!guidedImprovementBar)
+    if (!analysisPane->guidedImprovementBar())
         return;
     if (m_workbench->improvementUndo().active)
         m_workbench->dropStaleImprovement(currentRecipe());
-    const GuidedImprovementUndo &undo = m_workbench->improvementUndo();
-    guidedImprovementBar->setVisible(undo.active);
-    if (undo.active && guidedImprovementStatusLabel)
-        guidedImprovementStatusLabel->setText(undo.bannerText());
+    analysisPane->guidedImprovementBar()->showRecord(m_workbench->improvementUndo());
 }
 
 void RecipesTab::keepGuidedImprovement()

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "analysis/character/RecipeCharacterDescription.h"
 #include "ui/character/RecipeCharacterSummaryCard.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
@@ -23,10 +24,10 @@ void RecipesTab::notifyCharacterDataChanged()
 
 void RecipesTab::refreshRecipeCharacterUi()
 {
-    if (!recipeCharacterCard)
+    if (!analysisPane->recipeCharacterCard())
         return;
     if (const std::optional<RecipeCharacterDescription> description = describeRecipeCharacter(false))
-        recipeCharacterCard->setDescription(*description);
+        analysisPane->recipeCharacterCard()->setDescription(*description);
 }
 
 RecipeCharacterDescription RecipesTab::recipeCharacterDetails()

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -47,7 +48,7 @@ void RecipesTab::buildWorkspaceSplitter()
     workspaceSplitter->setOpaqueResize(true);
     workspaceSplitter->addWidget(navigation);
     workspaceSplitter->addWidget(editor);
-    workspaceSplitter->addWidget(analysisPanel);
+    workspaceSplitter->addWidget(analysisPane);
     const int stretches[] = {0, 1, 0};
     for (int pane = 0; pane < 3; ++pane) {
         workspaceSplitter->setCollapsible(pane, false);

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -56,12 +57,12 @@ void RecipesTab::connectEditControls()
     connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::focusEggIngredientsRequested, this,
             &RecipesTab::onEggSourceFocusIngredients);
 
-    connect(batchPanel, &RecipeBatchPanel::batchWeightChanged, this, [this](double kg) { setBatchWeight(kg); });
-    connect(hydrationControls->slider(), &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
-    connect(hydrationControls->slider(), &QSlider::sliderReleased, this, [this] {
+    connect(analysisPane->batchPanel(), &RecipeBatchPanel::batchWeightChanged, this, [this](double kg) { setBatchWeight(kg); });
+    connect(analysisPane->hydrationControls()->slider(), &QSlider::valueChanged, this, &RecipesTab::hydrationSliderChanged);
+    connect(analysisPane->hydrationControls()->slider(), &QSlider::sliderReleased, this, [this] {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("hydration_released"));
     });
-    connect(hydrationControls, &RecipeHydrationControls::presetClicked, this, [this](int i) {
+    connect(analysisPane->hydrationControls(), &RecipeHydrationControls::presetClicked, this, [this](int i) {
         if (!currentRecipe())
             return;
         // The family's type, not the name: a renamed pop-up may have lost its "(popup)".
@@ -305,14 +306,14 @@ void RecipesTab::applyTargetHydration(double targetPercent)
 
 void RecipesTab::hydrationSliderChanged(int value)
 {
-    hydrationControls->showDragged(value);
+    analysisPane->hydrationControls()->showDragged(value);
     applyTargetHydration(value);
     syncHydrationSlider();
 }
 
 void RecipesTab::hydrationPresetClicked(double targetPercent)
 {
-    hydrationControls->glideTo(targetPercent);
+    analysisPane->hydrationControls()->glideTo(targetPercent);
 }
 
 // ---------------------------------------------------------------------------
@@ -339,8 +340,8 @@ void RecipesTab::removeSelectedIngredient()
 void RecipesTab::setBatchWeight(double kilograms)
 {
     m_workbench->setBatchWeight(kilograms);
-    if (batchPanel)
-        batchPanel->showScaleFactor(m_workbench->batchScaleFactor());
+    if (analysisPane->batchPanel())
+        analysisPane->batchPanel()->showScaleFactor(m_workbench->batchScaleFactor());
     refreshRecipeTable(false);
     runRecipeDisplayRefresh(RefreshImmediateEdit, QStringLiteral("batch_weight"));
     announceCurrentWorkspaceChanged();

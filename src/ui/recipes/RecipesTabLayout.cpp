@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 
@@ -23,15 +24,15 @@
 void RecipesTab::installRecipeInfoLayout()
 {
     RecipeInformationLayout::Widgets widgets;
-    widgets.analysisPanel = analysisPanel;
-    widgets.analysisColumn = analysisPanel;
-    widgets.batchScalingPanel = batchPanel;
-    widgets.diagnosisPanel = diagnosisPanel;
-    widgets.analysisBodyScroll = analysisBodyScroll;
-    widgets.infoDiagnosticsHost = recipeInfoDiagnosticsHost;
-    widgets.infoCard = recipeInfoCard;
-    widgets.diagnosticsStrip = diagnosticsStrip;
-    widgets.infoGrid = infoPanel->grid();
+    widgets.analysisPanel = analysisPane;
+    widgets.analysisColumn = analysisPane;
+    widgets.batchScalingPanel = analysisPane->batchPanel();
+    widgets.diagnosisPanel = analysisPane->diagnosisPanel();
+    widgets.analysisBodyScroll = analysisPane->analysisBodyScroll();
+    widgets.infoDiagnosticsHost = analysisPane->recipeInfoDiagnosticsHost();
+    widgets.infoCard = analysisPane->recipeInfoCard();
+    widgets.diagnosticsStrip = analysisPane->diagnosticsStrip();
+    widgets.infoGrid = analysisPane->infoPanel()->grid();
     widgets.amountModeHost = editor->amountModeHost();
     widgets.amountRow = editor->amountModeRow();
     widgets.amountSegment = editor->amountModeSegment();

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -8,9 +9,11 @@
 #include "catalog/IngredientSearch.h"
 #include "analysis/insights/AsyncAdviceAuditCounters.h"
 #include "platform/GuiFreezeAuditScope.h"
+#include "ui/recipes/GuidedImprovementBar.h"
 #include "ui/recipes/RecipeHydrationControls.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
+#include "ui/recipes/RecipesTabWidgetParts.h"
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/TintedIcon.h"
@@ -84,7 +87,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
                 // no font of a stock Linux desktop has the lock emoji.
                 QString text = version->isLocked ? version->name : QStringLiteral("✏ %1").arg(version->name);
                 if (version->isLocked)
-                    item->setIcon(lockMark(navigation->recipeList()));
+                    item->setIcon(RecipesTabWidgetParts::lockMark(navigation->recipeList()));
                 const Recipe recipe = Recipe::fromVersion(*version, family.type);
                 QString reason;
                 if (inventoryChangesOf(recipe, &reason, nullptr)) {
@@ -207,8 +210,8 @@ void RecipesTab::recipeSelectionChanged()
     const GuiFreezeAuditScope audit(QStringLiteral("BSFD RecipesTab::recipeSelectionChanged"), fields);
 
     loadRecipeToEditor(true);
-    if (recipeInfoCard)
-        recipeInfoCard->scrollToTop();
+    if (analysisPane->recipeInfoCard())
+        analysisPane->recipeInfoCard()->scrollToTop();
     if (currentWorkspace() == RecipeWorkspace::RecipeLab)
         syncLabRecipeCombo();
 }
@@ -231,8 +234,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     invalidatePendingRecipeRefresh(QStringLiteral("load_recipe"));
     // A change applied to the recipe left behind cannot be undone from another one.
     m_workbench->clearImprovementUndo();
-    if (guidedImprovementBar)
-        guidedImprovementBar->hide();
+    if (analysisPane->guidedImprovementBar())
+        analysisPane->guidedImprovementBar()->hide();
 
     // Catalog indices drift when the catalog or the inventory changed: repair them from the ids.
     // A showcase's repair is part of installing it and, like the install, reaches
@@ -274,12 +277,8 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
     }
 
     if (version) {
-        analysisTitleLabel->setTextFormat(Qt::PlainText);
         syncVersionStateTexts();
-        analysisTitleLabel->show();
-        productionApprovedBadge->setText(tr("Production Approved"));
-        productionApprovedIcon->setPixmap(lockMark(productionApprovedIcon).pixmap(QSize(14, 14)));
-        productionApprovedRow->setVisible(version->isLocked);
+        analysisPane->showTitleRow(version->isLocked);
         navigation->versionStatusLabel()->setText(tr("Change summary:\n%1").arg(versionNoteText(version->versionNote)));
         if (navigation->eggSourceWidget()) {
             navigation->eggSourceWidget()->setEggsPerKgValue(version->eggsPerKg);
@@ -291,7 +290,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         refreshRecipeTable(false);
         syncHydrationSlider();
         // The family's type, not the name: a renamed or imported pop-up may lack "(popup)".
-        hydrationControls->setBaitType(currentFamilyBaitType());
+        analysisPane->hydrationControls()->setBaitType(currentFamilyBaitType());
         applyToolTips();
         updateHydrationControls();
         updateLockState();
@@ -326,9 +325,7 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
             navigation->eggSourceWidget()->setEggsPerKgValue(0.0);
             navigation->eggSourceWidget()->setExtraWaterValue(0.0);
         }
-        analysisTitleLabel->clear();
-        analysisTitleLabel->hide();
-        productionApprovedRow->hide();
+        analysisPane->hideTitleRow();
         updateHydrationControls();
         m_workbench->setEditorLoading(false);
         knowledgeContext->invalidate();
@@ -338,11 +335,6 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateRecipeDisplay();
         updateRecipeEditorForMode();
     }
-}
-
-QIcon RecipesTab::lockMark(const QWidget *shownOn)
-{
-    return tintedIcon(QStringLiteral(":/icons/lock.svg"), themeIconColor(shownOn->palette()), QSize(14, 14));
 }
 
 QString RecipesTab::versionComboText(const RecipeVersion &entry, bool draftModified)
@@ -369,13 +361,10 @@ void RecipesTab::syncVersionStateTexts()
         for (int i = 0; i < family->versions.size(); ++i)
             navigation->versionCombo()->setItemText(i, versionComboText(family->versions.at(i), draftModified));
     }
-    if (analysisTitleLabel) {
-        const bool modified = !version->isLocked && draftModified;
-        const QString status = version->isLocked ? tr("Production")
-                                                 : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
-        analysisTitleLabel->setText(
-            tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
-    }
+    const bool modified = !version->isLocked && draftModified;
+    const QString status = version->isLocked ? tr("Production")
+                                             : (modified ? tr("✏ Draft • Modified") : tr("✏ Draft"));
+    analysisPane->setTitle(tr("%1\nv%2 • %3").arg(version->name, QString::number(version->versionNumber), status));
 }
 
 bool RecipesTab::draftDiffersFromLastLockedVersion() const

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 
@@ -129,16 +130,16 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         applyContributionPresentationToTable();
     }
 
-    infoPanel->showMoisture(shown.batchMoisture);
-    infoPanel->showRolling(shown.workability.effectiveHydrationPct, shown.hydrationLabel);
+    analysisPane->infoPanel()->showMoisture(shown.batchMoisture);
+    analysisPane->infoPanel()->showRolling(shown.workability.effectiveHydrationPct, shown.hydrationLabel);
 
     updateLiquidJarAvailability();
     showScoreAndConfidence(state);
 
-    if ((flags & RefreshFindings) && diagnosisPanel)
-        diagnosisPanel->applyMetricRows(shown.diagnosisRows);
+    if ((flags & RefreshFindings) && analysisPane->diagnosisPanel())
+        analysisPane->diagnosisPanel()->applyMetricRows(shown.diagnosisRows);
 
-    if (diagnosticsStrip || diagnosisPanel)
+    if (analysisPane->diagnosticsStrip() || analysisPane->diagnosisPanel())
         syncDiagnosticsSummary(!shown.warnings.findings.isEmpty() || !shown.quickReport.trimmed().isEmpty(),
                                currentVersion() ? tr("No diagnostic detail is available for the current recipe.")
                                                 : tr("Select a recipe to open detailed diagnostics."));
@@ -154,15 +155,15 @@ void RecipesTab::runRecipeDisplayRefresh(RecipesRefreshFlags flags, const QStrin
         trace.adviceCount = m_workbench->adviceBuildCount();
     }
 
-    if ((flags & RefreshFindings) && findingsHost) {
-        if (auto *critical = findingsHost->criticalPointsPanel())
+    if ((flags & RefreshFindings) && analysisPane->findingsHost()) {
+        if (auto *critical = analysisPane->findingsHost()->criticalPointsPanel())
             applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(shown.warnings));
-        if (auto *suggested = findingsHost->suggestedImprovementsPanel())
+        if (auto *suggested = analysisPane->findingsHost()->suggestedImprovementsPanel())
             applySuggestedImprovementsPresentation(
                 suggested,
                 buildSuggestedImprovementsPresentation(shown.advice, !activeVersionEditingBlocked(),
                                                        shown.analysisKey, m_workbench->displayLanguage()));
-        findingsHost->updateLayoutForWidth(findingsHost->width());
+        analysisPane->findingsHost()->updateLayoutForWidth(analysisPane->findingsHost()->width());
     }
     updateLiquidJarVisual(shown.baitKind, shown.liquidLoad_pct, shown.hasLiftBooster, shown.hasWeightingLine);
 
@@ -205,7 +206,7 @@ void RecipesTab::runBatchStage(const Recipe &recipe, double dry, double nonDry, 
     refreshRecord.noteBatchStage();
     const RecipeBatchTotals totals = m_workbench->batchTotals(recipe, dry, nonDry, eggLiquid);
 
-    infoPanel->showTotals(totals, m_workbench->settings().currency, m_workbench->settings().precision);
+    analysisPane->infoPanel()->showTotals(totals, m_workbench->settings().currency, m_workbench->settings().precision);
 }
 
 void RecipesTab::showScoreAndConfidence(const RecipeDisplayState &state)
@@ -221,11 +222,11 @@ void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
     const RecipeImprovementAdvice &advice = state->advice;
     if (startupHydrationInProgress) {
         // Start-up fills the stores; the advice waits for the first real refresh.
-        diagnosticsStrip->setImproveAvailability(false, QString(),
+        analysisPane->diagnosticsStrip()->setImproveAvailability(false, QString(),
                                                  tr("No improvement preview is available for the current data."));
         return;
     }
-    diagnosticsStrip->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
+    analysisPane->diagnosticsStrip()->setImproveAvailability(advice.valid && !advice.items.isEmpty(),
                                              improveTip(activeVersionEditingBlocked()),
                                              currentVersion() ? tr("No improvement preview is available for the current data.")
                                                               : tr("Select a recipe to review improvements."));
@@ -233,13 +234,13 @@ void RecipesTab::showImprovementAdvice(const RecipeDisplayState &state)
 
 void RecipesTab::applyRecipeFindingsPresentation()
 {
-    if (!findingsHost)
+    if (!analysisPane->findingsHost())
         return;
     const bool editable = currentVersion() && !activeVersionEditingBlocked();
     const RecipeDisplayState state = shownState();
-    if (auto *critical = findingsHost->criticalPointsPanel())
+    if (auto *critical = analysisPane->findingsHost()->criticalPointsPanel())
         applyCriticalPointsPresentation(critical, buildCriticalPointsPresentation(state->warnings));
-    if (auto *suggested = findingsHost->suggestedImprovementsPanel())
+    if (auto *suggested = analysisPane->findingsHost()->suggestedImprovementsPanel())
         applySuggestedImprovementsPresentation(
             suggested, buildSuggestedImprovementsPresentation(state->advice, editable, QString(),
                                                               m_workbench->displayLanguage()));
@@ -248,25 +249,25 @@ void RecipesTab::applyRecipeFindingsPresentation()
 void RecipesTab::showEmptyRecipeDisplay()
 {
     editor->scoreColumn()->showEmpty(currentWorkspace() == RecipeWorkspace::RecipeLab);
-    infoPanel->showEmpty();
+    analysisPane->infoPanel()->showEmpty();
     updateNutritionDisplay();
     updateBaseMixTotalIndicator();
     // Without a recipe the jar has nothing to show: its simulation stops and it closes.
     updateLiquidJarVisual(BaitType::Boilie, 0.0, false, false);
-    if (batchPanel)
-        batchPanel->setLiquidContributionVisible(false);
+    if (analysisPane->batchPanel())
+        analysisPane->batchPanel()->setLiquidContributionVisible(false);
     updateLiquidJarAvailability();
-    if (diagnosticsStrip)
-        diagnosticsStrip->showSummary(tr("No recipe selected"));
+    if (analysisPane->diagnosticsStrip())
+        analysisPane->diagnosticsStrip()->showSummary(tr("No recipe selected"));
     syncDiagnosticsSummary(false, tr("Select a recipe to open detailed diagnostics."));
-    diagnosticsStrip->setImproveAvailability(false, tr("Review suggested recipe adjustments before applying any change."),
+    analysisPane->diagnosticsStrip()->setImproveAvailability(false, tr("Review suggested recipe adjustments before applying any change."),
                                              tr("Select a recipe to review improvements."));
-    if (findingsHost) {
-        showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
-        showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
+    if (analysisPane->findingsHost()) {
+        showCriticalPointsNoRecipe(analysisPane->findingsHost()->criticalPointsPanel());
+        showSuggestedImprovementsNoRecipe(analysisPane->findingsHost()->suggestedImprovementsPanel());
     }
-    if (diagnosisPanel)
-        diagnosisPanel->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
+    if (analysisPane->diagnosisPanel())
+        analysisPane->diagnosisPanel()->applyMetricRows(buildRecipeDiagnosisMetricRows(RecipeDiagnosisInput()));
     refreshRecipeCharacterUi();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipeBatchPanel.h"
 
 #include "analysis/eggs/EggPreparationSummary.h"
@@ -36,15 +37,15 @@ double RecipesTab::productionSheetScaleFactor() const
 {
     double target = m_workbench->batchWeightKg();
     // A value still being typed counts, as the user sees it.
-    if (batchPanel)
-        target = batchPanel->targetBatchKg();
+    if (analysisPane->batchPanel())
+        target = analysisPane->batchPanel()->targetBatchKg();
     return m_workbench->scaleFactorFor(target);
 }
 
 double RecipesTab::productionSheetTargetBatchKg() const
 {
-    if (batchPanel)
-        return batchPanel->targetBatchKg();
+    if (analysisPane->batchPanel())
+        return analysisPane->batchPanel()->targetBatchKg();
     return m_workbench->batchWeightKg();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "core/AppSettings.h"
@@ -31,14 +32,14 @@ void RecipesTab::invalidatePendingRecipeRefresh(const QString &reason)
     // The colouring belonged to the recipe that is leaving.
     effectColumn->clear();
 
-    if (findingsHost) {
-        showCriticalPointsNoRecipe(findingsHost->criticalPointsPanel());
-        showSuggestedImprovementsNoRecipe(findingsHost->suggestedImprovementsPanel());
+    if (analysisPane->findingsHost()) {
+        showCriticalPointsNoRecipe(analysisPane->findingsHost()->criticalPointsPanel());
+        showSuggestedImprovementsNoRecipe(analysisPane->findingsHost()->suggestedImprovementsPanel());
     }
     if (navigation->hookbaitSetupWidget())
         navigation->hookbaitSetupWidget()->clear();
-    if (hookbaitPerformanceSummary)
-        hookbaitPerformanceSummary->clear();
+    if (analysisPane->hookbaitPerformanceSummary())
+        analysisPane->hookbaitPerformanceSummary()->clear();
 }
 
 void RecipesTab::clearAnalysisCache(const QString &reason)

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -14,7 +15,7 @@ void RecipesTab::ensureLeftSidebarWidgetVerticallyVisible(QWidget *target)
 
 void RecipesTab::resetRecipeCardScrollPositions()
 {
-    if (recipeInfoCard)
-        recipeInfoCard->scrollToTop();
+    if (analysisPane->recipeInfoCard())
+        analysisPane->recipeInfoCard()->scrollToTop();
     analysisScroll->scheduleReset(true);
 }

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
@@ -49,8 +50,8 @@ void RecipesTab::refreshHookbaitSetupUi()
     const RecipeCompositionInsight *analysis = currentAnalysis();
     if (!recipe || !version || !analysis || state->revision != m_workbench->revision()) {
         navigation->hookbaitSetupWidget()->clear();
-        if (hookbaitPerformanceSummary)
-            hookbaitPerformanceSummary->clear();
+        if (analysisPane->hookbaitPerformanceSummary())
+            analysisPane->hookbaitPerformanceSummary()->clear();
         return;
     }
     HookbaitSetupContext context;
@@ -69,13 +70,13 @@ void RecipesTab::refreshHookbaitSetupUi()
 
 void RecipesTab::refreshHookbaitPerformanceUi(const HookbaitSetupSnapshot &snapshot)
 {
-    if (!hookbaitPerformanceSummary)
+    if (!analysisPane->hookbaitPerformanceSummary())
         return;
     if (!snapshot.isHookbait || !(snapshot.isPopup || snapshot.isWafter)) {
-        hookbaitPerformanceSummary->clear();
+        analysisPane->hookbaitPerformanceSummary()->clear();
         return;
     }
-    hookbaitPerformanceSummary->setPresentation(
+    analysisPane->hookbaitPerformanceSummary()->setPresentation(
         m_workbench->hookbaitPerformance(snapshot, RecipeWorkbench::hookbaitTargetProfileKey(snapshot)));
 }
 
@@ -146,7 +147,7 @@ void RecipesTab::emitRecipeCharacterDetailsRequest(bool focusCharacterChange)
 
 void RecipesTab::openDetailedDiagnostics()
 {
-    if (detailedDiagnosticsOpen || (diagnosticsStrip && !diagnosticsStrip->reportAvailable()))
+    if (detailedDiagnosticsOpen || (analysisPane->diagnosticsStrip() && !analysisPane->diagnosticsStrip()->reportAvailable()))
         return;
     detailedDiagnosticsOpen = true;
     flushPendingRecipeRefresh();

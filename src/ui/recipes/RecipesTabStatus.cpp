@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipeInformationPanel.h"
 
@@ -110,7 +111,7 @@ void RecipesTab::showRecipeWarningsStatus()
     // The availability first: it words the label for the no-recipe case, which the status replaces here.
     syncDiagnosticsSummary(hasDetail, reason);
 
-    diagnosticsStrip->showStatus(status, colour);
+    analysisPane->diagnosticsStrip()->showStatus(status, colour);
 }
 
 // ---------------------------------------------------------------------------
@@ -122,7 +123,7 @@ void RecipesTab::updateNutritionDisplay()
     DryNutritionResult result;
     if (recipe)
         result = m_workbench->nutrition(*recipe, NutritionBasis::DryMix, 0.0);
-    infoPanel->showNutrition(recipe ? &result : nullptr);
+    analysisPane->infoPanel()->showNutrition(recipe ? &result : nullptr);
     if (!recipe || !result.valid)
         return;
 
@@ -245,12 +246,12 @@ double RecipesTab::currentHydrationPercent() const
 void RecipesTab::syncHydrationSlider()
 {
     if (currentVersion())
-        hydrationControls->showPercent(currentHydrationPercent());
+        analysisPane->hydrationControls()->showPercent(currentHydrationPercent());
 }
 
 void RecipesTab::updateHydrationControls()
 {
-    hydrationControls->setUsable(totalDryMass() > 0.0, !activeVersionEditingBlocked());
+    analysisPane->hydrationControls()->setUsable(totalDryMass() > 0.0, !activeVersionEditingBlocked());
 }
 
 BaitType RecipesTab::currentFamilyBaitType() const
@@ -274,7 +275,7 @@ bool RecipesTab::currentRecipeIsHookbait() const
 void RecipesTab::updateLiquidJarAvailability()
 {
     const bool hookbait = currentRecipeIsHookbait();
-    batchPanel->setLiquidJarVisible(hookbait);
+    analysisPane->batchPanel()->setLiquidJarVisible(hookbait);
     if (!hookbait)
         closeLiquidJarDialogIfUnsupported();
     // The button's row changes height; the column is laid out again once that took effect.

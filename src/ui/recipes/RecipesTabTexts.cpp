@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -54,7 +55,7 @@ void RecipesTab::retranslateTabTexts()
     if (editor->ingredientKnowledgePanel())
         editor->ingredientKnowledgePanel()->retranslateUi();
     // The bait type's own presets are put back when the recipe is loaded again.
-    hydrationControls->setBaitType(BaitType::Boilie);
+    analysisPane->hydrationControls()->setBaitType(BaitType::Boilie);
 }
 
 void RecipesTab::applyToolTips()
@@ -69,16 +70,16 @@ void RecipesTab::applyToolTips()
                         ? tr("Unlocks this production-approved version for editing; you confirm by typing UNLOCK.")
                         : actionTooltipText(ActionTooltipKind::LockVersion));
     tip(navigation->eggSourceWidget(), actionTooltipText(ActionTooltipKind::EggsPerKg));
-    tip(hydrationControls->slider(), actionTooltipText(ActionTooltipKind::LiquidBalance));
-    batchPanel->applyToolTips(enabled);
+    tip(analysisPane->hydrationControls()->slider(), actionTooltipText(ActionTooltipKind::LiquidBalance));
+    analysisPane->batchPanel()->applyToolTips(enabled);
     tip(navigation->exportProductionSheetButton(), actionTooltipText(ActionTooltipKind::ExportProductionSheet));
     tip(navigation->exportPdfButton(), tr("Export a print-ready production sheet as PDF."));
-    tip(productionApprovedBadge, actionTooltipText(ActionTooltipKind::ProductionApproved));
+    tip(analysisPane->productionApprovedBadge(), actionTooltipText(ActionTooltipKind::ProductionApproved));
     // The strip title explains what the strip is for; it is not an action hint.
-    if (diagnosticsStrip)
-        diagnosticsStrip->retranslate();
-    if (infoPanel)
-        infoPanel->applyToolTips(enabled);
+    if (analysisPane->diagnosticsStrip())
+        analysisPane->diagnosticsStrip()->retranslate();
+    if (analysisPane->infoPanel())
+        analysisPane->infoPanel()->applyToolTips(enabled);
 }
 
 void RecipesTab::refreshIcons(const QColor &colour)
@@ -100,7 +101,7 @@ void RecipesTab::refreshIcons(const QColor &colour)
     tint(editor->removeIngredientButton(), ":/icons/minus.svg", 20);
     setInfoIcon(headerRow->infoButton(), colour);
     tint(editor->acceptInventoryButton(), ":/icons/accept.svg", 20);
-    for (QPushButton *preset : hydrationControls->presets())
+    for (QPushButton *preset : analysisPane->hydrationControls()->presets())
         tint(preset, ":/icons/water.svg", 16);
     tint(navigation->exportProductionSheetButton(), ":/icons/exportxlxs.svg", 20);
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QIcon;
 class QPushButton;
 class QString;
 
@@ -16,5 +17,7 @@ inline constexpr int kButtonTextPadding_px = 24;
 QPushButton *makeRoleButton(const char *role, int iconSize_px, QWidget *parent);
 /** The width `text` takes in `widget`'s font. */
 int textAdvance(const QWidget *widget, const QString &text);
+/** The lock of a production-approved version, 14 px, in the icon colour of `shownOn`'s palette. */
+QIcon lockMark(const QWidget *shownOn);
 
 } // namespace RecipesTabWidgetParts

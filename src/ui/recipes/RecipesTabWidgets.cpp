@@ -1,6 +1,7 @@
 #include "ui/recipes/RecipesTab.h"
 
 #include "ui/common/FullTextPushButton.h"
+#include "ui/common/TintedIcon.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "ui/recipes/RecipesTabWidgetParts.h"
@@ -13,6 +14,11 @@ QPushButton *RecipesTabWidgetParts::makeRoleButton(const char *role, int iconSiz
     if (iconSize_px > 0)
         button->setIconSize(QSize(iconSize_px, iconSize_px));
     return button;
+}
+
+QIcon RecipesTabWidgetParts::lockMark(const QWidget *shownOn)
+{
+    return tintedIcon(QStringLiteral(":/icons/lock.svg"), themeIconColor(shownOn->palette()), QSize(14, 14));
 }
 
 int RecipesTabWidgetParts::textAdvance(const QWidget *widget, const QString &text)

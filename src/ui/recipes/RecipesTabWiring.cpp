@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -103,30 +104,30 @@ void RecipesTab::connectWidgets()
     // Analysis panel
     if (editor->acceptInventoryButton())
         connect(editor->acceptInventoryButton(), &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
-    connect(diagnosticsStrip, &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
-    connect(diagnosticsStrip, &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
-    connect(batchPanel, &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
-    connect(batchPanel, &RecipeBatchPanel::liquidJarRequested, this, &RecipesTab::openLiquidJarDialog);
-    if (diagnosisPanel) {
-        connect(diagnosisPanel, &RecipeDiagnosisPanel::helpRelatedActionRequested, this,
+    connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
+    connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
+    connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
+    connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidJarRequested, this, &RecipesTab::openLiquidJarDialog);
+    if (analysisPane->diagnosisPanel()) {
+        connect(analysisPane->diagnosisPanel(), &RecipeDiagnosisPanel::helpRelatedActionRequested, this,
                 [this](HelpRelatedAction action) {
                     if (action == HelpRelatedAction::OpenDetailedDiagnostics)
                         openDetailedDiagnostics();
                 });
     }
-    if (recipeCharacterCard) {
-        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::viewCharacterDetailsRequested, this,
+    if (analysisPane->recipeCharacterCard()) {
+        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::viewCharacterDetailsRequested, this,
                 [this] { emitRecipeCharacterDetailsRequest(false); });
-        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::viewCharacterChangeRequested, this,
+        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::viewCharacterChangeRequested, this,
                 [this] { emitRecipeCharacterDetailsRequest(true); });
-        connect(recipeCharacterCard, &RecipeCharacterSummaryCard::helpRelatedActionRequested, this,
+        connect(analysisPane->recipeCharacterCard(), &RecipeCharacterSummaryCard::helpRelatedActionRequested, this,
                 [this](HelpRelatedAction action) {
                     if (action == HelpRelatedAction::OpenCharacterDetails)
                         emitRecipeCharacterDetailsRequest(false);
                 });
     }
     if (RecipeSuggestedImprovementsPanel *suggestions =
-            findingsHost ? findingsHost->suggestedImprovementsPanel() : nullptr) {
+            analysisPane->findingsHost() ? analysisPane->findingsHost()->suggestedImprovementsPanel() : nullptr) {
         connect(suggestions, &RecipeSuggestedImprovementsPanel::whyRequested, this,
                 &RecipesTab::onSuggestionWhyRequested);
         connect(suggestions, &RecipeSuggestedImprovementsPanel::previewRequested, this,

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -42,7 +43,7 @@ void RecipesTab::connectLayoutControls()
     panels.splitter = workspaceSplitter;
     panels.navigation = navigation;
     panels.editor = editor;
-    panels.analysis = analysisPanel;
+    panels.analysis = analysisPane;
     panels.navigationToggle = headerRow->navigationToggle();
     panels.analysisToggle = headerRow->analysisToggle();
     panels.focusCandidates = {editor->pickerFilterBar(), editor->pickerTable(), editor->recipeTable(), editor};
@@ -79,7 +80,7 @@ void RecipesTab::connectLayoutControls()
     connect(workspaceController, &RecipesWorkspaceController::modeChanged, this,
             [this](RecipesWorkspaceMode mode) { emit workspaceModeChanged(mode); });
 
-    for (QWidget *watched : std::initializer_list<QWidget *>{editor->amountModeHost(), recipeInfoDiagnosticsHost, editor}) {
+    for (QWidget *watched : std::initializer_list<QWidget *>{editor->amountModeHost(), analysisPane->recipeInfoDiagnosticsHost(), editor}) {
         if (watched)
             watched->installEventFilter(this);
     }
@@ -121,8 +122,8 @@ void RecipesTab::confirmResetLayout()
     if (!prompts.confirm || !prompts.confirm(confirmation))
         return;
     workspaceSplit->reset();
-    if (recipeInfoCard)
-        recipeInfoCard->scrollToTop();
+    if (analysisPane->recipeInfoCard())
+        analysisPane->recipeInfoCard()->scrollToTop();
     analysisScroll->scheduleReset(true);
     if (prompts.toast)
         prompts.toast(tr("Layout Reset"), ToastWidget::Success);
@@ -161,7 +162,7 @@ void RecipesTab::showEvent(QShowEvent *event)
         firstShowDone = true;
         analysisScroll->scheduleReset(true);
     }
-    if (!analysisPanel->isHidden() && (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision())) {
+    if (!analysisPane->isHidden() && (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision())) {
         scheduleRecipeDisplayRefresh(RefreshScheduledEdit, QStringLiteral("recipes_tab_shown_sync"));
         flushPendingRecipeRefresh();
     }
@@ -173,7 +174,7 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::Resize) {
         if (editor->amountModeHost() && watched == editor->amountModeHost())
             syncAmountModeHostLayout();
-        if (recipeInfoDiagnosticsHost && watched == recipeInfoDiagnosticsHost)
+        if (analysisPane->recipeInfoDiagnosticsHost() && watched == analysisPane->recipeInfoDiagnosticsHost())
             updateRecipeInfoDiagnosticsOrientation();
         if (editor && watched == editor)
             editor->syncOrientation();

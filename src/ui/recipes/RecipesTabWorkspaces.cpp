@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 
@@ -165,7 +166,7 @@ void RecipesTab::updateLockState()
         navigation->eggSourceWidget()->setEditingLocked(readOnly);
     // The hydration controls write extra water: a version that may not change may not move them either.
     if (readOnly) {
-        hydrationControls->lock();
+        analysisPane->hydrationControls()->lock();
     } else {
         updateHydrationControls();
     }
@@ -245,8 +246,8 @@ void RecipesTab::inspectVersion(int versionIndex, bool reload)
     if (!reload)
         return;
     loadRecipeToEditor(true);
-    if (recipeInfoCard)
-        recipeInfoCard->scrollToTop();
+    if (analysisPane->recipeInfoCard())
+        analysisPane->recipeInfoCard()->scrollToTop();
     updateLockState();
 }
 

@@ -3,7 +3,6 @@
 
 #include "advisor/GuidedImprovementUndo.h"
 #include "ui/common/MarkingTranslator.h"
-#include "ui/common/ModalHelper.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +33,6 @@ private slots:
     void hiddenUntilAnImprovementIsApplied();
     void goneAfterTheRecipeChanges();
     void buttonsReportTheirRequests();
-    void staleUndoMessage();
     void followsLanguageChange();
 };
 
@@ -90,21 +88,6 @@ void TestGuidedImprovementBar::buttonsReportTheirRequests()
     bar.findChild<QPushButton *>(QStringLiteral("guidedImprovementKeepButton"))->click();
     QCOMPARE(keep.count(), 1);
     QCOMPARE(undo.count(), 1);
-}
-
-void TestGuidedImprovementBar::staleUndoMessage()
-{
-    QWidget parent;
-    ModalWatcher watcher;
-    ShownBox shown;
-    watcher.expectBox(&shown, QStringLiteral("OK"));
-    GuidedImprovementBar::showStaleUndoMessage(&parent);
-    QCOMPARE(shown.title, QStringLiteral("Undo"));
-    QCOMPARE(shown.text, QStringLiteral("This suggestion is no longer current because the recipe has changed.\n"
-                                        "Re-analyze to generate an updated suggestion."));
-    QCOMPARE(shown.icon, QMessageBox::Information);
-    QCOMPARE(shown.buttons, QStringList{QStringLiteral("OK")});
-    QVERIFY(watcher.unexpected.isEmpty());
 }
 
 void TestGuidedImprovementBar::followsLanguageChange()
