@@ -80,6 +80,11 @@ void RecipesEditorPanel::layOutColumns()
     setAccessibleName(QCoreApplication::translate("RecipesTab", "Recipe editor"));
 }
 
+bool RecipesEditorPanel::percentMode() const
+{
+    return m_percentButton->isChecked();
+}
+
 void RecipesEditorPanel::retranslate(const QString &effectTitle)
 {
     retranslatePickerHost();

@@ -46,6 +46,9 @@ public:
      */
     void syncOrientation();
 
+    /** The table shows percentages (the "%" switch is on) instead of grams. */
+    bool percentMode() const;
+
     /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
     QWidget *pickerHost() const { return m_pickerHost; }
     IngredientPickerFilterBar *pickerFilterBar() const { return m_pickerFilterBar; }

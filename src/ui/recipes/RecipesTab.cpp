@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "core/AppSettings.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"

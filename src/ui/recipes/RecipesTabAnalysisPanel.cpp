@@ -53,7 +53,7 @@ void RecipesTab::buildAnalysisPanel()
     syncDiagnosticsSummary(false, tr(kSelectRecipeForReport));
     // Stacked until the pane is shown and wide enough to put card and strip side by side.
     installRecipeInfoLayout();
-    updateRecipeInfoDiagnosticsOrientation();
+    recipeInfoLayout.updateRecipeInfoDiagnosticsOrientation();
 }
 
 void RecipesTab::syncDiagnosticsSummary(bool available, const QString &reason)

@@ -83,7 +83,7 @@ void RecipesTab::refreshRecipeIngredientKnowledgePanel()
         if (!entry)
             return false;
         if (entry->hasPlainKnowledge || entry->hasTechnicalKnowledge) {
-            editor->ingredientKnowledgePanel()->setIngredient(*entry, percentMode);
+            editor->ingredientKnowledgePanel()->setIngredient(*entry, editor->percentMode());
         } else {
             const QString name = entry->displayName.trimmed();
             editor->ingredientKnowledgePanel()->showUnavailable(name.isEmpty() ? lineId : name);

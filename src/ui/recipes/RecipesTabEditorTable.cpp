@@ -69,7 +69,7 @@ QTableWidgetItem *writeCell(QTableWidget *table, int row, int column, const QStr
 
 QString RecipesTab::amountText(const RecipeLine &line, double baseMix) const
 {
-    if (percentMode) {
+    if (editor->percentMode()) {
         double value = 0.0;
         if (RecipeDisplaySupport::countsTowardBaseMix(line.type))
             value = qMax(line.gramsPerKg, 0.0) / 10.0;

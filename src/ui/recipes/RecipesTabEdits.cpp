@@ -130,7 +130,7 @@ void RecipesTab::recipeCellEdited(int row, int column)
     // The edit's stamps, table, batch totals and base-mix figure look every line up in the catalog.
     const auto catalogScope = m_workbench->catalogLookupScope();
     const RecipeLine line = version->items.at(row);
-    const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, percentMode);
+    const RecipeAmountEntry::Result entry = m_workbench->typedAmountEntry(*version, row, typed, editor->percentMode());
     if (!entry.accepted) {
         switch (entry.refusal) {
         case RecipeAmountEntry::Refusal::Negative:

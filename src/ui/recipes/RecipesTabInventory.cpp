@@ -32,6 +32,18 @@ namespace {
 // More ids than this are summed up in the question instead of listed.
 constexpr int kListedMissingIds = 10;
 
+/** The question text listing `ids` (the first ten, then how many more). */
+QString missingLabIngredientsMessage(const QStringList &ids)
+{
+    QString message = RecipesTab::tr("The following ingredients are missing from Inventory:\n\n");
+    for (int i = 0; i < ids.size() && i < kListedMissingIds; ++i)
+        message += QStringLiteral("- ") + ids.at(i) + QLatin1Char('\n');
+    if (ids.size() > kListedMissingIds)
+        message += RecipesTab::tr("…and %1 more.\n").arg(ids.size() - kListedMissingIds);
+    message += QLatin1Char('\n') + RecipesTab::tr("Add them to Inventory with quantity 0?");
+    return message;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -212,17 +224,6 @@ void RecipesTab::refreshCatalogNames()
 
 // ---------------------------------------------------------------------------
 // Missing Lab ingredients
-
-QString RecipesTab::missingLabIngredientsMessage(const QStringList &ids)
-{
-    QString message = tr("The following ingredients are missing from Inventory:\n\n");
-    for (int i = 0; i < ids.size() && i < kListedMissingIds; ++i)
-        message += QStringLiteral("- ") + ids.at(i) + QLatin1Char('\n');
-    if (ids.size() > kListedMissingIds)
-        message += tr("…and %1 more.\n").arg(ids.size() - kListedMissingIds);
-    message += QLatin1Char('\n') + tr("Add them to Inventory with quantity 0?");
-    return message;
-}
 
 void RecipesTab::addMissingLabIngredientsToInventory()
 {

@@ -41,23 +41,3 @@ void RecipesTab::installRecipeInfoLayout()
     widgets.baseMixIndicator = editor->baseMixTotalLabel();
     recipeInfoLayout.setWidgets(widgets);
 }
-
-void RecipesTab::syncRecipeInfoColumnLayout()
-{
-    recipeInfoLayout.syncRecipeInfoColumnLayout();
-}
-
-void RecipesTab::syncRecipeInformationRowHeights()
-{
-    recipeInfoLayout.syncRecipeInformationRowHeights();
-}
-
-void RecipesTab::updateRecipeInfoDiagnosticsOrientation()
-{
-    recipeInfoLayout.updateRecipeInfoDiagnosticsOrientation();
-}
-
-void RecipesTab::syncAmountModeHostLayout()
-{
-    recipeInfoLayout.syncAmountModeHostLayout();
-}

@@ -58,6 +58,19 @@ void addFamilyAuditFields(QJsonObject &fields, const RecipeFamily &family)
     fields.insert(QStringLiteral("runtimeSessionId"), family.recipeId);
 }
 
+/** "v2 — Current • Draft • Modified": the version box's line for `entry`. */
+QString versionComboText(const RecipeVersion &entry, bool draftModified)
+{
+    QString state;
+    if (entry.isLocked)
+        state = entry.isActive ? RecipesTab::tr("Current • Production") : RecipesTab::tr("Historical • Production");
+    else if (!entry.isActive)
+        state = RecipesTab::tr("Historical • Draft");
+    else
+        state = draftModified ? RecipesTab::tr("Current • Draft • Modified") : RecipesTab::tr("Current • Draft");
+    return RecipesTab::tr("v%1 — %2").arg(entry.versionNumber).arg(state);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -335,18 +348,6 @@ void RecipesTab::loadRecipeToEditor(bool deferAnalysis)
         updateRecipeDisplay();
         updateRecipeEditorForMode();
     }
-}
-
-QString RecipesTab::versionComboText(const RecipeVersion &entry, bool draftModified)
-{
-    QString state;
-    if (entry.isLocked)
-        state = entry.isActive ? tr("Current • Production") : tr("Historical • Production");
-    else if (!entry.isActive)
-        state = tr("Historical • Draft");
-    else
-        state = draftModified ? tr("Current • Draft • Modified") : tr("Current • Draft");
-    return tr("v%1 — %2").arg(entry.versionNumber).arg(state);
 }
 
 void RecipesTab::syncVersionStateTexts()

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 

@@ -171,7 +171,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         editor->baseMixTotalLabel()->setText(text);
         editor->baseMixTotalLabel()->setAccessibleDescription(text);
         editor->baseMixTotalLabel()->setStyleSheet(QString());
-        syncAmountModeHostLayout();
+        recipeInfoLayout.syncAmountModeHostLayout();
         return;
     }
 
@@ -228,7 +228,7 @@ void RecipesTab::updateBaseMixTotalIndicator()
         editor->baseMixTotalLabel()->setAccessibleDescription(text + QStringLiteral(" · ") + note);
     }
     editor->baseMixTotalLabel()->setToolTip(tip);
-    syncAmountModeHostLayout();
+    recipeInfoLayout.syncAmountModeHostLayout();
 }
 
 // ---------------------------------------------------------------------------
@@ -279,5 +279,5 @@ void RecipesTab::updateLiquidJarAvailability()
     if (!hookbait)
         closeLiquidJarDialogIfUnsupported();
     // The button's row changes height; the column is laid out again once that took effect.
-    QTimer::singleShot(0, this, [this] { syncRecipeInfoColumnLayout(); });
+    QTimer::singleShot(0, this, [this] { recipeInfoLayout.syncRecipeInfoColumnLayout(); });
 }

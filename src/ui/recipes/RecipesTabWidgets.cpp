@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/recipes/RecipesHeaderRow.h"

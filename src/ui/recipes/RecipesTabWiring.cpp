@@ -177,11 +177,10 @@ void RecipesTab::onBackToCurrentClicked()
     inspectVersion(active, true);
 }
 
-void RecipesTab::onAmountModeClicked(QAbstractButton *button)
+void RecipesTab::onAmountModeClicked()
 {
-    percentMode = button == editor->percentButton();
     refreshRecipeTable(true);
-    emit amountDisplayModeChanged(percentMode);
+    emit amountDisplayModeChanged(editor->percentMode());
 }
 
 void RecipesTab::onImproveClicked()

@@ -50,7 +50,7 @@ void RecipesTab::connectLayoutControls()
     workspaceSplit = new RecipesWorkspaceSplit(this, panels, workspaceController, m_workbench);
     connect(workspaceSplit, &RecipesWorkspaceSplit::splitApplied, this, [this] {
         navigation->syncContentWidth();
-        syncRecipeInfoColumnLayout();
+        recipeInfoLayout.syncRecipeInfoColumnLayout();
     });
     connect(workspaceSplit, &RecipesWorkspaceSplit::navigationWidthChanged, this,
             [this] { navigation->syncContentWidth(); });
@@ -59,7 +59,7 @@ void RecipesTab::connectLayoutControls()
     connect(workspaceSplit, &RecipesWorkspaceSplit::analysisPanelRestored, this, [this] {
         recipeInfoLayout.forgetOrientationWidth();
         navigation->syncContentWidth();
-        syncRecipeInfoColumnLayout();
+        recipeInfoLayout.syncRecipeInfoColumnLayout();
         analysisScroll->scheduleReset(false);
         // The refresh skipped the analysis views while they were hidden; show them current.
         if (m_workbench->pendingFlags() || displayedRevision != m_workbench->revision()) {
@@ -149,7 +149,7 @@ void RecipesTab::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     workspaceSplit->followResize(isVisible());
-    syncRecipeInfoColumnLayout();
+    recipeInfoLayout.syncRecipeInfoColumnLayout();
     navigation->syncContentWidth();
     workspaceSplit->evaluateWidth();
 }
@@ -173,9 +173,9 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize) {
         if (editor->amountModeHost() && watched == editor->amountModeHost())
-            syncAmountModeHostLayout();
+            recipeInfoLayout.syncAmountModeHostLayout();
         if (analysisPane->recipeInfoDiagnosticsHost() && watched == analysisPane->recipeInfoDiagnosticsHost())
-            updateRecipeInfoDiagnosticsOrientation();
+            recipeInfoLayout.updateRecipeInfoDiagnosticsOrientation();
         if (editor && watched == editor)
             editor->syncOrientation();
     }

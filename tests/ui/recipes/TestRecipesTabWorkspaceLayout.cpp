@@ -4,6 +4,7 @@
 #include "support/FixtureFiles.h"
 #include "support/NearCompare.h"
 #include "ui/common/StandardMessages.h"
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
 #include "ui/recipes/RecipeTableColumnFitter.h"
 #include "support/ui/RecipesTabFixture.h"
