@@ -3,6 +3,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/common/ActionAvailability.h"
 #include "ui/common/FullTextComboBox.h"
+#include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/common/UiScale.h"
 #include "ui/recipes/HookbaitSetupWidget.h"
@@ -10,6 +11,7 @@
 #include "ui/recipes/RecipesTabWidgetParts.h"
 #include "ui/recipes/RecipesWorkspacePanels.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
@@ -26,6 +28,8 @@
 namespace {
 
 const char *const kGreyNoteStyle = "color: gray; font-size: 11px;";
+const char *const kLabTestOnlyTip =
+    QT_TRANSLATE_NOOP("RecipesTab", "Recipe Lab recipes are test-only. Save as My Recipe before production actions.");
 // Room kept above and below a focused widget scrolled into view.
 constexpr int kFocusMargin_px = 12;
 
@@ -240,6 +244,8 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
     box->addStretch(1);
 
     setWidget(m_content);
+    connectActions();
+
     // The pane never scrolls sideways: a sideways scroll (a focused child's) goes straight back.
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int) { lockHorizontalOrigin(); });
     // The viewport's resizes set the content width; the egg card's focus scrolls it into view.
@@ -284,6 +290,94 @@ void RecipesNavigationPanel::retranslate()
     syncVersionButtonsLayout();
     m_goalProfileLabel->setToolTip(GoalProfile::selectorHelpText());
     m_labRecipeLabel->setText(QCoreApplication::translate("RecipesTab", "Lab Recipe"));
+}
+
+void RecipesNavigationPanel::connectActions()
+{
+    const QList<QPair<QPushButton *, void (RecipesNavigationPanel::*)()>> buttons = {
+        {m_guidedBuilderButton, &RecipesNavigationPanel::guidedBuilderRequested},
+        {m_newRecipeButton, &RecipesNavigationPanel::newRecipeRequested},
+        {m_renameRecipeButton, &RecipesNavigationPanel::renameRecipeRequested},
+        {m_deleteRecipeButton, &RecipesNavigationPanel::deleteRecipeRequested},
+        {m_exportRecipeButton, &RecipesNavigationPanel::exportRecipeRequested},
+        {m_importRecipeButton, &RecipesNavigationPanel::importRecipeRequested},
+        {m_notesButton, &RecipesNavigationPanel::notesRequested},
+        {m_exportProductionSheetButton, &RecipesNavigationPanel::exportProductionSheetRequested},
+        {m_exportPdfButton, &RecipesNavigationPanel::exportPdfRequested},
+        {m_saveAsMyRecipeButton, &RecipesNavigationPanel::saveAsMyRecipeRequested},
+        {m_historyButton, &RecipesNavigationPanel::historyRequested},
+        {m_backToCurrentButton, &RecipesNavigationPanel::backToCurrentRequested},
+        {m_lockButton, &RecipesNavigationPanel::lockRequested},
+        {m_deleteVersionButton, &RecipesNavigationPanel::deleteVersionRequested},
+    };
+    for (const auto &[button, signal] : buttons)
+        connect(button, &QPushButton::clicked, this, signal);
+    connect(m_recipeListEmptyState, &UiEmptyStateWidget::primaryActionClicked, this,
+            &RecipesNavigationPanel::emptyListPrimaryRequested);
+    connect(m_recipeListEmptyState, &UiEmptyStateWidget::secondaryActionClicked, this,
+            &RecipesNavigationPanel::emptyListSecondaryRequested);
+    connect(m_recipeList, &QTableWidget::itemSelectionChanged, this, &RecipesNavigationPanel::recipeListSelectionChanged);
+    connect(m_labRecipeSelector, &QComboBox::currentIndexChanged, this, &RecipesNavigationPanel::labRecipeChosen);
+    connect(m_versionCombo, &QComboBox::currentIndexChanged, this, &RecipesNavigationPanel::versionChosen);
+}
+
+void RecipesNavigationPanel::showWorkspace(bool lab, bool hasVersion)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{m_versionTitleLabel, m_versionRow, m_versionStatusLabel})
+        widget->setVisible(!lab);
+    m_exportProductionSheetButton->setVisible(!lab);
+    m_exportProductionSheetButton->setEnabled(!lab);
+    m_exportPdfButton->setVisible(!lab);
+    m_exportPdfButton->setEnabled(!lab && hasVersion);
+    for (QPushButton *button : {m_exportRecipeButton, m_importRecipeButton}) {
+        button->setVisible(!lab);
+        button->setEnabled(!lab);
+        button->setToolTip(lab ? QCoreApplication::translate("RecipesTab", kLabTestOnlyTip) : QString());
+    }
+    m_saveAsMyRecipeButton->setVisible(lab);
+    setActionAvailability(m_saveAsMyRecipeButton, lab && hasVersion,
+                          QCoreApplication::translate("RecipesTab", "Create a saved recipe in My Recipes from this Lab "
+                                                                    "formulation. This does not record production or "
+                                                                    "consume inventory."),
+                          lab ? QCoreApplication::translate("RecipesTab", "Open a Lab recipe before saving it to My Recipes.")
+                              : QCoreApplication::translate("RecipesTab", "Switch to Recipe Lab to use Save as My Recipe."));
+    m_guidedBuilderButton->setVisible(lab);
+    setActionAvailability(m_guidedBuilderButton, lab,
+                          QCoreApplication::translate("RecipesTab",
+                                                      "Open Guided Builder to explore formulation options in Recipe Lab."),
+                          QCoreApplication::translate("RecipesTab", "Switch to Recipe Lab to use Guided Builder."));
+    m_newRecipeButton->setVisible(!lab);
+    m_recipeList->setVisible(!lab);
+    m_labRecipeLabel->setVisible(lab);
+    m_labRecipeSelector->setVisible(lab);
+    // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
+    m_eggSourceWidget->setDensity(lab ? 0 : 1);
+}
+
+void RecipesNavigationPanel::showListEmptyState(bool lab, bool listEmpty)
+{
+    if (!listEmpty) {
+        m_recipeListEmptyState->clear();
+        return;
+    }
+    UiEmptyStateContent content;
+    if (lab) {
+        content.title = QCoreApplication::translate("RecipesTab", "Recipe Lab is empty");
+        content.description = QCoreApplication::translate(
+            "RecipesTab", "Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
+        content.primaryText = QCoreApplication::translate("RecipesTab", "Start Recipe");
+        content.secondaryText = QCoreApplication::translate("RecipesTab", "Guided Builder");
+    } else {
+        content.title = QCoreApplication::translate("RecipesTab", "No saved recipes");
+        content.description =
+            QCoreApplication::translate("RecipesTab", "Create a recipe or import one to begin working in My Recipes.");
+        content.primaryText = QCoreApplication::translate("RecipesTab", "New Recipe");
+        content.secondaryText = QCoreApplication::translate("RecipesTab", "Import Recipe");
+    }
+    content.primaryVisible = true;
+    content.primaryEnabled = true;
+    content.secondaryVisible = true;
+    m_recipeListEmptyState->setContent(content);
 }
 
 void RecipesNavigationPanel::showVersionLocked(bool locked)

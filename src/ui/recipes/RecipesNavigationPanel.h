@@ -32,6 +32,14 @@ public:
     /** The texts in the interface language, then the version buttons' arrangement that fits them. */
     void retranslate();
 
+    /**
+     * The controls of the workspace shown: My Recipes has the list, the versions,
+     * the exports and "New"; the Recipe Lab its selector, "Guided Builder" and
+     * "Save as My Recipe" (available with a version, `hasVersion`).
+     */
+    void showWorkspace(bool lab, bool hasVersion);
+    /** With no recipe listed, what the workspace's empty list offers; otherwise the list alone. */
+    void showListEmptyState(bool lab, bool listEmpty);
     /** "Unlock" on the lock button for a locked version, else "Lock"; the version buttons re-arrange to fit. */
     void showVersionLocked(bool locked);
 
@@ -69,11 +77,39 @@ public:
     RecipeEggSourceWidget *eggSourceWidget() const { return m_eggSourceWidget; }
     HookbaitSetupWidget *hookbaitSetupWidget() const { return m_hookbaitSetupWidget; }
 
+signals:
+    /** The user clicked the button of that name (or the empty list's offer of it). */
+    void guidedBuilderRequested();
+    void newRecipeRequested();
+    void renameRecipeRequested();
+    void deleteRecipeRequested();
+    void exportRecipeRequested();
+    void importRecipeRequested();
+    void notesRequested();
+    void exportProductionSheetRequested();
+    void exportPdfRequested();
+    void saveAsMyRecipeRequested();
+    void historyRequested();
+    void backToCurrentRequested();
+    void lockRequested();
+    void deleteVersionRequested();
+    /** The empty list's first offer ("New Recipe", "Start Recipe") or its second ("Import Recipe", "Guided Builder"). */
+    void emptyListPrimaryRequested();
+    void emptyListSecondaryRequested();
+    /** The recipe list's selection changed (not while its signals are blocked). */
+    void recipeListSelectionChanged();
+    /** The Lab selector's entry `index` became current. */
+    void labRecipeChosen(int index);
+    /** The version box's entry `index` became current. */
+    void versionChosen(int index);
+
 protected:
     /** Follows the viewport's and the version row's resizes and the egg card's focus; never consumes an event. */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    /** The buttons, the list, the selectors and the empty list to the pane's signals. */
+    void connectActions();
     /**
      * One line for "History", "Lock" and the delete button while they fit whole
      * beside each other; otherwise each text button gets a line of its own.

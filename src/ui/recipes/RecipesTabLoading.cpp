@@ -17,7 +17,6 @@
 #include "ui/catalog/IngredientPickerFilterBar.h"
 #include "ui/common/ScrollableInsightCard.h"
 #include "ui/common/TintedIcon.h"
-#include "ui/common/UiEmptyStateContent.h"
 #include "ui/common/UiEmptyStateWidget.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeEggSourceWidget.h"
@@ -126,29 +125,7 @@ void RecipesTab::refreshRecipeList(std::optional<int> preferredRow)
     if (lab)
         refreshLabRecipeSelector();
 
-    if (navigation->recipeListEmptyState()) {
-        if (navigation->recipeList()->rowCount() > 0) {
-            navigation->recipeListEmptyState()->clear();
-        } else {
-            UiEmptyStateContent content;
-            if (lab) {
-                content.title = tr("Recipe Lab is empty");
-                content.description =
-                    tr("Start a temporary formulation or use Guided Builder before saving it to My Recipes.");
-                content.primaryText = tr("Start Recipe");
-                content.secondaryText = tr("Guided Builder");
-            } else {
-                content.title = tr("No saved recipes");
-                content.description = tr("Create a recipe or import one to begin working in My Recipes.");
-                content.primaryText = tr("New Recipe");
-                content.secondaryText = tr("Import Recipe");
-            }
-            content.primaryVisible = true;
-            content.primaryEnabled = true;
-            content.secondaryVisible = true;
-            navigation->recipeListEmptyState()->setContent(content);
-        }
-    }
+    navigation->showListEmptyState(lab, navigation->recipeList()->rowCount() == 0);
     updateEditorEmptyState();
 }
 

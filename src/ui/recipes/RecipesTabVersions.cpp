@@ -44,15 +44,15 @@ UiDestructiveConfirmation deletion(const QString &title, const QString &heading,
 void RecipesTab::connectLifecycleButtons()
 {
     const auto unique = Qt::UniqueConnection;
-    connect(navigation->lockButton(), &QPushButton::clicked, this, &RecipesTab::toggleActiveVersionLock, unique);
-    connect(navigation->deleteVersionButton(), &QPushButton::clicked, this, &RecipesTab::deleteSelectedVersion, unique);
-    connect(navigation->deleteRecipeButton(), &QPushButton::clicked, this, &RecipesTab::deleteRecipe, unique);
-    connect(navigation->historyButton(), &QPushButton::clicked, this, &RecipesTab::openVersionHistory, unique);
+    connect(navigation, &RecipesNavigationPanel::lockRequested, this, &RecipesTab::toggleActiveVersionLock, unique);
+    connect(navigation, &RecipesNavigationPanel::deleteVersionRequested, this, &RecipesTab::deleteSelectedVersion, unique);
+    connect(navigation, &RecipesNavigationPanel::deleteRecipeRequested, this, &RecipesTab::deleteRecipe, unique);
+    connect(navigation, &RecipesNavigationPanel::historyRequested, this, &RecipesTab::openVersionHistory, unique);
     if (editor->createVersionButton())
         connect(editor->createVersionButton(), &QPushButton::clicked, this, &RecipesTab::createNewVersion, unique);
-    connect(navigation->newRecipeButton(), &QPushButton::clicked, this, &RecipesTab::newRecipe, unique);
-    connect(navigation->renameRecipeButton(), &QPushButton::clicked, this, &RecipesTab::renameRecipe, unique);
-    connect(navigation->saveAsMyRecipeButton(), &QPushButton::clicked, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
+    connect(navigation, &RecipesNavigationPanel::newRecipeRequested, this, &RecipesTab::newRecipe, unique);
+    connect(navigation, &RecipesNavigationPanel::renameRecipeRequested, this, &RecipesTab::renameRecipe, unique);
+    connect(navigation, &RecipesNavigationPanel::saveAsMyRecipeRequested, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,
             unique);
 }
 

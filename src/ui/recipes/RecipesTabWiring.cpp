@@ -39,39 +39,26 @@ void RecipesTab::connectWidgets()
     connect(headerRow, &RecipesHeaderRow::workspaceRequested, this, &RecipesTab::setMode);
     connect(headerRow, &RecipesHeaderRow::helpRequested, this, [this] { showRecipesHelpPanel(); });
 
-    // Navigation panel. The guided builder button stays unconnected (and hidden)
-    // until the builder dialog exists.
-    if (navigation->exportProductionSheetButton())
-        connect(navigation->exportProductionSheetButton(), &QPushButton::clicked, this, &RecipesTab::exportProductionSheet);
-    if (navigation->exportPdfButton())
-        connect(navigation->exportPdfButton(), &QPushButton::clicked, this, &RecipesTab::exportProductionSheetPdf);
-    if (navigation->exportRecipeButton())
-        connect(navigation->exportRecipeButton(), &QPushButton::clicked, this, &RecipesTab::exportRecipeFile);
-    if (navigation->importRecipeButton())
-        connect(navigation->importRecipeButton(), &QPushButton::clicked, this, &RecipesTab::importRecipeFile);
-    if (navigation->notesButton())
-        connect(navigation->notesButton(), &QPushButton::clicked, this, &RecipesTab::openNotesEditor);
-    if (navigation->recipeListEmptyState()) {
-        connect(navigation->recipeListEmptyState(), &UiEmptyStateWidget::primaryActionClicked, this, [this] { newRecipe(); });
-        // The second action imports in My Recipes and opens the guided builder in the Lab.
-        connect(navigation->recipeListEmptyState(), &UiEmptyStateWidget::secondaryActionClicked, this, [this] {
-            if (currentWorkspace() == RecipeWorkspace::MyRecipes)
-                importRecipeFile();
-            else
-                openLabGuidedBuilderDialog();
-        });
-    }
-    if (navigation->guidedBuilderButton()) {
-        connect(navigation->guidedBuilderButton(), &QPushButton::clicked, this, &RecipesTab::showGuidedLabBuilder);
-    }
-    if (navigation->recipeList())
-        connect(navigation->recipeList(), &QTableWidget::itemSelectionChanged, this, &RecipesTab::onRecipeListSelectionChanged);
-    if (navigation->labRecipeSelector())
-        connect(navigation->labRecipeSelector(), &QComboBox::currentIndexChanged, this, &RecipesTab::onLabRecipeSelected);
-    if (navigation->versionCombo())
-        connect(navigation->versionCombo(), &QComboBox::currentIndexChanged, this, &RecipesTab::versionSelectionChanged);
-    if (navigation->backToCurrentButton())
-        connect(navigation->backToCurrentButton(), &QPushButton::clicked, this, &RecipesTab::onBackToCurrentClicked);
+    // Navigation panel. The guided builder button is hidden outside the Lab.
+    connect(navigation, &RecipesNavigationPanel::exportProductionSheetRequested, this, &RecipesTab::exportProductionSheet);
+    connect(navigation, &RecipesNavigationPanel::exportPdfRequested, this, &RecipesTab::exportProductionSheetPdf);
+    connect(navigation, &RecipesNavigationPanel::exportRecipeRequested, this, &RecipesTab::exportRecipeFile);
+    connect(navigation, &RecipesNavigationPanel::importRecipeRequested, this, &RecipesTab::importRecipeFile);
+    connect(navigation, &RecipesNavigationPanel::notesRequested, this, &RecipesTab::openNotesEditor);
+    connect(navigation, &RecipesNavigationPanel::emptyListPrimaryRequested, this, [this] { newRecipe(); });
+    // The second offer imports in My Recipes and opens the guided builder in the Lab.
+    connect(navigation, &RecipesNavigationPanel::emptyListSecondaryRequested, this, [this] {
+        if (currentWorkspace() == RecipeWorkspace::MyRecipes)
+            importRecipeFile();
+        else
+            openLabGuidedBuilderDialog();
+    });
+    connect(navigation, &RecipesNavigationPanel::guidedBuilderRequested, this, &RecipesTab::showGuidedLabBuilder);
+    connect(navigation, &RecipesNavigationPanel::recipeListSelectionChanged, this,
+            &RecipesTab::onRecipeListSelectionChanged);
+    connect(navigation, &RecipesNavigationPanel::labRecipeChosen, this, &RecipesTab::onLabRecipeSelected);
+    connect(navigation, &RecipesNavigationPanel::versionChosen, this, &RecipesTab::versionSelectionChanged);
+    connect(navigation, &RecipesNavigationPanel::backToCurrentRequested, this, &RecipesTab::onBackToCurrentClicked);
 
     // Editor panel
     if (editor->pickerFilterBar()) {

@@ -22,13 +22,6 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace {
-
-const char *const kLabTestOnlyTip =
-    QT_TRANSLATE_NOOP("RecipesTab", "Recipe Lab recipes are test-only. Save as My Recipe before production actions.");
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 // The workspace switch
 
@@ -78,10 +71,6 @@ void RecipesTab::updateRecipeEditorForMode()
     const RecipeVersion *version = currentVersion();
 
     headerRow->showWorkspace(currentWorkspace());
-    for (QWidget *widget : std::initializer_list<QWidget *>{navigation->versionTitleLabel(), navigation->versionRow(), navigation->versionStatusLabel()}) {
-        if (widget)
-            widget->setVisible(!lab);
-    }
     if (editor->pickerTable())
         editor->pickerTable()->setHorizontalHeaderLabels({lab ? tr("Ingredient Catalog") : tr("Inventory")});
     if (editor->pickerFilterBar())
@@ -93,29 +82,7 @@ void RecipesTab::updateRecipeEditorForMode()
         if (!lab)
             applyToolTips();
     }
-    if (navigation->exportProductionSheetButton()) {
-        navigation->exportProductionSheetButton()->setVisible(!lab);
-        navigation->exportProductionSheetButton()->setEnabled(!lab);
-    }
-    if (navigation->exportPdfButton()) {
-        navigation->exportPdfButton()->setVisible(!lab);
-        navigation->exportPdfButton()->setEnabled(!lab && version);
-    }
-    for (QPushButton *button : {navigation->exportRecipeButton(), navigation->importRecipeButton()}) {
-        if (!button)
-            continue;
-        button->setVisible(!lab);
-        button->setEnabled(!lab);
-        button->setToolTip(lab ? tr(kLabTestOnlyTip) : QString());
-    }
-    if (navigation->saveAsMyRecipeButton()) {
-        navigation->saveAsMyRecipeButton()->setVisible(lab);
-        setActionAvailability(navigation->saveAsMyRecipeButton(), lab && version,
-                              tr("Create a saved recipe in My Recipes from this Lab formulation. This does not "
-                                 "record production or consume inventory."),
-                              lab ? tr("Open a Lab recipe before saving it to My Recipes.")
-                                  : tr("Switch to Recipe Lab to use Save as My Recipe."));
-    }
+    navigation->showWorkspace(lab, version != nullptr);
     if (editor->addLabIngredientsButton()) {
         editor->addLabIngredientsButton()->setVisible(lab);
         setActionAvailability(editor->addLabIngredientsButton(), lab && version && !version->items.isEmpty(),
@@ -124,26 +91,8 @@ void RecipesTab::updateRecipeEditorForMode()
                               lab ? tr("Open a Lab recipe with ingredients first.")
                                   : tr("Switch to Recipe Lab to add missing ingredients to Inventory."));
     }
-    if (navigation->guidedBuilderButton()) {
-        navigation->guidedBuilderButton()->setVisible(lab);
-        setActionAvailability(navigation->guidedBuilderButton(), lab,
-                              tr("Open Guided Builder to explore formulation options in Recipe Lab."),
-                              tr("Switch to Recipe Lab to use Guided Builder."));
-    }
-    if (navigation->newRecipeButton())
-        navigation->newRecipeButton()->setVisible(!lab);
-    if (navigation->recipeList())
-        navigation->recipeList()->setVisible(!lab);
-    if (navigation->labRecipeLabel())
-        navigation->labRecipeLabel()->setVisible(lab);
-    if (navigation->labRecipeSelector()) {
-        navigation->labRecipeSelector()->setVisible(lab);
-        if (lab)
-            refreshLabRecipeSelector();
-    }
-    // The Lab has room for the full egg panel; My Recipes shares the column with the versions.
-    if (navigation->eggSourceWidget())
-        navigation->eggSourceWidget()->setDensity(lab ? 0 : 1);
+    if (lab)
+        refreshLabRecipeSelector();
 }
 
 // ---------------------------------------------------------------------------
