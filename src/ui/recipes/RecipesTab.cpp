@@ -1,13 +1,15 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipeEffectColumn.h"
 #include "core/AppSettings.h"
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeIngredientPicker.h"
 #include "ui/recipes/RecipeLiquidJar.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
+#include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesSelectionDiagnostics.h"
+#include "ui/recipes/RecipesTabWidgetParts.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeCharacterSource.h"
@@ -103,4 +105,26 @@ void RecipesTab::setSession(AppSession *session)
 {
     m_session = session;
     m_workbench->setSession(session);
+}
+
+void RecipesTab::buildWorkspaceSplitter()
+{
+    editor->layOutColumns();
+
+    navigation->setMinimumWidth(220);
+    navigation->setMaximumWidth(RecipesTabWidgetParts::kWidgetMax);
+    navigation->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    workspaceSplitter->setObjectName(QStringLiteral("recipesWorkspaceSplitter"));
+    workspaceSplitter->setChildrenCollapsible(false);
+    workspaceSplitter->setHandleWidth(6);
+    workspaceSplitter->setOpaqueResize(true);
+    workspaceSplitter->addWidget(navigation);
+    workspaceSplitter->addWidget(editor);
+    workspaceSplitter->addWidget(analysisPane);
+    const int stretches[] = {0, 1, 0};
+    for (int pane = 0; pane < 3; ++pane) {
+        workspaceSplitter->setCollapsible(pane, false);
+        workspaceSplitter->setStretchFactor(pane, stretches[pane]);
+    }
 }

@@ -613,7 +613,7 @@ private:
     /** Hands the widgets that re-lay themselves to `recipeInfoLayout`. */
     void installRecipeInfoLayout();
 
-    // Texts and help (RecipesTabTexts.cpp, RecipesTabWidgets.cpp, RecipesTabAnalysisPanel.cpp)
+    // Texts and help (RecipesTabTexts.cpp, RecipesTabAnalysisPanel.cpp)
     /** The texts that depend on the workspace or are refilled on a language change. */
     void retranslateTabTexts();
     void retranslateWidgetTree();

@@ -67,3 +67,24 @@ void RecipesTab::retranslateAnalysisPanel()
     analysisPane->retranslate();
     editor->acceptInventoryButton()->setText(tr("Accept inventory changes"));
 }
+
+void RecipesTab::installRecipeInfoLayout()
+{
+    RecipeInformationLayout::Widgets widgets;
+    widgets.analysisPanel = analysisPane;
+    widgets.analysisColumn = analysisPane;
+    widgets.batchScalingPanel = analysisPane->batchPanel();
+    widgets.diagnosisPanel = analysisPane->diagnosisPanel();
+    widgets.analysisBodyScroll = analysisPane->analysisBodyScroll();
+    widgets.infoDiagnosticsHost = analysisPane->recipeInfoDiagnosticsHost();
+    widgets.infoCard = analysisPane->recipeInfoCard();
+    widgets.diagnosticsStrip = analysisPane->diagnosticsStrip();
+    widgets.infoGrid = analysisPane->infoPanel()->grid();
+    widgets.amountModeHost = editor->amountModeHost();
+    widgets.amountRow = editor->amountModeRow();
+    widgets.amountSegment = editor->amountModeSegment();
+    widgets.gramsButton = editor->gramsButton();
+    widgets.percentButton = editor->percentButton();
+    widgets.baseMixIndicator = editor->baseMixTotalLabel();
+    recipeInfoLayout.setWidgets(widgets);
+}

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipesTab.h"
 
+#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
@@ -178,4 +179,11 @@ void RecipesTab::showRecipesHelpPanel()
                          "Missing Ingredients to Inventory.\n"
                          "Commit batches from the Batches tab."));
     panel->showNear(headerRow->infoButton());
+}
+
+void RecipesTab::retranslateWidgetTree()
+{
+    headerRow->retranslate();
+    navigation->retranslate();
+    editor->retranslate(effectColumn->title());
 }

@@ -182,3 +182,17 @@ bool RecipesTab::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// ---------------------------------------------------------------------------
+// Scrolling
+
+void RecipesTab::ensureLeftSidebarWidgetVerticallyVisible(QWidget *target)
+{
+    navigation->ensureWidgetVisible(target);
+}
+
+void RecipesTab::resetRecipeCardScrollPositions()
+{
+    if (analysisPane->recipeInfoCard())
+        analysisPane->recipeInfoCard()->scrollToTop();
+    analysisScroll->scheduleReset(true);
+}

@@ -1,11 +1,10 @@
-#include "ui/recipes/RecipesTab.h"
+#include "ui/recipes/RecipesTabWidgetParts.h"
 
-#include "ui/recipes/RecipeEffectColumn.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/TintedIcon.h"
-#include "ui/recipes/RecipesHeaderRow.h"
-#include "ui/recipes/RecipesNavigationPanel.h"
-#include "ui/recipes/RecipesTabWidgetParts.h"
+
+#include <QIcon>
+#include <QPushButton>
 
 QPushButton *RecipesTabWidgetParts::makeRoleButton(const char *role, int iconSize_px, QWidget *parent)
 {
@@ -25,11 +24,4 @@ QIcon RecipesTabWidgetParts::lockMark(const QWidget *shownOn)
 int RecipesTabWidgetParts::textAdvance(const QWidget *widget, const QString &text)
 {
     return widget->fontMetrics().horizontalAdvance(text);
-}
-
-void RecipesTab::retranslateWidgetTree()
-{
-    headerRow->retranslate();
-    navigation->retranslate();
-    editor->retranslate(effectColumn->title());
 }
