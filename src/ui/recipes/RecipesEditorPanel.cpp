@@ -46,6 +46,11 @@ void RecipesEditorPanel::buildColumns(const QString &effectTitle)
 {
     buildPickerHost();
     buildIngredientsHost(effectTitle);
+    connect(m_pickerTable, &QTableWidget::cellDoubleClicked, this, &RecipesEditorPanel::pickerRowActivated);
+    connect(m_amountModeGroup, &QButtonGroup::buttonClicked, this, &RecipesEditorPanel::amountModeClicked);
+    connect(m_removeIngredientButton, &QPushButton::clicked, this, &RecipesEditorPanel::removeIngredientRequested);
+    connect(m_createVersionButton, &QPushButton::clicked, this, &RecipesEditorPanel::createVersionRequested);
+    connect(m_addLabIngredientsButton, &QPushButton::clicked, this, &RecipesEditorPanel::addLabIngredientsRequested);
 }
 
 void RecipesEditorPanel::addAcceptInventoryButton()
@@ -58,6 +63,7 @@ void RecipesEditorPanel::addAcceptInventoryButton()
     m_acceptInventoryButton->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_acceptInventoryButton->setEnabled(false);
     m_pickerHost->layout()->addWidget(m_acceptInventoryButton);
+    connect(m_acceptInventoryButton, &QPushButton::clicked, this, &RecipesEditorPanel::acceptInventoryRequested);
 }
 
 void RecipesEditorPanel::layOutColumns()

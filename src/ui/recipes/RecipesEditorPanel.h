@@ -50,7 +50,6 @@ public:
     bool percentMode() const;
 
     /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
-    QWidget *pickerHost() const { return m_pickerHost; }
     IngredientPickerFilterBar *pickerFilterBar() const { return m_pickerFilterBar; }
     QTableWidget *pickerTable() const { return m_pickerTable; }
     QLabel *pickerEmptyLabel() const { return m_pickerEmptyLabel; }
@@ -58,7 +57,6 @@ public:
     QWidget *amountModeHost() const { return m_amountModeHost; }
     QWidget *amountModeRow() const { return m_amountModeRow; }
     QWidget *amountModeSegment() const { return m_amountModeSegment; }
-    QButtonGroup *amountModeGroup() const { return m_amountModeGroup; }
     QPushButton *gramsButton() const { return m_gramsButton; }
     QPushButton *percentButton() const { return m_percentButton; }
     QLabel *baseMixTotalLabel() const { return m_baseMixTotalLabel; }
@@ -74,6 +72,17 @@ public:
     QPushButton *addLabIngredientsButton() const { return m_addLabIngredientsButton; }
     /** The quality and confidence block at the pane's foot. */
     RecipeScoreColumn *scoreColumn() const { return m_scoreColumn; }
+
+signals:
+    /** The user clicked the button of that name. */
+    void removeIngredientRequested();
+    void createVersionRequested();
+    void addLabIngredientsRequested();
+    void acceptInventoryRequested();
+    /** Grams or percent was clicked, also the one already on. */
+    void amountModeClicked();
+    /** A picker row was double-clicked. */
+    void pickerRowActivated(int row, int column);
 
 private:
     void buildPickerHost();

@@ -51,7 +51,6 @@ public:
     void ensureWidgetVisible(QWidget *target);
 
     /** The pane's widgets, which the tab fills, enables and shows (owned by the pane). */
-    QPushButton *guidedBuilderButton() const { return m_guidedBuilderButton; }
     QPushButton *newRecipeButton() const { return m_newRecipeButton; }
     QPushButton *renameRecipeButton() const { return m_renameRecipeButton; }
     QPushButton *deleteRecipeButton() const { return m_deleteRecipeButton; }
@@ -60,11 +59,7 @@ public:
     QPushButton *notesButton() const { return m_notesButton; }
     QPushButton *exportProductionSheetButton() const { return m_exportProductionSheetButton; }
     QPushButton *exportPdfButton() const { return m_exportPdfButton; }
-    QPushButton *saveAsMyRecipeButton() const { return m_saveAsMyRecipeButton; }
     QTableWidget *recipeList() const { return m_recipeList; }
-    UiEmptyStateWidget *recipeListEmptyState() const { return m_recipeListEmptyState; }
-    QLabel *versionTitleLabel() const { return m_versionTitleLabel; }
-    QWidget *versionRow() const { return m_versionRow; }
     QComboBox *versionCombo() const { return m_versionCombo; }
     QPushButton *historyButton() const { return m_historyButton; }
     QPushButton *backToCurrentButton() const { return m_backToCurrentButton; }
@@ -72,7 +67,6 @@ public:
     QPushButton *deleteVersionButton() const { return m_deleteVersionButton; }
     QLabel *versionStatusLabel() const { return m_versionStatusLabel; }
     QLabel *goalProfileLabel() const { return m_goalProfileLabel; }
-    QLabel *labRecipeLabel() const { return m_labRecipeLabel; }
     QComboBox *labRecipeSelector() const { return m_labRecipeSelector; }
     RecipeEggSourceWidget *eggSourceWidget() const { return m_eggSourceWidget; }
     HookbaitSetupWidget *hookbaitSetupWidget() const { return m_hookbaitSetupWidget; }

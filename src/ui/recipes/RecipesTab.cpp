@@ -8,7 +8,6 @@
 #include "ui/recipes/RecipesEditorPanel.h"
 #include "ui/recipes/RecipesNavigationPanel.h"
 #include "ui/recipes/RecipesAnalysisPane.h"
-#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesTabWidgetParts.h"
 #include "ui/recipes/RecipesWorkspaceController.h"
 #include "ui/recipes/RecipesHeaderRow.h"
@@ -49,7 +48,6 @@ RecipesTab::RecipesTab(RecipeWorkbench *workbench, QWidget *parent)
     workspaceSplitter = new QSplitter(Qt::Horizontal, this);
     editor = new RecipesEditorPanel(workspaceSplitter);
     navigation = new RecipesNavigationPanel(workspaceSplitter);
-    selectionDiagnostics = new RecipesSelectionDiagnostics(this, m_workbench, navigation->recipeList());
     editor->buildColumns(effectColumn->title());
     ingredientPicker->setWidgets(editor->pickerFilterBar(), editor->pickerTable(), editor->pickerEmptyLabel());
     editor->amountModeHost()->installEventFilter(this);

@@ -41,7 +41,7 @@ constexpr double kAmountEpsilon = 1e-9;
 void RecipesTab::connectEditControls()
 {
     connect(editor->recipeTable(), &QTableWidget::cellChanged, this, &RecipesTab::recipeCellEdited);
-    connect(editor->removeIngredientButton(), &QPushButton::clicked, this, &RecipesTab::removeSelectedIngredient);
+    connect(editor, &RecipesEditorPanel::removeIngredientRequested, this, &RecipesTab::removeSelectedIngredient);
 
     connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::eggsPerKgEdited, this, [this](double) { eggSettingsChanged(); });
     connect(navigation->eggSourceWidget(), &RecipeEggSourceWidget::extraWaterEdited, this,

@@ -48,8 +48,7 @@ void RecipesTab::connectLifecycleButtons()
     connect(navigation, &RecipesNavigationPanel::deleteVersionRequested, this, &RecipesTab::deleteSelectedVersion, unique);
     connect(navigation, &RecipesNavigationPanel::deleteRecipeRequested, this, &RecipesTab::deleteRecipe, unique);
     connect(navigation, &RecipesNavigationPanel::historyRequested, this, &RecipesTab::openVersionHistory, unique);
-    if (editor->createVersionButton())
-        connect(editor->createVersionButton(), &QPushButton::clicked, this, &RecipesTab::createNewVersion, unique);
+    connect(editor, &RecipesEditorPanel::createVersionRequested, this, &RecipesTab::createNewVersion, unique);
     connect(navigation, &RecipesNavigationPanel::newRecipeRequested, this, &RecipesTab::newRecipe, unique);
     connect(navigation, &RecipesNavigationPanel::renameRecipeRequested, this, &RecipesTab::renameRecipe, unique);
     connect(navigation, &RecipesNavigationPanel::saveAsMyRecipeRequested, this, &RecipesTab::saveCurrentLabRecipeAsMyRecipe,

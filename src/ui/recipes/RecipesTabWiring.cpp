@@ -21,6 +21,7 @@
 #include "ui/explain/OptimizerDecisionExplanationDialog.h"
 #include "ui/knowledge/RecipeIngredientKnowledgePanel.h"
 #include "ui/recipes/RecipeTableContextMenu.h"
+#include "ui/recipes/RecipesSelectionDiagnostics.h"
 #include "ui/recipes/RecipesHeaderRow.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
@@ -39,7 +40,9 @@ void RecipesTab::connectWidgets()
     connect(headerRow, &RecipesHeaderRow::workspaceRequested, this, &RecipesTab::setMode);
     connect(headerRow, &RecipesHeaderRow::helpRequested, this, [this] { showRecipesHelpPanel(); });
 
-    // Navigation panel. The guided builder button is hidden outside the Lab.
+    // Navigation panel, and the audit's selection scenarios over its list. The guided
+    // builder button is hidden outside the Lab.
+    selectionDiagnostics = new RecipesSelectionDiagnostics(this, m_workbench, navigation->recipeList());
     connect(navigation, &RecipesNavigationPanel::exportProductionSheetRequested, this, &RecipesTab::exportProductionSheet);
     connect(navigation, &RecipesNavigationPanel::exportPdfRequested, this, &RecipesTab::exportProductionSheetPdf);
     connect(navigation, &RecipesNavigationPanel::exportRecipeRequested, this, &RecipesTab::exportRecipeFile);
@@ -66,10 +69,8 @@ void RecipesTab::connectWidgets()
             filterInventory(editor->pickerFilterBar() ? editor->pickerFilterBar()->searchText() : QString());
         });
     }
-    if (editor->pickerTable())
-        connect(editor->pickerTable(), &QTableWidget::cellDoubleClicked, this, &RecipesTab::inventoryDoubleClicked);
-    if (editor->amountModeGroup())
-        connect(editor->amountModeGroup(), &QButtonGroup::buttonClicked, this, &RecipesTab::onAmountModeClicked);
+    connect(editor, &RecipesEditorPanel::pickerRowActivated, this, &RecipesTab::inventoryDoubleClicked);
+    connect(editor, &RecipesEditorPanel::amountModeClicked, this, &RecipesTab::onAmountModeClicked);
     if (editor->recipeTable()) {
         connect(editor->recipeTable(), &QTableWidget::itemSelectionChanged, this,
                 &RecipesTab::refreshRecipeIngredientKnowledgePanel);
@@ -85,12 +86,10 @@ void RecipesTab::connectWidgets()
         connect(tableContextMenu, &RecipeTableContextMenu::impactChosen, this,
                 [this](ControlledImpactMode mode, const QString &id) { openControlledIngredientImpact(mode, id); });
     }
-    if (editor->addLabIngredientsButton())
-        connect(editor->addLabIngredientsButton(), &QPushButton::clicked, this, &RecipesTab::addMissingLabIngredientsToInventory);
+    connect(editor, &RecipesEditorPanel::addLabIngredientsRequested, this, &RecipesTab::addMissingLabIngredientsToInventory);
 
     // Analysis panel
-    if (editor->acceptInventoryButton())
-        connect(editor->acceptInventoryButton(), &QPushButton::clicked, this, &RecipesTab::acceptInventoryChanges);
+    connect(editor, &RecipesEditorPanel::acceptInventoryRequested, this, &RecipesTab::acceptInventoryChanges);
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::reportRequested, this, [this] { openDetailedDiagnostics(); });
     connect(analysisPane->diagnosticsStrip(), &RecipeDiagnosticsStrip::improveRequested, this, &RecipesTab::onImproveClicked);
     connect(analysisPane->batchPanel(), &RecipeBatchPanel::liquidContributionRequested, this, &RecipesTab::openLiquidContributionDialog);
