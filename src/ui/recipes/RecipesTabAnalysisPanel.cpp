@@ -1,41 +1,22 @@
 #include "ui/recipes/RecipesTab.h"
 
-#include "ui/recipes/RecipesEditorPanel.h"
-#include "core/DisplayNumber.h"
-#include "ui/character/RecipeCharacterSummaryCard.h"
-#include "ui/common/ActionAvailability.h"
-#include "ui/common/AnimatedNumberLabel.h"
-#include "ui/common/ContextHelpButton.h"
-#include "ui/common/FullTextPushButton.h"
-#include "ui/common/HelpContent.h"
 #include "ui/common/ScrollableInsightCard.h"
-#include "ui/common/UiScale.h"
 #include "ui/diagnosis/RecipeDiagnosisPanel.h"
-#include "ui/diagnosis/RecipeFindingsPanels.h"
-#include "ui/recipes/GuidedImprovementBar.h"
-#include "ui/recipes/HookbaitPerformanceSummaryWidget.h"
 #include "ui/recipes/RecipeAnalysisBodyScroll.h"
 #include "ui/recipes/RecipeBatchPanel.h"
-#include "ui/recipes/RecipeInformationPanel.h"
 #include "ui/recipes/RecipeDiagnosticsStrip.h"
-#include "ui/recipes/RecipeHydrationControls.h"
+#include "ui/recipes/RecipeInformationPanel.h"
+#include "ui/recipes/RecipesAnalysisPane.h"
+#include "ui/recipes/RecipesEditorPanel.h"
 #include "workbench/recipes/RecipeWorkbench.h"
 
-#include <QBoxLayout>
-#include <QDoubleSpinBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSlider>
-#include <QSplitter>
 
 namespace {
 
 const char *const kSelectRecipeForReport = QT_TRANSLATE_NOOP("RecipesTab",
                                                              "Select a recipe with diagnostic detail to open the report.");
-
 
 } // namespace
 
