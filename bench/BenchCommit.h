@@ -13,10 +13,10 @@ inline void fillMeasuredObservations(ProductionRecord &record, int r)
 {
     record.hasProcessObservations = true;
     record.processObservations.cookingMethod = r % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
-    record.processObservations.finalMoisturePct =
-        makeObservationValue(12.0 + r % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8);
-    record.processObservations.finishedMassKg =
-        makeObservationValue(record.batchKg * 0.8, ObservationSourceType::Measured, QStringLiteral("kg"), 0.9);
+    record.processObservations.setFinalMoisturePct(
+        makeObservationValue(12.0 + r % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8));
+    record.processObservations.setFinishedMassKg(
+        makeObservationValue(record.batchKg * 0.8, ObservationSourceType::Measured, QStringLiteral("kg"), 0.9));
 }
 
 /** `recipe` as its planned version: number 1, locked, its lines on `catalog`'s indices. */

@@ -158,8 +158,8 @@ void BM_ProductionIntelligence(benchmark::State &state)
             p.frozen.items.append(ProductionRecordItem{k, QStringLiteral("Ingredient %1").arg(k), {}, 80.0,
                                                        80.0 * p.batchKg * (1.0 + (i + k) % 5 * 0.03), 0.0});
         p.processObservations.cookingMethod = i % 3 ? QStringLiteral("boil") : QStringLiteral("steam");
-        p.processObservations.finalMoisturePct =
-            makeObservationValue(12.0 + i % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8);
+        p.processObservations.setFinalMoisturePct(
+            makeObservationValue(12.0 + i % 5, ObservationSourceType::Measured, QStringLiteral("%"), 0.8));
         records.append(p);
     }
     for (auto _ : state)

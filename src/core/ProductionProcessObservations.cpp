@@ -2,6 +2,7 @@
 
 #include "core/NamedEnumTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -93,4 +94,44 @@ bool ObservationValue::isRecorded() const
 {
     return hasValue || availability == ObservationAvailability::Available
            || availability == ObservationAvailability::Partial || !note.isEmpty();
+}
+
+namespace {
+
+// A cell equal to the default takes no place in the sorted list, so a run
+// that records two cells carries two entries instead of 22 full cells.
+bool isDefaultCell(const ObservationValue &cell)
+{
+    return !cell.hasValue && cell.value == 0.0 && cell.availability == ObservationAvailability::Unavailable
+           && cell.sourceType == ObservationSourceType::LegacyUnknown && cell.confidence01 == 0.0 && cell.unit.isNull()
+           && cell.note.isNull() && cell.recordedAtUtc.isNull();
+}
+
+} // namespace
+
+qsizetype ProductionProcessObservations::cellIndex(ProcessObservationCell which) const
+{
+    return std::lower_bound(m_cells.cbegin(), m_cells.cend(), which,
+                            [](const StoredCell &stored, ProcessObservationCell key) { return stored.which < key; })
+           - m_cells.cbegin();
+}
+
+const ObservationValue ProductionProcessObservations::cell(ProcessObservationCell which) const
+{
+    const qsizetype at = cellIndex(which);
+    return at < m_cells.size() && m_cells.at(at).which == which ? m_cells.at(at).value : ObservationValue();
+}
+
+void ProductionProcessObservations::setCell(ProcessObservationCell which, const ObservationValue &value)
+{
+    const qsizetype at = cellIndex(which);
+    const bool stored = at < m_cells.size() && m_cells.at(at).which == which;
+    if (isDefaultCell(value)) {
+        if (stored)
+            m_cells.removeAt(at);
+    } else if (stored) {
+        m_cells[at].value = value;
+    } else {
+        m_cells.insert(at, StoredCell{which, value});
+    }
 }

@@ -108,6 +108,38 @@ struct ProductionIngredientUsage
 };
 
 /**
+ * The numeric cells of a run's process observations, in the order the
+ * production log writes them.
+ */
+enum class ProcessObservationCell : quint8 {
+    EggsUsedActual,
+    DoughTemperatureC,
+    RoomTemperatureC,
+    RestingDurationMin,
+    MixingDurationMin,
+    ExtraWaterMl,
+    HydrationAdjustmentMl,
+    LiquidPhaseTotalMl,
+    TargetDiameterMm,
+    ActualDiameterMm,
+    CookingTemperatureC,
+    CookingDurationMin,
+    LoadSizeKg,
+    CoolingDurationMin,
+    DryingDurationMin,
+    DryingTemperatureC,
+    DryingHumidityPct,
+    StartingWetMassKg,
+    FinishedMassKg,
+    WasteMassKg,
+    RejectedMassKg,
+    FinalMoisturePct,
+};
+
+/** Number of ProcessObservationCell values. */
+inline constexpr int kProcessObservationCellCount = int(ProcessObservationCell::FinalMoisturePct) + 1;
+
+/**
  * What the user observed while producing one committed batch. Codes ending in
  * `Id` are observation codes (see normalizeObservationCode()); the two
  * booleans with a `Recorded` flag mean something only when that flag is set.
@@ -115,44 +147,22 @@ struct ProductionIngredientUsage
 struct ProductionProcessObservations
 {
     int schemaVersion = 2;
-    ObservationValue eggsUsedActual;
-    ObservationValue doughTemperatureC;
-    ObservationValue roomTemperatureC;
-    ObservationValue restingDurationMin;
-    ObservationValue mixingDurationMin;
-    ObservationValue extraWaterMl;
-    ObservationValue hydrationAdjustmentMl;
-    ObservationValue liquidPhaseTotalMl;
-    ObservationValue targetDiameterMm;
-    ObservationValue actualDiameterMm;
     QString doughConditionNote;
     QString rollingDifficultyNote;
     QString breakageNote;
     QString rollingOutcomeId;
     QString cookingMethod;
-    ObservationValue cookingTemperatureC;
-    ObservationValue cookingDurationMin;
-    ObservationValue loadSizeKg;
     QString cookingNotes;
     QString cookingBreakageId;
     QString coolingMethod;
     bool fanCooling = false;
     bool hasFanCooling = false;
-    ObservationValue coolingDurationMin;
     bool roomTemperatureReached = false;
     bool hasRoomTemperatureReached = false;
     QDateTime dryingStartUtc;
     QDateTime dryingEndUtc;
-    ObservationValue dryingDurationMin;
-    ObservationValue dryingTemperatureC;
-    ObservationValue dryingHumidityPct;
     QString dryingAirflowNote;
     QString turningFrequencyNote;
-    ObservationValue startingWetMassKg;
-    ObservationValue finishedMassKg;
-    ObservationValue wasteMassKg;
-    ObservationValue rejectedMassKg;
-    ObservationValue finalMoisturePct;
     QString hardnessObservation;
     QDateTime packagingDateUtc;
     QString packageType;
@@ -171,6 +181,67 @@ struct ProductionProcessObservations
     QDateTime updatedAtUtc;
 
     /**
+     * The cell `which`; a cell never set reads as a default ObservationValue
+     * (no value, Unavailable, LegacyUnknown, no unit).
+     */
+    const ObservationValue cell(ProcessObservationCell which) const;
+    /**
+     * Stores `value` as the cell `which`. A default ObservationValue takes
+     * no memory: most runs record only a few of the cells, and the
+     * production log holds every run.
+     */
+    void setCell(ProcessObservationCell which, const ObservationValue &value);
+
+    const ObservationValue eggsUsedActual() const { return cell(ProcessObservationCell::EggsUsedActual); }
+    const ObservationValue doughTemperatureC() const { return cell(ProcessObservationCell::DoughTemperatureC); }
+    const ObservationValue roomTemperatureC() const { return cell(ProcessObservationCell::RoomTemperatureC); }
+    const ObservationValue restingDurationMin() const { return cell(ProcessObservationCell::RestingDurationMin); }
+    const ObservationValue mixingDurationMin() const { return cell(ProcessObservationCell::MixingDurationMin); }
+    const ObservationValue extraWaterMl() const { return cell(ProcessObservationCell::ExtraWaterMl); }
+    const ObservationValue hydrationAdjustmentMl() const { return cell(ProcessObservationCell::HydrationAdjustmentMl); }
+    const ObservationValue liquidPhaseTotalMl() const { return cell(ProcessObservationCell::LiquidPhaseTotalMl); }
+    const ObservationValue targetDiameterMm() const { return cell(ProcessObservationCell::TargetDiameterMm); }
+    const ObservationValue actualDiameterMm() const { return cell(ProcessObservationCell::ActualDiameterMm); }
+    const ObservationValue cookingTemperatureC() const { return cell(ProcessObservationCell::CookingTemperatureC); }
+    const ObservationValue cookingDurationMin() const { return cell(ProcessObservationCell::CookingDurationMin); }
+    const ObservationValue loadSizeKg() const { return cell(ProcessObservationCell::LoadSizeKg); }
+    const ObservationValue coolingDurationMin() const { return cell(ProcessObservationCell::CoolingDurationMin); }
+    const ObservationValue dryingDurationMin() const { return cell(ProcessObservationCell::DryingDurationMin); }
+    const ObservationValue dryingTemperatureC() const { return cell(ProcessObservationCell::DryingTemperatureC); }
+    const ObservationValue dryingHumidityPct() const { return cell(ProcessObservationCell::DryingHumidityPct); }
+    const ObservationValue startingWetMassKg() const { return cell(ProcessObservationCell::StartingWetMassKg); }
+    const ObservationValue finishedMassKg() const { return cell(ProcessObservationCell::FinishedMassKg); }
+    const ObservationValue wasteMassKg() const { return cell(ProcessObservationCell::WasteMassKg); }
+    const ObservationValue rejectedMassKg() const { return cell(ProcessObservationCell::RejectedMassKg); }
+    const ObservationValue finalMoisturePct() const { return cell(ProcessObservationCell::FinalMoisturePct); }
+
+    void setEggsUsedActual(const ObservationValue &v) { setCell(ProcessObservationCell::EggsUsedActual, v); }
+    void setDoughTemperatureC(const ObservationValue &v) { setCell(ProcessObservationCell::DoughTemperatureC, v); }
+    void setRoomTemperatureC(const ObservationValue &v) { setCell(ProcessObservationCell::RoomTemperatureC, v); }
+    void setRestingDurationMin(const ObservationValue &v) { setCell(ProcessObservationCell::RestingDurationMin, v); }
+    void setMixingDurationMin(const ObservationValue &v) { setCell(ProcessObservationCell::MixingDurationMin, v); }
+    void setExtraWaterMl(const ObservationValue &v) { setCell(ProcessObservationCell::ExtraWaterMl, v); }
+    void setHydrationAdjustmentMl(const ObservationValue &v)
+    {
+        setCell(ProcessObservationCell::HydrationAdjustmentMl, v);
+    }
+    void setLiquidPhaseTotalMl(const ObservationValue &v) { setCell(ProcessObservationCell::LiquidPhaseTotalMl, v); }
+    void setTargetDiameterMm(const ObservationValue &v) { setCell(ProcessObservationCell::TargetDiameterMm, v); }
+    void setActualDiameterMm(const ObservationValue &v) { setCell(ProcessObservationCell::ActualDiameterMm, v); }
+    void setCookingTemperatureC(const ObservationValue &v) { setCell(ProcessObservationCell::CookingTemperatureC, v); }
+    void setCookingDurationMin(const ObservationValue &v) { setCell(ProcessObservationCell::CookingDurationMin, v); }
+    void setLoadSizeKg(const ObservationValue &v) { setCell(ProcessObservationCell::LoadSizeKg, v); }
+    void setCoolingDurationMin(const ObservationValue &v) { setCell(ProcessObservationCell::CoolingDurationMin, v); }
+    void setDryingDurationMin(const ObservationValue &v) { setCell(ProcessObservationCell::DryingDurationMin, v); }
+    void setDryingTemperatureC(const ObservationValue &v) { setCell(ProcessObservationCell::DryingTemperatureC, v); }
+    void setDryingHumidityPct(const ObservationValue &v) { setCell(ProcessObservationCell::DryingHumidityPct, v); }
+    void setStartingWetMassKg(const ObservationValue &v) { setCell(ProcessObservationCell::StartingWetMassKg, v); }
+    void setFinishedMassKg(const ObservationValue &v) { setCell(ProcessObservationCell::FinishedMassKg, v); }
+    void setWasteMassKg(const ObservationValue &v) { setCell(ProcessObservationCell::WasteMassKg, v); }
+    void setRejectedMassKg(const ObservationValue &v) { setCell(ProcessObservationCell::RejectedMassKg, v); }
+    void setFinalMoisturePct(const ObservationValue &v) { setCell(ProcessObservationCell::FinalMoisturePct, v); }
+
+    /**
      * True when nothing was observed: no cell carries content, every text is
      * empty and every code records nothing (see isObservationCodeRecorded()),
      * no recorded flag is set, every date is invalid and both lists are
@@ -178,6 +249,18 @@ struct ProductionProcessObservations
      * stored form in production/ProductionObservationsJson.cpp.
      */
     bool isEmpty() const;
+
+private:
+    struct StoredCell
+    {
+        ProcessObservationCell which;
+        ObservationValue value;
+    };
+    /** Only the cells that differ from a default ObservationValue, sorted by `which`. */
+    QList<StoredCell> m_cells;
+
+    /** Where `which` is or would be inserted in `m_cells`. */
+    qsizetype cellIndex(ProcessObservationCell which) const;
 };
 
 Q_DECLARE_METATYPE(ProductionProcessObservations)

@@ -139,8 +139,8 @@ void takeProductionRecord(BatchLabelRequest &request, const ProductionRecord &re
     request.hasFrozen = true;
     request.frozen = record.frozen;
     request.productionTimeUtc = record.producedAtUtc;
-    request.measuredFinishedKg = loggedPositiveValue(record.processObservations.finishedMassKg);
-    request.measuredMoisturePct = loggedPositiveValue(record.processObservations.finalMoisturePct);
+    request.measuredFinishedKg = loggedPositiveValue(record.processObservations.finishedMassKg());
+    request.measuredMoisturePct = loggedPositiveValue(record.processObservations.finalMoisturePct());
 }
 
 QString sanitizeExportFileName(const QString &text)

@@ -392,7 +392,7 @@ CommittedBatchFigures committedBatchFigures(const BatchRecord &batch, const Prod
                            || eggs.actualExtraWaterRecorded;
     // A logged batch keeps as the moisture it was measured at, not as the model dried it.
     const std::optional<double> measuredMoisture =
-        production ? loggedPositiveValue(production->processObservations.finalMoisturePct) : std::nullopt;
+        production ? loggedPositiveValue(production->processObservations.finalMoisturePct()) : std::nullopt;
     figures.shelfLifeRange = shelfLifeRange(shelfLifeRecipeOf(batch, storedSnapshots), inventoryRows, settings,
                                             catalog, dryingCodeForText(batch.dryingProfile), measuredMoisture);
     return figures;

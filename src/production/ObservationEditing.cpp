@@ -216,12 +216,15 @@ QString observationSaveDetail(const ProductionProcessObservations &o, int derive
 {
     int fields = 0;
     int measured = 0;
-    for (const ObservationValue *cell : {&o.eggsUsedActual, &o.finishedMassKg, &o.finalMoisturePct, &o.wasteMassKg,
-                                         &o.cookingDurationMin, &o.dryingDurationMin}) {
-        if (!cell->hasValue)
+    for (const ProcessObservationCell which :
+         {ProcessObservationCell::EggsUsedActual, ProcessObservationCell::FinishedMassKg,
+          ProcessObservationCell::FinalMoisturePct, ProcessObservationCell::WasteMassKg,
+          ProcessObservationCell::CookingDurationMin, ProcessObservationCell::DryingDurationMin}) {
+        const ObservationValue cell = o.cell(which);
+        if (!cell.hasValue)
             continue;
         ++fields;
-        if (cell->sourceType == ObservationSourceType::Measured)
+        if (cell.sourceType == ObservationSourceType::Measured)
             ++measured;
     }
     return QStringLiteral("fields=%1 measured=%2 derived_prefill=%3 lots=%4")

@@ -43,23 +43,27 @@ ObservationPrefillResult prefillObservationsFromCommittedBatch(const ProductionR
     int &count = result.derivedCount;
     QStringList &fields = result.derivedFields;
 
+    // The cells are held by value; each derived one is read, filled and put back.
+    const auto fill = [&](ProcessObservationCell which, double value, const QString &unit, const QString &label,
+                          const QString &fieldKey) {
+        ObservationValue cell = o.cell(which);
+        fillDerivedObservation(cell, value, unit, label, count, fields, fieldKey);
+        o.setCell(which, cell);
+    };
     if (batch) {
         if (batch->hasEggs)
-            fillDerivedObservation(o.eggsUsedActual, batch->eggsUsed, QStringLiteral("count"),
-                                   QStringLiteral("committed_batch.eggsUsed"), count, fields,
-                                   QStringLiteral("eggsUsedActual"));
+            fill(ProcessObservationCell::EggsUsedActual, batch->eggsUsed, QStringLiteral("count"),
+                 QStringLiteral("committed_batch.eggsUsed"), QStringLiteral("eggsUsedActual"));
         if (batch->hasLiquidMl)
-            fillDerivedObservation(o.liquidPhaseTotalMl, batch->liquidMlUsed, QStringLiteral("ml"),
-                                   QStringLiteral("committed_batch.liquidMlUsed"), count, fields,
-                                   QStringLiteral("liquidPhaseTotalMl"));
+            fill(ProcessObservationCell::LiquidPhaseTotalMl, batch->liquidMlUsed, QStringLiteral("ml"),
+                 QStringLiteral("committed_batch.liquidMlUsed"), QStringLiteral("liquidPhaseTotalMl"));
         if (batch->finishedKg > 0.0)
-            fillDerivedObservation(o.finishedMassKg, batch->finishedKg, QStringLiteral("kg"),
-                                   QStringLiteral("committed_batch.finishedKg_estimated"), count, fields,
-                                   QStringLiteral("finishedMassKg"));
+            fill(ProcessObservationCell::FinishedMassKg, batch->finishedKg, QStringLiteral("kg"),
+                 QStringLiteral("committed_batch.finishedKg_estimated"), QStringLiteral("finishedMassKg"));
     }
     if (record.frozen.wetMixKg > 0.0)
-        fillDerivedObservation(o.startingWetMassKg, record.frozen.wetMixKg, QStringLiteral("kg"),
-                               QStringLiteral("frozen.wetMixKg"), count, fields, QStringLiteral("startingWetMassKg"));
+        fill(ProcessObservationCell::StartingWetMassKg, record.frozen.wetMixKg, QStringLiteral("kg"),
+             QStringLiteral("frozen.wetMixKg"), QStringLiteral("startingWetMassKg"));
 
     if (o.ingredientUsages.isEmpty() && !record.frozen.items.isEmpty()) {
         for (const ProductionRecordItem &item : record.frozen.items) {

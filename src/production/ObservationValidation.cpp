@@ -20,31 +20,31 @@ using Observations = ProductionProcessObservations;
 struct CellRule
 {
     const char *key;
-    ObservationValue Observations::*member;
+    ProcessObservationCell cell;
 };
 
 constexpr CellRule kNonNegative[] = {
-    {"eggsUsedActual", &Observations::eggsUsedActual},
-    {"extraWaterMl", &Observations::extraWaterMl},
-    {"hydrationAdjustmentMl", &Observations::hydrationAdjustmentMl},
-    {"liquidPhaseTotalMl", &Observations::liquidPhaseTotalMl},
-    {"restingDurationMin", &Observations::restingDurationMin},
-    {"mixingDurationMin", &Observations::mixingDurationMin},
-    {"cookingDurationMin", &Observations::cookingDurationMin},
-    {"coolingDurationMin", &Observations::coolingDurationMin},
-    {"dryingDurationMin", &Observations::dryingDurationMin},
-    {"startingWetMassKg", &Observations::startingWetMassKg},
-    {"finishedMassKg", &Observations::finishedMassKg},
-    {"wasteMassKg", &Observations::wasteMassKg},
-    {"rejectedMassKg", &Observations::rejectedMassKg},
-    {"loadSizeKg", &Observations::loadSizeKg},
-    {"targetDiameterMm", &Observations::targetDiameterMm},
-    {"actualDiameterMm", &Observations::actualDiameterMm},
+    {"eggsUsedActual", ProcessObservationCell::EggsUsedActual},
+    {"extraWaterMl", ProcessObservationCell::ExtraWaterMl},
+    {"hydrationAdjustmentMl", ProcessObservationCell::HydrationAdjustmentMl},
+    {"liquidPhaseTotalMl", ProcessObservationCell::LiquidPhaseTotalMl},
+    {"restingDurationMin", ProcessObservationCell::RestingDurationMin},
+    {"mixingDurationMin", ProcessObservationCell::MixingDurationMin},
+    {"cookingDurationMin", ProcessObservationCell::CookingDurationMin},
+    {"coolingDurationMin", ProcessObservationCell::CoolingDurationMin},
+    {"dryingDurationMin", ProcessObservationCell::DryingDurationMin},
+    {"startingWetMassKg", ProcessObservationCell::StartingWetMassKg},
+    {"finishedMassKg", ProcessObservationCell::FinishedMassKg},
+    {"wasteMassKg", ProcessObservationCell::WasteMassKg},
+    {"rejectedMassKg", ProcessObservationCell::RejectedMassKg},
+    {"loadSizeKg", ProcessObservationCell::LoadSizeKg},
+    {"targetDiameterMm", ProcessObservationCell::TargetDiameterMm},
+    {"actualDiameterMm", ProcessObservationCell::ActualDiameterMm},
 };
 
 constexpr CellRule kPercentages[] = {
-    {"finalMoisturePct", &Observations::finalMoisturePct},
-    {"dryingHumidityPct", &Observations::dryingHumidityPct},
+    {"finalMoisturePct", ProcessObservationCell::FinalMoisturePct},
+    {"dryingHumidityPct", ProcessObservationCell::DryingHumidityPct},
 };
 
 // Beyond this the mass is above the input only by rounding.
@@ -52,18 +52,18 @@ constexpr double kMassTolerance = 1e-9;
 
 struct HealthRule
 {
-    ObservationValue Observations::*member;
+    ProcessObservationCell cell;
     bool notNegative;
     bool percent;
 };
 
 constexpr HealthRule kHealth[] = {
-    {&Observations::finishedMassKg, true, false},   {&Observations::wasteMassKg, true, false},
-    {&Observations::rejectedMassKg, true, false},   {&Observations::startingWetMassKg, true, false},
-    {&Observations::loadSizeKg, true, false},       {&Observations::eggsUsedActual, false, false},
-    {&Observations::extraWaterMl, false, false},    {&Observations::cookingDurationMin, false, false},
-    {&Observations::dryingDurationMin, false, false}, {&Observations::actualDiameterMm, false, false},
-    {&Observations::finalMoisturePct, false, true}, {&Observations::dryingHumidityPct, false, true},
+    {ProcessObservationCell::FinishedMassKg, true, false}, {ProcessObservationCell::WasteMassKg, true, false},
+    {ProcessObservationCell::RejectedMassKg, true, false}, {ProcessObservationCell::StartingWetMassKg, true, false},
+    {ProcessObservationCell::LoadSizeKg, true, false}, {ProcessObservationCell::EggsUsedActual, false, false},
+    {ProcessObservationCell::ExtraWaterMl, false, false}, {ProcessObservationCell::CookingDurationMin, false, false},
+    {ProcessObservationCell::DryingDurationMin, false, false}, {ProcessObservationCell::ActualDiameterMm, false, false},
+    {ProcessObservationCell::FinalMoisturePct, false, true}, {ProcessObservationCell::DryingHumidityPct, false, true},
 };
 
 FieldValidationIssue issue(const char *field, const QString &message, bool isError)
@@ -82,7 +82,7 @@ QList<FieldValidationIssue> validateProductionObservations(const ProductionProce
 {
     QList<FieldValidationIssue> issues;
     for (const CellRule &rule : kNonNegative) {
-        const ObservationValue &cell = o.*(rule.member);
+        const ObservationValue cell = o.cell(rule.cell);
         if (!cell.hasValue)
             continue;
         if (!std::isfinite(cell.value))
@@ -91,7 +91,7 @@ QList<FieldValidationIssue> validateProductionObservations(const ProductionProce
             issues << issue(rule.key, Text::tr("Value must not be negative."), true);
     }
     for (const CellRule &rule : kPercentages) {
-        const ObservationValue &cell = o.*(rule.member);
+        const ObservationValue cell = o.cell(rule.cell);
         if (cell.hasValue && !(std::isfinite(cell.value) && cell.value >= 0.0 && cell.value <= 100.0))
             issues << issue(rule.key,
                             Text::tr("Percentage must be between %1 and %2.")
@@ -102,11 +102,11 @@ QList<FieldValidationIssue> validateProductionObservations(const ProductionProce
         issues << issue("dryingEndUtc", Text::tr("Drying end must not be before drying start."), true);
 
     if (inputMassKg > 0.0) {
-        if (above(o.wasteMassKg, inputMassKg + kMassTolerance))
+        if (above(o.wasteMassKg(), inputMassKg + kMassTolerance))
             issues << issue("wasteMassKg", Text::tr("Waste mass exceeds supported input mass."), true);
-        if (above(o.rejectedMassKg, inputMassKg + kMassTolerance))
+        if (above(o.rejectedMassKg(), inputMassKg + kMassTolerance))
             issues << issue("rejectedMassKg", Text::tr("Rejected mass exceeds supported input mass."), true);
-        if (above(o.finishedMassKg, 1.5 * inputMassKg))
+        if (above(o.finishedMassKg(), 1.5 * inputMassKg))
             issues << issue("finishedMassKg",
                             Text::tr("Finished mass is unusually high relative to input (warning)."), false);
     }
@@ -138,7 +138,7 @@ ObservationHealthCounts countObservationHealth(const ProductionProcessObservatio
 {
     ObservationHealthCounts counts;
     for (const HealthRule &rule : kHealth) {
-        const ObservationValue &cell = o.*(rule.member);
+        const ObservationValue cell = o.cell(rule.cell);
         if (!cell.hasValue)
             continue;
         if (!std::isfinite(cell.value))

@@ -68,14 +68,14 @@ QString productionEvidenceText(const ProductionRecord &record)
         lines << Text::tr("No process observations recorded (valid legacy absence).");
         return lines.join(QLatin1Char('\n'));
     }
-    appendObservationValueLines(lines, Text::tr("Eggs used"), o.eggsUsedActual, true);
-    appendObservationValueLines(lines, Text::tr("Liquid total"), o.liquidPhaseTotalMl, true);
-    appendObservationValueLines(lines, Text::tr("Extra water"), o.extraWaterMl, true);
-    appendObservationValueLines(lines, Text::tr("Finished mass"), o.finishedMassKg, true);
-    appendObservationValueLines(lines, Text::tr("Waste mass"), o.wasteMassKg, true);
-    appendObservationValueLines(lines, Text::tr("Final moisture"), o.finalMoisturePct, true);
-    appendObservationValueLines(lines, Text::tr("Cooking duration"), o.cookingDurationMin, true);
-    appendObservationValueLines(lines, Text::tr("Drying duration"), o.dryingDurationMin, true);
+    appendObservationValueLines(lines, Text::tr("Eggs used"), o.eggsUsedActual(), true);
+    appendObservationValueLines(lines, Text::tr("Liquid total"), o.liquidPhaseTotalMl(), true);
+    appendObservationValueLines(lines, Text::tr("Extra water"), o.extraWaterMl(), true);
+    appendObservationValueLines(lines, Text::tr("Finished mass"), o.finishedMassKg(), true);
+    appendObservationValueLines(lines, Text::tr("Waste mass"), o.wasteMassKg(), true);
+    appendObservationValueLines(lines, Text::tr("Final moisture"), o.finalMoisturePct(), true);
+    appendObservationValueLines(lines, Text::tr("Cooking duration"), o.cookingDurationMin(), true);
+    appendObservationValueLines(lines, Text::tr("Drying duration"), o.dryingDurationMin(), true);
     if (!o.cookingMethod.isEmpty())
         lines << QStringLiteral("%1: %2").arg(Text::tr("Cooking method"), o.cookingMethod);
     if (o.updatedAtUtc.isValid())
@@ -93,11 +93,11 @@ QString productionEvidenceText(const ProductionRecord &record)
         }
     }
     QStringList missing;
-    if (!o.finalMoisturePct.hasValue)
+    if (!o.finalMoisturePct().hasValue)
         missing << Text::tr("final moisture");
-    if (!o.finishedMassKg.hasValue)
+    if (!o.finishedMassKg().hasValue)
         missing << Text::tr("finished mass");
-    if (!o.wasteMassKg.hasValue)
+    if (!o.wasteMassKg().hasValue)
         missing << Text::tr("waste");
     if (!missing.isEmpty())
         lines << QString() << Text::tr("Missing evidence summary") + QStringLiteral(": ") + missing.join(QStringLiteral(", "));

@@ -104,13 +104,13 @@ void collectMetricValues(const ProductionRecord &record, QList<double> (&values)
     appendPositive(values[HydrationPercent], frozen.hydrationPercent);
     appendYield(values[YieldPercent], record);
     const ProductionProcessObservations &observed = record.processObservations;
-    appendCell(values[FinishedMassKg], observed.finishedMassKg);
-    appendCell(values[WasteMassKg], observed.wasteMassKg);
-    appendCell(values[FinalMoisturePct], observed.finalMoisturePct);
-    appendCell(values[CookingDurationMin], observed.cookingDurationMin);
-    appendCell(values[DryingDurationMin], observed.dryingDurationMin);
-    appendCell(values[ActualDiameterMm], observed.actualDiameterMm);
-    appendCell(values[ExtraWaterMl], observed.extraWaterMl);
+    appendCell(values[FinishedMassKg], observed.finishedMassKg());
+    appendCell(values[WasteMassKg], observed.wasteMassKg());
+    appendCell(values[FinalMoisturePct], observed.finalMoisturePct());
+    appendCell(values[CookingDurationMin], observed.cookingDurationMin());
+    appendCell(values[DryingDurationMin], observed.dryingDurationMin());
+    appendCell(values[ActualDiameterMm], observed.actualDiameterMm());
+    appendCell(values[ExtraWaterMl], observed.extraWaterMl());
 }
 
 void addDuplicateAnomaly(ProductionIntelligenceReport &report, const QString &displayId)
@@ -676,7 +676,7 @@ ProductionIntelligenceReport analyzeProductionIntelligence(const QList<Productio
     QList<double> moistures;
     for (const ProductionRecord *record : chronologicalRecords(included)) {
         appendYield(yields, *record);
-        appendCell(moistures, record->processObservations.finalMoisturePct);
+        appendCell(moistures, record->processObservations.finalMoisturePct());
     }
     describeProductionTrend(report, QStringLiteral("yield_percent"), yields);
     describeProductionTrend(report, QStringLiteral("final_moisture_pct"), moistures);

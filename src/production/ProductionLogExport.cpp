@@ -61,7 +61,7 @@ QList<EggSystemColumn> productionLogOutcomeColumns(const ProductionRecord &recor
         basis = outcome.finishedMeasured ? Text::tr("Weighed") : outcome.hasYield ? Text::tr("Estimated at commit")
                                                                                   : Text::tr("Batch size");
     columns << textColumn(QStringLiteral("finished_basis"), Text::tr("Finished kg basis"), basis);
-    const ObservationValue &moisture = observed.finalMoisturePct;
+    const ObservationValue moisture = observed.finalMoisturePct();
     columns << numberColumn(QStringLiteral("final_moisture_pct"), Text::tr("Final moisture %"),
                             moisture.hasValue && std::isfinite(moisture.value), moisture.value, 1);
     columns << textColumn(QStringLiteral("hardness_vs_prediction"), Text::tr("Hardness vs prediction"),

@@ -15,33 +15,33 @@ using Observations = ProductionProcessObservations;
 struct CellKey
 {
     const char *key;
-    ObservationValue Observations::*member;
+    ProcessObservationCell cell;
 };
 
 // The 22 value cells in record order.
 constexpr CellKey kCells[] = {
-    {"eggsUsedActual", &Observations::eggsUsedActual},
-    {"doughTemperatureC", &Observations::doughTemperatureC},
-    {"roomTemperatureC", &Observations::roomTemperatureC},
-    {"restingDurationMin", &Observations::restingDurationMin},
-    {"mixingDurationMin", &Observations::mixingDurationMin},
-    {"extraWaterMl", &Observations::extraWaterMl},
-    {"hydrationAdjustmentMl", &Observations::hydrationAdjustmentMl},
-    {"liquidPhaseTotalMl", &Observations::liquidPhaseTotalMl},
-    {"targetDiameterMm", &Observations::targetDiameterMm},
-    {"actualDiameterMm", &Observations::actualDiameterMm},
-    {"cookingTemperatureC", &Observations::cookingTemperatureC},
-    {"cookingDurationMin", &Observations::cookingDurationMin},
-    {"loadSizeKg", &Observations::loadSizeKg},
-    {"coolingDurationMin", &Observations::coolingDurationMin},
-    {"dryingDurationMin", &Observations::dryingDurationMin},
-    {"dryingTemperatureC", &Observations::dryingTemperatureC},
-    {"dryingHumidityPct", &Observations::dryingHumidityPct},
-    {"startingWetMassKg", &Observations::startingWetMassKg},
-    {"finishedMassKg", &Observations::finishedMassKg},
-    {"wasteMassKg", &Observations::wasteMassKg},
-    {"rejectedMassKg", &Observations::rejectedMassKg},
-    {"finalMoisturePct", &Observations::finalMoisturePct},
+    {"eggsUsedActual", ProcessObservationCell::EggsUsedActual},
+    {"doughTemperatureC", ProcessObservationCell::DoughTemperatureC},
+    {"roomTemperatureC", ProcessObservationCell::RoomTemperatureC},
+    {"restingDurationMin", ProcessObservationCell::RestingDurationMin},
+    {"mixingDurationMin", ProcessObservationCell::MixingDurationMin},
+    {"extraWaterMl", ProcessObservationCell::ExtraWaterMl},
+    {"hydrationAdjustmentMl", ProcessObservationCell::HydrationAdjustmentMl},
+    {"liquidPhaseTotalMl", ProcessObservationCell::LiquidPhaseTotalMl},
+    {"targetDiameterMm", ProcessObservationCell::TargetDiameterMm},
+    {"actualDiameterMm", ProcessObservationCell::ActualDiameterMm},
+    {"cookingTemperatureC", ProcessObservationCell::CookingTemperatureC},
+    {"cookingDurationMin", ProcessObservationCell::CookingDurationMin},
+    {"loadSizeKg", ProcessObservationCell::LoadSizeKg},
+    {"coolingDurationMin", ProcessObservationCell::CoolingDurationMin},
+    {"dryingDurationMin", ProcessObservationCell::DryingDurationMin},
+    {"dryingTemperatureC", ProcessObservationCell::DryingTemperatureC},
+    {"dryingHumidityPct", ProcessObservationCell::DryingHumidityPct},
+    {"startingWetMassKg", ProcessObservationCell::StartingWetMassKg},
+    {"finishedMassKg", ProcessObservationCell::FinishedMassKg},
+    {"wasteMassKg", ProcessObservationCell::WasteMassKg},
+    {"rejectedMassKg", ProcessObservationCell::RejectedMassKg},
+    {"finalMoisturePct", ProcessObservationCell::FinalMoisturePct},
 };
 
 struct TextKey
@@ -161,7 +161,7 @@ void readHours(const QJsonObject &o, const char *flagKey, const char *valueKey, 
 bool ProductionProcessObservations::isEmpty() const
 {
     for (const CellKey &c : kCells) {
-        if (cellHasContent(this->*(c.member)))
+        if (cellHasContent(cell(c.cell)))
             return false;
     }
     for (const TextKey &t : kTexts) {
@@ -264,7 +264,7 @@ QJsonObject writeProductionObservationsJson(const ProductionProcessObservations 
     QJsonObject o;
     o.insert(QStringLiteral("schemaVersion"), obs.schemaVersion);
     for (const CellKey &c : kCells) {
-        const ObservationValue &cell = obs.*(c.member);
+        const ObservationValue cell = obs.cell(c.cell);
         if (cellHasContent(cell) || !cell.note.isEmpty())
             o.insert(QLatin1String(c.key), writeObservationValueJson(cell));
     }
@@ -313,7 +313,7 @@ ProductionProcessObservations readProductionObservationsJson(const QJsonObject &
     const QJsonValue version = o.value(QLatin1String("schemaVersion"));
     obs.schemaVersion = JsonFields::wholeNumber(version, 1);
     for (const CellKey &c : kCells)
-        obs.*(c.member) = readCellAt(o, c.key);
+        obs.setCell(c.cell, readCellAt(o, c.key));
     for (const TextKey &t : kTexts) {
         const QString value = JsonFields::text(o, t.key);
         obs.*(t.member) = t.isCode ? value.trimmed() : value;
@@ -355,10 +355,14 @@ ObservationRepairResult repairProductionObservations(bool *hasProcessObservation
     if (!hasProcessObservations || !observations)
         return result;
 
-    for (ObservationValue *cell : {&observations->finishedMassKg, &observations->eggsUsedActual,
-                                   &observations->liquidPhaseTotalMl, &observations->startingWetMassKg}) {
-        if (downgradeMeasuredToDerived(cell, &result.codes))
+    for (const ProcessObservationCell which :
+         {ProcessObservationCell::FinishedMassKg, ProcessObservationCell::EggsUsedActual,
+          ProcessObservationCell::LiquidPhaseTotalMl, ProcessObservationCell::StartingWetMassKg}) {
+        ObservationValue cell = observations->cell(which);
+        if (downgradeMeasuredToDerived(&cell, &result.codes)) {
+            observations->setCell(which, cell);
             result.changed = true;
+        }
     }
 
     QList<ProductionIngredientUsage> kept;

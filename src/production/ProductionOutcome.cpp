@@ -24,12 +24,12 @@ ProductionOutcome productionOutcome(const ProductionRecord &record)
     const ProductionProcessObservations &observed = record.processObservations;
     const ProductionFrozenSnapshot &frozen = record.frozen;
     outcome.wetMassKg = frozen.wetMixKg > kTiny ? frozen.wetMixKg : 0.0;
-    if (const std::optional<double> weighed = loggedPositiveValue(observed.finishedMassKg)) {
+    if (const std::optional<double> weighed = loggedPositiveValue(observed.finishedMassKg())) {
         outcome.finishedKg = *weighed;
         outcome.hasFinishedKg = true;
         outcome.finishedMeasured = true;
         // A weighed finished mass goes with a weighed wet mass when there is one.
-        if (const std::optional<double> wet = loggedPositiveValue(observed.startingWetMassKg))
+        if (const std::optional<double> wet = loggedPositiveValue(observed.startingWetMassKg()))
             outcome.wetMassKg = *wet;
     } else if (frozen.wetMixKg > kTiny && frozen.yieldFactor > kTiny) {
         outcome.finishedKg = frozen.wetMixKg * frozen.yieldFactor;

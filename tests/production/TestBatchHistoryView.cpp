@@ -92,11 +92,11 @@ void TestBatchHistoryView::weighedOutcomeReplacesTheEstimate()
     committed.costPerKgFinished = 38.0 / 7.95;
     ProductionRecord logged;
     logged.batchId = QStringLiteral("B7");
-    logged.processObservations.finishedMassKg =
-        makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+    logged.processObservations.setFinishedMassKg(
+        makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
     ProductionRecord other;
     other.batchId = QStringLiteral("B8");
-    other.processObservations.finishedMassKg = logged.processObservations.finishedMassKg;
+    other.processObservations.setFinishedMassKg(logged.processObservations.finishedMassKg());
     const QStringList headers = BatchHistoryView::headers();
     const int yieldColumn = int(headers.indexOf(QStringLiteral("Yield (kg)")));
     const int costColumn = int(headers.indexOf(QStringLiteral("€/kg")));

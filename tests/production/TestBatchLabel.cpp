@@ -258,10 +258,10 @@ void TestBatchLabel::loggedOutcomeOnTheLabel()
 
     ProductionRecord record;
     record.batchId = request.batch.batchId;
-    record.processObservations.finishedMassKg =
-        makeObservationValue(5.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
-    record.processObservations.finalMoisturePct =
-        makeObservationValue(30.0, ObservationSourceType::Measured, QStringLiteral("%"), 1.0);
+    record.processObservations.setFinishedMassKg(
+        makeObservationValue(5.2, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
+    record.processObservations.setFinalMoisturePct(
+        makeObservationValue(30.0, ObservationSourceType::Measured, QStringLiteral("%"), 1.0));
     takeProductionRecord(request, record);
     const BatchLabel logged = buildBatchLabel(request);
     QCOMPARE(logged.finishedKgText, QStringLiteral("5.20"));

@@ -523,8 +523,8 @@ void TestBatchPlanning::shelfLifeOfALoggedBatchReadsItsMeasuredMoisture()
     const auto rangeWith = [&](double loggedMoisture) {
         ProductionRecord production;
         if (loggedMoisture >= 0.0)
-            production.processObservations.finalMoisturePct =
-                makeObservationValue(loggedMoisture, ObservationSourceType::Measured, QStringLiteral("%"), 1.0);
+            production.processObservations.setFinalMoisturePct(
+                makeObservationValue(loggedMoisture, ObservationSourceType::Measured, QStringLiteral("%"), 1.0));
         return BatchPlanning::committedBatchFigures(batch, &production, {}, settings, {}, &catalog).shelfLifeRange;
     };
     const QString dried = rangeWith(-1.0);

@@ -297,8 +297,10 @@ void TestObservationEditing::usageRows()
 void TestObservationEditing::saveTexts()
 {
     ProductionProcessObservations observations;
-    observations.wasteMassKg = makeObservationValue(9.0, ObservationSourceType::UserEntered, QStringLiteral("kg"), 0.8);
-    observations.finishedMassKg = makeObservationValue(2.0, ObservationSourceType::Measured, QStringLiteral("kg"), 0.8);
+    observations.setWasteMassKg(
+        makeObservationValue(9.0, ObservationSourceType::UserEntered, QStringLiteral("kg"), 0.8));
+    observations.setFinishedMassKg(
+        makeObservationValue(2.0, ObservationSourceType::Measured, QStringLiteral("kg"), 0.8));
     observations.ingredientUsages.resize(3);
     QCOMPARE(observationSaveDetail(observations, 4), QStringLiteral("fields=2 measured=1 derived_prefill=4 lots=3"));
 

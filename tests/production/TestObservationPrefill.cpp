@@ -59,7 +59,7 @@ void TestObservationPrefill::fullPrefill()
     QCOMPARE(r.derivedFields, (QStringList{"eggsUsedActual", "liquidPhaseTotalMl", "finishedMassKg",
                                             "startingWetMassKg", "ingredientUsages"}));
     QCOMPARE(r.derivedCount, 5);
-    const ObservationValue &eggs = r.observations.eggsUsedActual;
+    const ObservationValue &eggs = r.observations.eggsUsedActual();
     QVERIFY(eggs.hasValue);
     QCOMPARE(eggs.value, 20.0);
     QCOMPARE(eggs.unit, QStringLiteral("count"));
@@ -67,9 +67,9 @@ void TestObservationPrefill::fullPrefill()
     QCOMPARE(eggs.sourceType, ObservationSourceType::DerivedFromFrozenSnapshot);
     QCOMPARE(eggs.confidence01, 0.55);
     QVERIFY(eggs.recordedAtUtc >= before);
-    QCOMPARE(r.observations.finishedMassKg.note, QStringLiteral("committed_batch.finishedKg_estimated"));
-    QCOMPARE(r.observations.startingWetMassKg.value, 3.2);
-    QCOMPARE(r.observations.startingWetMassKg.note, QStringLiteral("frozen.wetMixKg"));
+    QCOMPARE(r.observations.finishedMassKg().note, QStringLiteral("committed_batch.finishedKg_estimated"));
+    QCOMPARE(r.observations.startingWetMassKg().value, 3.2);
+    QCOMPARE(r.observations.startingWetMassKg().note, QStringLiteral("frozen.wetMixKg"));
 
     QCOMPARE(r.observations.ingredientUsages.size(), 2);
     const ProductionIngredientUsage &fish = r.observations.ingredientUsages.at(0);
@@ -101,10 +101,10 @@ void TestObservationPrefill::observedCellsStay()
     QFETCH(bool, listed);
 
     ProductionRecord record;
-    record.processObservations.finishedMassKg =
-        makeObservationValue(5.0, ObservationSourceType(source), QStringLiteral("kg"), 1.0);
+    record.processObservations.setFinishedMassKg(
+        makeObservationValue(5.0, ObservationSourceType(source), QStringLiteral("kg"), 1.0));
     const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, batch("B1"), {});
-    QCOMPARE(r.observations.finishedMassKg.value, expected);
+    QCOMPARE(r.observations.finishedMassKg().value, expected);
     QCOMPARE(r.derivedFields.contains(QStringLiteral("finishedMassKg")), listed);
 }
 
@@ -117,9 +117,9 @@ void TestObservationPrefill::unrecordedBatchFigures()
     b.liquidMlUsed = 0; // recorded zero is filled
     b.finishedKg = 0;
     const ObservationPrefillResult r = prefillObservationsFromCommittedBatch(record, b, {});
-    QVERIFY(!r.observations.eggsUsedActual.hasValue);
-    QVERIFY(r.observations.liquidPhaseTotalMl.hasValue);
-    QCOMPARE(r.observations.liquidPhaseTotalMl.value, 0.0);
+    QVERIFY(!r.observations.eggsUsedActual().hasValue);
+    QVERIFY(r.observations.liquidPhaseTotalMl().hasValue);
+    QCOMPARE(r.observations.liquidPhaseTotalMl().value, 0.0);
     QCOMPARE(r.derivedFields, QStringList{"liquidPhaseTotalMl"});
 
     const ObservationPrefillResult none = prefillObservationsFromCommittedBatch(record, std::nullopt, {});

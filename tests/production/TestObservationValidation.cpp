@@ -63,38 +63,40 @@ void TestObservationValidation::validation_data()
     const QString duplicate = QStringLiteral("ingredientUsages|Duplicate lot assignment for the same ingredient.|E");
 
     QTest::addRow("negative number without a value") << Setter([](auto &o) {
-        o.wasteMassKg.value = -3;
+        ObservationValue waste;
+        waste.value = -3;
+        o.setWasteMassKg(waste);
     }) << 10.0 << QStringList{} << false;
-    QTest::addRow("waste within rounding") << Setter([](auto &o) { o.wasteMassKg = cell(10.0000000005); }) << 10.0
+    QTest::addRow("waste within rounding") << Setter([](auto &o) { o.setWasteMassKg(cell(10.0000000005)); }) << 10.0
                                            << QStringList{} << false;
-    QTest::addRow("waste above input") << Setter([](auto &o) { o.wasteMassKg = cell(10.00001); }) << 10.0
+    QTest::addRow("waste above input") << Setter([](auto &o) { o.setWasteMassKg(cell(10.00001)); }) << 10.0
                                        << QStringList{waste} << true;
     QTest::addRow("rejected above input")
-        << Setter([](auto &o) { o.rejectedMassKg = cell(11); }) << 10.0
+        << Setter([](auto &o) { o.setRejectedMassKg(cell(11)); }) << 10.0
         << QStringList{QStringLiteral("rejectedMassKg|Rejected mass exceeds supported input mass.|E")} << true;
-    QTest::addRow("finished 15 passes") << Setter([](auto &o) { o.finishedMassKg = cell(15); }) << 10.0
+    QTest::addRow("finished 15 passes") << Setter([](auto &o) { o.setFinishedMassKg(cell(15)); }) << 10.0
                                         << QStringList{} << false;
     QTest::addRow("finished 15.01 warns")
-        << Setter([](auto &o) { o.finishedMassKg = cell(15.01); }) << 10.0
+        << Setter([](auto &o) { o.setFinishedMassKg(cell(15.01)); }) << 10.0
         << QStringList{QStringLiteral("finishedMassKg|Finished mass is unusually high relative to input (warning).|W")}
         << false;
     QTest::addRow("no input mass switches mass rules off") << Setter([](auto &o) {
-        o.wasteMassKg = cell(50);
-        o.finishedMassKg = cell(99);
+        o.setWasteMassKg(cell(50));
+        o.setFinishedMassKg(cell(99));
     }) << 0.0 << QStringList{} << false;
-    QTest::addRow("moisture 100 passes") << Setter([](auto &o) { o.finalMoisturePct = cell(100, "%"); }) << 10.0
+    QTest::addRow("moisture 100 passes") << Setter([](auto &o) { o.setFinalMoisturePct(cell(100, "%")); }) << 10.0
                                          << QStringList{} << false;
-    QTest::addRow("moisture 100.5") << Setter([](auto &o) { o.finalMoisturePct = cell(100.5, "%"); }) << 10.0
+    QTest::addRow("moisture 100.5") << Setter([](auto &o) { o.setFinalMoisturePct(cell(100.5, "%")); }) << 10.0
                                     << QStringList{percent} << true;
-    QTest::addRow("moisture NaN") << Setter([](auto &o) { o.finalMoisturePct = cell(kNaN, "%"); }) << 10.0
+    QTest::addRow("moisture NaN") << Setter([](auto &o) { o.setFinalMoisturePct(cell(kNaN, "%")); }) << 10.0
                                   << QStringList{percent} << true;
     QTest::addRow("NaN waste once, no mass issue")
-        << Setter([](auto &o) { o.wasteMassKg = cell(kNaN); }) << 10.0
+        << Setter([](auto &o) { o.setWasteMassKg(cell(kNaN)); }) << 10.0
         << QStringList{QStringLiteral("wasteMassKg|Value must be a finite number.|E")} << true;
-    QTest::addRow("negative eggs") << Setter([](auto &o) { o.eggsUsedActual = cell(-1, "count"); }) << 10.0
+    QTest::addRow("negative eggs") << Setter([](auto &o) { o.setEggsUsedActual(cell(-1, "count")); }) << 10.0
                                    << QStringList{QStringLiteral("eggsUsedActual|Value must not be negative.|E")}
                                    << true;
-    QTest::addRow("temperatures are not checked") << Setter([](auto &o) { o.doughTemperatureC = cell(-40, "C"); })
+    QTest::addRow("temperatures are not checked") << Setter([](auto &o) { o.setDoughTemperatureC(cell(-40, "C")); })
                                                   << 10.0 << QStringList{} << false;
     QTest::addRow("drying end equal to start") << Setter([](auto &o) {
         o.dryingStartUtc = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC);
@@ -115,7 +117,7 @@ void TestObservationValidation::validation_data()
         r.evidenceSource = ObservationSourceType::Measured;
         r.amount = cell(120, "g", ObservationSourceType::DerivedFromFrozenSnapshot);
         o.ingredientUsages = {r};
-        o.finishedMassKg = cell(16);
+        o.setFinishedMassKg(cell(16));
     }) << 10.0
                                                      << QStringList{QStringLiteral("finishedMassKg|Finished mass is unusually high relative to input (warning).|W"),
                                                                     QStringLiteral("ingredientUsages|Derived amount labelled as measured (repairable).|W")}
@@ -143,15 +145,15 @@ void TestObservationValidation::healthCounts_data()
 
     QTest::addRow("measured but committed_batch in capitals")
         << Setter([](auto &o) {
-               o.finishedMassKg = cell(3, "kg", ObservationSourceType::Measured, "from COMMITTED_BATCH");
+               o.setFinishedMassKg(cell(3, "kg", ObservationSourceType::Measured, "from COMMITTED_BATCH"));
            })
         << QList<int>{0, 0, 0, 1, 0};
-    QTest::addRow("humidity 120 without unit") << Setter([](auto &o) { o.dryingHumidityPct = cell(120, " "); })
+    QTest::addRow("humidity 120 without unit") << Setter([](auto &o) { o.setDryingHumidityPct(cell(120, " ")); })
                                                << QList<int>{0, 0, 1, 0, 1};
     QTest::addRow("negative waste, non-finite eggs") << Setter([](auto &o) {
-        o.wasteMassKg = cell(-1);
-        o.eggsUsedActual = cell(kNaN, "count");
-        o.extraWaterMl = cell(-5, "ml");
+        o.setWasteMassKg(cell(-1));
+        o.setEggsUsedActual(cell(kNaN, "count"));
+        o.setExtraWaterMl(cell(-5, "ml"));
     }) << QList<int>{1, 1, 0, 0, 0};
 }
 

@@ -484,8 +484,8 @@ void TestProductionIntelligence::loggedFinishedMassGivesTheYield()
         record.frozen.yieldFactor = 0.97;
         record.producedAtUtc = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).addDays(i);
         if (weighed[i] > 0.0)
-            record.processObservations.finishedMassKg =
-                makeObservationValue(weighed[i], ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+            record.processObservations.setFinishedMassKg(
+                makeObservationValue(weighed[i], ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
         log << record;
     }
     const ProductionIntelligenceReport report = analyzeProductionIntelligence(log, {});
@@ -573,9 +573,9 @@ void TestProductionIntelligence::cookingMethods()
              QStringLiteral("Descriptive"));
 
     // Observed values enter their metrics, zeros and negatives too, but never a non-finite one.
-    log[0].processObservations.wasteMassKg = observed(0.0);
-    log[1].processObservations.extraWaterMl = observed(-5.0);
-    log[2].processObservations.finalMoisturePct = observed(std::numeric_limits<double>::quiet_NaN());
+    log[0].processObservations.setWasteMassKg(observed(0.0));
+    log[1].processObservations.setExtraWaterMl(observed(-5.0));
+    log[2].processObservations.setFinalMoisturePct(observed(std::numeric_limits<double>::quiet_NaN()));
     const ProductionIntelligenceReport report = analyzeProductionIntelligence(log, {});
     QCOMPARE(metricById(report, QStringLiteral("waste_mass_kg")).availableCount, 1);
     QCOMPARE(metricById(report, QStringLiteral("extra_water_ml")).min, -5.0);

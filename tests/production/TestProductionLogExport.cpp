@@ -124,8 +124,8 @@ void TestProductionLogExport::outcomeColumns()
     r.frozen.items = {meal, corn};
     if (logged) {
         r.hasProcessObservations = true;
-        r.processObservations.finishedMassKg =
-            makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        r.processObservations.setFinishedMassKg(
+            makeObservationValue(7.6, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
         r.processObservations.notes = QStringLiteral("Rolled well, =slightly soft");
         r.processObservations.hardnessVsExpectedId = QStringLiteral("softer");
     }

@@ -74,8 +74,8 @@ void TestProductionLogView::outcomeCells()
     r.frozen.wetMixKg = 8.2;
     r.frozen.yieldFactor = 0.97;
     if (weighedKg > 0.0)
-        r.processObservations.finishedMassKg =
-            makeObservationValue(weighedKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        r.processObservations.setFinishedMassKg(
+            makeObservationValue(weighedKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
     const QStringList headers = ProductionLogView::headers();
     const QStringList cells = ProductionLogView::rows({r}, {}).first().cells;
     QCOMPARE(cells.at(headers.indexOf(QStringLiteral("Finished kg"))), finished);

@@ -122,13 +122,15 @@ void TestProductionObservationsJson::unitWords()
 void TestProductionObservationsJson::cellsWithoutContentAreNotWritten()
 {
     ProductionProcessObservations obs;
-    obs.doughTemperatureC.unit = QStringLiteral("C");
+    obs.setDoughTemperatureC(emptyObservationValue(QStringLiteral("C")));
     obs.notes = QStringLiteral("x");
     const QJsonObject o = writeProductionObservationsJson(obs);
     QVERIFY(!o.contains(QLatin1String("doughTemperatureC")));
-    QCOMPARE(readProductionObservationsJson(o).doughTemperatureC.unit, QString());
+    QCOMPARE(readProductionObservationsJson(o).doughTemperatureC().unit, QString());
 
-    obs.doughTemperatureC.note = QStringLiteral("too warm to tell");
+    ObservationValue noted = obs.doughTemperatureC();
+    noted.note = QStringLiteral("too warm to tell");
+    obs.setDoughTemperatureC(noted);
     QVERIFY(writeProductionObservationsJson(obs).contains(QLatin1String("doughTemperatureC")));
 }
 
@@ -240,10 +242,11 @@ void TestProductionObservationsJson::schemaVersionOfOlderObjects()
 void TestProductionObservationsJson::fullRoundTrip()
 {
     ProductionProcessObservations obs;
-    obs.finishedMassKg = measured(2.75, QStringLiteral("kg"));
-    obs.finishedMassKg.confidence01 = 0.9;
-    obs.finishedMassKg.recordedAtUtc = QDateTime(QDate(2024, 5, 2), QTime(9, 0), Qt::UTC);
-    obs.doughTemperatureC = measured(0.0, QStringLiteral("C"));
+    ObservationValue finished = measured(2.75, QStringLiteral("kg"));
+    finished.confidence01 = 0.9;
+    finished.recordedAtUtc = QDateTime(QDate(2024, 5, 2), QTime(9, 0), Qt::UTC);
+    obs.setFinishedMassKg(finished);
+    obs.setDoughTemperatureC(measured(0.0, QStringLiteral("C")));
     obs.cookingMethod = QStringLiteral("boil");
     obs.rollingOutcomeId = QStringLiteral("smooth");
     obs.fanCooling = true;
@@ -265,12 +268,12 @@ void TestProductionObservationsJson::fullRoundTrip()
     const QByteArray text = QJsonDocument(writeProductionObservationsJson(obs)).toJson();
     const ProductionProcessObservations back = readProductionObservationsJson(QJsonDocument::fromJson(text).object());
     QCOMPARE(back.schemaVersion, 2);
-    QVERIFY(back.finishedMassKg.hasValue);
-    QCOMPARE(back.finishedMassKg.value, 2.75);
-    QCOMPARE(back.finishedMassKg.confidence01, 0.9);
-    QCOMPARE(back.finishedMassKg.recordedAtUtc, obs.finishedMassKg.recordedAtUtc);
-    QVERIFY(back.doughTemperatureC.hasValue); // an entered 0 stays a value
-    QCOMPARE(back.doughTemperatureC.value, 0.0);
+    QVERIFY(back.finishedMassKg().hasValue);
+    QCOMPARE(back.finishedMassKg().value, 2.75);
+    QCOMPARE(back.finishedMassKg().confidence01, 0.9);
+    QCOMPARE(back.finishedMassKg().recordedAtUtc, obs.finishedMassKg().recordedAtUtc);
+    QVERIFY(back.doughTemperatureC().hasValue); // an entered 0 stays a value
+    QCOMPARE(back.doughTemperatureC().value, 0.0);
     QCOMPARE(back.cookingMethod, obs.cookingMethod);
     QCOMPARE(back.rollingOutcomeId, obs.rollingOutcomeId);
     QVERIFY(back.hasFanCooling && back.fanCooling);
@@ -346,8 +349,8 @@ void TestProductionObservationsJson::repair()
     QCOMPARE(result.codes, codes);
     QCOMPARE(result.changed, !codes.isEmpty());
     if (codes.contains(QStringLiteral("downgrade_measured_to_derived"))) {
-        QCOMPARE(obs.finishedMassKg.sourceType, ObservationSourceType::DerivedFromFrozenSnapshot);
-        QCOMPARE(obs.startingWetMassKg.sourceType, ObservationSourceType::Measured);
+        QCOMPARE(obs.finishedMassKg().sourceType, ObservationSourceType::DerivedFromFrozenSnapshot);
+        QCOMPARE(obs.startingWetMassKg().sourceType, ObservationSourceType::Measured);
     }
 }
 

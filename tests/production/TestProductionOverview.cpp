@@ -155,9 +155,9 @@ void TestProductionOverview::loggedOutcomeReplacesEstimate()
         return makeObservationValue(kg, ObservationSourceType(source), QStringLiteral("kg"), 1.0);
     };
     if (loggedFinishedKg >= 0.0)
-        record.processObservations.finishedMassKg = cell(loggedFinishedKg);
+        record.processObservations.setFinishedMassKg(cell(loggedFinishedKg));
     if (loggedWetKg >= 0.0)
-        record.processObservations.startingWetMassKg = cell(loggedWetKg);
+        record.processObservations.setStartingWetMassKg(cell(loggedWetKg));
     const OverviewMonthMetrics m = ProductionOverview::computeMonthMetrics({record}, {}, QDate(2025, 3, 1));
     QVERIFY2(qAbs(m.producedKg - producedKg) < 1e-9, qPrintable(QString::number(m.producedKg, 'g', 12)));
     QCOMPARE(m.yieldSamples, 1);

@@ -398,8 +398,8 @@ void TestProductionLogFile::recordWithAndWithoutEvidence()
         r.predictionSnapshot.performanceScore.set(71.5);
         r.hasProcessObservations = true;
         r.processObservations.cookingBreakageId = QStringLiteral("some");
-        r.processObservations.finishedMassKg =
-            makeObservationValue(4.1, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0);
+        r.processObservations.setFinishedMassKg(
+            makeObservationValue(4.1, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
         InventoryLotUsage usage;
         usage.usageId = QStringLiteral("plusage.1");
         usage.inventoryLotId = QStringLiteral("ilot.1");

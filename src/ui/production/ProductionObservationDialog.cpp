@@ -29,6 +29,7 @@ struct Text
 };
 
 using Obs = ProductionProcessObservations;
+using Cell = ProcessObservationCell;
 
 QWidget *wrapInScrollArea(QWidget *page, QWidget *parent)
 {
@@ -116,8 +117,8 @@ void ProductionObservationDialog::buildUi()
 }
 
 void ProductionObservationDialog::addObservationRow(QFormLayout *form, const QString &label, const char *key,
-                                                    const QString &unit, ObservationValue Obs::*cell,
-                                                    bool clearButton, bool measuredBox)
+                                                    const QString &unit, ProcessObservationCell cell, bool clearButton,
+                                                    bool measuredBox)
 {
     auto *row = new QWidget(form->parentWidget());
     auto *h = new QHBoxLayout(row);
@@ -187,22 +188,22 @@ QWidget *ProductionObservationDialog::buildPreparationPage()
 {
     QWidget *page = nullptr;
     QFormLayout *form = formPage(&page);
-    addObservationRow(form, Text::tr("Actual eggs used"), "eggsUsedActual", QStringLiteral("count"), &Obs::eggsUsedActual,
-                      true, true);
+    addObservationRow(form, Text::tr("Actual eggs used"), "eggsUsedActual", QStringLiteral("count"),
+                      Cell::EggsUsedActual, true, true);
     addObservationRow(form, Text::tr("Actual liquid total (ml)"), "liquidPhaseTotalMl", QStringLiteral("ml"),
-                      &Obs::liquidPhaseTotalMl, true, true);
-    addObservationRow(form, Text::tr("Extra water (ml)"), "extraWaterMl", QStringLiteral("ml"), &Obs::extraWaterMl, true,
-                      false);
+                      Cell::LiquidPhaseTotalMl, true, true);
+    addObservationRow(form, Text::tr("Extra water (ml)"), "extraWaterMl", QStringLiteral("ml"), Cell::ExtraWaterMl,
+                      true, false);
     addObservationRow(form, Text::tr("Hydration adjustment (ml)"), "hydrationAdjustmentMl", QStringLiteral("ml"),
-                      &Obs::hydrationAdjustmentMl, true, false);
+                      Cell::HydrationAdjustmentMl, true, false);
     addObservationRow(form, Text::tr("Mixing duration (min)"), "mixingDurationMin", QStringLiteral("min"),
-                      &Obs::mixingDurationMin, true, false);
+                      Cell::MixingDurationMin, true, false);
     addObservationRow(form, Text::tr("Dough resting duration (min)"), "restingDurationMin", QStringLiteral("min"),
-                      &Obs::restingDurationMin, true, false);
+                      Cell::RestingDurationMin, true, false);
     addObservationRow(form, Text::tr("Dough temperature (°C)"), "doughTemperatureC", QStringLiteral("C"),
-                      &Obs::doughTemperatureC, true, true);
+                      Cell::DoughTemperatureC, true, true);
     addObservationRow(form, Text::tr("Room temperature (°C)"), "roomTemperatureC", QStringLiteral("C"),
-                      &Obs::roomTemperatureC, true, false);
+                      Cell::RoomTemperatureC, true, false);
     return page;
 }
 
@@ -211,9 +212,9 @@ QWidget *ProductionObservationDialog::buildFormingPage()
     QWidget *page = nullptr;
     QFormLayout *form = formPage(&page);
     addObservationRow(form, Text::tr("Target diameter (mm)"), "targetDiameterMm", QStringLiteral("mm"),
-                      &Obs::targetDiameterMm, true, false);
+                      Cell::TargetDiameterMm, true, false);
     addObservationRow(form, Text::tr("Measured diameter (mm)"), "actualDiameterMm", QStringLiteral("mm"),
-                      &Obs::actualDiameterMm, true, true);
+                      Cell::ActualDiameterMm, true, true);
     addCodeRow(form, Text::tr("Rolling outcome"), "rollingOutcomeId", ObservationCodeSet::RollingOutcome,
                &Obs::rollingOutcomeId);
     addTextRow(form, Text::tr("Rolling difficulty"), "rollingDifficultyNote", &Obs::rollingDifficultyNote);
@@ -234,10 +235,10 @@ QWidget *ProductionObservationDialog::buildCookingPage()
     addCodeRow(form, Text::tr("Cooking breakage"), "cookingBreakageId", ObservationCodeSet::CookingBreakage,
                &Obs::cookingBreakageId);
     addObservationRow(form, Text::tr("Cooking duration (min)"), "cookingDurationMin", QStringLiteral("min"),
-                      &Obs::cookingDurationMin, true, true);
+                      Cell::CookingDurationMin, true, true);
     addObservationRow(form, Text::tr("Cooking temperature (°C)"), "cookingTemperatureC", QStringLiteral("C"),
-                      &Obs::cookingTemperatureC, true, false);
-    addObservationRow(form, Text::tr("Load size (kg)"), "loadSizeKg", QStringLiteral("kg"), &Obs::loadSizeKg, true,
+                      Cell::CookingTemperatureC, true, false);
+    addObservationRow(form, Text::tr("Load size (kg)"), "loadSizeKg", QStringLiteral("kg"), Cell::LoadSizeKg, true,
                       false);
     addBlockRow(form, Text::tr("Cooking notes"), "cookingNotes", 80, &Obs::cookingNotes);
     return page;
@@ -252,7 +253,7 @@ QWidget *ProductionObservationDialog::buildCoolingPage()
     m_fanCooling->setObjectName(QStringLiteral("obs_fanCooling"));
     form->addRow(QString(), m_fanCooling);
     addObservationRow(form, Text::tr("Cooling duration (min)"), "coolingDurationMin", QStringLiteral("min"),
-                      &Obs::coolingDurationMin, true, false);
+                      Cell::CoolingDurationMin, true, false);
     m_roomTemperatureReached = new QCheckBox(Text::tr("Room temperature reached"), page);
     m_roomTemperatureReached->setObjectName(QStringLiteral("obs_roomTemperatureReached"));
     form->addRow(QString(), m_roomTemperatureReached);
@@ -266,11 +267,11 @@ QWidget *ProductionObservationDialog::buildDryingPage()
     addDateRow(form, Text::tr("Set drying start"), "dryingStartUtc", false, &Obs::dryingStartUtc);
     addDateRow(form, Text::tr("Set drying end"), "dryingEndUtc", false, &Obs::dryingEndUtc);
     addObservationRow(form, Text::tr("Drying duration (min)"), "dryingDurationMin", QStringLiteral("min"),
-                      &Obs::dryingDurationMin, false, true);
+                      Cell::DryingDurationMin, false, true);
     addObservationRow(form, Text::tr("Drying temperature (°C)"), "dryingTemperatureC", QStringLiteral("C"),
-                      &Obs::dryingTemperatureC, false, false);
+                      Cell::DryingTemperatureC, false, false);
     addObservationRow(form, Text::tr("Relative humidity (%)"), "dryingHumidityPct", QStringLiteral("%"),
-                      &Obs::dryingHumidityPct, false, false);
+                      Cell::DryingHumidityPct, false, false);
     addTextRow(form, Text::tr("Airflow"), "dryingAirflowNote", &Obs::dryingAirflowNote);
     addTextRow(form, Text::tr("Turning frequency"), "turningFrequencyNote", &Obs::turningFrequencyNote);
     return page;
@@ -281,15 +282,15 @@ QWidget *ProductionObservationDialog::buildOutcomePage()
     QWidget *page = nullptr;
     QFormLayout *form = formPage(&page);
     addObservationRow(form, Text::tr("Wet starting mass (kg)"), "startingWetMassKg", QStringLiteral("kg"),
-                      &Obs::startingWetMassKg, true, false);
-    addObservationRow(form, Text::tr("Finished mass (kg)"), "finishedMassKg", QStringLiteral("kg"), &Obs::finishedMassKg,
-                      true, true);
-    addObservationRow(form, Text::tr("Recorded waste (kg)"), "wasteMassKg", QStringLiteral("kg"), &Obs::wasteMassKg,
+                      Cell::StartingWetMassKg, true, false);
+    addObservationRow(form, Text::tr("Finished mass (kg)"), "finishedMassKg", QStringLiteral("kg"),
+                      Cell::FinishedMassKg, true, true);
+    addObservationRow(form, Text::tr("Recorded waste (kg)"), "wasteMassKg", QStringLiteral("kg"), Cell::WasteMassKg,
                       true, false);
-    addObservationRow(form, Text::tr("Rejected mass (kg)"), "rejectedMassKg", QStringLiteral("kg"), &Obs::rejectedMassKg,
-                      true, false);
+    addObservationRow(form, Text::tr("Rejected mass (kg)"), "rejectedMassKg", QStringLiteral("kg"),
+                      Cell::RejectedMassKg, true, false);
     addObservationRow(form, Text::tr("Final moisture (%)"), "finalMoisturePct", QStringLiteral("%"),
-                      &Obs::finalMoisturePct, true, true);
+                      Cell::FinalMoisturePct, true, true);
     m_hardnessPrediction = new QLabel(page);
     m_hardnessPrediction->setObjectName(QStringLiteral("hardnessPrediction"));
     m_hardnessPrediction->setWordWrap(true);
@@ -354,7 +355,7 @@ QWidget *ProductionObservationDialog::buildLotsPage()
 void ProductionObservationDialog::loadValues()
 {
     for (NumberField &field : m_numbers) {
-        const ObservationValue &cell = m_observations.*(field.cell);
+        const ObservationValue cell = m_observations.cell(field.cell);
         if (cell.hasValue)
             field.edit->setText(observationNumberText(cell.value, m_locale));
         else
@@ -430,7 +431,8 @@ void ProductionObservationDialog::collectObservations()
         input.hasMeasuredBox = field.measured != nullptr;
         input.measuredChecked = field.measured && field.measured->isChecked();
         input.measuredShownChecked = field.shownChecked;
-        m_observations.*(field.cell) = readObservationField(input, field.unit, previous.*(field.cell), m_locale, now);
+        m_observations.setCell(field.cell,
+                               readObservationField(input, field.unit, previous.cell(field.cell), m_locale, now));
     }
     for (const TextField &field : std::as_const(m_texts))
         m_observations.*(field.text) = (field.line ? field.line->text() : field.block->toPlainText()).trimmed();

@@ -51,7 +51,7 @@ private:
         QCheckBox *measured = nullptr;
         bool shownChecked = false;
         QString unit;
-        ObservationValue ProductionProcessObservations::*cell = nullptr;
+        ProcessObservationCell cell = ProcessObservationCell::EggsUsedActual;
     };
     struct CodeField
     {
@@ -81,7 +81,7 @@ private:
     QWidget *buildOutcomePage();
     QWidget *buildLotsPage();
     void addObservationRow(QFormLayout *form, const QString &label, const char *key, const QString &unit,
-                           ObservationValue ProductionProcessObservations::*cell, bool clearButton, bool measuredBox);
+                           ProcessObservationCell cell, bool clearButton, bool measuredBox);
     QComboBox *addCodeRow(QFormLayout *form, const QString &label, const char *key, ObservationCodeSet set,
                           QString ProductionProcessObservations::*code);
     void addTextRow(QFormLayout *form, const QString &label, const char *key,

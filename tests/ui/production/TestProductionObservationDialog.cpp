@@ -122,9 +122,9 @@ void TestProductionObservationDialog::untouchedSaveKeepsCells()
     ProductionRecord record = committedRecord();
     record.hasProcessObservations = true;
     ProductionProcessObservations &o = record.processObservations;
-    o.finishedMassKg = stored(1.234, ObservationSourceType::Measured, QStringLiteral("scale A"));
-    o.startingWetMassKg = stored(2.5, ObservationSourceType::DerivedFromFrozenSnapshot, QStringLiteral("derived"));
-    o.loadSizeKg = stored(2.5, ObservationSourceType::Imported, QStringLiteral("import"));
+    o.setFinishedMassKg(stored(1.234, ObservationSourceType::Measured, QStringLiteral("scale A")));
+    o.setStartingWetMassKg(stored(2.5, ObservationSourceType::DerivedFromFrozenSnapshot, QStringLiteral("derived")));
+    o.setLoadSizeKg(stored(2.5, ObservationSourceType::Imported, QStringLiteral("import")));
     o.observedWaterStabilityHours = 12.5;
     o.hasObservedWaterStabilityHours = true;
 
@@ -135,18 +135,20 @@ void TestProductionObservationDialog::untouchedSaveKeepsCells()
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const ProductionProcessObservations &saved = dialog.observations();
-    for (const auto &[savedCell, storedCell] :
-         {std::pair{&saved.finishedMassKg, &o.finishedMassKg}, std::pair{&saved.loadSizeKg, &o.loadSizeKg}}) {
-        QCOMPARE(savedCell->value, storedCell->value);
-        QCOMPARE(savedCell->sourceType, storedCell->sourceType);
-        QCOMPARE(savedCell->note, storedCell->note);
-        QCOMPARE(savedCell->recordedAtUtc, storedCell->recordedAtUtc);
+    for (const ProcessObservationCell which :
+         {ProcessObservationCell::FinishedMassKg, ProcessObservationCell::LoadSizeKg}) {
+        const ObservationValue savedCell = saved.cell(which);
+        const ObservationValue storedCell = o.cell(which);
+        QCOMPARE(savedCell.value, storedCell.value);
+        QCOMPARE(savedCell.sourceType, storedCell.sourceType);
+        QCOMPARE(savedCell.note, storedCell.note);
+        QCOMPARE(savedCell.recordedAtUtc, storedCell.recordedAtUtc);
     }
     // The wet starting mass, a field without a "Measured" box, is derived again from the
     // frozen wet mix when the editor opens and stays derived when saved untouched.
-    QCOMPARE(saved.startingWetMassKg.value, 2.6);
-    QCOMPARE(saved.startingWetMassKg.sourceType, ObservationSourceType::DerivedFromFrozenSnapshot);
-    QCOMPARE(saved.startingWetMassKg.confidence01, kDerivedObservationConfidence);
+    QCOMPARE(saved.startingWetMassKg().value, 2.6);
+    QCOMPARE(saved.startingWetMassKg().sourceType, ObservationSourceType::DerivedFromFrozenSnapshot);
+    QCOMPARE(saved.startingWetMassKg().confidence01, kDerivedObservationConfidence);
     QCOMPARE(saved.observedWaterStabilityHours, 12.5);
     QVERIFY(dialog.hasObservations());
     QCOMPARE(saved.schemaVersion, 2);
@@ -157,7 +159,7 @@ void TestProductionObservationDialog::typedValues()
 {
     ProductionRecord record = committedRecord();
     record.hasProcessObservations = true;
-    record.processObservations.finishedMassKg = stored(2.0, ObservationSourceType::UserEntered, QStringLiteral("n"));
+    record.processObservations.setFinishedMassKg(stored(2.0, ObservationSourceType::UserEntered, QStringLiteral("n")));
     ProductionObservationDialog dialog(record, std::nullopt, {}, nullptr, QLocale(QStringLiteral("de_DE")));
 
     auto *finished = field<QLineEdit>(&dialog, "obs_finishedMassKg");
@@ -171,12 +173,12 @@ void TestProductionObservationDialog::typedValues()
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const ProductionProcessObservations &saved = dialog.observations();
-    QCOMPARE(saved.finishedMassKg.value, 2.25);
-    QCOMPARE(saved.finishedMassKg.sourceType, ObservationSourceType::Measured);
-    QCOMPARE(saved.finishedMassKg.confidence01, 0.8);
-    QVERIFY(!saved.loadSizeKg.hasValue);
-    QCOMPARE(saved.cookingDurationMin.value, 25.5);
-    QCOMPARE(saved.cookingDurationMin.sourceType, ObservationSourceType::UserEntered);
+    QCOMPARE(saved.finishedMassKg().value, 2.25);
+    QCOMPARE(saved.finishedMassKg().sourceType, ObservationSourceType::Measured);
+    QCOMPARE(saved.finishedMassKg().confidence01, 0.8);
+    QVERIFY(!saved.loadSizeKg().hasValue);
+    QCOMPARE(saved.cookingDurationMin().value, 25.5);
+    QCOMPARE(saved.cookingDurationMin().sourceType, ObservationSourceType::UserEntered);
     QVERIFY(!saved.hasObservedWaterStabilityHours);
     QCOMPARE(saved.observedWaterStabilityHours, 0.0);
     QCOMPARE(saved.cookingMethod, QStringLiteral("steaming"));
@@ -206,7 +208,7 @@ void TestProductionObservationDialog::wasteAboveInputMassRefusesTheSave()
     QTest::keyClicks(waste, QStringLiteral("0.2"));
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.observations().wasteMassKg.value, 0.2);
+    QCOMPARE(dialog.observations().wasteMassKg().value, 0.2);
 }
 
 void TestProductionObservationDialog::cancelHandsNothingBack()
@@ -216,7 +218,7 @@ void TestProductionObservationDialog::cancelHandsNothingBack()
     QTest::keyClicks(field<QLineEdit>(&dialog, "obs_finishedMassKg"), QStringLiteral("1"));
     dialog.reject();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(!dialog.observations().finishedMassKg.hasValue);
+    QVERIFY(!dialog.observations().finishedMassKg().hasValue);
     QVERIFY(!dialog.hasObservations());
 }
 

@@ -186,10 +186,10 @@ void TestJourneyBatchRecords::recordsTellTheTruth()
     });
     QTest::mouseClick(log->findChild<QPushButton *>(QStringLiteral("productionLogEditObservations")), Qt::LeftButton);
     QVERIFY2(JourneyWindow::waitFor([session] {
-                 return session->productionRecords().first().processObservations.finishedMassKg.hasValue;
+                 return session->productionRecords().first().processObservations.finishedMassKg().hasValue;
              }),
              qPrintable(m_journey.unanswered().join(QStringLiteral("\n---\n"))));
-    QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg.value, 7.6);
+    QCOMPARE(session->productionRecords().first().processObservations.finishedMassKg().value, 7.6);
 
     // The log and the dashboard show what was weighed, and one batch is no verdict.
     const QStringList headers = [logRows] {
