@@ -243,7 +243,9 @@ void MainWindow::beginClickedTabTransition(int index)
         return;
     stopTabTransition();
     const int generation = ++m_tabTransitionGeneration;
-    const QPixmap snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+    QPixmap snapshot = pictureAsShown(from);
+    if (snapshot.isNull())
+        snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
     if (snapshot.isNull())
         return;
     m_clickTransitionPending = true;
@@ -291,20 +293,23 @@ void MainWindow::onCurrentTabChanged(int index)
     const int previous = m_lastTabIndex;
     const int generation = ++m_tabTransitionGeneration;
     m_lastTabIndex = index;
+    // The window has not drawn the entered page yet: its store still holds the page left,
+    // as the user saw it (with a fade that was running, as far as it had come).
+    const QPixmap shown = pictureAsShown(from);
     stopTabTransition();
-    // A switch made in code snapshots the page it left once that page is hidden
-    // and laid out again; two turns later, unless a newer switch overtook it.
-    QTimer::singleShot(0, this, [this, previous, index, generation] {
+    // The entered page is pictured two turns later, once it is laid out, unless a newer
+    // switch overtook this one. A page left whose pixels could not be read is drawn then.
+    QTimer::singleShot(0, this, [this, previous, index, generation, shown] {
         if (!m_tabs || m_tabTransitionGeneration != generation)
             return;
-        QTimer::singleShot(0, this, [this, previous, index, generation] {
+        QTimer::singleShot(0, this, [this, previous, index, generation, shown] {
             if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
                 return;
             QWidget *left = m_tabs->widget(previous);
             QWidget *entered = m_tabs->widget(index);
             if (!left || !entered)
                 return;
-            const QPixmap snapshot = left->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
+            const QPixmap snapshot = shown.isNull() ? left->grab(QRect(QPoint(0, 0), QSize(-1, -1))) : shown;
             if (!snapshot.isNull())
                 startTabFade(entered, snapshot);
         });

@@ -8,6 +8,15 @@
  * entered, with the left one's opacity falling to nothing. The overlay is opaque, so the
  * pages beneath it are not painted while it runs: every frame is two blits, not a page.
  */
+/**
+ * The page's pixels as its window last drew them, copied from the window's backing store;
+ * null when they cannot be read there: the window is not on screen, its store is not an
+ * image, or the page holds a GL surface, whose pixels live outside the store. Reading
+ * them costs a copy; a grab of the page draws it again, and a page already hidden makes
+ * Qt activate the layouts of the whole window first.
+ */
+QPixmap pictureAsShown(QWidget *page);
+
 class TabCrossfade : public QWidget
 {
     Q_OBJECT
