@@ -4,6 +4,7 @@
 #include "analysis/metrics/GoalProfile.h"
 #include "platform/GuiFreezeAuditScope.h"
 #include "ui/common/HiddenWhileRebuilt.h"
+#include "ui/explain/ContextualHelp.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
@@ -27,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -643,8 +645,15 @@ bool InsightsTab::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
         scheduleColumnWidthSync();
     else if (event->type() == QEvent::Resize) {
-        if (auto *label = qobject_cast<QLabel *>(watched); label && m_wrappedBodies.contains(label))
+        auto *label = qobject_cast<QLabel *>(watched);
+        if (label && m_wrappedBodies.contains(label)) {
             fitWrappedBody(label);
+        } else if (label && (label == m_grid.bindingCaption || label == m_grid.hardnessCaption
+                             || label == m_grid.matrixInterpretationBody)) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            if (resize->size().width() != resize->oldSize().width())
+                ContextualHelp::adjustWrappedLabelHeight(label);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -521,6 +521,7 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
         makeInsightCard(host, tr("Matrix Openness Interpretation"), QStringLiteral(":/icons/kpi_structure.svg"));
     m_grid.matrixInterpretationCard = matrix.frame;
     m_grid.matrixInterpretationBody = makeBodyLabel(QString(), matrix.frame);
+    m_grid.matrixInterpretationBody->setObjectName(QStringLiteral("insightMatrixInterpretationBody"));
     matrix.bodyLayout->addWidget(m_grid.matrixInterpretationBody);
     m_grid.matrixInterpretationDetailsButton = makeDetailsButton(matrix.frame, tr("View details..."));
     matrix.bodyLayout->addWidget(m_grid.matrixInterpretationDetailsButton, 0, Qt::AlignLeft);

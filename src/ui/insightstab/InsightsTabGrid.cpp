@@ -146,6 +146,13 @@ void InsightsTab::buildInsightsGrid()
             label->installEventFilter(this);
         }
     }
+    // The captions' heights follow their own widths: a refit at the tab's resize alone kept
+    // the height of the width a caption had then, and the next show, fitting it again, laid
+    // the whole page out anew.
+    for (QLabel *caption : {m_grid.bindingCaption, m_grid.hardnessCaption, m_grid.matrixInterpretationBody}) {
+        if (caption)
+            caption->installEventFilter(this);
+    }
     scheduleColumnWidthSync();
 }
 

@@ -15,30 +15,49 @@ class TestJourneyInsightsLayout : public QObject
 {
     Q_OBJECT
 private slots:
+    void captionsFitTheirTextOnFirstOpening_data();
     void captionsFitTheirTextOnFirstOpening();
 };
 
+void TestJourneyInsightsLayout::captionsFitTheirTextOnFirstOpening_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("windowSize");
+    // The captions were fitted at the widths their columns had while the page filled in; at
+    // 900 px the matrix interpretation then kept four lines' height for three lines of text.
+    for (const QSize size : {QSize(1280, 800), QSize(900, 700)}) {
+        for (const char *caption : {"insightBindingSuitabilityCaption", "insightHardnessSuitabilityCaption",
+                                    "insightMatrixInterpretationBody"}) {
+            QTest::addRow("%s at %d px", caption, size.width()) << QString::fromLatin1(caption) << size;
+        }
+    }
+}
+
 void TestJourneyInsightsLayout::captionsFitTheirTextOnFirstOpening()
 {
+    QFETCH(QString, caption);
+    QFETCH(QSize, windowSize);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
-    MainWindow *window = journey.start();
+    MainWindow *window = journey.start(windowSize.width(), windowSize.height());
     QVERIFY(window);
     journey.openTab(MainWindow::InsightsTab);
     InsightsTab *insights = window->insightsTab();
-    auto *binding = insights->findChild<QLabel *>(QStringLiteral("insightBindingSuitabilityCaption"));
-    QVERIFY(binding);
-    // The first showcase is a feeding boilie: its binding is rated against the boilie's range.
-    QTRY_VERIFY(binding->isVisible() && !binding->text().isEmpty());
-    QCoreApplication::processEvents();
-    QVERIFY(binding->width() > 0);
-    const int fitted = ContextualHelp::wrappedTextHeight(binding->font(), binding->width(), binding->text());
+    auto *label = insights->findChild<QLabel *>(caption);
+    QVERIFY(label);
+    // The first showcase is a feeding boilie: its binding and hardness are rated against the
+    // boilie's ranges, and its matrix is read in words.
+    QTRY_VERIFY(label->isVisible() && !label->text().isEmpty());
+    // The page settles: the fill's deferred fitting and the layouts it asks for.
+    QTest::qWait(100);
+    QVERIFY(label->width() > 0);
+    const int fitted = ContextualHelp::wrappedTextHeight(label->font(), label->width(), label->text());
     // Measured at a narrower width, the caption kept more lines' height than it shows.
-    QVERIFY2(binding->minimumHeight() <= fitted,
+    QVERIFY2(label->minimumHeight() <= fitted,
              qPrintable(QStringLiteral("caption needs %1 px at %2 px, keeps %3 px")
                             .arg(fitted)
-                            .arg(binding->width())
-                            .arg(binding->minimumHeight())));
+                            .arg(label->width())
+                            .arg(label->minimumHeight())));
 }
 
 QTEST_MAIN(TestJourneyInsightsLayout)
