@@ -319,6 +319,10 @@ void MainWindow::ensurePage(int index)
     QWidget *standIn = std::exchange(m_pendingPages[index], nullptr);
     QWidget *page = createPage(index, standIn->parentWidget());
     makeShrinkable(page);
+    // The insights page gets its recipes before it shows: it fills while hidden and is
+    // laid out once, filled, instead of empty first and then again with its cards.
+    if (index == InsightsTab && !startupHydrationInProgress() && m_downstreamPushCount > 0)
+        pushRecipesToInsights();
     {
         // The swap is not a switch: nobody outside hears of it.
         const QSignalBlocker blocker(m_tabs);
@@ -364,8 +368,6 @@ void MainWindow::ensurePage(int index)
         return;
     if (index == BatchesTab && m_recipesTab)
         m_batchesTab->setRecipesSnapshot(m_recipesTab->workbench()->getBatchSnapshot());
-    else if (index == InsightsTab)
-        pushRecipesToInsights();
     else if (index == CompareTab)
         pushRecipesToCompareTab();
 }

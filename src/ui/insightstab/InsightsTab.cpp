@@ -658,6 +658,16 @@ bool InsightsTab::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void InsightsTab::setVisible(bool visible)
+{
+    // Qt lays a page out as it shows it, before its show event: a refresh run there would
+    // lay the whole grid out a second time, with its texts. Filled while still hidden, the
+    // page is laid out once, with what it shows.
+    if (visible && !isVisible() && !m_workbench->viewVisible())
+        m_workbench->setViewVisible(true);
+    QWidget::setVisible(visible);
+}
+
 void InsightsTab::showEvent(QShowEvent *event)
 {
     GuiFreezeAuditScope scope(QStringLiteral("InsightsTab::showEvent"));

@@ -129,6 +129,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    /** Shown, the page first runs a refresh that waited, while it is still hidden (see the definition). */
+    void setVisible(bool visible) override;
 
 signals:
     void recipeOptimized(int recipeIndex, const Recipe &recipe);

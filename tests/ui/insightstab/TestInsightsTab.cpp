@@ -90,6 +90,7 @@ private slots:
     void stateBeforeFirstRefresh();
     void detailsButtonConnectsOnce();
     void hiddenListsRefreshOnceOnShow();
+    void waitingRefreshFillsThePageBeforeItShows();
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
     void recipeListSelectorKeepsSelection();
@@ -278,6 +279,48 @@ void TestInsightsTab::hiddenListsRefreshOnceOnShow()
     fixture.tab.hide();
     fixture.tab.setEggLiquidMl(0.0);
     QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);
+}
+
+namespace {
+
+/** Records, at each event of `types` a widget receives, how many analyses had run by then. */
+class AnalysesAtEvents : public QObject
+{
+public:
+    AnalysesAtEvents(const QStringList &analysed, QEvent::Type type) : m_analysed(analysed), m_type(type) {}
+    QList<qsizetype> seen;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            seen.append(m_analysed.size());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QStringList &m_analysed;
+    QEvent::Type m_type;
+};
+
+} // namespace
+
+void TestInsightsTab::waitingRefreshFillsThePageBeforeItShows()
+{
+    TabFixture fixture;
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("First"))});
+    QVERIFY(fixture.analysed.isEmpty());
+    AnalysesAtEvents shows(fixture.analysed, QEvent::Show);
+    AnalysesAtEvents contentHides(fixture.analysed, QEvent::Hide);
+    fixture.tab.installEventFilter(&shows);
+    fixture.tab.contentWidget()->installEventFilter(&contentHides);
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+    // Filled while hidden, the page is laid out once as it shows; a refresh run once it is
+    // on screen hides the grid to fill it and lays it out a second time.
+    QCOMPARE(shows.seen, QList<qsizetype>{1});
+    QVERIFY2(contentHides.seen.isEmpty(), "the card grid was hidden to be filled after the page showed");
+    QCOMPARE(fixture.analysed, QStringList{QStringLiteral("First")});
 }
 
 void TestInsightsTab::legacyGoalOfferedAndDroppedOnChoice()
