@@ -243,6 +243,7 @@ void MainWindow::beginClickedTabTransition(int index)
         return;
     stopTabTransition();
     const int generation = ++m_tabTransitionGeneration;
+    // The page left is still on screen: its pixels are read from the window, not drawn again.
     QPixmap snapshot = pictureAsShown(from);
     if (snapshot.isNull())
         snapshot = from->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
@@ -293,23 +294,20 @@ void MainWindow::onCurrentTabChanged(int index)
     const int previous = m_lastTabIndex;
     const int generation = ++m_tabTransitionGeneration;
     m_lastTabIndex = index;
-    // The window has not drawn the entered page yet: its store still holds the page left,
-    // as the user saw it (with a fade that was running, as far as it had come).
-    const QPixmap shown = pictureAsShown(from);
     stopTabTransition();
-    // The entered page is pictured two turns later, once it is laid out, unless a newer
-    // switch overtook this one. A page left whose pixels could not be read is drawn then.
-    QTimer::singleShot(0, this, [this, previous, index, generation, shown] {
+    // A switch made in code snapshots the page it left once that page is hidden
+    // and laid out again; two turns later, unless a newer switch overtook it.
+    QTimer::singleShot(0, this, [this, previous, index, generation] {
         if (!m_tabs || m_tabTransitionGeneration != generation)
             return;
-        QTimer::singleShot(0, this, [this, previous, index, generation, shown] {
+        QTimer::singleShot(0, this, [this, previous, index, generation] {
             if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
                 return;
             QWidget *left = m_tabs->widget(previous);
             QWidget *entered = m_tabs->widget(index);
             if (!left || !entered)
                 return;
-            const QPixmap snapshot = shown.isNull() ? left->grab(QRect(QPoint(0, 0), QSize(-1, -1))) : shown;
+            const QPixmap snapshot = left->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
             if (!snapshot.isNull())
                 startTabFade(entered, snapshot);
         });

@@ -12,8 +12,7 @@
  * The page's pixels as its window last drew them, copied from the window's backing store;
  * null when they cannot be read there: the window is not on screen, its store is not an
  * image, or the page holds a GL surface, whose pixels live outside the store. Reading
- * them costs a copy; a grab of the page draws it again, and a page already hidden makes
- * Qt activate the layouts of the whole window first.
+ * them costs a copy; a grab of the page draws it again.
  */
 QPixmap pictureAsShown(QWidget *page);
 
