@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QJsonObject>
 #include <QList>
 
@@ -90,4 +92,23 @@ bool readEachJsonObject(QIODevice *device, int maxDepth, qint64 maxBytes, QList<
             return false;
         }
     }
+}
+
+/** `readEachJsonObject` over the file at `path`; false when it cannot be opened, is over `maxBytes`, or declines. */
+template<typename Record, typename Read>
+bool readEachJsonObjectInFile(const QString &path, int maxDepth, qint64 maxBytes, QList<Record> &records, Read read)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() <= maxBytes
+        && readEachJsonObject(&file, maxDepth, maxBytes, records, read);
+}
+
+/** `readEachJsonObject` over a text already in memory (shared, not copied). */
+template<typename Record, typename Read>
+bool readEachJsonObjectInText(const QByteArray &text, int maxDepth, qint64 maxBytes, QList<Record> &records,
+                              Read read)
+{
+    QBuffer buffer;
+    buffer.setData(text);
+    return buffer.open(QIODevice::ReadOnly) && readEachJsonObject(&buffer, maxDepth, maxBytes, records, read);
 }

@@ -7,9 +7,7 @@
 #include "storage/RecipeVersionJson.h"
 #include "platform/JsonFields.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -283,38 +281,20 @@ QList<ProductionRecord> takeRecords(QJsonArray array, const ProductionEvidenceRu
     return read;
 }
 
-/**
- * The records read one by one from `device`: false (and `records` untouched)
- * when its text is not one the stream reads, for the whole document to decide.
- */
-bool readRecordByRecord(QIODevice *device, QList<ProductionRecord> &records, const ProductionEvidenceRules &rules)
+/** Each object of the stream made a record, its texts and evidence shared through `sharing`. */
+auto recordReader(RecordSharing &sharing, const ProductionEvidenceRules &rules)
 {
-    RecordSharing sharing;
-    return readEachJsonObject(device, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes, records,
-                              [&](const QJsonObject &object) {
-                                  ProductionRecord record = readProductionRecordJson(object, rules);
-                                  sharing.share(record);
-                                  return record;
-                              });
+    return [&sharing, &rules](const QJsonObject &object) {
+        ProductionRecord record = readProductionRecordJson(object, rules);
+        sharing.share(record);
+        return record;
+    };
 }
 
-/**
- * `parseProductionLogJson` that lets go of `bytes` (clears it) once they are
- * parsed, so a file read for the purpose is not held beside its records.
- */
-OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
-                                    const ProductionEvidenceRules &rules)
+/** The whole document's read, for a text the stream declines; lets go of `bytes` once parsed. */
+OperationStatus parseWholeDocumentReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
+                                                 const ProductionEvidenceRules &rules)
 {
-    // The whole document only for a text the stream declines: its parse tree
-    // is about as big as the text.
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        if (buffer.open(QIODevice::ReadOnly) && readRecordByRecord(&buffer, records, rules)) {
-            bytes = QByteArray();
-            return OperationStatus::success();
-        }
-    }
     QJsonDocument doc;
     const OperationStatus parsed = parseJsonWithinLimit(bytes, kProductionLogFileLimits.maxJsonDepth, &doc);
     bytes = QByteArray();
@@ -326,6 +306,24 @@ OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &
     doc = QJsonDocument();
     records = takeRecords(std::move(array), rules);
     return OperationStatus::success();
+}
+
+/**
+ * `parseProductionLogJson` that lets go of `bytes` (clears it) once they are
+ * parsed, so a file read for the purpose is not held beside its records.
+ */
+OperationStatus parseReleasingBytes(QByteArray &bytes, QList<ProductionRecord> &records,
+                                    const ProductionEvidenceRules &rules)
+{
+    // The whole document only for a text the stream declines: its parse tree
+    // is about as big as the text.
+    RecordSharing sharing;
+    if (readEachJsonObjectInText(bytes, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes,
+                                 records, recordReader(sharing, rules))) {
+        bytes = QByteArray();
+        return OperationStatus::success();
+    }
+    return parseWholeDocumentReleasingBytes(bytes, records, rules);
 }
 
 constexpr DataFileRecoveryTexts kRecoveryTexts = {
@@ -424,12 +422,11 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
     }
     const auto load = [&]() {
         // Record by record from the file: its text is never held whole beside the records.
-        {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly) && file.size() <= kProductionLogFileLimits.maxBytes
-                && readRecordByRecord(&file, records, ProductionEvidenceRules::standard()))
-                return OperationStatus::success();
-        }
+        const ProductionEvidenceRules &rules = ProductionEvidenceRules::standard();
+        RecordSharing sharing;
+        if (readEachJsonObjectInFile(path, kProductionLogFileLimits.maxJsonDepth, kProductionLogFileLimits.maxBytes,
+                                     records, recordReader(sharing, rules)))
+            return OperationStatus::success();
         QByteArray bytes;
         const OperationStatus read = readFileWithinLimit(path, kProductionLogFileLimits.maxBytes, &bytes);
         if (read.code == QLatin1String("file_unreadable")) {
@@ -439,7 +436,8 @@ DataFileRecoveryResult loadProductionLogFile(const QString &path, QList<Producti
         }
         if (!read)
             return read;
-        return parseReleasingBytes(bytes, records, ProductionEvidenceRules::standard());
+        // The stream declined this text already: straight to the whole document, which says why.
+        return parseWholeDocumentReleasingBytes(bytes, records, rules);
     };
     DataFileRecoveryResult result = loadDataFileWithRecovery(path, QStringLiteral("[PRODUCTION_LOG_RECOVERY]"), load);
     fillDataFileRecoveryNotice(result, kRecoveryTexts);

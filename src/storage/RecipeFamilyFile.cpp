@@ -4,9 +4,7 @@
 #include "platform/JsonArrayStream.h"
 #include "platform/SharedTexts.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -60,15 +58,10 @@ RecipeFamily familyFrom(const QJsonObject &object, SharedTexts &texts)
     return family;
 }
 
-/**
- * The families read one by one from `device`: false (and `families` untouched)
- * when its text is not one the stream reads, for the whole document to decide.
- */
-bool readFamilyByFamily(QIODevice *device, QList<RecipeFamily> &families)
+/** Each object of the stream made a family, its texts shared through `texts`. */
+auto familyReader(SharedTexts &texts)
 {
-    SharedTexts texts;
-    return readEachJsonObject(device, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
-                              [&texts](const QJsonObject &object) { return familyFrom(object, texts); });
+    return [&texts](const QJsonObject &object) { return familyFrom(object, texts); };
 }
 
 /** The whole document's read: the road of a text the stream declines, which says what is wrong with it. */
@@ -101,9 +94,9 @@ OperationStatus parseWholeDocument(const QByteArray &bytes, QList<RecipeFamily> 
 
 OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFamily> &families)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (buffer.open(QIODevice::ReadOnly) && readFamilyByFamily(&buffer, families))
+    SharedTexts texts;
+    if (readEachJsonObjectInText(bytes, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
+                                 familyReader(texts)))
         return OperationStatus::success();
     return parseWholeDocument(bytes, families);
 }
@@ -111,12 +104,10 @@ OperationStatus parseRecipeFamiliesJson(const QByteArray &bytes, QList<RecipeFam
 OperationStatus loadRecipeFamiliesJson(const QString &path, QList<RecipeFamily> &families)
 {
     // Family by family from the file: its text is never held whole beside the families.
-    {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kRecipeFamilyFileLimits.maxBytes
-            && readFamilyByFamily(&file, families))
-            return OperationStatus::success();
-    }
+    SharedTexts texts;
+    if (readEachJsonObjectInFile(path, kRecipeFamilyFileLimits.maxJsonDepth, kRecipeFamilyFileLimits.maxBytes, families,
+                                 familyReader(texts)))
+        return OperationStatus::success();
     QByteArray bytes;
     const OperationStatus read = readFileWithinLimit(path, kRecipeFamilyFileLimits.maxBytes, &bytes);
     if (read.code == QLatin1String("file_unreadable"))
