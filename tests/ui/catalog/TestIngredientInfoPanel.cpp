@@ -495,7 +495,8 @@ void TestIngredientInfoPanel::valuesStayInsideTheCard()
     rich.protein.set(65.0);
     rich.fat.set(9.0);
     rich.fiber.set(1.5);
-    rich.density.set(0.62);
+    // A value as wide as a long language's: the nutrition column does not wrap.
+    rich.density.set(123456789.5);
     rich.digestibility.set(0.88);
     rich.solubility.set(0.35);
     rich.bindingRating.set(0.42);
