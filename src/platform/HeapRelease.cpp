@@ -17,6 +17,16 @@ void keepLargeBlocksOutOfTheHeap()
 #endif
 }
 
+// The calling thread's arena and one for all the others.
+constexpr int kArenas = 2;
+
+void shareArenasBetweenThreads()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
 void releaseFreedPages()
 {
 #if defined(__GLIBC__)

@@ -16,6 +16,15 @@ namespace HeapRelease {
 void keepLargeBlocksOutOfTheHeap();
 
 /**
+ * Call once, before the first thread other than the caller's allocates. Every thread that
+ * allocates while the others hold their arenas gets one of its own (up to eight a core),
+ * and what a pool job frees there stays resident for the next job that happens to run on
+ * that thread. Two arenas keep the window's thread apart from the pool's jobs, which share
+ * the second: the analyses are short and seldom allocate at the same moment.
+ */
+void shareArenasBetweenThreads();
+
+/**
  * Gives the freed pages of every malloc arena back: glibc keeps pages freed in the middle
  * of a heap resident. Takes a few milliseconds over the whole heap.
  */

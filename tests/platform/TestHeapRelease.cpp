@@ -2,8 +2,12 @@
 
 #include <QtTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <latch>
+#include <thread>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,6 +19,7 @@ class TestHeapRelease : public QObject
 
 private slots:
     void largeBlockAfterALargerOneFreedHasPagesOfItsOwn();
+    void threadsAllocatingTogetherShareTwoArenas();
 };
 
 namespace {
@@ -26,6 +31,21 @@ char *touchedBlock(std::size_t bytes)
     std::memset(block, 0x5a, bytes);
     return block;
 }
+
+#if defined(__GLIBC__)
+/** The arenas glibc has made so far, as its own report of them counts them. */
+int arenaCount()
+{
+    char *text = nullptr;
+    std::size_t size = 0;
+    FILE *report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    const QByteArray xml(text, qsizetype(size));
+    std::free(text);
+    return int(xml.count("<heap nr="));
+}
+#endif
 
 } // namespace
 
@@ -50,6 +70,35 @@ void TestHeapRelease::largeBlockAfterALargerOneFreedHasPagesOfItsOwn()
     QVERIFY2(mallinfo2().hblkhd < during, "the freed 1 MB block's pages stayed mapped");
 #else
     QSKIP("the limit is glibc's");
+#endif
+}
+
+void TestHeapRelease::threadsAllocatingTogetherShareTwoArenas()
+{
+#if defined(__GLIBC__)
+    HeapRelease::shareArenasBetweenThreads();
+    // Each thread holds its block until all of them have one: a thread that finds every
+    // arena taken gets a new one unless the limit stops it.
+    constexpr int kThreads = 6;
+    std::latch allocated(kThreads);
+    std::latch released(1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&allocated, &released] {
+            char *block = touchedBlock(4096);
+            allocated.count_down();
+            released.wait();
+            std::free(block);
+        });
+    }
+    allocated.wait();
+    const int arenas = arenaCount();
+    released.count_down();
+    for (std::thread &thread : threads)
+        thread.join();
+    QVERIFY2(arenas >= 1 && arenas <= 2, qPrintable(QStringLiteral("%1 arenas for %2 threads").arg(arenas).arg(kThreads)));
+#else
+    QSKIP("the arenas are glibc's");
 #endif
 }
 

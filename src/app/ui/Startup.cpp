@@ -132,6 +132,7 @@ void tellFolderInUse(const DataFolderLock &lock)
 int runApplication(int argc, char *argv[])
 {
     HeapRelease::keepLargeBlocksOutOfTheHeap();
+    HeapRelease::shareArenasBetweenThreads();
     QApplication app(argc, argv);
     // No spin box, combo box or slider anywhere changes under a wheel that scrolls past it.
     UnfocusedWheelGuard::install(app);
