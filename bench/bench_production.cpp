@@ -131,8 +131,12 @@ void BM_ProductionLogRows(benchmark::State &state)
         p.frozen.eggPolicyVersion = 3;
         records.append(p);
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ProductionLogView::rows(records, batches));
+    // Every text of every row, as a sort by each column in turn would ask for them.
+    for (auto _ : state) {
+        const ProductionLogView::Table table(records, batches);
+        for (int r = 0; r < table.rowCount(); ++r)
+            benchmark::DoNotOptimize(table.row(r));
+    }
 }
 BENCHMARK(BM_ProductionLogRows)->ArgName("runs")->Arg(2000)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,6 +21,8 @@ struct Text
 };
 
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+// Recipe … Actual extra water: the columns of headers().
+constexpr int kColumnCount = 10;
 
 double costPerKg(const BatchRecord &b)
 {
@@ -57,60 +61,105 @@ QString batchVersionLabel(const BatchRecord &b)
     return QString();
 }
 
-QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
-                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog,
-                const QList<ProductionRecord> &production)
+Table::Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
+             const QList<Ingredient> *catalog, const QList<ProductionRecord> &production)
+    : m_history(std::move(history)), m_settings(settings), m_inventoryRows(std::move(inventoryRows)),
+      m_hasCatalog(catalog != nullptr)
 {
+    if (catalog)
+        m_catalog = *catalog;
+    // The last weighed run of an id wins, as the log reads top to bottom.
     QHash<QString, double> weighedKg;
     for (const ProductionRecord &record : production) {
         const ProductionOutcome outcome = productionOutcome(record);
         if (outcome.finishedMeasured)
             weighedKg.insert(record.batchId, outcome.finishedKg);
     }
-    QList<Row> out;
-    out.reserve(history.size());
-    for (int i = int(history.size()) - 1; i >= 0; --i) {
-        const BatchRecord &b = history.at(i);
-        Row row;
-        row.historyIndex = i;
-        row.batchId = b.batchId;
+    m_weighedKg.reserve(m_history.size());
+    for (const BatchRecord &b : std::as_const(m_history))
+        m_weighedKg.append(weighedKg.value(b.batchId, std::numeric_limits<double>::quiet_NaN()));
+}
+
+QString Table::cell(int row, int column) const
+{
+    const BatchRecord &b = batch(row);
+    const double weighed = m_weighedKg.at(historyIndex(row));
+    const bool measured = !std::isnan(weighed);
+    switch (column) {
+    case 0: {
         QString name = b.recipeName + batchVersionLabel(b);
         if (b.recipeWasLocked)
             name.prepend(QStringLiteral("🔒 "));
-        const auto weighed = weighedKg.constFind(b.batchId);
-        const bool measured = weighed != weighedKg.cend();
-        const double finishedKg = measured ? weighed.value() : b.finishedKg;
-        const double perKg = measured && b.totalCost > 0.0 ? b.totalCost / finishedKg : costPerKg(b);
-        QString time = QStringLiteral("-");
-        if (!b.timestampUtc.isEmpty()) {
-            const QDateTime stamp = QDateTime::fromString(b.timestampUtc, Qt::ISODate);
-            time = stamp.isValid() ? stamp.toLocalTime().toString(kTimeFormat) : QString();
-        }
-        row.cells << name << displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2)
-                  << displayNumber(finishedKg, 2)
-                  << (perKg > 1e-9 ? BatchPlanning::formatMoney(perKg, settings.currency) : QStringLiteral("—"))
-                  << b.dryingProfile << time;
-        const EggPreparationSummary eggs =
-            RecipeMath::batchEggSummary(b, nullptr, nullptr, settings, inventoryRows, catalog);
-        row.cells << EggSystemTexts::eggSystemSummaryCells(eggs);
-        row.toolTip = Text::tr("Batch ID: %1\nProduced by: %2").arg(b.batchId, b.producedBy);
-        if (!b.lotId.isEmpty())
-            row.toolTip += Text::tr("\nLot: %1").arg(b.lotId);
-        if (!b.lotNote.isEmpty())
-            row.toolTip += Text::tr("\nNote: %1").arg(b.lotNote);
-        out.append(row);
+        return name;
     }
+    case 1:
+        return displayNumber(b.wetMixKg > 0.0 ? b.wetMixKg : b.batchKg, 2);
+    case 2:
+        return displayNumber(measured ? weighed : b.finishedKg, 2);
+    case 3: {
+        const double perKg = measured && b.totalCost > 0.0 ? b.totalCost / weighed : costPerKg(b);
+        return perKg > 1e-9 ? BatchPlanning::formatMoney(perKg, m_settings.currency) : QStringLiteral("—");
+    }
+    case 4:
+        return b.dryingProfile;
+    case 5: {
+        if (b.timestampUtc.isEmpty())
+            return QStringLiteral("-");
+        const QDateTime stamp = QDateTime::fromString(b.timestampUtc, Qt::ISODate);
+        return stamp.isValid() ? stamp.toLocalTime().toString(kTimeFormat) : QString();
+    }
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return eggCells(row).value(column - 6);
+    default:
+        return QString();
+    }
+}
+
+QString Table::toolTip(int row) const
+{
+    const BatchRecord &b = batch(row);
+    QString tip = Text::tr("Batch ID: %1\nProduced by: %2").arg(b.batchId, b.producedBy);
+    if (!b.lotId.isEmpty())
+        tip += Text::tr("\nLot: %1").arg(b.lotId);
+    if (!b.lotNote.isEmpty())
+        tip += Text::tr("\nNote: %1").arg(b.lotNote);
+    return tip;
+}
+
+Row Table::row(int row) const
+{
+    Row out;
+    out.historyIndex = historyIndex(row);
+    out.batchId = batch(row).batchId;
+    for (int c = 0; c < kColumnCount; ++c)
+        out.cells << cell(row, c);
+    out.toolTip = toolTip(row);
     return out;
 }
 
-bool isVisible(const Row &row, const QString &needle, Range range, const QDateTime &nowLocal)
+QStringList Table::eggCells(int row) const
+{
+    if (row != m_eggRow) {
+        const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch(row), nullptr, nullptr, m_settings,
+                                                                       m_inventoryRows,
+                                                                       m_hasCatalog ? &m_catalog : nullptr);
+        m_eggCells = EggSystemTexts::eggSystemSummaryCells(eggs);
+        m_eggRow = row;
+    }
+    return m_eggCells;
+}
+
+bool isVisible(const Table &table, int row, const QString &needle, Range range, const QDateTime &nowLocal)
 {
     const QString wanted = needle.trimmed();
-    if (!wanted.isEmpty() && !row.cells.value(0).contains(wanted, Qt::CaseInsensitive))
+    if (!wanted.isEmpty() && !table.cell(row, 0).contains(wanted, Qt::CaseInsensitive))
         return false;
     if (range == Range::AllTime)
         return true;
-    const QString time = row.cells.value(5);
+    const QString time = table.cell(row, 5);
     if (time.isEmpty() || time == QLatin1String("-"))
         return false;
     const QDateTime stamp = QDateTime::fromString(time, kTimeFormat);

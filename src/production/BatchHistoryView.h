@@ -21,7 +21,7 @@ namespace BatchHistoryView {
 /** The time ranges of the history filter, in combo order. */
 enum class Range : int { AllTime = 0, Today = 1, Last7Days = 2, Last30Days = 3 };
 
-/** One history row: cells of the ten columns, tooltip and the index into the history (oldest 0). */
+/** The texts of one history row: cells of the ten columns, tooltip and the index into the history (oldest 0). */
 struct Row
 {
     int historyIndex = -1;
@@ -39,22 +39,55 @@ QList<int> columnWidths();
 QString batchVersionLabel(const BatchRecord &batch);
 
 /**
- * The rows, newest first; the egg cells come from the batch record alone. A
- * batch whose production record (found by batch id in `production`, which may
- * be empty) holds a weighed finished mass shows that mass, and its cost per kg
- * over it, instead of the commit's estimate.
+ * The history table, newest first. It shares the history, stock and catalog
+ * it was made from and keeps one number a row, the weighed finished mass, so
+ * 10,000 committed batches hold no text: each cell is made when it is asked
+ * for (their texts took about 0.9 kB a row). The egg cells come from the batch
+ * record alone. A batch whose production record (found by batch id in
+ * `production`, which may be empty) holds a weighed finished mass shows that
+ * mass, and its cost per kg over it, instead of the commit's estimate.
+ * Not thread-safe: the egg cells of the row asked last are kept for its next cell.
  */
-QList<Row> rows(const QList<BatchRecord> &history, const AppSettings &settings,
-                const QList<InventoryIngredientRow> &inventoryRows, const QList<Ingredient> *catalog,
-                const QList<ProductionRecord> &production = {});
+class Table
+{
+public:
+    Table() = default;
+    /** `catalog` may be null (no catalog to read egg ingredients in); it is copied, not pointed to. */
+    Table(QList<BatchRecord> history, const AppSettings &settings, QList<InventoryIngredientRow> inventoryRows,
+          const QList<Ingredient> *catalog, const QList<ProductionRecord> &production = {});
+
+    int rowCount() const { return int(m_history.size()); }
+    /** The position in the history of the batch shown at `row` (0 ≤ row < rowCount()). */
+    int historyIndex(int row) const { return rowCount() - 1 - row; }
+    const BatchRecord &batch(int row) const { return m_history.at(historyIndex(row)); }
+    /** The text of `column` of `headers()` at `row`; empty for a column past them. */
+    QString cell(int row, int column) const;
+    /** The batch's id, maker, lot and note. */
+    QString toolTip(int row) const;
+    /** Every text of `row`. */
+    Row row(int row) const;
+
+private:
+    QStringList eggCells(int row) const;
+
+    QList<BatchRecord> m_history;
+    AppSettings m_settings;
+    QList<InventoryIngredientRow> m_inventoryRows;
+    QList<Ingredient> m_catalog;
+    bool m_hasCatalog = false;
+    /** By history index: the finished mass the log weighed, NaN when it weighed none. */
+    QList<double> m_weighedKg;
+    mutable int m_eggRow = -1;
+    mutable QStringList m_eggCells;
+};
 
 /**
- * Whether a row passes the filter: its first cell contains `needle` (trimmed,
- * any case) and, for a range, its time cell lies within it (today; at most 7 or
- * 30 midnights before `nowLocal`, future rows kept). A row without a time is
- * hidden by every range; an unreadable time keeps the text result.
+ * Whether the row at `row` passes the filter: its first cell contains `needle`
+ * (trimmed, any case) and, for a range, its time cell lies within it (today; at
+ * most 7 or 30 midnights before `nowLocal`, future rows kept). A row without a
+ * time is hidden by every range; an unreadable time keeps the text result.
  */
-bool isVisible(const Row &row, const QString &needle, Range range, const QDateTime &nowLocal);
+bool isVisible(const Table &table, int row, const QString &needle, Range range, const QDateTime &nowLocal);
 
 /** "Select a committed batch in the history list first." */
 QString noSelectionMessage();

@@ -12,7 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QPair>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -48,16 +48,23 @@ QString versionText(int version)
 
 QStringList distinctSorted(const QList<ProductionRecord> &records, QString ProductionRecord::*field)
 {
+    // A set beside the list: a log of 10,000 lots would otherwise compare each lot with every one before it.
     QStringList values;
+    QSet<QString> seen;
     for (const ProductionRecord &r : records) {
         const QString &value = r.*field;
-        if (!value.trimmed().isEmpty() && !values.contains(value))
+        if (!value.trimmed().isEmpty() && !seen.contains(value)) {
+            seen.insert(value);
             values << value;
+        }
     }
     std::sort(values.begin(), values.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return values;
 }
+
+// Produced At … Yield %: the columns of headers().
+constexpr int kColumnCount = 14;
 
 } // namespace
 
@@ -76,60 +83,118 @@ QList<int> columnWidths()
     return {140, 100, 110, 180, 70, 80, 120, 120, 100, 90, 80, 110, 120, 70};
 }
 
-QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord> &batches)
+Table::Table(QList<ProductionRecord> records, QList<BatchRecord> batches)
+    : m_records(std::move(records)), m_batches(std::move(batches))
 {
     // One index over the history: a lookup per row, never a scan per row.
     QHash<QString, int> batchIndex;
-    batchIndex.reserve(batches.size());
-    for (int i = 0; i < batches.size(); ++i) {
-        const QString id = batches.at(i).batchId.trimmed();
+    batchIndex.reserve(m_batches.size());
+    for (int i = 0; i < m_batches.size(); ++i) {
+        const QString id = m_batches.at(i).batchId.trimmed();
         if (!id.isEmpty() && !batchIndex.contains(id))
             batchIndex.insert(id, i);
     }
-    const AppSettings defaults;
-    // A handful of feedback texts serve thousands of rows: each is made once and shared,
-    // not held once a row (≈0.2 kB each at 10,000 runs).
-    QHash<QPair<int, int>, QString> toolTips;
-    QHash<int, QString> statusTexts;
-    QList<Row> out;
-    out.reserve(records.size());
-    for (const ProductionRecord &r : records) {
-        Row row;
-        row.batchId = r.batchId;
-        row.producedAtUtc = r.producedAtUtc;
-        const ProductionFeedbackStatus status = recordFeedbackStatus(r);
-        row.feedbackStatus = int(status);
-        row.feedbackKey = feedbackStatusCode(int(status));
-        const QPair<int, int> toolTipKey(
-            int(status), r.hasProcessObservations ? structuredObservationCount(r.processObservations) : 0);
-        auto toolTip = toolTips.constFind(toolTipKey);
-        if (toolTip == toolTips.cend())
-            toolTip = toolTips.insert(toolTipKey, feedbackStatusDescription(toolTipKey.first, toolTipKey.second));
-        row.feedbackToolTip = *toolTip;
-        auto statusText = statusTexts.constFind(int(status));
-        if (statusText == statusTexts.cend())
-            statusText = statusTexts.insert(int(status), feedbackStatusText(int(status)));
-        const auto found = batchIndex.constFind(r.batchId.trimmed());
-        const BatchRecord batch = found != batchIndex.cend() ? batches.at(found.value()) : standIn(r);
-        const EggPreparationSummary eggs = RecipeMath::batchEggSummary(batch, &r, nullptr, defaults, {}, nullptr);
-        row.cells << producedText(r.producedAtUtc) << r.lotId << r.batchId << r.recipeName
-                  << versionText(r.recipeVersion) << displayNumber(r.batchKg, 2) << r.operatorName
-                  << *statusText << EggSystemTexts::eggSystemSummaryCells(eggs);
+    m_rows.reserve(m_records.size());
+    for (int i = 0; i < m_records.size(); ++i)
+        m_rows.append({i, batchIndex.value(m_records.at(i).batchId.trimmed(), -1)});
+    std::stable_sort(m_rows.begin(), m_rows.end(), [this](const Entry &a, const Entry &b) {
+        const QDateTime &left = m_records.at(a.record).producedAtUtc;
+        const QDateTime &right = m_records.at(b.record).producedAtUtc;
+        if (left.isValid() != right.isValid())
+            return left.isValid();
+        return left > right;
+    });
+}
+
+QString Table::cell(int row, int column) const
+{
+    const ProductionRecord &r = record(row);
+    switch (column) {
+    case 0:
+        return producedText(r.producedAtUtc);
+    case 1:
+        return r.lotId;
+    case 2:
+        return r.batchId;
+    case 3:
+        return r.recipeName;
+    case 4:
+        return versionText(r.recipeVersion);
+    case 5:
+        return displayNumber(r.batchKg, 2);
+    case 6:
+        return r.operatorName;
+    case 7:
+        return feedbackStatusText(feedbackStatus(row));
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        return eggCells(row).value(column - 8);
+    case 12: {
         // What the user weighed replaces the estimate; the cell says which one it shows.
         const ProductionOutcome outcome = productionOutcome(r);
         const QString finished = displayNumber(outcome.finishedKg, 2);
-        row.cells << (!outcome.hasFinishedKg      ? QString()
-                      : outcome.finishedMeasured ? Text::tr("%1 (weighed)").arg(finished)
-                                                 : Text::tr("%1 (estimated)").arg(finished))
-                  << (outcome.hasYield ? displayNumber(outcome.yieldPercent, 1) : QString());
-        out.append(row);
+        return !outcome.hasFinishedKg      ? QString()
+               : outcome.finishedMeasured ? Text::tr("%1 (weighed)").arg(finished)
+                                          : Text::tr("%1 (estimated)").arg(finished);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Row &a, const Row &b) {
-        if (a.producedAtUtc.isValid() != b.producedAtUtc.isValid())
-            return a.producedAtUtc.isValid();
-        return a.producedAtUtc > b.producedAtUtc;
-    });
+    case 13: {
+        const ProductionOutcome outcome = productionOutcome(r);
+        return outcome.hasYield ? displayNumber(outcome.yieldPercent, 1) : QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+int Table::feedbackStatus(int row) const
+{
+    return int(recordFeedbackStatus(record(row)));
+}
+
+QString Table::feedbackToolTip(int row) const
+{
+    const ProductionRecord &r = record(row);
+    const int status = feedbackStatus(row);
+    return feedbackStatusDescription(status,
+                                     r.hasProcessObservations ? structuredObservationCount(r.processObservations) : 0);
+}
+
+Row Table::row(int row) const
+{
+    Row out;
+    out.batchId = record(row).batchId;
+    for (int c = 0; c < kColumnCount; ++c)
+        out.cells << cell(row, c);
+    out.feedbackStatus = feedbackStatus(row);
+    out.feedbackKey = feedbackStatusCode(out.feedbackStatus);
+    out.feedbackToolTip = feedbackToolTip(row);
     return out;
+}
+
+void Table::reorder(const QList<int> &order)
+{
+    Q_ASSERT(order.size() == m_rows.size());
+    QList<Entry> rows;
+    rows.reserve(m_rows.size());
+    for (int from : order)
+        rows.append(m_rows.at(from));
+    m_rows = std::move(rows);
+    m_eggRow = -1;
+}
+
+QStringList Table::eggCells(int row) const
+{
+    if (row != m_eggRow) {
+        const ProductionRecord &r = record(row);
+        const int batch = m_rows.at(row).batch;
+        const EggPreparationSummary eggs = RecipeMath::batchEggSummary(
+            batch >= 0 ? m_batches.at(batch) : standIn(r), &r, nullptr, AppSettings(), {}, nullptr);
+        m_eggCells = EggSystemTexts::eggSystemSummaryCells(eggs);
+        m_eggRow = row;
+    }
+    return m_eggCells;
 }
 
 bool passes(const ProductionRecord &r, const Filter &f)

@@ -16,7 +16,7 @@ struct HookbaitPerformanceSnapshot;
  */
 namespace ProductionLogView {
 
-/** One table row; `cells` follow `headers()`. */
+/** The texts of one table row; `cells` follow `headers()`. */
 struct Row
 {
     QString batchId;
@@ -25,19 +25,56 @@ struct Row
     int feedbackStatus = 0;
     QString feedbackKey;
     QString feedbackToolTip;
-    /** Sort key of "Produced At": newest first sorts this descending. */
-    QDateTime producedAtUtc;
 };
 
 QStringList headers();
 QList<int> columnWidths();
 
 /**
- * The rows of `records`, newest first (invalid times last). The egg cells come
- * from the committed batch found by id (or a stand-in made from the record) and
- * the record's frozen snapshot, through an index of `batches` built once.
+ * The log's table: which run each row shows, newest first (invalid times
+ * last), and which committed batch its egg cells read (found by id through an
+ * index built once, else a stand-in made from the run). It shares the log and
+ * the history it was made from and holds no text: each cell is made when it
+ * is asked for, so a log of 10,000 runs costs two numbers a row beside the
+ * records the session holds anyway (its texts took about 1.2 kB a row).
+ * Not thread-safe: the egg cells of the row asked last are kept for its next cell.
  */
-QList<Row> rows(const QList<ProductionRecord> &records, const QList<BatchRecord> &batches);
+class Table
+{
+public:
+    Table() = default;
+    Table(QList<ProductionRecord> records, QList<BatchRecord> batches);
+
+    int rowCount() const { return int(m_rows.size()); }
+    /** The run shown at `row` (0 ≤ row < rowCount()). */
+    const ProductionRecord &record(int row) const { return m_records.at(m_rows.at(row).record); }
+    /** The text of `column` of `headers()` at `row`; empty for a column past them. */
+    QString cell(int row, int column) const;
+    /** The Feedback column's sort key at `row` (see `Row::feedbackStatus`). */
+    int feedbackStatus(int row) const;
+    /** What the Feedback cell at `row` explains on hover. */
+    QString feedbackToolTip(int row) const;
+    /** Every text of `row`. */
+    Row row(int row) const;
+    /** Shows the rows in `order`: the new row i is the one shown at `order[i]` (a permutation of the rows). */
+    void reorder(const QList<int> &order);
+
+private:
+    struct Entry
+    {
+        int record = -1;
+        /** The committed batch in the history; -1 when the run stands in for it. */
+        int batch = -1;
+    };
+    QStringList eggCells(int row) const;
+
+    QList<ProductionRecord> m_records;
+    QList<BatchRecord> m_batches;
+    QList<Entry> m_rows;
+    // A view asks a row's cells one after the other: its four egg cells come from one summary.
+    mutable int m_eggRow = -1;
+    mutable QStringList m_eggCells;
+};
 
 /** What the filter controls say; empty texts and invalid dates set no filter. */
 struct Filter

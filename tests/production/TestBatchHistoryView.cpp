@@ -42,14 +42,16 @@ private slots:
 void TestBatchHistoryView::newestFirstWithIndices()
 {
     const QDateTime t(QDate(2025, 3, 1), QTime(10, 0));
-    const QList<BatchHistoryView::Row> rows = BatchHistoryView::rows(
+    const BatchHistoryView::Table table(
         {batch("Old", t), batch("Mid", t.addDays(1)), batch("New", t.addDays(2))}, AppSettings(), {}, nullptr);
-    QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows.at(0).cells.at(0), QStringLiteral("New (v2)"));
-    QCOMPARE(rows.at(2).historyIndex, 0);
-    QCOMPARE(rows.at(2).cells.at(5), QStringLiteral("2025-03-01 10:00"));
-    QCOMPARE(rows.at(0).cells.size(), BatchHistoryView::headers().size());
-    QCOMPARE(rows.at(0).toolTip, QStringLiteral("Batch ID: B-New\nProduced by: "));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.row(0).cells.at(0), QStringLiteral("New (v2)"));
+    QCOMPARE(table.row(2).historyIndex, 0);
+    QCOMPARE(table.batch(2).batchId, QStringLiteral("B-Old"));
+    QCOMPARE(table.row(2).cells.at(5), QStringLiteral("2025-03-01 10:00"));
+    QCOMPARE(table.row(0).cells.size(), BatchHistoryView::headers().size());
+    QCOMPARE(table.row(0).toolTip, QStringLiteral("Batch ID: B-New\nProduced by: "));
+    QCOMPARE(table.cell(0, int(BatchHistoryView::headers().size())), QString());
 }
 
 void TestBatchHistoryView::cells_data()
@@ -76,7 +78,7 @@ void TestBatchHistoryView::cells()
     b.costPerKgFinished = perKg;
     b.totalCost = total;
     b.lotId = QStringLiteral("251215-001");
-    const BatchHistoryView::Row row = BatchHistoryView::rows({b}, AppSettings(), {}, nullptr).first();
+    const BatchHistoryView::Row row = BatchHistoryView::Table({b}, AppSettings(), {}, nullptr).row(0);
     QCOMPARE(row.cells.at(1), wetCell);
     QCOMPARE(row.cells.at(3), perKgCell);
     QCOMPARE(row.cells.at(5), QStringLiteral("-"));
@@ -102,9 +104,9 @@ void TestBatchHistoryView::weighedOutcomeReplacesTheEstimate()
     const int costColumn = int(headers.indexOf(QStringLiteral("€/kg")));
     AppSettings settings;
     settings.currency = QStringLiteral("EUR");
-    const QStringList estimate = BatchHistoryView::rows({committed}, settings, {}, nullptr, {other}).first().cells;
+    const QStringList estimate = BatchHistoryView::Table({committed}, settings, {}, nullptr, {other}).row(0).cells;
     QCOMPARE(estimate.at(yieldColumn), QStringLiteral("7.95"));
-    const QStringList weighed = BatchHistoryView::rows({committed}, settings, {}, nullptr, {logged}).first().cells;
+    const QStringList weighed = BatchHistoryView::Table({committed}, settings, {}, nullptr, {logged}).row(0).cells;
     QCOMPARE(weighed.at(yieldColumn), QStringLiteral("7.60"));
     // 38 over 7.6 kg, not over the estimated 7.95 kg.
     QCOMPARE(weighed.at(costColumn), QStringLiteral("€ 5.00"));
@@ -136,10 +138,15 @@ void TestBatchHistoryView::eggSourceIsWhatTheBatchUsed()
         powder.amount = eggPowderGrams;
         b.items = {powder};
     }
-    const BatchHistoryView::Row row = BatchHistoryView::rows({b}, AppSettings(), {}, nullptr).first();
+    // Beside a batch without eggs, asked after it and before it: each row keeps its own cells.
+    const BatchHistoryView::Table table({b, batch("Plain", QDateTime())}, AppSettings(), {}, nullptr);
     const int column = int(BatchHistoryView::headers().indexOf(QStringLiteral("Egg source")));
     QVERIFY(column >= 0);
-    QCOMPARE(row.cells.at(column), source);
+    const QString plain = table.cell(0, column);
+    QCOMPARE(table.cell(1, column), source);
+    QVERIFY2(table.cell(0, column) != source, qPrintable(plain));
+    QCOMPARE(table.cell(0, column), plain);
+    QCOMPARE(table.row(1).cells.at(column), source);
 }
 
 void TestBatchHistoryView::filter_data()
@@ -165,9 +172,10 @@ void TestBatchHistoryView::filter()
                                      batch("Seven", QDateTime(QDate(2025, 3, 3), QTime(23, 59))),
                                      batch("Spring mix", now.addSecs(-3600)), batch("Locked", now, true)};
     QStringList got;
-    for (const BatchHistoryView::Row &row : BatchHistoryView::rows(history, AppSettings(), {}, nullptr)) {
-        if (BatchHistoryView::isVisible(row, needle, BatchHistoryView::Range(range), now))
-            got.prepend(row.batchId);
+    const BatchHistoryView::Table table(history, AppSettings(), {}, nullptr);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (BatchHistoryView::isVisible(table, row, needle, BatchHistoryView::Range(range), now))
+            got.prepend(table.batch(row).batchId);
     }
     QCOMPARE(got, visible);
 }

@@ -34,6 +34,7 @@ private slots:
     void outcomeCells_data();
     void outcomeCells();
     void feedbackSortKeys();
+    void eggCellsFollowTheirRow();
     void quickRanges_data();
     void quickRanges();
     void filters_data();
@@ -46,13 +47,17 @@ private slots:
 void TestProductionLogView::rowsNewestFirst()
 {
     const QDateTime t(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
-    const QList<ProductionLogView::Row> rows = ProductionLogView::rows(
+    const ProductionLogView::Table table(
         {record("B1", "A", t), record("B2", "A", QDateTime()), record("B3", "A", t.addDays(2))}, {});
-    QCOMPARE(rows.at(0).batchId, QStringLiteral("B3"));
-    QCOMPARE(rows.at(1).batchId, QStringLiteral("B1"));
-    QCOMPARE(rows.at(2).cells.at(0), QStringLiteral("-"));
-    QCOMPARE(rows.at(0).cells.size(), ProductionLogView::headers().size());
-    QCOMPARE(rows.at(0).cells.at(4), QStringLiteral("v2"));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.row(0).batchId, QStringLiteral("B3"));
+    QCOMPARE(table.row(1).batchId, QStringLiteral("B1"));
+    QCOMPARE(table.record(1).batchId, QStringLiteral("B1"));
+    QCOMPARE(table.row(2).cells.at(0), QStringLiteral("-"));
+    QCOMPARE(table.row(0).cells.size(), ProductionLogView::headers().size());
+    QCOMPARE(table.row(0).cells.at(4), QStringLiteral("v2"));
+    // A column past the headers has no text.
+    QCOMPARE(table.cell(0, int(ProductionLogView::headers().size())), QString());
 }
 
 void TestProductionLogView::outcomeCells_data()
@@ -77,7 +82,7 @@ void TestProductionLogView::outcomeCells()
         r.processObservations.setFinishedMassKg(
             makeObservationValue(weighedKg, ObservationSourceType::Measured, QStringLiteral("kg"), 1.0));
     const QStringList headers = ProductionLogView::headers();
-    const QStringList cells = ProductionLogView::rows({r}, {}).first().cells;
+    const QStringList cells = ProductionLogView::Table({r}, {}).row(0).cells;
     QCOMPARE(cells.at(headers.indexOf(QStringLiteral("Finished kg"))), finished);
     QCOMPARE(cells.at(headers.indexOf(QStringLiteral("Yield %"))), yield);
 }
@@ -85,8 +90,12 @@ void TestProductionLogView::outcomeCells()
 void TestProductionLogView::feedbackSortKeys()
 {
     const QDateTime t(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
-    QList<ProductionLogView::Row> rows = ProductionLogView::rows(
-        {record("S", "A", t, 2), record("N", "A", t, 0), record("P", "A", t, 1)}, {});
+    const ProductionLogView::Table table({record("S", "A", t, 2), record("N", "A", t, 0), record("P", "A", t, 1)}, {});
+    QList<ProductionLogView::Row> rows;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        rows.append(table.row(r));
+        QCOMPARE(table.feedbackStatus(r), rows.last().feedbackStatus);
+    }
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.feedbackStatus < b.feedbackStatus; });
     QCOMPARE(rows.at(0).cells.at(7), QStringLiteral("No feedback"));
     QCOMPARE(rows.at(1).cells.at(7), QStringLiteral("Process notes"));
@@ -94,12 +103,35 @@ void TestProductionLogView::feedbackSortKeys()
     QCOMPARE(rows.at(2).feedbackKey, QStringLiteral("structured_feedback"));
     QCOMPARE(rows.at(2).feedbackToolTip,
              QStringLiteral("Structured production feedback is available for this production.\n1 structured observations"));
+}
 
-    // Runs with the same feedback share its texts: a log of 10,000 runs holds a handful, not 10,000.
-    const QList<ProductionLogView::Row> same = ProductionLogView::rows({record("P1", "A", t, 1), record("P2", "A", t, 1)}, {});
-    QCOMPARE(same.at(0).feedbackToolTip, same.at(1).feedbackToolTip);
-    QCOMPARE(same.at(0).feedbackToolTip.constData(), same.at(1).feedbackToolTip.constData());
-    QCOMPARE(same.at(0).cells.at(7).constData(), same.at(1).cells.at(7).constData());
+void TestProductionLogView::eggCellsFollowTheirRow()
+{
+    // Two runs whose committed batches used different eggs: fresh ones, and powder alone.
+    const QDateTime t(QDate(2025, 3, 1), QTime(8, 0), Qt::UTC);
+    BatchRecord fresh;
+    fresh.batchId = QStringLiteral("F");
+    fresh.hasEggs = true;
+    fresh.eggsUsed = 40;
+    BatchRecord powder;
+    powder.batchId = QStringLiteral("P");
+    BatchItem item;
+    item.ingredientId = QStringLiteral("whole_egg_powder");
+    item.ingredientName = QStringLiteral("Whole egg powder");
+    item.amount = 250;
+    powder.items = {item};
+    ProductionLogView::Table table({record("P", "A", t), record("F", "A", t.addDays(1))}, {powder, fresh});
+    const int source = int(ProductionLogView::headers().indexOf(QStringLiteral("Egg source")));
+    QVERIFY(source >= 0);
+    // Asked row after row and back again, each row keeps its own batch's cells.
+    QCOMPARE(table.cell(0, source), QStringLiteral("Fresh eggs"));
+    QCOMPARE(table.cell(1, source), QStringLiteral("Whole egg powder"));
+    QCOMPARE(table.cell(0, source), QStringLiteral("Fresh eggs"));
+    // After a reorder the same row number shows the other run, and its eggs.
+    table.reorder({1, 0});
+    QCOMPARE(table.record(0).batchId, QStringLiteral("P"));
+    QCOMPARE(table.cell(0, source), QStringLiteral("Whole egg powder"));
+    QCOMPARE(table.cell(1, source), QStringLiteral("Fresh eggs"));
 }
 
 void TestProductionLogView::quickRanges_data()

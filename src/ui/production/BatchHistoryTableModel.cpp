@@ -2,10 +2,10 @@
 
 BatchHistoryTableModel::BatchHistoryTableModel(QObject *parent) : ReadOnlyRowsTableModel(parent) {}
 
-void BatchHistoryTableModel::setRows(QList<BatchHistoryView::Row> rows, const QStringList &headers)
+void BatchHistoryTableModel::setTable(BatchHistoryView::Table table, const QStringList &headers)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_table = std::move(table);
     m_headers = headers;
     endResetModel();
 }
@@ -13,8 +13,8 @@ void BatchHistoryTableModel::setRows(QList<BatchHistoryView::Row> rows, const QS
 int BatchHistoryTableModel::rowOfBatch(const QString &batchId) const
 {
     const QString id = batchId.trimmed();
-    for (int r = 0; r < m_rows.size(); ++r) {
-        if (m_rows.at(r).batchId.trimmed() == id)
+    for (int r = 0; r < m_table.rowCount(); ++r) {
+        if (m_table.batch(r).batchId.trimmed() == id)
             return r;
     }
     return -1;
@@ -22,18 +22,17 @@ int BatchHistoryTableModel::rowOfBatch(const QString &batchId) const
 
 int BatchHistoryTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_table.rowCount();
 }
 
 QVariant BatchHistoryTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(index))
         return {};
-    const BatchHistoryView::Row &row = m_rows.at(index.row());
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return row.cells.value(index.column());
+        return m_table.cell(index.row(), index.column());
     // The batch's id, maker, lot and note sit behind the recipe name, the cell a pointer rests on first.
     if (role == Qt::ToolTipRole && index.column() == 0)
-        return row.toolTip;
+        return m_table.toolTip(index.row());
     return {};
 }

@@ -6,11 +6,11 @@
 #include <QList>
 
 /**
- * The batches tab's history table as an item model over the rows its
- * workbench computes: each cell's text, and the recipe cell's tooltip, is
- * answered when the view asks, so 10,000 committed batches cost their rows'
- * texts and nothing per cell beside them. Rows stay in the order given (newest
- * first). Read only; GUI thread only.
+ * The batches tab's history table as an item model over the table its
+ * workbench computes: each cell's text, and the recipe cell's tooltip, is made
+ * from the batch when the view asks, so 10,000 committed batches hold no text
+ * per row or cell. Rows stay in the table's order (newest first). Read only;
+ * GUI thread only.
  */
 class BatchHistoryTableModel : public ReadOnlyRowsTableModel
 {
@@ -18,9 +18,9 @@ class BatchHistoryTableModel : public ReadOnlyRowsTableModel
 public:
     explicit BatchHistoryTableModel(QObject *parent = nullptr);
 
-    /** Shows `rows` under `headers` (a reset: the selection and current cell are dropped). */
-    void setRows(QList<BatchHistoryView::Row> rows, const QStringList &headers);
-    const QList<BatchHistoryView::Row> &rows() const { return m_rows; }
+    /** Shows `table` under `headers` (a reset: the selection and current cell are dropped). */
+    void setTable(BatchHistoryView::Table table, const QStringList &headers);
+    const BatchHistoryView::Table &table() const { return m_table; }
     /** The shown row of the batch `batchId` (compared trimmed, whole); -1 when none is shown. */
     int rowOfBatch(const QString &batchId) const;
 
@@ -28,5 +28,5 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<BatchHistoryView::Row> m_rows;
+    BatchHistoryView::Table m_table;
 };

@@ -23,7 +23,7 @@
 
 void BatchesTab::refreshHistory()
 {
-    m_historyModel->setRows(m_workbench->historyRows(), BatchHistoryView::headers());
+    m_historyModel->setTable(m_workbench->historyTable(), BatchHistoryView::headers());
     QHeaderView *header = m_historyTable->horizontalHeader();
     header->setStretchLastSection(false);
     const QList<int> widths = BatchHistoryView::columnWidths();
@@ -54,9 +54,9 @@ void BatchesTab::applyHistoryFilter()
     const QString needle = m_historyFilter->text();
     const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
     const QDateTime now = QDateTime::currentDateTime();
-    const QList<BatchHistoryView::Row> &rows = m_historyModel->rows();
-    for (int r = 0; r < rows.size(); ++r)
-        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(rows.at(r), needle, range, now));
+    const BatchHistoryView::Table &rows = m_historyModel->table();
+    for (int r = 0; r < rows.rowCount(); ++r)
+        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(rows, r, needle, range, now));
 }
 
 void BatchesTab::historyRowSelected()
@@ -64,7 +64,7 @@ void BatchesTab::historyRowSelected()
     const QModelIndexList selected = m_historyTable->selectionModel()->selectedIndexes();
     if (selected.isEmpty())
         return;
-    showCommittedBatch(m_historyModel->rows().at(selected.first().row()).historyIndex);
+    showCommittedBatch(m_historyModel->table().historyIndex(selected.first().row()));
 }
 
 void BatchesTab::selectHistoryBatch(const QString &batchId)
@@ -87,7 +87,7 @@ void BatchesTab::deleteSelectedCommittedBatch()
         return;
     }
     const QModelIndex current = m_historyTable->currentIndex();
-    const int index = current.isValid() ? m_historyModel->rows().at(current.row()).historyIndex : -1;
+    const int index = current.isValid() ? m_historyModel->table().historyIndex(current.row()) : -1;
     const QList<BatchRecord> &history = m_workbench->history();
     if (index < 0 || index >= history.size()) {
         QMessageBox::warning(this, tr("Delete batch"), tr("Could not resolve the selected batch."));

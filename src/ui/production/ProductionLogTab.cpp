@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -135,6 +136,10 @@ void ProductionLogTab::buildUi()
     m_recipe = filterCombo(200);
     m_lot = filterCombo(150);
     m_operator = filterCombo(150);
+    // The values of the log: a list of strings shared with the records, where an item object a
+    // value would take about 200 bytes each (a log of 10,000 runs names 10,000 lots).
+    for (QComboBox *box : {m_recipe, m_lot, m_operator})
+        box->setModel(new QStringListModel(box));
     m_feedback = filterCombo(170);
     // A short fixed list: wide enough for its longest item in every language, unlike the user-named filters.
     m_feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -362,12 +367,11 @@ void ProductionLogTab::populateFeedbackFilter()
 void ProductionLogTab::rebuildFilterOptions()
 {
     const QString all = tr("All");
-    const auto refill = [&all](QComboBox *box, const QStringList &values, bool keep) {
+    const auto refill = [&all](QComboBox *box, QStringList values, bool keep) {
         const QString current = box->currentText();
         const QSignalBlocker block(box);
-        box->clear();
-        box->addItem(all);
-        box->addItems(values);
+        values.prepend(all);
+        static_cast<QStringListModel *>(box->model())->setStringList(values);
         const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
         box->setCurrentIndex(std::max(0, again));
     };
@@ -380,7 +384,7 @@ void ProductionLogTab::rebuildFilterOptions()
 void ProductionLogTab::rebuildTable()
 {
     m_table->setSortingEnabled(false);
-    m_model->setRows(m_workbench->rows());
+    m_model->setTable(m_workbench->table());
     // Turning sorting on sorts by the column the header last showed; newest first then keeps
     // that order among runs of the same time.
     m_table->setSortingEnabled(true);
@@ -415,7 +419,7 @@ void ProductionLogTab::applyFilters()
     const QSet<QString> passing = m_workbench->passingBatchIds(currentFilter());
     int visible = 0;
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const bool show = passing.contains(m_model->rowAt(r).batchId);
+        const bool show = passing.contains(m_model->recordAt(r).batchId);
         m_table->setRowHidden(r, !show);
         visible += show ? 1 : 0;
     }
@@ -446,7 +450,7 @@ void ProductionLogTab::quickRange(ProductionLogView::QuickRange range)
 const ProductionRecord *ProductionLogTab::selectedRecord() const
 {
     const QModelIndex current = m_table->currentIndex();
-    return current.isValid() ? m_workbench->record(m_model->rowAt(current.row()).batchId) : nullptr;
+    return current.isValid() ? m_workbench->record(m_model->recordAt(current.row()).batchId) : nullptr;
 }
 
 void ProductionLogTab::updateDetails()
@@ -492,7 +496,7 @@ void ProductionLogTab::openObservationEditor()
 QString ProductionLogTab::currentBatchId() const
 {
     const QModelIndex current = m_table->currentIndex();
-    const QString batchId = current.isValid() ? m_model->rowAt(current.row()).batchId : QString();
+    const QString batchId = current.isValid() ? m_model->recordAt(current.row()).batchId : QString();
     return batchId.trimmed().isEmpty() ? QString() : batchId;
 }
 
@@ -514,7 +518,7 @@ QMenu *ProductionLogTab::tableContextMenu(const QPoint &pos, QWidget *parent)
     if (!index.isValid())
         return nullptr;
     const int row = index.row();
-    const QString batchId = m_model->rowAt(row).batchId;
+    const QString batchId = m_model->recordAt(row).batchId;
     if (batchId.trimmed().isEmpty())
         return nullptr;
     auto *menu = new QMenu(parent);
@@ -651,13 +655,13 @@ bool ProductionLogTab::selectedCertificateContent(LotCertificateContent *content
                                                                : QModelIndexList();
     if (selected.isEmpty())
         return false;
-    const QStringList &cells = m_model->rowAt(selected.first().row()).cells;
-    content->producedAt = cells.value(ProductionLogTableModel::ProducedAtColumn);
-    content->lot = cells.value(ProductionLogTableModel::LotColumn);
-    content->recipe = cells.value(ProductionLogTableModel::RecipeColumn);
-    content->version = cells.value(ProductionLogTableModel::VersionColumn);
-    content->batchKg = cells.value(ProductionLogTableModel::BatchKgColumn);
-    content->operatorName = cells.value(ProductionLogTableModel::OperatorColumn);
+    const int row = selected.first().row();
+    content->producedAt = m_model->cellText(row, ProductionLogTableModel::ProducedAtColumn);
+    content->lot = m_model->cellText(row, ProductionLogTableModel::LotColumn);
+    content->recipe = m_model->cellText(row, ProductionLogTableModel::RecipeColumn);
+    content->version = m_model->cellText(row, ProductionLogTableModel::VersionColumn);
+    content->batchKg = m_model->cellText(row, ProductionLogTableModel::BatchKgColumn);
+    content->operatorName = m_model->cellText(row, ProductionLogTableModel::OperatorColumn);
     return true;
 }
 

@@ -18,27 +18,26 @@ void ProductionLogTableModel::setHeaders(const QStringList &headers)
     endResetModel();
 }
 
-void ProductionLogTableModel::setRows(QList<ProductionLogView::Row> rows)
+void ProductionLogTableModel::setTable(ProductionLogView::Table table)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    m_table = std::move(table);
     endResetModel();
 }
 
 int ProductionLogTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_table.rowCount();
 }
 
 QVariant ProductionLogTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isCell(index))
         return {};
-    const ProductionLogView::Row &row = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return row.cells.value(index.column());
+        return m_table.cell(index.row(), index.column());
     case Qt::TextAlignmentRole:
         // The weight lines up on its decimal point; every other cell reads as text.
         if (index.column() == BatchKgColumn)
@@ -46,7 +45,7 @@ QVariant ProductionLogTableModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (index.column() == FeedbackColumn)
-            return row.feedbackToolTip;
+            return m_table.feedbackToolTip(index.row());
         return {};
     default:
         return {};
@@ -57,15 +56,26 @@ void ProductionLogTableModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0 || column >= columnCount())
         return;
-    const auto less = [this, column](int a, int b) {
-        const ProductionLogView::Row &left = m_rows.at(a);
-        const ProductionLogView::Row &right = m_rows.at(b);
-        // The feedback texts are translated; the status number keeps "none, notes, structured" in every language.
-        if (column == FeedbackColumn)
-            return left.feedbackStatus < right.feedbackStatus;
-        return left.cells.value(column).compare(right.cells.value(column)) < 0;
+    // The keys are made for this sort and dropped after it: the rows hold no text.
+    const int rows = m_table.rowCount();
+    QList<int> statuses;
+    QStringList texts;
+    // The feedback texts are translated; the status number keeps "none, notes, structured" in every language.
+    if (column == FeedbackColumn) {
+        statuses.reserve(rows);
+        for (int r = 0; r < rows; ++r)
+            statuses.append(m_table.feedbackStatus(r));
+    } else {
+        texts.reserve(rows);
+        for (int r = 0; r < rows; ++r)
+            texts.append(m_table.cell(r, column));
+    }
+    const auto less = [&statuses, &texts](int a, int b) {
+        if (!statuses.isEmpty())
+            return statuses.at(a) < statuses.at(b);
+        return texts.at(a).compare(texts.at(b)) < 0;
     };
-    QList<int> sorted(m_rows.size());
+    QList<int> sorted(rows);
     std::iota(sorted.begin(), sorted.end(), 0);
     if (order == Qt::AscendingOrder)
         std::stable_sort(sorted.begin(), sorted.end(), less);
@@ -73,14 +83,10 @@ void ProductionLogTableModel::sort(int column, Qt::SortOrder order)
         std::stable_sort(sorted.begin(), sorted.end(), [&less](int a, int b) { return less(b, a); });
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> newRow(m_rows.size());
-    QList<ProductionLogView::Row> rows;
-    rows.reserve(m_rows.size());
-    for (int i = 0; i < sorted.size(); ++i) {
+    QList<int> newRow(rows);
+    for (int i = 0; i < sorted.size(); ++i)
         newRow[sorted.at(i)] = i;
-        rows.append(std::move(m_rows[sorted.at(i)]));
-    }
-    m_rows = std::move(rows);
+    m_table.reorder(sorted);
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());

@@ -6,10 +6,10 @@
 #include <QList>
 
 /**
- * The production log's table as an item model over the rows its workbench
- * computes. A cell's text, alignment and tooltip are answered when the view
- * asks for them, so a log of 10,000 runs costs its rows' texts and nothing per
- * cell beside them. Sorting reorders the rows stably from the order on screen:
+ * The production log's table as an item model over the table its workbench
+ * computes. A cell's text, alignment and tooltip are made when the view asks
+ * for them, from the run the row shows, so a log of 10,000 runs holds no text
+ * per row or cell. Sorting reorders the rows stably from the order on screen:
  * cells that compare equal keep the order the previous sort left, as a click
  * on one header after another expects. Read only; GUI thread only.
  */
@@ -32,10 +32,12 @@ public:
 
     /** The column titles; their number is the model's column count. */
     void setHeaders(const QStringList &headers);
-    /** Shows `rows` in the order given (a reset: the selection and current cell are dropped). */
-    void setRows(QList<ProductionLogView::Row> rows);
-    /** The row shown at `row` (0 ≤ row < rowCount()). */
-    const ProductionLogView::Row &rowAt(int row) const { return m_rows.at(row); }
+    /** Shows `table` in its order (a reset: the selection and current cell are dropped). */
+    void setTable(ProductionLogView::Table table);
+    /** The run shown at `row` (0 ≤ row < rowCount()). */
+    const ProductionRecord &recordAt(int row) const { return m_table.record(row); }
+    /** The text of `column` at `row`, as the cell shows it. */
+    QString cellText(int row, int column) const { return m_table.cell(row, column); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -47,5 +49,5 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
-    QList<ProductionLogView::Row> m_rows;
+    ProductionLogView::Table m_table;
 };

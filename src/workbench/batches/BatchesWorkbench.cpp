@@ -149,10 +149,10 @@ const QList<BatchRecord> &BatchesWorkbench::history() const
     return m_session->batchHistory();
 }
 
-QList<BatchHistoryView::Row> BatchesWorkbench::historyRows() const
+BatchHistoryView::Table BatchesWorkbench::historyTable() const
 {
-    return BatchHistoryView::rows(history(), m_session->settings(), m_session->inventoryRows(), &m_session->catalog(),
-                                  m_session->productionRecords());
+    return BatchHistoryView::Table(history(), m_session->settings(), m_session->inventoryRows(), &m_session->catalog(),
+                                   m_session->productionRecords());
 }
 
 BatchHistoryView::CostChart BatchesWorkbench::costChart(const QList<QPair<QString, double>> &costShare) const

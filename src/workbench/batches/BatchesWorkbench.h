@@ -106,8 +106,8 @@ public:
 
     /** The committed batches, oldest first (the session's list, read on first use). */
     const QList<BatchRecord> &history() const;
-    /** The history rows, newest first, each with its finished mass as logged. */
-    QList<BatchHistoryView::Row> historyRows() const;
+    /** The history table, newest first, each batch with its finished mass as logged (the stores shared, not copied). */
+    BatchHistoryView::Table historyTable() const;
     /** The cost share donut of `costShare`, money in the settings' currency. */
     BatchHistoryView::CostChart costChart(const QList<QPair<QString, double>> &costShare) const;
     QString currency() const;

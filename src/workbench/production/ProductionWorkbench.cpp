@@ -34,9 +34,9 @@ const QList<ProductionRecord> &ProductionWorkbench::records() const
     return m_session->productionRecords();
 }
 
-QList<ProductionLogView::Row> ProductionWorkbench::rows() const
+ProductionLogView::Table ProductionWorkbench::table() const
 {
-    return ProductionLogView::rows(records(), m_session->batchHistory());
+    return ProductionLogView::Table(records(), m_session->batchHistory());
 }
 
 QSet<QString> ProductionWorkbench::passingBatchIds(const ProductionLogView::Filter &filter) const

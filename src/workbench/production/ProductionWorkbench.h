@@ -67,8 +67,8 @@ public:
 
     /** Every production run in log order (the session's list, read on first use). */
     const QList<ProductionRecord> &records() const;
-    /** The table rows of every run, newest first. */
-    QList<ProductionLogView::Row> rows() const;
+    /** The table of every run, newest first, over the session's log and history (shared, not copied). */
+    ProductionLogView::Table table() const;
     /** The batch ids of the runs that pass `filter`. */
     QSet<QString> passingBatchIds(const ProductionLogView::Filter &filter) const;
     QList<ProductionRecord> filteredRecords(const ProductionLogView::Filter &filter) const;

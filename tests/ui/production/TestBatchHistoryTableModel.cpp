@@ -5,14 +5,20 @@
 
 namespace {
 
-BatchHistoryView::Row historyRow(int historyIndex, const QString &id, const QString &recipe)
+BatchRecord committed(const QString &id, const QString &recipe)
 {
-    BatchHistoryView::Row r;
-    r.historyIndex = historyIndex;
-    r.batchId = id;
-    r.cells = {recipe, QStringLiteral("2.50"), QStringLiteral("2.05")};
-    r.toolTip = QStringLiteral("Batch ID: %1").arg(id);
-    return r;
+    BatchRecord b;
+    b.batchId = id;
+    b.recipeName = recipe;
+    b.batchKg = 2.5;
+    b.finishedKg = 2.05;
+    return b;
+}
+
+/** Oldest first, as the history holds them: the table shows them newest first. */
+BatchHistoryView::Table historyTable(const QList<BatchRecord> &history)
+{
+    return BatchHistoryView::Table(history, AppSettings(), {}, nullptr);
 }
 
 const QStringList kHistoryHeaders = {QStringLiteral("Recipe"), QStringLiteral("Wet (kg)"),
@@ -34,20 +40,22 @@ void TestBatchHistoryTableModel::cellsAreAnsweredFromTheRows()
     BatchHistoryTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.columnCount(), 0);
-    model.setRows({historyRow(1, QStringLiteral("B2"), QStringLiteral("Spring mix")),
-                   historyRow(0, QStringLiteral("B1"), QStringLiteral("Tiger"))},
-                  kHistoryHeaders);
+    model.setTable(historyTable({committed(QStringLiteral("B1"), QStringLiteral("Tiger")),
+                                 committed(QStringLiteral("B2"), QStringLiteral("Spring mix"))}),
+                   kHistoryHeaders);
     QCOMPARE(model.rowCount(), 2);
     QCOMPARE(model.columnCount(), 3);
     QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Yield (kg)"));
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Tiger"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("2.50"));
+    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("2.05"));
+    QCOMPARE(model.table().historyIndex(1), 0);
     // The batch's details sit behind the recipe name only.
-    QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Batch ID: B1"));
+    QCOMPARE(model.index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Batch ID: B1\nProduced by: "));
     QVERIFY(!model.index(1, 1).data(Qt::ToolTipRole).isValid());
     QVERIFY(!(model.index(0, 0).flags() & Qt::ItemIsEditable));
 
-    model.setRows({}, kHistoryHeaders);
+    model.setTable({}, kHistoryHeaders);
     QCOMPARE(model.rowCount(), 0);
     QCOMPARE(model.columnCount(), 3);
 }
@@ -70,10 +78,10 @@ void TestBatchHistoryTableModel::rowOfBatch()
     QFETCH(QString, batchId);
     QFETCH(int, row);
     BatchHistoryTableModel model;
-    model.setRows({historyRow(2, QStringLiteral("B10"), QStringLiteral("Tiger")),
-                   historyRow(1, QStringLiteral("B1"), QStringLiteral("Tiger")),
-                   historyRow(0, QStringLiteral("B2 "), QStringLiteral("Spring mix"))},
-                  kHistoryHeaders);
+    model.setTable(historyTable({committed(QStringLiteral("B2 "), QStringLiteral("Spring mix")),
+                                 committed(QStringLiteral("B1"), QStringLiteral("Tiger")),
+                                 committed(QStringLiteral("B10"), QStringLiteral("Tiger"))}),
+                   kHistoryHeaders);
     QCOMPARE(model.rowOfBatch(batchId), row);
 }
 

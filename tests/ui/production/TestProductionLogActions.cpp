@@ -91,7 +91,7 @@ private:
         return qobject_cast<const ProductionLogTableModel *>(table()->model());
     }
     /** The run's id behind the row shown at `row`. */
-    QString shownId(int row) const { return model()->rowAt(row).batchId; }
+    QString shownId(int row) const { return model()->recordAt(row).batchId; }
     QString shownCell(int row, int column) const { return model()->index(row, column).data().toString(); }
     void setCurrentCell(int row, int column) const { table()->setCurrentIndex(model()->index(row, column)); }
     QPushButton *button(const char *name) const { return m_tab->findChild<QPushButton *>(QLatin1String(name)); }

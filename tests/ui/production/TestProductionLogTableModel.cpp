@@ -1,31 +1,67 @@
+#include "production/ProductionObservationCodes.h"
 #include "ui/production/ProductionLogTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
 
-// Recipe, lot and feedback of four runs; the feedback texts sort in another order than their status numbers.
-ProductionLogView::Row logRow(const QString &id, const QString &recipe, const QString &lot, int feedbackStatus)
+/**
+ * Feedback words whose alphabetical order is not the status order, as another
+ * language may give them: "measured" (structured) < "none" < "notes".
+ */
+class FeedbackWords : public QTranslator
 {
-    static const QStringList feedbackTexts = {QStringLiteral("none"), QStringLiteral("notes"),
-                                              QStringLiteral("measured")};
-    ProductionLogView::Row r;
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "ProductionFeedbackStatus") != 0)
+            return QString();
+        if (qstrcmp(source, "No feedback") == 0)
+            return QStringLiteral("none");
+        if (qstrcmp(source, "Process notes") == 0)
+            return QStringLiteral("notes");
+        if (qstrcmp(source, "Structured feedback") == 0)
+            return QStringLiteral("measured");
+        return QString();
+    }
+};
+
+// Recipe, lot and feedback (0 none, 1 process notes, 2 structured) of one run; every run of the fixture at one time.
+ProductionRecord logRun(const QString &id, const QString &recipe, const QString &lot, int feedbackStatus)
+{
+    ProductionRecord r;
     r.batchId = id;
-    r.cells = {QStringLiteral("2025-03-01 09:00"), lot, id, recipe, QStringLiteral("1"), QStringLiteral("2.00"),
-               QStringLiteral("Sam"), feedbackTexts.at(feedbackStatus)};
-    r.feedbackStatus = feedbackStatus;
-    r.feedbackToolTip = QStringLiteral("Feedback of %1").arg(id);
+    r.recipeName = recipe;
+    r.lotId = lot;
+    r.recipeVersion = 1;
+    r.batchKg = 2.0;
+    r.operatorName = QStringLiteral("Sam");
+    r.producedAtUtc = QDateTime(QDate(2025, 3, 1), QTime(9, 0), Qt::UTC);
+    if (feedbackStatus == 1) {
+        r.hasProcessObservations = true;
+        r.processObservations.notes = QStringLiteral("cracked in the boil");
+    } else if (feedbackStatus == 2) {
+        r.hasProcessObservations = true;
+        r.processObservations.shelfOutcomeId = QStringLiteral("acceptable");
+    }
     return r;
 }
 
-QList<ProductionLogView::Row> fourLogRuns()
+QList<ProductionRecord> fourRuns()
 {
-    return {logRow(QStringLiteral("A"), QStringLiteral("beta"), QStringLiteral("L1"), 2),
-            logRow(QStringLiteral("B"), QStringLiteral("Alpha"), QStringLiteral("L2"), 0),
-            logRow(QStringLiteral("C"), QStringLiteral("alpha"), QStringLiteral("L3"), 1),
-            logRow(QStringLiteral("D"), QStringLiteral("Alpha"), QStringLiteral("L4"), 0)};
+    return {logRun(QStringLiteral("A"), QStringLiteral("beta"), QStringLiteral("L1"), 2),
+            logRun(QStringLiteral("B"), QStringLiteral("Alpha"), QStringLiteral("L2"), 0),
+            logRun(QStringLiteral("C"), QStringLiteral("alpha"), QStringLiteral("L3"), 1),
+            logRun(QStringLiteral("D"), QStringLiteral("Alpha"), QStringLiteral("L4"), 0)};
+}
+
+ProductionLogView::Table fourLogRuns()
+{
+    return ProductionLogView::Table(fourRuns(), {});
 }
 
 QStringList logHeaders()
@@ -39,7 +75,7 @@ QString shownLogIds(const ProductionLogTableModel &model)
 {
     QString ids;
     for (int r = 0; r < model.rowCount(); ++r)
-        ids += model.rowAt(r).batchId;
+        ids += model.recordAt(r).batchId;
     return ids;
 }
 
@@ -49,32 +85,54 @@ class TestProductionLogTableModel : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void cellsAreAnsweredFromTheRows();
     void sortOrders_data();
     void sortOrders();
     void equalCellsKeepTheOrderOfTheLastSort();
     void selectionFollowsItsRowThroughASort();
+
+private:
+    FeedbackWords m_words;
 };
+
+void TestProductionLogTableModel::initTestCase()
+{
+    QVERIFY(QCoreApplication::installTranslator(&m_words));
+    QCOMPARE(feedbackStatusText(2), QStringLiteral("measured"));
+}
+
+void TestProductionLogTableModel::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_words);
+}
 
 void TestProductionLogTableModel::cellsAreAnsweredFromTheRows()
 {
     ProductionLogTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setHeaders(logHeaders());
-    model.setRows(fourLogRuns());
+    model.setTable(fourLogRuns());
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(model.columnCount(), 8);
     QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), QStringLiteral("Batch kg"));
 
     QCOMPARE(model.index(1, ProductionLogTableModel::RecipeColumn).data().toString(), QStringLiteral("Alpha"));
     QCOMPARE(model.index(0, ProductionLogTableModel::FeedbackColumn).data().toString(), QStringLiteral("measured"));
+    QCOMPARE(model.index(2, ProductionLogTableModel::LotColumn).data().toString(), QStringLiteral("L3"));
+    QCOMPARE(model.index(2, ProductionLogTableModel::VersionColumn).data().toString(), QStringLiteral("v1"));
+    QCOMPARE(model.index(2, ProductionLogTableModel::BatchKgColumn).data().toString(), QStringLiteral("2.00"));
+    QCOMPARE(model.cellText(2, ProductionLogTableModel::RecipeColumn), QStringLiteral("alpha"));
     // The weight alone is right-aligned; the feedback cell alone explains itself.
     for (int c = 0; c < model.columnCount(); ++c) {
         const QModelIndex cell = model.index(2, c);
         const bool weight = c == ProductionLogTableModel::BatchKgColumn;
         QCOMPARE(cell.data(Qt::TextAlignmentRole).isValid(), weight);
         QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
-                 c == ProductionLogTableModel::FeedbackColumn ? QStringLiteral("Feedback of C") : QString());
+                 c == ProductionLogTableModel::FeedbackColumn
+                     ? QStringLiteral("Process observations are recorded, but no structured production outcome has been added.")
+                     : QString());
         QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
         QVERIFY(cell.flags() & Qt::ItemIsSelectable);
     }
@@ -119,20 +177,20 @@ void TestProductionLogTableModel::sortOrders()
     ProductionLogTableModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setHeaders(logHeaders());
-    model.setRows(fourLogRuns());
+    model.setTable(fourLogRuns());
     model.sort(column, order);
     QCOMPARE(shownLogIds(model), ids);
     // The cells moved with their rows.
     for (int r = 0; r < model.rowCount(); ++r)
         QCOMPARE(model.index(r, ProductionLogTableModel::LotColumn).data().toString(),
-                 fourLogRuns().at(ids.at(r).unicode() - 'A').cells.at(ProductionLogTableModel::LotColumn));
+                 fourRuns().at(ids.at(r).unicode() - 'A').lotId);
 }
 
 void TestProductionLogTableModel::equalCellsKeepTheOrderOfTheLastSort()
 {
     ProductionLogTableModel model;
     model.setHeaders(logHeaders());
-    model.setRows(fourLogRuns());
+    model.setTable(fourLogRuns());
     // D before B by lot; the recipe sort then leaves the two "Alpha" runs in that order.
     model.sort(ProductionLogTableModel::LotColumn, Qt::DescendingOrder);
     model.sort(ProductionLogTableModel::RecipeColumn, Qt::AscendingOrder);
@@ -143,14 +201,14 @@ void TestProductionLogTableModel::selectionFollowsItsRowThroughASort()
 {
     ProductionLogTableModel model;
     model.setHeaders(logHeaders());
-    model.setRows(fourLogRuns());
+    model.setTable(fourLogRuns());
     QItemSelectionModel selection(&model);
     selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    QCOMPARE(model.rowAt(2).batchId, QStringLiteral("C"));
+    QCOMPARE(model.recordAt(2).batchId, QStringLiteral("C"));
 
     model.sort(ProductionLogTableModel::LotColumn, Qt::DescendingOrder);
     QCOMPARE(selection.currentIndex().row(), 1);
-    QCOMPARE(model.rowAt(selection.currentIndex().row()).batchId, QStringLiteral("C"));
+    QCOMPARE(model.recordAt(selection.currentIndex().row()).batchId, QStringLiteral("C"));
     const QModelIndexList selected = selection.selectedRows();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().row(), 1);

@@ -288,7 +288,8 @@ void TestBatchesWorkbench::commitAndDeletionGoThroughTheHistory()
     QVERIFY(!changed.isEmpty());
     QCOMPARE(workbench.history().size(), 1);
     QCOMPARE(workbench.history().first().lotId, form.lotId);
-    QCOMPARE(workbench.historyRows().size(), 1);
+    QCOMPARE(workbench.historyTable().rowCount(), 1);
+    QCOMPARE(workbench.historyTable().batch(0).lotId, form.lotId);
     QVERIFY(workbench.exportHistoryCsv(csvPath).ok);
     QFile csv(csvPath);
     QVERIFY(csv.open(QIODevice::ReadOnly));

@@ -86,8 +86,8 @@ void TestProductionWorkbench::readsTheLogWhenAskedAndFollowsIt()
     QVERIFY(!changed.isEmpty());
     // Read from the session at every call: no copy goes stale.
     QCOMPARE(workbench.records().size(), 1);
-    QCOMPARE(workbench.rows().size(), 1);
-    QCOMPARE(workbench.rows().first().batchId, QStringLiteral("B1"));
+    QCOMPARE(workbench.table().rowCount(), 1);
+    QCOMPARE(workbench.table().record(0).batchId, QStringLiteral("B1"));
 }
 
 void TestProductionWorkbench::findsRunsAndFilters()
