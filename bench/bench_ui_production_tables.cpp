@@ -1,10 +1,10 @@
 // The heap the Production Log tab and the Batches tab hold for their tables at
 // two sizes of a bait maker's history, in one run: the log's runs and the
 // committed batches are in the session (and written) before the tab is built,
-// so the figure is what the tab adds: its widgets, and per row the row's texts
-// and whatever the table keeps beside them. The bytes per extra row are the
-// goal's figure (with an item object per cell they were about 3.6 kB a log row
-// and 3.1 kB a history row).
+// so the figure is what the tab adds: its widgets, and per row whatever the
+// table, its view and the filters keep. The bytes per extra row are the goal's
+// figure (with an item object per cell they were about 3.6 kB a log row and
+// 3.1 kB a history row; with every cell's text held, 1.2 and 0.9 kB).
 #include "BenchKnowledge.h"
 #include "session/AppSession.h"
 #include "ui/production/BatchesTab.h"

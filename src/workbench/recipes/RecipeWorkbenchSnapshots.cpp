@@ -75,13 +75,15 @@ RecipeVersionSnapshot RecipeWorkbench::makeBatchRecipeSnapshot(const RecipeVersi
     snapshot.eggSourceModeStored = version.eggSourceModeSet;
     snapshot.massAccountingMode = version.massAccountingMode;
 
-    snapshot.items.reserve(version.items.size());
-    for (RecipeLine line : version.items) {
-        if (line.ingredientIndex < 0) {
-            if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, m_inventoryRows, m_inventoryLookup))
-                line.ingredientIndex = row->ingredientIndex;
-        }
-        snapshot.items.append(line);
+    // The version's own lines, shared: only a line resolved here makes the snapshot a copy of
+    // them (the batches tab holds one snapshot a family, 25 lines each in a big collection).
+    snapshot.items = version.items;
+    for (qsizetype i = 0; i < snapshot.items.size(); ++i) {
+        const RecipeLine &line = snapshot.items.at(i);
+        if (line.ingredientIndex >= 0)
+            continue;
+        if (const InventoryIngredientRow *row = resolveRecipeIngredient(line, m_inventoryRows, m_inventoryLookup))
+            snapshot.items[i].ingredientIndex = row->ingredientIndex;
     }
     return snapshot;
 }
