@@ -367,11 +367,14 @@ void ProductionLogTab::populateFeedbackFilter()
 void ProductionLogTab::rebuildFilterOptions()
 {
     const QString all = tr("All");
-    const auto refill = [&all](QComboBox *box, QStringList values, bool keep) {
+    const auto refill = [&all](QComboBox *box, const QStringList &values, bool keep) {
         const QString current = box->currentText();
         const QSignalBlocker block(box);
-        values.prepend(all);
-        static_cast<QStringListModel *>(box->model())->setStringList(values);
+        // Sized once: the combo keeps this list (a prepend would leave room for thousands more).
+        QStringList choices;
+        choices.reserve(values.size() + 1);
+        choices << all << values;
+        static_cast<QStringListModel *>(box->model())->setStringList(choices);
         const int again = keep ? box->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
         box->setCurrentIndex(std::max(0, again));
     };

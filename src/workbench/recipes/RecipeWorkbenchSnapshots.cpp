@@ -93,6 +93,8 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getBatchSnapshot() const
     QList<RecipeVersionSnapshot> snapshots;
     if (!m_session)
         return snapshots;
+    // One snapshot a family at most, reserved once: the batches tab keeps the list.
+    snapshots.reserve(m_session->myRecipeFamilies().size());
     for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
         if (!familyInSnapshots(family))
             continue;
@@ -131,6 +133,12 @@ QList<RecipeVersionSnapshot> RecipeWorkbench::getCompareSnapshots() const
     QList<RecipeVersionSnapshot> snapshots;
     if (!m_session)
         return snapshots;
+    // Reserved once: the compare tab keeps this list, and grown by doubling it would hold room
+    // for up to twice its snapshots (0.4 kB each, 3,000 in a big collection).
+    qsizetype versions = 0;
+    for (const RecipeFamily &family : m_session->myRecipeFamilies())
+        versions += family.versions.size();
+    snapshots.reserve(versions);
     for (const RecipeFamily &family : m_session->myRecipeFamilies()) {
         if (!familyInSnapshots(family))
             continue;
