@@ -1,6 +1,7 @@
 #include "StyleManager.h"
 
 #include "ui/UiLog.h"
+#include "ui/common/ComboPopupOnDemand.h"
 #include "ui/common/UiInputModality.h"
 #include "ui/common/UiScale.h"
 
@@ -230,6 +231,7 @@ void StyleManager::applyTheme(QApplication *app, Theme theme)
     if (!app)
         return;
     installUiInputModalityFilter(app);
+    installComboPopupOnDemandFilter(app);
 
     app->setStyleSheet(QString());
     app->setPalette(app->style()->standardPalette());

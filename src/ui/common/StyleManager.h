@@ -48,7 +48,8 @@ public:
      * widget, then records the theme and emits `themeChanged` (also when the
      * theme did not change). An unreadable theme sheet leaves only the program
      * blocks. Dialog button boxes created afterwards show their buttons without
-     * the style's stock icons. A null application does nothing and emits nothing.
+     * the style's stock icons. Combo boxes build their popups when first opened
+     * (`ComboPopupOnDemandFilter`). A null application does nothing and emits nothing.
      */
     void applyTheme(QApplication *app, Theme theme);
 
