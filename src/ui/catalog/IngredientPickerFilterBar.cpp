@@ -24,14 +24,14 @@ QString allCategoriesLabel()
     return QCoreApplication::translate("MainWindow", "All Categories");
 }
 
-void setupCombo(QComboBox *combo, const QString &accessibleName, const QString &toolTip)
+void setupCombo(FullTextComboBox *combo, const QString &accessibleName, const QString &toolTip)
 {
     combo->setAccessibleName(accessibleName);
     combo->setToolTip(toolTip);
     combo->setMinimumHeight(30);
     // No size hint from the longest item: a long category name must not widen the pane. The combo
     // fills its share of the row and `fitFirstItem` sets the width below which it does not go.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setSizedByContentsLength(true);
     combo->setMinimumContentsLength(0);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -90,14 +90,17 @@ IngredientPickerFilterBar::IngredientPickerFilterBar(QWidget *parent)
     m_searchEdit->setAccessibleName(tr("Search ingredients"));
     m_searchEdit->setToolTip(tr("Search ingredients by name or keyword"));
 
-    m_primaryCombo = new FullTextComboBox(this);
-    setupCombo(m_primaryCombo, tr("Primary category"), tr("Filter ingredients by primary ingredient category"));
-    m_secondaryCombo = new FullTextComboBox(this);
-    setupCombo(m_secondaryCombo, tr("Secondary category"), tr("Filter by secondary ingredient class"));
+    auto *primary = new FullTextComboBox(this);
+    m_primaryCombo = primary;
+    setupCombo(primary, tr("Primary category"), tr("Filter ingredients by primary ingredient category"));
+    auto *secondary = new FullTextComboBox(this);
+    m_secondaryCombo = secondary;
+    setupCombo(secondary, tr("Secondary category"), tr("Filter by secondary ingredient class"));
     m_tagButton = new IngredientTagFilterButton(this);
     m_tagButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_viewCombo = new FullTextComboBox(this);
-    setupCombo(m_viewCombo, tr("Ingredient view"), tr("Filter ingredients by collection or usage"));
+    auto *view = new FullTextComboBox(this);
+    m_viewCombo = view;
+    setupCombo(view, tr("Ingredient view"), tr("Filter ingredients by collection or usage"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

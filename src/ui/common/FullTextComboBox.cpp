@@ -6,7 +6,7 @@
 #include <QStylePainter>
 
 FullTextComboBox::FullTextComboBox(QWidget *parent)
-    : QComboBox(parent)
+    : ContentsLengthComboBox(parent)
 {
 }
 
@@ -24,7 +24,7 @@ QString FullTextComboBox::fullToolTip() const
 bool FullTextComboBox::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
-        return QComboBox::event(event);
+        return ContentsLengthComboBox::event(event);
     return showFullToolTip(this, event, fullToolTip());
 }
 
@@ -49,7 +49,7 @@ void FullTextComboBox::paintEvent(QPaintEvent *event)
     // QComboBox's own painting with an elided label. An editable combo shows its line edit instead,
     // and a placeholder is left to QComboBox.
     if (isEditable() || (currentIndex() < 0 && !placeholderText().isEmpty())) {
-        QComboBox::paintEvent(event);
+        ContentsLengthComboBox::paintEvent(event);
         return;
     }
     QStylePainter painter(this);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QComboBox>
+#include "ui/common/ContentsLengthComboBox.h"
 
 /**
  * A combo box that elides its current text when it is too narrow for it,
  * instead of clipping it, and whose tool tip starts with the full text. The
  * tip given with `setToolTip` follows on the next line. Both must be plain text.
  */
-class FullTextComboBox : public QComboBox
+class FullTextComboBox : public ContentsLengthComboBox
 {
     Q_OBJECT
 public:

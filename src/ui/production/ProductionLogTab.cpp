@@ -12,6 +12,7 @@
 #include "ui/common/ManagedFileDialogs.h"
 #include "ui/explain/FunctionalSystemEvidenceDialog.h"
 #include "ui/explain/RecipeExplainabilityReportDialog.h"
+#include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/common/TabInfoButton.h"
 #include "ui/common/ToastWidget.h"
@@ -126,8 +127,8 @@ void ProductionLogTab::buildUi()
     m_search->setMinimumWidth(200);
     // A long recipe or lot name widens its list, not the filter row.
     const auto filterCombo = [filters](int minimumWidth) {
-        auto *box = new QComboBox(filters);
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        auto *box = new ContentsLengthComboBox(filters);
+        box->setSizedByContentsLength(true);
         box->setMinimumContentsLength(12);
         box->setMinimumWidth(minimumWidth);
         box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -140,9 +141,11 @@ void ProductionLogTab::buildUi()
     // value would take about 200 bytes each (a log of 10,000 runs names 10,000 lots).
     for (QComboBox *box : {m_recipe, m_lot, m_operator})
         box->setModel(new QStringListModel(box));
-    m_feedback = filterCombo(170);
     // A short fixed list: wide enough for its longest item in every language, unlike the user-named filters.
-    m_feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto *feedback = filterCombo(170);
+    feedback->setSizedByContentsLength(false);
+    feedback->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_feedback = feedback;
     const auto dateField = [filters] {
         auto *edit = new QDateEdit(QDate::currentDate(), filters);
         edit->setCalendarPopup(true);

@@ -1,5 +1,6 @@
 #include "ui/recipes/RecipeEggSourceWidget.h"
 
+#include "ui/common/ContentsLengthComboBox.h"
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/FullTextPushButton.h"
 #include "ui/common/HelpContent.h"
@@ -117,9 +118,10 @@ void RecipeEggSourceWidget::buildUi()
     m_sourceLabel = wrappingLabel(this);
     m_layout->addWidget(m_sourceLabel);
 
-    m_modeCombo = new QComboBox(this);
+    auto *modeCombo = new ContentsLengthComboBox(this);
+    modeCombo->setSizedByContentsLength(true);
+    m_modeCombo = modeCombo;
     m_modeCombo->setMinimumContentsLength(4);
-    m_modeCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_modeCombo->setMinimumHeight(24);
     m_modeCombo->setMinimumWidth(0);
     m_modeCombo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -159,9 +159,10 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
     auto *versionBox = new QVBoxLayout(m_versionRow);
     versionBox->setContentsMargins(0, 0, 0, 0);
     versionBox->setSpacing(UiScale::spacing());
-    m_versionCombo = new FullTextComboBox;
+    auto *versionCombo = new FullTextComboBox;
+    versionCombo->setSizedByContentsLength(true);
+    m_versionCombo = versionCombo;
     m_versionCombo->setObjectName(QStringLiteral("versionCombo"));
-    m_versionCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_versionCombo->setMinimumContentsLength(3);
     m_versionCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_versionCombo->setMinimumWidth(0);
@@ -214,7 +215,7 @@ RecipesNavigationPanel::RecipesNavigationPanel(QWidget *parent)
     labSelector->setElideMode(Qt::ElideMiddle);
     m_labRecipeSelector = labSelector;
     m_labRecipeSelector->setObjectName(QStringLiteral("recipeLabRecipeSelector"));
-    m_labRecipeSelector->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    labSelector->setSizedByContentsLength(true);
     m_labRecipeSelector->setMinimumContentsLength(3);
     m_labRecipeSelector->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_labRecipeSelector->setMinimumWidth(0);

@@ -1,0 +1,133 @@
+#include "ui/common/ComboPopupOnDemand.h"
+#include "ui/common/ContentsLengthComboBox.h"
+#include "ui/common/StyleManager.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QtTest>
+
+class TestContentsLengthComboBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StyleManager::instance()->applyTheme(qApp, StyleManager::Theme::Light); }
+
+    void sizedAsTheQtPolicy_data()
+    {
+        QTest::addColumn<int>("characters");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QSize>("icon");
+        QTest::addRow("no characters") << 0 << QString() << QSize();
+        QTest::addRow("three characters") << 3 << QString() << QSize();
+        QTest::addRow("twelve characters") << 12 << QString() << QSize();
+        QTest::addRow("placeholder wider than the characters")
+            << 3 << QStringLiteral("Choose a recipe from the list") << QSize();
+        QTest::addRow("placeholder narrower than the characters") << 12 << QStringLiteral("Any") << QSize();
+        QTest::addRow("a large icon") << 4 << QString() << QSize(40, 40);
+    }
+
+    void sizedAsTheQtPolicy()
+    {
+        QFETCH(int, characters);
+        QFETCH(QString, placeholder);
+        QFETCH(QSize, icon);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *box = new ContentsLengthComboBox;
+        auto *reference = new QComboBox;
+        for (QComboBox *combo : {static_cast<QComboBox *>(box), reference}) {
+            // Items far longer than the characters: neither box is sized by them.
+            combo->addItems({QStringLiteral("Tench fishmeal boilie with a very long name (boilie)"),
+                             QStringLiteral("B")});
+            combo->setMinimumContentsLength(characters);
+            combo->setPlaceholderText(placeholder);
+            if (icon.isValid())
+                combo->setIconSize(icon);
+            layout->addWidget(combo);
+        }
+        box->setSizedByContentsLength(true);
+        reference->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        window.show();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(box->sizeHint(), reference->sizeHint());
+        QCOMPARE(box->minimumSizeHint(), reference->minimumSizeHint());
+        if (!icon.isValid())
+            QVERIFY(!comboPopupBuilt(box));
+        box->showPopup();
+        reference->showPopup();
+        QCOMPARE(box->view()->window()->width(), reference->view()->window()->width());
+        box->hidePopup();
+        reference->hidePopup();
+    }
+
+    void measureKeptThroughFocus()
+    {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *other = new QComboBox;
+        auto *box = new ContentsLengthComboBox;
+        layout->addWidget(other);
+        layout->addWidget(box);
+        box->setMinimumContentsLength(6);
+        box->setSizedByContentsLength(true);
+        other->setFocus();
+        window.show();
+        QCoreApplication::processEvents();
+        const QSize unfocused = box->sizeHint();
+        // The sheet's focus rule has other borders and padding: the layout must not move.
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(box->sizeHint(), unfocused);
+    }
+
+    void measureFollowsItsInputs_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addRow("characters") << QStringLiteral("characters");
+        QTest::addRow("icon size") << QStringLiteral("icon");
+        QTest::addRow("placeholder") << QStringLiteral("placeholder");
+    }
+
+    void measureFollowsItsInputs()
+    {
+        QFETCH(QString, change);
+        ContentsLengthComboBox box;
+        QComboBox reference;
+        reference.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box.setSizedByContentsLength(true);
+        for (QComboBox *combo : {static_cast<QComboBox *>(&box), &reference})
+            combo->setMinimumContentsLength(3);
+        const QSize before = box.sizeHint();
+        for (QComboBox *combo : {static_cast<QComboBox *>(&box), &reference}) {
+            if (change == QLatin1String("characters"))
+                combo->setMinimumContentsLength(20);
+            else if (change == QLatin1String("icon"))
+                combo->setIconSize(QSize(48, 48));
+            else
+                combo->setPlaceholderText(QStringLiteral("Every recipe of every season"));
+        }
+        QVERIFY(box.sizeHint() != before);
+        QCOMPARE(box.sizeHint(), reference.sizeHint());
+    }
+
+    void offSizesAsQComboBox()
+    {
+        ContentsLengthComboBox box;
+        QComboBox reference;
+        for (QComboBox *combo : {static_cast<QComboBox *>(&box), &reference}) {
+            combo->addItems({QStringLiteral("Tench fishmeal boilie with a very long name"), QStringLiteral("B")});
+            combo->setMinimumContentsLength(3);
+        }
+        QCOMPARE(box.sizeHint(), reference.sizeHint());
+        box.setSizedByContentsLength(true);
+        QVERIFY(box.sizeHint().width() < reference.sizeHint().width());
+        box.setSizedByContentsLength(false);
+        QCOMPARE(box.sizeHint(), reference.sizeHint());
+    }
+};
+
+QTEST_MAIN(TestContentsLengthComboBox)
+#include "TestContentsLengthComboBox.moc"
