@@ -163,15 +163,67 @@ double cpuMs(clockid_t clock)
 }
 
 /**
- * Lets the window finish what a tab switch set off: posted events, deferred fills on
- * zero and short timers, the pool's jobs and the repaints they ask for. A user sees the
- * tab settle in this time; what it costs in CPU is what the switch costs.
+ * Runs the event loop for a fixed time, then lets the pool finish and the window take
+ * what the pool's jobs posted. An event loop sleeps while nothing is due, so the CPU
+ * counted is the window's own.
  */
-void settle(int milliseconds)
+void settleFor(int milliseconds)
 {
-    // An event loop sleeps while nothing is due, so the CPU counted is the window's own.
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+}
+
+// A 5 ms slice in which the window's thread used more than 0.5 ms of CPU is work: a
+// posted event, a timer's step, a frame. Less is the probe itself and the box closer.
+constexpr int kProbeSliceMs = 5;
+constexpr double kBusySliceCpuMs = 0.5;
+// Longer than the gaps inside what a switch sets off (the fade's 16 ms frames, the
+// zero-time fills, a short debounce): quiet this long, the switch has settled.
+constexpr int kSwitchQuietMs = 250;
+// Before the measured switch, the window must also be past its slowest deferred step,
+// the heap release 1.5 s after a page's first build, and the first show's boxes at 0.8 s.
+constexpr int kBeforeMeasuringQuietMs = 1700;
+constexpr int kSettleCapMs = 6000;
+
+/** The cap of a settle: under valgrind a first opening alone runs longer than the plain cap. */
+int settleCapMs()
+{
+#ifdef QVN_BENCH_CALLGRIND
+    if (RUNNING_ON_VALGRIND)
+        return kSettleCapMs * 40;
+#endif
+    return kSettleCapMs;
+}
+
+/**
+ * Lets the window finish what a step set off: runs the event loop until the window's
+ * thread has done no work for `quietMs` and the pool has no job running, or the cap
+ * (`settleCapMs()`) has passed. Each figure then holds its own switch and what it set off, and nothing
+ * of an earlier step spills into it, however long that step took.
+ */
+void settle(int quietMs)
+{
+    const int capMs = settleCapMs();
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    double lastBusyMs = 0.0;
+    double previousCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+    QTimer probe;
+    probe.setInterval(kProbeSliceMs);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double elapsedMs = double(clock.nsecsElapsed()) / 1.0e6;
+        if (now - previousCpuMs > kBusySliceCpuMs || QThreadPool::globalInstance()->activeThreadCount() > 0)
+            lastBusyMs = elapsedMs;
+        previousCpuMs = now;
+        if (elapsedMs - lastBusyMs >= quietMs || elapsedMs >= capMs)
+            loop.quit();
+    });
+    probe.start();
     loop.exec();
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
@@ -194,10 +246,12 @@ struct FirstShowBoxCloser
 };
 
 /**
- * A tab opened by a click: its first opening (range 1 = 0) or, the tab opened once
- * and another shown between, its showing again (range 1 = 1). The counters are the
- * CPU of the GUI thread and of the whole process until the tab has settled; the
- * wall time of the iteration includes the fixed settling time and means nothing.
+ * A tab opened in code, as keyboard navigation or another tab asking for it does: its
+ * first opening (range 1 = 0) or, the tab opened once and another shown between, its
+ * showing again (range 1 = 1). Every step before it settles until the window is past
+ * all it set off, so the counters hold the measured switch alone: the CPU of the GUI
+ * thread and of the whole process until the tab has settled (its thread idle for
+ * 250 ms). The wall time of the iteration includes the settling and means nothing.
  * With range 2 = 0 the fade between the tabs is stopped as it starts (the snapshot
  * of the page left is still taken): the difference to 1 is what the fade's frames cost.
  */
@@ -221,12 +275,12 @@ void BM_TabOpened(benchmark::State &state)
         window->finalShow();
         const int other = tab == MainWindow::AboutTab ? MainWindow::RecipesTab : MainWindow::AboutTab;
         window->tabs()->setCurrentIndex(other);
-        settle(400);
+        settle(kBeforeMeasuringQuietMs);
         if (again) {
             window->tabs()->setCurrentIndex(tab);
-            settle(400);
+            settle(kBeforeMeasuringQuietMs);
             window->tabs()->setCurrentIndex(other);
-            settle(400);
+            settle(kBeforeMeasuringQuietMs);
         }
         if (!fade)
             QObject::connect(window, &MainWindow::tabFadeStarted, window, [window] { window->stopTabTransition(); });
@@ -238,7 +292,7 @@ void BM_TabOpened(benchmark::State &state)
         const double process0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         counted.measure([&] {
             window->tabs()->setCurrentIndex(tab);
-            settle(600);
+            settle(kSwitchQuietMs);
         });
         guiMs = cpuMs(CLOCK_THREAD_CPUTIME_ID) - gui0;
         processMs = cpuMs(CLOCK_PROCESS_CPUTIME_ID) - process0;
@@ -277,7 +331,7 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
     window->prepareFirstShow();
     window->finalShow();
     window->tabs()->setCurrentIndex(MainWindow::RecipesTab);
-    settle(800);
+    settleFor(800);
     // The boxes are gone; the closer's ticks would count as the window's own work.
     boxCloser.timer.stop();
     auto *table = window->recipesTab()->findChild<QTableWidget *>(QStringLiteral("recipeTable"));
@@ -308,7 +362,7 @@ void BM_AmountEditUntilIdle(benchmark::State &state)
             lastBusyMs = double(clock.nsecsElapsed()) / 1.0e6;
             previousCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
             probe.start();
-            settle(1000);
+            settleFor(1000);
         });
         probe.stop();
         idleMs = lastBusyMs;
