@@ -367,6 +367,8 @@ private:
     void pushRecipesToInsights();
     void setupTabTransition();
     void onCurrentTabChanged(int index);
+    /** Fades `snapshot` off tab `index` on the next turn, unless a newer switch came first. */
+    void scheduleTabFade(int index, int generation, const QPixmap &snapshot);
     void setupGeometryTrace();
     void retranslateUi();
     void onRecipesDownstreamDebounceTimeout();

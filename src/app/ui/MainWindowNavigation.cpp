@@ -250,6 +250,12 @@ void MainWindow::beginClickedTabTransition(int index)
     if (snapshot.isNull())
         return;
     m_clickTransitionPending = true;
+    scheduleTabFade(index, generation, snapshot);
+}
+
+void MainWindow::scheduleTabFade(int index, int generation, const QPixmap &snapshot)
+{
+    // The page entered gets its layout first: it is pictured as it will stand.
     QTimer::singleShot(0, this, [this, snapshot, index, generation] {
         if (!m_tabs || m_tabTransitionGeneration != generation || m_tabs->currentIndex() != index)
             return;
@@ -294,9 +300,16 @@ void MainWindow::onCurrentTabChanged(int index)
     const int previous = m_lastTabIndex;
     const int generation = ++m_tabTransitionGeneration;
     m_lastTabIndex = index;
+    // The stack has switched but nothing is repainted yet: the window still shows the
+    // page left (or the frame of a fade this switch cuts short), so it is read from there.
+    const QPixmap shown = pictureAsShown(from);
     stopTabTransition();
-    // A switch made in code snapshots the page it left once that page is hidden
-    // and laid out again; two turns later, unless a newer switch overtook it.
+    if (!shown.isNull()) {
+        scheduleTabFade(index, generation, shown);
+        return;
+    }
+    // Where the window cannot be read, the page left is drawn once it is hidden and
+    // laid out again; two turns later, unless a newer switch overtook it.
     QTimer::singleShot(0, this, [this, previous, index, generation] {
         if (!m_tabs || m_tabTransitionGeneration != generation)
             return;
@@ -329,17 +342,14 @@ void MainWindow::startTabFade(QWidget *target, const QPixmap &snapshot)
 {
     if (!m_tabs || !target || snapshot.isNull())
         return;
-    // The entered page is drawn once, into its picture; the fade's frames blend pictures.
-    const QPixmap entering = target->grab(QRect(QPoint(0, 0), QSize(-1, -1)));
-    if (entering.isNull())
-        return;
+    // The page entered is drawn once, for real, and the overlay reads it from the window;
+    // the fade's frames blend pictures.
     QWidget *parent = target->parentWidget() ? target->parentWidget() : m_tabs;
     if (m_tabFadeOverlay)
         m_tabFadeOverlay->deleteLater();
-    auto *overlay = new TabCrossfade(snapshot, entering, parent);
-    overlay->setGeometry(target->geometry());
-    overlay->show();
+    auto *overlay = new TabCrossfade(snapshot, target, parent);
     overlay->raise();
+    overlay->show();
     m_tabFadeOverlay = overlay;
 
     if (!m_tabFadeAnimation)
@@ -354,7 +364,7 @@ void MainWindow::startTabFade(QWidget *target, const QPixmap &snapshot)
     m_tabFadeAnimation->setEndValue(0.0);
     m_tabFadeAnimation->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_tabFadeAnimation, &QAbstractAnimation::finished, overlay, [this, overlay] {
-        overlay->deleteLater();
+        overlay->end();
         if (m_tabFadeOverlay == overlay)
             m_tabFadeOverlay = nullptr;
     });

@@ -1,13 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
-/**
- * A cross-fade between two pictures of a page: the page being left drawn over the page
- * entered, with the left one's opacity falling to nothing. The overlay is opaque, so the
- * pages beneath it are not painted while it runs: every frame is two blits, not a page.
- */
 /**
  * The page's pixels as its window last drew them, copied from the window's backing store;
  * null when they cannot be read there: the window is not on screen, its store is not an
@@ -16,22 +13,80 @@
  */
 QPixmap pictureAsShown(QWidget *page);
 
+/**
+ * Where two pictures of the same size differ, in their own logical pixels, in squares
+ * of a few pixels; the whole area when they cannot be compared (other sizes, ratios or
+ * pixel depths). Null pictures differ everywhere they cover.
+ */
+QRegion picturesDiffer(const QPixmap &a, const QPixmap &b);
+
+/**
+ * A cross-fade from the page being left to the page entered: the picture of the one left
+ * drawn over the page entered, its opacity falling to nothing.
+ *
+ * The page entered is drawn once, for real: the overlay is transparent, so the window
+ * draws the page beneath the overlay's first paint, and the overlay reads those pixels
+ * from the window's store as the page's picture before it covers them with the page
+ * left. Each later frame is drawn straight into the window's store where the two
+ * pictures differ and flushed: two blits, no page, nothing else of the window repainted.
+ * Should the page change meanwhile, the window repaints it beneath the overlay, which
+ * reads the new pixels into its picture and blends over them. So the last frame is the
+ * page as it stands, and when the fade ends the overlay leaves without making the page
+ * paint itself once more.
+ *
+ * Where the store cannot be read or written (not an image, a GL surface in the window)
+ * the page is drawn apart into a picture, the overlay is opaque, its frames go through
+ * ordinary repaints and the page is drawn again when it goes.
+ */
 class TabCrossfade : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(qreal leavingOpacity READ leavingOpacity WRITE setLeavingOpacity)
 
 public:
-    TabCrossfade(const QPixmap &leaving, const QPixmap &entering, QWidget *parent);
+    /** Fades `leaving` off `page`; the overlay takes the page's geometry within `parent`. */
+    TabCrossfade(const QPixmap &leaving, QWidget *page, QWidget *parent);
 
     qreal leavingOpacity() const { return m_leavingOpacity; }
+    /** Draws a frame where the pictures differ, and only when the blend would change a pixel. */
     void setLeavingOpacity(qreal opacity);
+    /**
+     * The fade has ended: the overlay goes (deleted later). Where its last frame is the
+     * page as it stands, the page is not drawn again; where the page was drawn apart and
+     * its changes stayed hidden, it repaints.
+     */
+    void end();
+    /** Where a frame can differ from the page entered; empty until the page's picture is taken. */
+    QRegion blendedRegion() const { return m_differing; }
+    /** The page entered was pictured from the window's own drawing of it, not drawn apart. */
+    bool pageReadFromWindow() const { return m_readFromWindow; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    enum class Stage { Picturing, Blending, Inert };
+
+    /**
+     * Takes the page's picture from the store under the overlay where the window has just
+     * drawn it (`painted`): all of it the first time, the parts that changed later; false
+     * when it cannot.
+     */
+    bool readPageFromWindow(const QRegion &painted);
+    /** Draws the page into its picture, where the window cannot be read. */
+    void drawPageApart();
+    /** One frame drawn into the window's store and flushed; false when the store cannot take it. */
+    bool drawFrameIntoWindow();
+    /** The parts of the overlay under widgets stacked above it, which a frame must not overwrite. */
+    QRegion coveredFromAbove() const;
+    void drawBlend(QPainter &painter, const QRegion &area) const;
+
     QPixmap m_leaving;
     QPixmap m_entering;
+    QPointer<QWidget> m_page;
+    QRegion m_differing;
     qreal m_leavingOpacity = 1.0;
+    Stage m_stage = Stage::Picturing;
+    bool m_storeTakesFrames = false;
+    bool m_readFromWindow = false;
 };

@@ -691,10 +691,11 @@ void TestMainWindowCatalog::fadePaintsTheEnteredPageOnce()
     w->tabs()->setCurrentIndex(MainWindow::SettingsTabIndex);
     QTRY_COMPARE(fades.count(), 1);
     // The fade runs its frames over pictures of the two pages: the entered page is drawn
-    // for its picture and once more when the fade ends, not again for every frame.
+    // beneath the fade's first frame, which keeps its pixels, and again only where it lays
+    // itself out once more after showing; not for every frame, nor when the fade ends.
     QTest::qWait(400);
     entered->removeEventFilter(&counter);
-    QVERIFY2(counter.paints <= 3, qPrintable(QString::number(counter.paints)));
+    QVERIFY2(counter.paints <= 2, qPrintable(QString::number(counter.paints)));
 }
 
 void TestMainWindowCatalog::geometryTraceCountsOffScreenFrames_data()

@@ -1,5 +1,7 @@
 #include "ui/common/TabCrossfade.h"
 
+#include <QPalette>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -49,6 +51,33 @@ QImage pixels(const QPixmap &picture)
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QPixmap filled(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return QPixmap::fromImage(image);
+}
+
+/** The window of `Window` with a blue page entered after the red one: the red page's picture as it was shown. */
+struct Switched : Window
+{
+    ColourPage *blue = new ColourPage(Qt::blue, stack);
+    QPixmap left;
+
+    bool switchToBlue()
+    {
+        stack->addWidget(blue);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        if (!QTest::qWaitFor([this] { return red->paints > 0; }))
+            return false;
+        left = pictureAsShown(red);
+        stack->setCurrentWidget(blue);
+        return !left.isNull();
+    }
+};
+
 } // namespace
 
 class TestTabCrossfade : public QObject
@@ -57,6 +86,10 @@ class TestTabCrossfade : public QObject
 private slots:
     void pictureIsThePageAsDrawn();
     void noPictureOfAWindowNotOnScreen();
+    void differingSquares_data();
+    void differingSquares();
+    void fadeDrawsThePageEnteredOnce();
+    void pageChangedUnderTheFadeShowsThrough();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -81,6 +114,87 @@ void TestTabCrossfade::noPictureOfAWindowNotOnScreen()
     // Never shown, its store holds nothing of it; the caller draws the page instead.
     QVERIFY(pictureAsShown(w.red).isNull());
     QVERIFY(pictureAsShown(nullptr).isNull());
+}
+
+void TestTabCrossfade::differingSquares_data()
+{
+    QTest::addColumn<QPixmap>("other");
+    QTest::addColumn<QRegion>("differing");
+    const QPixmap white = filled(QSize(40, 20), Qt::white);
+    QImage onePixel = white.toImage();
+    onePixel.setPixelColor(20, 5, Qt::black);
+    QImage lastColumn = white.toImage();
+    lastColumn.setPixelColor(39, 19, Qt::black);
+    QTest::addRow("the same") << white << QRegion();
+    // The 16 px square holding the pixel, clipped to the picture where it runs past it.
+    QTest::addRow("one pixel") << QPixmap::fromImage(onePixel) << QRegion(16, 0, 16, 16);
+    QTest::addRow("the last pixel") << QPixmap::fromImage(lastColumn) << QRegion(32, 16, 8, 4);
+    QTest::addRow("another size") << filled(QSize(40, 21), Qt::white) << QRegion(0, 0, 40, 21);
+    QTest::addRow("none") << QPixmap() << QRegion(0, 0, 40, 20);
+}
+
+void TestTabCrossfade::differingSquares()
+{
+    QFETCH(QPixmap, other);
+    QFETCH(QRegion, differing);
+    const QPixmap white = filled(QSize(40, 20), Qt::white);
+    QCOMPARE(picturesDiffer(white, other), differing);
+    QCOMPARE(picturesDiffer(other, white), differing);
+}
+
+void TestTabCrossfade::fadeDrawsThePageEnteredOnce()
+{
+    Switched w;
+    QVERIFY(w.switchToBlue());
+    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
+    QCOMPARE(fade->geometry(), w.blue->geometry());
+    fade->show();
+    fade->raise();
+    // The window draws the page beneath the overlay once; the overlay keeps those pixels.
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    QCOMPARE(fade->blendedRegion(), QRegion(fade->rect()));
+    // Half way, the window shows the two pages blended: neither red nor blue.
+    fade->setLeavingOpacity(0.5);
+    const QColor halfWay = pixels(pictureAsShown(w.blue)).pixelColor(10, 10);
+    QVERIFY2(halfWay.red() > 100 && halfWay.blue() > 100, qPrintable(halfWay.name()));
+    fade->setLeavingOpacity(0.0);
+    QTest::qWait(50);
+    QCOMPARE(w.blue->paints, 1);
+    // Its last frame is the page, which is not drawn again when the overlay goes.
+    const QPointer<TabCrossfade> ended(fade);
+    fade->end();
+    QTRY_VERIFY(ended.isNull());
+    QTest::qWait(50);
+    QCOMPARE(w.blue->paints, 1);
+    QCOMPARE(pixels(pictureAsShown(w.blue)), pixels(w.blue->grab()));
+    // Nothing is left over the page: its own repaints reach the window.
+    w.blue->setPalette(QPalette(Qt::green));
+    w.blue->update();
+    QTRY_COMPARE(pixels(pictureAsShown(w.blue)).pixelColor(10, 10), QColor(Qt::green));
+}
+
+void TestTabCrossfade::pageChangedUnderTheFadeShowsThrough()
+{
+    Switched w;
+    QVERIFY(w.switchToBlue());
+    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
+    fade->show();
+    fade->raise();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    fade->setLeavingOpacity(0.5);
+    // A change of the page while the overlay covers it: the page left still fades over the
+    // page as it now is, and the fade ends on the new page, not on its old picture.
+    w.blue->setPalette(QPalette(Qt::green));
+    w.blue->update();
+    QTRY_VERIFY(w.blue->paints == 2);
+    const QColor halfWay = pixels(pictureAsShown(w.blue)).pixelColor(10, 10);
+    QVERIFY2(halfWay.red() > 100 && halfWay.green() > 100 && halfWay.blue() < 50, qPrintable(halfWay.name()));
+    fade->setLeavingOpacity(0.25);
+    fade->setLeavingOpacity(0.0);
+    fade->end();
+    QTest::qWait(50);
+    QCOMPARE(pixels(pictureAsShown(w.blue)), pixels(w.blue->grab()));
+    QCOMPARE(pixels(pictureAsShown(w.blue)).pixelColor(10, 10), QColor(Qt::green));
 }
 
 QTEST_MAIN(TestTabCrossfade)
