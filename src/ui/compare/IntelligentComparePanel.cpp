@@ -158,6 +158,7 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
     m_rows->setSpacing(6);
     m_rows->addStretch(1);
     m_scroll->setWidget(content);
+    m_evidenceGauges = IntelligentComparePropertyRowWidget::makeEvidenceGauges(content);
 
     for (QWidget *w : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_header),
                        static_cast<QWidget *>(m_coverage), static_cast<QWidget *>(m_warnings),
@@ -297,6 +298,7 @@ void IntelligentComparePanel::rebuildRows()
             kept << p;
     }
     IntelligentCompare::sortPropertyComparisons(kept, sortMode);
+    IntelligentComparePropertyRowWidget::retranslateEvidenceGauges(m_evidenceGauges);
     const bool hasSharedProfile = m_report.referenceProfileId.has_value();
     // Fixed for this rebuild: rows only re-render their value line on resize.
     const bool compactRows = width() < 560;
@@ -313,7 +315,7 @@ void IntelligentComparePanel::rebuildRows()
             headed.insert(section);
             m_rows->addWidget(headingLabel(IntelligentCompareText::tr(headings[section])));
         }
-        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget());
+        auto *row = new IntelligentComparePropertyRowWidget(m_scroll->widget(), &m_evidenceGauges);
         row->setRow(p, m_report.recipeAName, m_report.recipeBName, hasSharedProfile, compactRows);
         connect(row, &IntelligentComparePropertyRowWidget::evidenceRequested, this,
                 &IntelligentComparePanel::openEvidence);

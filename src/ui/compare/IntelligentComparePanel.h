@@ -86,4 +86,6 @@ private:
     QLabel *m_emptyRows = nullptr;
     QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_rows = nullptr;
+    /** Hidden; they measure the rows' evidence buttons until a row makes its own. */
+    QList<QPushButton *> m_evidenceGauges;
 };

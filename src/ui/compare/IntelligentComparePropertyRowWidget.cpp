@@ -5,16 +5,107 @@
 #include "ui/common/WrappedLabel.h"
 #include "reference/ReferenceProfileTexts.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QWidgetItem>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 namespace {
+
+struct EvidenceButton
+{
+    const char *text;
+    const char *section;
+    int row;
+    int column;
+};
+
+constexpr EvidenceButton evidenceButtonTable[] = {
+    {QT_TR_NOOP("Explain A"), "recipe_a", 0, 0},
+    {QT_TR_NOOP("Explain B"), "recipe_b", 0, 1},
+    {QT_TR_NOOP("Contributions"), "contributions", 0, 2},
+    {QT_TR_NOOP("Limiting factors"), "limiting_factors", 1, 0},
+    {QT_TR_NOOP("Why this classification?"), "why", 1, 1},
+};
+
+QPushButton *evidenceButton(int index, QWidget *parent)
+{
+    auto *button = new QPushButton(IntelligentCompareText::tr(evidenceButtonTable[index].text), parent);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    button->setMinimumWidth(0);
+    return button;
+}
+
+/**
+ * One evidence button's cell of the grid. It answers for the button once the row made it
+ * and for the hidden gauge before, as the grid would ask a button's own layout item, so
+ * making the buttons moves nothing.
+ */
+class EvidenceCell : public QLayoutItem
+{
+public:
+    explicit EvidenceCell(QPushButton *gauge) : m_gauge(gauge) {}
+
+    void setButton(QPushButton *button)
+    {
+        m_button = button;
+        if (m_rect.isValid())
+            QWidgetItem(button).setGeometry(m_rect);
+    }
+
+    QSize sizeHint() const override { return measured([](const QWidgetItem &item) { return item.sizeHint(); }); }
+    QSize minimumSize() const override { return measured([](const QWidgetItem &item) { return item.minimumSize(); }); }
+    QSize maximumSize() const override { return measured([](const QWidgetItem &item) { return item.maximumSize(); }); }
+    Qt::Orientations expandingDirections() const override
+    {
+        return measured([](const QWidgetItem &item) { return item.expandingDirections(); });
+    }
+    QSizePolicy::ControlTypes controlTypes() const override
+    {
+        return measured([](const QWidgetItem &item) { return item.controlTypes(); });
+    }
+    bool hasHeightForWidth() const override
+    {
+        return measured([](const QWidgetItem &item) { return item.hasHeightForWidth(); });
+    }
+    int heightForWidth(int width) const override
+    {
+        return measured([width](const QWidgetItem &item) { return item.heightForWidth(width); });
+    }
+    bool isEmpty() const override { return !m_button && !m_gauge; }
+    void setGeometry(const QRect &rect) override
+    {
+        m_rect = rect;
+        if (m_button)
+            QWidgetItem(m_button).setGeometry(rect);
+    }
+    QRect geometry() const override { return m_button ? QWidgetItem(m_button).geometry() : m_rect; }
+
+private:
+    template <typename Measure>
+    std::invoke_result_t<Measure, const QWidgetItem &> measured(Measure measure) const
+    {
+        QWidget *widget = m_button ? static_cast<QWidget *>(m_button) : m_gauge.data();
+        // A gauge that is gone (its panel is being torn down) leaves an empty cell.
+        if (!widget)
+            return {};
+        return measure(QWidgetItem(widget));
+    }
+
+    QPointer<QPushButton> m_gauge;
+    QPointer<QPushButton> m_button;
+    QRect m_rect;
+};
 
 QLabel *rowLabel(QWidget *parent, Qt::TextFormat format)
 {
@@ -27,7 +118,9 @@ QLabel *rowLabel(QWidget *parent, Qt::TextFormat format)
 
 } // namespace
 
-IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget *parent) : QFrame(parent)
+IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget *parent,
+                                                                         const QList<QPushButton *> *gauges)
+    : QFrame(parent)
 {
     setFrameShape(QFrame::StyledPanel);
     setFocusPolicy(Qt::StrongFocus);
@@ -43,6 +136,7 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
     m_values->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_bar = new IntelligentCompareTargetBar(this);
     m_bar->setMinimumWidth(0);
+    m_bar->installEventFilter(this);
     m_details = rowLabel(this, Qt::PlainText);
     auto *buttonBox = new QWidget(this);
     buttonBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -51,10 +145,109 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
     m_buttons->setSpacing(4);
     for (int column = 0; column < 3; ++column)
         m_buttons->setColumnStretch(column, 1);
+    for (int i = 0; i < int(std::size(evidenceButtonTable)); ++i) {
+        QPushButton *gauge = gauges && i < gauges->size() ? gauges->at(i) : nullptr;
+        m_buttons->addItem(new EvidenceCell(gauge), evidenceButtonTable[i].row, evidenceButtonTable[i].column);
+    }
     for (QWidget *w : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_classification),
                        static_cast<QWidget *>(m_values), static_cast<QWidget *>(m_bar),
                        static_cast<QWidget *>(m_details), buttonBox})
         layout->addWidget(w);
+    // A screen reader lists a row's buttons without painting it or moving the focus there.
+    if (!gauges || QAccessible::isActive())
+        makeEvidenceButtons();
+}
+
+QList<QPushButton *> IntelligentComparePropertyRowWidget::makeEvidenceGauges(QWidget *parent)
+{
+    QList<QPushButton *> gauges;
+    for (int i = 0; i < int(std::size(evidenceButtonTable)); ++i) {
+        QPushButton *gauge = evidenceButton(i, parent);
+        gauge->setObjectName(QStringLiteral("intelligentCompareEvidenceGauge"));
+        gauge->setFocusPolicy(Qt::NoFocus);
+        // Measured while hidden: a hidden widget's layout item would otherwise count as empty.
+        QSizePolicy policy = gauge->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        gauge->setSizePolicy(policy);
+        gauge->hide();
+        gauges << gauge;
+    }
+    return gauges;
+}
+
+void IntelligentComparePropertyRowWidget::retranslateEvidenceGauges(const QList<QPushButton *> &gauges)
+{
+    for (int i = 0; i < gauges.size() && i < int(std::size(evidenceButtonTable)); ++i) {
+        const QString text = IntelligentCompareText::tr(evidenceButtonTable[i].text);
+        if (gauges.at(i)->text() != text)
+            gauges.at(i)->setText(text);
+    }
+}
+
+QList<QPushButton *> IntelligentComparePropertyRowWidget::evidenceButtons()
+{
+    makeEvidenceButtons();
+    return m_evidenceButtons;
+}
+
+void IntelligentComparePropertyRowWidget::makeEvidenceButtons()
+{
+    if (!m_evidenceButtons.isEmpty())
+        return;
+    QWidget *box = m_buttons->parentWidget();
+    // The bar, when shown, takes the keyboard before the buttons.
+    QWidget *previous = m_bar;
+    for (int i = 0; i < int(std::size(evidenceButtonTable)); ++i) {
+        QPushButton *button = evidenceButton(i, box);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(button->text() + QLatin1Char(' ') + m_propertyId);
+        const QString section = QString::fromLatin1(evidenceButtonTable[i].section);
+        connect(button, &QPushButton::clicked, this, [this, section] { emit evidenceRequested(m_propertyId, section); });
+        static_cast<EvidenceCell *>(m_buttons->itemAt(i))->setButton(button);
+        button->show();
+        // Made after the rows below it: the keyboard still goes from the row through its buttons.
+        setTabOrder(previous, button);
+        previous = button;
+        m_evidenceButtons << button;
+    }
+}
+
+void IntelligentComparePropertyRowWidget::paintEvent(QPaintEvent *event)
+{
+    // The buttons are made before the box beneath is painted, so they show in this frame.
+    makeEvidenceButtons();
+    QFrame::paintEvent(event);
+}
+
+void IntelligentComparePropertyRowWidget::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+    focusArrived(event->reason());
+}
+
+bool IntelligentComparePropertyRowWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar && event->type() == QEvent::FocusIn)
+        focusArrived(static_cast<QFocusEvent *>(event)->reason());
+    return QFrame::eventFilter(watched, event);
+}
+
+void IntelligentComparePropertyRowWidget::focusArrived(Qt::FocusReason reason)
+{
+    const bool made = hasEvidenceButtons();
+    makeEvidenceButtons();
+    // Going back from the row below, the keyboard meets the row's last focusable widget before
+    // its buttons were made; it belongs on the last button, as when they were always there.
+    if (!made && reason == Qt::BacktabFocusReason)
+        m_evidenceButtons.last()->setFocus(Qt::BacktabFocusReason);
+}
+
+void IntelligentComparePropertyRowWidget::changeEvent(QEvent *event)
+{
+    // The grid keeps what its cells measured; a new theme or font measures the gauges anew.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        m_buttons->invalidate();
+    QFrame::changeEvent(event);
 }
 
 QString IntelligentComparePropertyRowWidget::sideCoverageText(const IntelligentCompareRecipeValue &side)
@@ -140,7 +333,8 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     setAccessibleDescription(
         IntelligentCompare::rowTextParts(row, referencePropertyLabel(row.propertyId), recipeAName, recipeBName)
             .join(QStringLiteral("; ")));
-    rebuildEvidenceButtons();
+    for (QPushButton *button : std::as_const(m_evidenceButtons))
+        button->setAccessibleName(button->text() + QLatin1Char(' ') + m_propertyId);
 }
 
 QString IntelligentComparePropertyRowWidget::valueText() const
@@ -167,39 +361,5 @@ void IntelligentComparePropertyRowWidget::resizeEvent(QResizeEvent *event)
     if (compact != m_compact) {
         m_compact = compact;
         updateValueLine(compact);
-    }
-}
-
-void IntelligentComparePropertyRowWidget::rebuildEvidenceButtons()
-{
-    while (QLayoutItem *item = m_buttons->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-    struct Button
-    {
-        const char *text;
-        const char *section;
-        int row;
-        int column;
-    };
-    static const Button buttons[] = {
-        {QT_TR_NOOP("Explain A"), "recipe_a", 0, 0},
-        {QT_TR_NOOP("Explain B"), "recipe_b", 0, 1},
-        {QT_TR_NOOP("Contributions"), "contributions", 0, 2},
-        {QT_TR_NOOP("Limiting factors"), "limiting_factors", 1, 0},
-        {QT_TR_NOOP("Why this classification?"), "why", 1, 1},
-    };
-    QWidget *box = m_buttons->parentWidget();
-    for (const Button &entry : buttons) {
-        auto *button = new QPushButton(IntelligentCompareText::tr(entry.text), box);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        button->setMinimumWidth(0);
-        button->setAccessibleName(IntelligentCompareText::tr(entry.text) + QLatin1Char(' ') + m_propertyId);
-        const QString section = QString::fromLatin1(entry.section);
-        connect(button, &QPushButton::clicked, this, [this, section] { emit evidenceRequested(m_propertyId, section); });
-        m_buttons->addWidget(button, entry.row, entry.column);
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/compare/IntelligentCompareTargetBar.h"
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "reference/ReferenceProfileSet.h"
+#include "ui/common/StyleManager.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
 #include "support/ScopedSwitch.h"
@@ -17,7 +18,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
@@ -80,6 +83,31 @@ QStringList texts(const QWidget &root, const char *role)
     return out;
 }
 
+/** The theme's sheet for one test; the next test starts without it. */
+class ThemeSheet
+{
+public:
+    explicit ThemeSheet(const QString &theme)
+    {
+        StyleManager::instance()->applyTheme(qApp, StyleManager::themeFromName(theme));
+    }
+    ~ThemeSheet()
+    {
+        qApp->setStyleSheet(QString());
+        qApp->setPalette(qApp->style()->standardPalette());
+    }
+    ThemeSheet(const ThemeSheet &) = delete;
+    ThemeSheet &operator=(const ThemeSheet &) = delete;
+};
+
+QStringList sectionsOf(const QSignalSpy &spy)
+{
+    QStringList sections;
+    for (const QList<QVariant> &call : spy)
+        sections << call.at(0).toString() + QLatin1Char('/') + call.at(1).toString();
+    return sections;
+}
+
 QPushButton *button(const QWidget &root, const QString &text)
 {
     for (QPushButton *b : root.findChildren<QPushButton *>()) {
@@ -119,6 +147,11 @@ private slots:
     void evidenceDialog();
     void barPainting();
     void markupShowsLiterally();
+    void evidenceButtonsAskForTheirSection_data();
+    void evidenceButtonsAskForTheirSection();
+    void evidenceButtonsMadeLaterMoveNothing_data();
+    void evidenceButtonsMadeLaterMoveNothing();
+    void keyboardGoesThroughEachRowsButtons();
 };
 
 void TestIntelligentComparePanel::header_data()
@@ -559,6 +592,145 @@ void TestIntelligentComparePanel::markupShowsLiterally()
     QVERIFY(header->text().startsWith(QStringLiteral("<b>x</b> vs")));
     const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
     QVERIFY(rows.first()->valueText().contains(QStringLiteral("A (<b>x</b>)")));
+}
+
+void TestIntelligentComparePanel::evidenceButtonsAskForTheirSection_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("section");
+    QTest::addRow("explain A") << 0 << QStringLiteral("Explain A") << QStringLiteral("recipe_a");
+    QTest::addRow("explain B") << 1 << QStringLiteral("Explain B") << QStringLiteral("recipe_b");
+    QTest::addRow("contributions") << 2 << QStringLiteral("Contributions") << QStringLiteral("contributions");
+    QTest::addRow("limiting factors") << 3 << QStringLiteral("Limiting factors") << QStringLiteral("limiting_factors");
+    QTest::addRow("why") << 4 << QStringLiteral("Why this classification?") << QStringLiteral("why");
+}
+
+void TestIntelligentComparePanel::evidenceButtonsAskForTheirSection()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, section);
+    const IntelligentCompareReport report = sampleReport();
+    IntelligentComparePropertyRowWidget row;
+    row.setRow(report.properties.at(0), report.recipeAName, report.recipeBName, false, false);
+    // The row shows another property now: its buttons ask for that one.
+    row.setRow(report.properties.at(1), report.recipeAName, report.recipeBName, false, false);
+    const QList<QPushButton *> buttons = row.evidenceButtons();
+    QCOMPARE(buttons.size(), 5);
+    QCOMPARE(buttons.at(index)->text(), text);
+    QCOMPARE(buttons.at(index)->accessibleName(), text + QStringLiteral(" protein"));
+    QSignalSpy spy(&row, &IntelligentComparePropertyRowWidget::evidenceRequested);
+    buttons.at(index)->click();
+    QCOMPARE(sectionsOf(spy), QStringList{QStringLiteral("protein/") + section});
+}
+
+void TestIntelligentComparePanel::evidenceButtonsMadeLaterMoveNothing_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("width");
+    QTest::addRow("light, wide") << QStringLiteral("light") << 900;
+    QTest::addRow("dark, compact") << QStringLiteral("dark") << 480;
+    QTest::addRow("gold, wide") << QStringLiteral("qvn_gold") << 700;
+}
+
+void TestIntelligentComparePanel::evidenceButtonsMadeLaterMoveNothing()
+{
+    QFETCH(QString, theme);
+    QFETCH(int, width);
+    const ThemeSheet sheet(theme);
+    IntelligentComparePanel panel;
+    panel.resize(width, 420);
+    const IntelligentCompareReport report = sampleReport();
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    QCOMPARE(rows.size(), report.properties.size());
+    IntelligentComparePropertyRowWidget *last = rows.last();
+    // Below the panel's fold: the row has not been painted and has no buttons yet.
+    QVERIFY(last->visibleRegion().isEmpty());
+    QVERIFY(!last->hasEvidenceButtons());
+    // A row that shows has its buttons.
+    QVERIFY(rows.first()->hasEvidenceButtons());
+    QList<QRect> before;
+    for (IntelligentComparePropertyRowWidget *row : rows)
+        before << row->geometry();
+
+    // Scrolled into view, the row is painted with its buttons, and no row moves for them.
+    panel.findChild<QScrollArea *>()->ensureWidgetVisible(last);
+    QVERIFY(QTest::qWaitFor([&] { return last->hasEvidenceButtons(); }));
+    QCoreApplication::processEvents();
+    QList<QRect> after;
+    for (IntelligentComparePropertyRowWidget *row : rows)
+        after << row->geometry();
+    QCOMPARE(after, before);
+
+    // The buttons sit where the buttons of a row that had them from the start sit.
+    const QList<QPushButton *> made = last->evidenceButtons();
+    auto *twin = new IntelligentComparePropertyRowWidget(last->parentWidget());
+    twin->setRow(report.properties.last(), report.recipeAName, report.recipeBName, false, last->isCompact());
+    twin->resize(last->size());
+    twin->show();
+    QCoreApplication::processEvents();
+    const QList<QPushButton *> expected = twin->evidenceButtons();
+    QCOMPARE(twin->height(), last->height());
+    for (int i = 0; i < made.size(); ++i) {
+        QVERIFY(made.at(i)->isVisible());
+        QCOMPARE(made.at(i)->mapTo(last, QPoint()), expected.at(i)->mapTo(twin, QPoint()));
+        QCOMPARE(made.at(i)->size(), expected.at(i)->size());
+    }
+}
+
+void TestIntelligentComparePanel::keyboardGoesThroughEachRowsButtons()
+{
+    IntelligentComparePanel panel;
+    panel.resize(700, 420);
+    IntelligentCompareReport report = sampleReport();
+    // Enough rows that the last ones lie well below the fold.
+    for (const QString &id : {QStringLiteral("hardness"), QStringLiteral("binding"), QStringLiteral("solubility")}) {
+        IntelligentComparePropertyComparison extra = report.properties.at(1);
+        extra.propertyId = id;
+        extra.stableRowId = QStringLiteral("row:") + id;
+        report.properties << extra;
+    }
+    panel.setReport(report, IntelligentCompareProfileSource(), nullptr);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QCoreApplication::processEvents();
+    const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    QCOMPARE(rows.size(), report.properties.size());
+    const auto focusName = [] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? focus->accessibleName() : QString();
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
+        return focusName();
+    };
+    const QString first = rows.at(0)->accessibleName();
+    rows.at(0)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), first);
+    // The bar of a row with a value comes first, then the five buttons, then the next row.
+    QStringList forward;
+    for (int i = 0; i < 7; ++i)
+        forward << press(Qt::Key_Tab);
+    QCOMPARE(forward, (QStringList{rows.at(0)->bar()->accessibleName(),
+                                   QStringLiteral("Explain A ") + first, QStringLiteral("Explain B ") + first,
+                                   QStringLiteral("Contributions ") + first, QStringLiteral("Limiting factors ") + first,
+                                   QStringLiteral("Why this classification? ") + first, rows.at(1)->accessibleName()}));
+    // Back from the last row into one whose buttons were never needed: its last button first.
+    IntelligentComparePropertyRowWidget *last = rows.last();
+    IntelligentComparePropertyRowWidget *beforeLast = rows.at(rows.size() - 2);
+    QVERIFY(!beforeLast->hasEvidenceButtons());
+    last->setFocus(Qt::TabFocusReason);
+    QCOMPARE(press(Qt::Key_Backtab, Qt::ShiftModifier),
+             QStringLiteral("Why this classification? ") + beforeLast->accessibleName());
+    QCOMPARE(press(Qt::Key_Backtab, Qt::ShiftModifier),
+             QStringLiteral("Limiting factors ") + beforeLast->accessibleName());
 }
 
 QTEST_MAIN(TestIntelligentComparePanel)
