@@ -31,16 +31,22 @@ struct EvidenceButton
 };
 
 constexpr EvidenceButton evidenceButtonTable[] = {
-    {QT_TR_NOOP("Explain A"), "recipe_a", 0, 0},
-    {QT_TR_NOOP("Explain B"), "recipe_b", 0, 1},
-    {QT_TR_NOOP("Contributions"), "contributions", 0, 2},
-    {QT_TR_NOOP("Limiting factors"), "limiting_factors", 1, 0},
-    {QT_TR_NOOP("Why this classification?"), "why", 1, 1},
+    {QT_TRANSLATE_NOOP("IntelligentComparePropertyRowWidget", "Explain A"), "recipe_a", 0, 0},
+    {QT_TRANSLATE_NOOP("IntelligentComparePropertyRowWidget", "Explain B"), "recipe_b", 0, 1},
+    {QT_TRANSLATE_NOOP("IntelligentComparePropertyRowWidget", "Contributions"), "contributions", 0, 2},
+    {QT_TRANSLATE_NOOP("IntelligentComparePropertyRowWidget", "Limiting factors"), "limiting_factors", 1, 0},
+    {QT_TRANSLATE_NOOP("IntelligentComparePropertyRowWidget", "Why this classification?"), "why", 1, 1},
 };
+
+// The translations of these texts are filed under the row's own context, not the panel's shared one.
+QString evidenceText(int index)
+{
+    return QCoreApplication::translate("IntelligentComparePropertyRowWidget", evidenceButtonTable[index].text);
+}
 
 QPushButton *evidenceButton(int index, QWidget *parent)
 {
-    auto *button = new QPushButton(IntelligentCompareText::tr(evidenceButtonTable[index].text), parent);
+    auto *button = new QPushButton(evidenceText(index), parent);
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     button->setMinimumWidth(0);
     return button;
@@ -178,7 +184,7 @@ QList<QPushButton *> IntelligentComparePropertyRowWidget::makeEvidenceGauges(QWi
 void IntelligentComparePropertyRowWidget::retranslateEvidenceGauges(const QList<QPushButton *> &gauges)
 {
     for (int i = 0; i < gauges.size() && i < int(std::size(evidenceButtonTable)); ++i) {
-        const QString text = IntelligentCompareText::tr(evidenceButtonTable[i].text);
+        const QString text = evidenceText(i);
         if (gauges.at(i)->text() != text)
             gauges.at(i)->setText(text);
     }

@@ -5,6 +5,7 @@
 #include "ui/compare/IntelligentCompareTargetBar.h"
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "reference/ReferenceProfileSet.h"
+#include "ui/common/MarkingTranslator.h"
 #include "ui/common/StyleManager.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 #include "support/LogCapture.h"
@@ -152,6 +153,7 @@ private slots:
     void evidenceButtonsMadeLaterMoveNothing_data();
     void evidenceButtonsMadeLaterMoveNothing();
     void keyboardGoesThroughEachRowsButtons();
+    void evidenceButtonsFollowTheLanguage();
 };
 
 void TestIntelligentComparePanel::header_data()
@@ -731,6 +733,30 @@ void TestIntelligentComparePanel::keyboardGoesThroughEachRowsButtons()
              QStringLiteral("Why this classification? ") + beforeLast->accessibleName());
     QCOMPARE(press(Qt::Key_Backtab, Qt::ShiftModifier),
              QStringLiteral("Limiting factors ") + beforeLast->accessibleName());
+}
+
+void TestIntelligentComparePanel::evidenceButtonsFollowTheLanguage()
+{
+    IntelligentComparePanel panel;
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    MarkingTranslator translator("IntelligentComparePropertyRowWidget");
+    translator.install();
+    // A new language rebuilds the rows: the gauges measure the texts the new buttons show.
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    IntelligentComparePropertyRowWidget *row = panel.findChildren<IntelligentComparePropertyRowWidget *>().first();
+    QStringList shown;
+    for (QPushButton *button : row->evidenceButtons())
+        shown << button->text();
+    QCOMPARE(shown, (QStringList{MarkingTranslator::marked(QStringLiteral("Explain A")),
+                                 MarkingTranslator::marked(QStringLiteral("Explain B")),
+                                 MarkingTranslator::marked(QStringLiteral("Contributions")),
+                                 MarkingTranslator::marked(QStringLiteral("Limiting factors")),
+                                 MarkingTranslator::marked(QStringLiteral("Why this classification?"))}));
+    QStringList measured;
+    for (QPushButton *gauge : panel.findChildren<QPushButton *>(QStringLiteral("intelligentCompareEvidenceGauge")))
+        measured << gauge->text();
+    QCOMPARE(measured, shown);
 }
 
 QTEST_MAIN(TestIntelligentComparePanel)
