@@ -137,16 +137,17 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
     layout->setSpacing(4);
     m_title = rowLabel(this, Qt::RichText);
     m_classification = rowLabel(this, Qt::PlainText);
-    // Recipe names come from imports: the values line is plain text.
+    // Recipe names come from imports: the values line is plain text. It is selectable once the
+    // pointer reaches it (eventFilter): a selectable label keeps a text document, and it draws
+    // the same without one.
     m_values = rowLabel(this, Qt::PlainText);
-    m_values->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_values->installEventFilter(this);
     m_bar = new IntelligentCompareTargetBar(this);
     m_bar->setMinimumWidth(0);
     m_bar->installEventFilter(this);
     m_details = rowLabel(this, Qt::PlainText);
-    auto *buttonBox = new QWidget(this);
-    buttonBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_buttons = new QGridLayout(buttonBox);
+    // A layout of the row's own rather than a box widget of its own: one widget less a row.
+    m_buttons = new QGridLayout;
     m_buttons->setContentsMargins(0, 0, 0, 0);
     m_buttons->setSpacing(4);
     for (int column = 0; column < 3; ++column)
@@ -157,8 +158,9 @@ IntelligentComparePropertyRowWidget::IntelligentComparePropertyRowWidget(QWidget
     }
     for (QWidget *w : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_classification),
                        static_cast<QWidget *>(m_values), static_cast<QWidget *>(m_bar),
-                       static_cast<QWidget *>(m_details), buttonBox})
+                       static_cast<QWidget *>(m_details)})
         layout->addWidget(w);
+    layout->addLayout(m_buttons);
     // A screen reader lists a row's buttons without painting it or moving the focus there.
     if (!gauges || QAccessible::isActive())
         makeEvidenceButtons();
@@ -200,11 +202,10 @@ void IntelligentComparePropertyRowWidget::makeEvidenceButtons()
 {
     if (!m_evidenceButtons.isEmpty())
         return;
-    QWidget *box = m_buttons->parentWidget();
     // The bar, when shown, takes the keyboard before the buttons.
     QWidget *previous = m_bar;
     for (int i = 0; i < int(std::size(evidenceButtonTable)); ++i) {
-        QPushButton *button = evidenceButton(i, box);
+        QPushButton *button = evidenceButton(i, this);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(button->text() + QLatin1Char(' ') + m_propertyId);
         const QString section = QString::fromLatin1(evidenceButtonTable[i].section);
@@ -220,7 +221,7 @@ void IntelligentComparePropertyRowWidget::makeEvidenceButtons()
 
 void IntelligentComparePropertyRowWidget::paintEvent(QPaintEvent *event)
 {
-    // The buttons are made before the box beneath is painted, so they show in this frame.
+    // Made before the row's children are painted, the buttons show in this very frame.
     makeEvidenceButtons();
     QFrame::paintEvent(event);
 }
@@ -235,6 +236,9 @@ bool IntelligentComparePropertyRowWidget::eventFilter(QObject *watched, QEvent *
 {
     if (watched == m_bar && event->type() == QEvent::FocusIn)
         focusArrived(static_cast<QFocusEvent *>(event)->reason());
+    if (watched == m_values && event->type() == QEvent::Enter
+        && !(m_values->textInteractionFlags() & Qt::TextSelectableByMouse))
+        m_values->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return QFrame::eventFilter(watched, event);
 }
 
@@ -286,11 +290,17 @@ void IntelligentComparePropertyRowWidget::setRow(const IntelligentComparePropert
     m_compact = compact;
 
     const QString importance = row.target ? referenceImportanceLabel(row.target->importance) : QString();
-    m_title->setText(QStringLiteral("<b>%1</b>%2")
-                         .arg(referencePropertyLabel(row.propertyId).toHtmlEscaped(),
-                              importance.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral(" · %1").arg(IntelligentCompareText::tr("Importance: %1").arg(importance).toHtmlEscaped())));
+    // A title without an importance is the bold name alone: plain text in a bold face draws the
+    // same and spares the label a text document.
+    QFont titleFont = m_title->font();
+    titleFont.setBold(importance.isEmpty());
+    m_title->setFont(titleFont);
+    m_title->setTextFormat(importance.isEmpty() ? Qt::PlainText : Qt::RichText);
+    m_title->setText(importance.isEmpty()
+                         ? referencePropertyLabel(row.propertyId)
+                         : QStringLiteral("<b>%1</b> · %2")
+                               .arg(referencePropertyLabel(row.propertyId).toHtmlEscaped(),
+                                    IntelligentCompareText::tr("Importance: %1").arg(importance).toHtmlEscaped()));
     m_classification->setText(IntelligentCompare::classificationSentence(row.classification));
 
     const auto valueOf = [this](const IntelligentCompareRecipeValue &side) {

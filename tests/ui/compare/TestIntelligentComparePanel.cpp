@@ -154,6 +154,8 @@ private slots:
     void evidenceButtonsMadeLaterMoveNothing();
     void keyboardGoesThroughEachRowsButtons();
     void evidenceButtonsFollowTheLanguage();
+    void titleBoldOnlyOnTheName();
+    void valuesBecomeSelectableUnderThePointer();
 };
 
 void TestIntelligentComparePanel::header_data()
@@ -757,6 +759,64 @@ void TestIntelligentComparePanel::evidenceButtonsFollowTheLanguage()
     for (QPushButton *gauge : panel.findChildren<QPushButton *>(QStringLiteral("intelligentCompareEvidenceGauge")))
         measured << gauge->text();
     QCOMPARE(measured, shown);
+}
+
+void TestIntelligentComparePanel::titleBoldOnlyOnTheName()
+{
+    const ThemeSheet sheet(QStringLiteral("light"));
+    IntelligentCompareReport report = sampleReport();
+    IntelligentComparePropertyComparison withImportance = report.properties.at(1);
+    withImportance.target = IntelligentCompareTarget();
+    withImportance.target->importance = ReferenceTargetImportance::High;
+    const IntelligentComparePropertyComparison plain = report.properties.at(1);
+    IntelligentComparePropertyRowWidget row;
+    row.resize(600, 300);
+    row.show();
+    QLabel *title = row.findChildren<QLabel *>(Qt::FindDirectChildrenOnly).first();
+    const auto picture = [](QLabel *label) { return label->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+
+    // The name alone is drawn exactly as the bold name of a rich-text title.
+    row.setRow(plain, report.recipeAName, report.recipeBName, true, false);
+    QLabel rich(QStringLiteral("<b>%1</b>").arg(title->text().toHtmlEscaped()), &row);
+    rich.setTextFormat(Qt::RichText);
+    rich.setWordWrap(true);
+    rich.setAlignment(title->alignment());
+    rich.ensurePolished();
+    rich.resize(title->size());
+    QCOMPARE(rich.heightForWidth(title->width()), title->heightForWidth(title->width()));
+    QCOMPARE(picture(title), picture(&rich));
+
+    // With an importance only the name stays bold; without it again the name is bold.
+    row.setRow(withImportance, report.recipeAName, report.recipeBName, true, false);
+    QVERIFY(!title->font().bold());
+    QVERIFY(title->text().startsWith(QStringLiteral("<b>")));
+    QVERIFY(title->text().contains(QStringLiteral("Importance")));
+    row.setRow(plain, report.recipeAName, report.recipeBName, true, false);
+    QVERIFY(title->font().bold());
+    QCOMPARE(picture(title), picture(&rich));
+}
+
+void TestIntelligentComparePanel::valuesBecomeSelectableUnderThePointer()
+{
+    const IntelligentCompareReport report = sampleReport();
+    IntelligentComparePropertyRowWidget row;
+    row.setRow(report.properties.at(1), report.recipeAName, report.recipeBName, false, false);
+    row.resize(600, 300);
+    row.show();
+    QLabel *values = nullptr;
+    for (QLabel *label : row.findChildren<QLabel *>()) {
+        if (label->text() == row.valueText())
+            values = label;
+    }
+    QVERIFY(values);
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), QPointF(4, 4));
+    QCoreApplication::sendEvent(values, &enter);
+    QVERIFY(values->textInteractionFlags() & Qt::TextSelectableByMouse);
+    // Selected with the mouse, the values can be copied.
+    QTest::mousePress(values, Qt::LeftButton, {}, QPoint(2, values->height() / 2));
+    QTest::mouseMove(values, QPoint(values->width() - 2, values->height() / 2));
+    QTest::mouseRelease(values, Qt::LeftButton, {}, QPoint(values->width() - 2, values->height() / 2));
+    QVERIFY(values->hasSelectedText());
 }
 
 QTEST_MAIN(TestIntelligentComparePanel)
