@@ -9,6 +9,7 @@
 #include "ui/compare/IntelligentCompareTradeoffCard.h"
 #include "platform/DiagnosticSwitches.h"
 #include "reference/ReferenceProfileSet.h"
+#include "ui/common/HiddenWhileRebuilt.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/reference/ReferenceProfilePickerDialog.h"
 
@@ -228,6 +229,10 @@ void IntelligentComparePanel::setReport(const IntelligentCompareReport &report,
                                         const IntelligentCompareProfileSource &source,
                                         const ReferenceProfileSet *profiles)
 {
+    // The coverage evidence and the warnings show, and the rows are made: hidden meanwhile, the
+    // column around the panel is laid out once, with all of them, instead of once for each
+    // label that shows and again for the rows. A panel that is a window of its own stays up.
+    const HiddenWhileRebuilt quiet(isWindow() ? nullptr : this);
     m_report = report;
     m_source = source;
     m_profiles = profiles;

@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -155,6 +156,7 @@ private slots:
     void keyboardGoesThroughEachRowsButtons();
     void evidenceButtonsFollowTheLanguage();
     void titleBoldOnlyOnTheName();
+    void newReportKeepsTheFocusAndTheRows();
     void valuesBecomeSelectableUnderThePointer();
 };
 
@@ -817,6 +819,39 @@ void TestIntelligentComparePanel::valuesBecomeSelectableUnderThePointer()
     QTest::mouseMove(values, QPoint(values->width() - 2, values->height() / 2));
     QTest::mouseRelease(values, Qt::LeftButton, {}, QPoint(values->width() - 2, values->height() / 2));
     QVERIFY(values->hasSelectedText());
+}
+
+void TestIntelligentComparePanel::newReportKeepsTheFocusAndTheRows()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    layout->addWidget(before);
+    auto *host = new IntelligentComparePanel(&window);
+    IntelligentComparePanel &panel = *host;
+    layout->addWidget(host);
+    window.resize(700, 600);
+    panel.setReport(sampleReport(), IntelligentCompareProfileSource(), nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *filter = panel.findChild<QComboBox *>(QStringLiteral("intelligentCompareFilter"));
+    filter->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), filter);
+    IntelligentCompareReport next = sampleReport();
+    next.recipeBName = QStringLiteral("Winter");
+    panel.setReport(next, IntelligentCompareProfileSource(), nullptr);
+    // The report arrives while the user is on the filter: the focus stays there.
+    QCOMPARE(QApplication::focusWidget(), filter);
+    QVERIFY(panel.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
+    QCOMPARE(rows.size(), next.properties.size());
+    for (IntelligentComparePropertyRowWidget *row : rows) {
+        QVERIFY(row->isVisible());
+        QVERIFY(row->valueText().contains(QStringLiteral("B (Winter)")));
+    }
 }
 
 QTEST_MAIN(TestIntelligentComparePanel)
