@@ -4,6 +4,7 @@
 #include "ui/common/ContextHelpButton.h"
 #include "ui/common/HelpContent.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -60,7 +61,7 @@ QLabel *makeTitle(QWidget *parent, const QString &objectName = QString())
 
 QLabel *makeBody(QWidget *parent, const QString &objectName = QString())
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);

@@ -2,6 +2,7 @@
 
 #include "ui/common/StyleManager.h"
 #include "ui/common/MetricStatusIndicator.h"
+#include "ui/common/WrappedLabel.h"
 
 #include <QFrame>
 #include <QFontMetrics>
@@ -49,7 +50,7 @@ InsightScoreBar::InsightScoreBar(const QString &caption, double fraction, const 
     m_outer->addLayout(m_row);
     QHBoxLayout *row = m_row;
 
-    m_caption = new QLabel(caption, this);
+    m_caption = new WrappedLabel(caption, this);
     m_caption->setWordWrap(true);
     m_caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_caption->setToolTip(caption);

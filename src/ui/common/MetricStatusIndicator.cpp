@@ -2,6 +2,7 @@
 
 #include "ui/common/ReadableColour.h"
 #include "ui/common/StyleManager.h"
+#include "ui/common/WrappedLabel.h"
 #include "core/DisplayNumber.h"
 
 #include <QEvent>
@@ -100,7 +101,7 @@ MetricStatusIndicatorMetrics metricStatusIndicatorMetrics(int density, int layou
 MetricStatusIndicator::MetricStatusIndicator(QWidget *parent)
     : QWidget(parent)
 {
-    m_titleLabel = new QLabel(this);
+    m_titleLabel = new WrappedLabel(this);
     m_titleLabel->setWordWrap(true);
     m_valueLabel = new QLabel(this);
     m_statusLabel = new QLabel(this);

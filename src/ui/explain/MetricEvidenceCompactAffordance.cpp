@@ -2,6 +2,7 @@
 
 #include "ui/common/StyleManager.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 
@@ -23,7 +24,7 @@ MetricEvidenceCompactAffordance::MetricEvidenceCompactAffordance(QWidget *parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(std::max(4, UiScale::spacing() / 3));
 
-    m_caption = new QLabel(this);
+    m_caption = new WrappedLabel(this);
     m_caption->setObjectName(QStringLiteral("metricEvidenceConfidenceLabel"));
     m_caption->setProperty("role", QStringLiteral("muted-caption"));
     m_caption->setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include "ui/common/StyleManager.h"
 #include "ui/common/TintedIcon.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
 
@@ -38,7 +39,7 @@ InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QS
     auto *icon = new QLabel(frame);
     const QColor colour = QApplication::palette().color(QPalette::WindowText);
     icon->setPixmap(tintedIcon(iconPath, colour, QSize(20, 20)).pixmap(QSize(20, 20)));
-    auto *titleLabel = new QLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), frame);
+    auto *titleLabel = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped()), frame);
     titleLabel->setStyleSheet(QStringLiteral("font-size:14px;"));
     titleLabel->setWordWrap(true);
     titleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -58,8 +59,7 @@ InsightCardParts makeInsightCard(QWidget *parent, const QString &title, const QS
 
 QLabel *makeBodyLabel(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
+    auto *label = new WrappedLabel(text, parent);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -182,9 +182,8 @@ InsightScoreBar *makeBar(const QString &title, QWidget *parent, const QString &t
 
 QLabel *makeSuitabilityCaption(QWidget *parent, const QString &objectName)
 {
-    auto *caption = new QLabel(parent);
+    auto *caption = new WrappedLabel(parent);
     caption->setObjectName(objectName);
-    caption->setWordWrap(true);
     caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     caption->setProperty("role", QStringLiteral("muted-caption"));

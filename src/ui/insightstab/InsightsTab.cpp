@@ -12,6 +12,7 @@
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "workbench/insights/InsightsProfileSelectors.h"
 #include "workbench/insights/InsightsWorkbench.h"
@@ -221,7 +222,7 @@ void InsightsTab::buildFrame()
     m_profileRow->addStretch();
     pageLayout->addLayout(row);
     pageLayout->addLayout(m_profileRow);
-    m_labNoticeLabel = new QLabel(m_pageWidget);
+    m_labNoticeLabel = new WrappedLabel(m_pageWidget);
     m_labNoticeLabel->setWordWrap(true);
     setMutedStyle(m_labNoticeLabel, QStringLiteral("font-size: 11px;"));
     m_labNoticeLabel->hide();

@@ -5,6 +5,7 @@
 
 #include "ui/advisor/ControlledIngredientImpactDialog.h"
 #include "ui/common/OptimizationProgressButton.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/explain/RecipePerformanceBreakdownDialog.h"
 #include "workbench/insights/InsightsWorkbench.h"
 
@@ -44,7 +45,7 @@ void clearLayoutItems(QBoxLayout *layout)
 
 QLabel *smallLabel(const QString &text, QWidget *parent, double smaller)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new WrappedLabel(text, parent);
     label->setWordWrap(true);
     label->setAccessibleName(text);
     QFont font = label->font();
@@ -117,7 +118,7 @@ void InsightsTab::renderCoachPanel()
         auto *layout = new QVBoxLayout(frame);
         layout->setContentsMargins(8, 6, 8, 6);
         layout->setSpacing(3);
-        auto *title = new QLabel(QStringLiteral("<b>%1</b>").arg(card.title.toHtmlEscaped()), frame);
+        auto *title = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(card.title.toHtmlEscaped()), frame);
         title->setTextFormat(Qt::RichText);
         title->setWordWrap(true);
         title->setAccessibleName(card.title);
@@ -167,7 +168,7 @@ void InsightsTab::renderCoachPanel()
         auto *row = new QWidget(g.coachMoreHost);
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(done.text, row);
+        auto *label = new WrappedLabel(done.text, row);
         label->setWordWrap(true);
         rowLayout->addWidget(label, 1);
         if (done.restorable) {
