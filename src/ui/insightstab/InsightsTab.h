@@ -185,13 +185,15 @@ private:
     void buildFrame();
     /** The card grid's frame and cards, built once (InsightsTabGrid.cpp). */
     void buildInsightsGrid();
-    /** The cards of the three columns (InsightsTabColumnCards.cpp). */
-    void buildScoreColumnCards(QWidget *host);
-    void buildCompositionColumnCards(QWidget *host);
-    void buildStructureColumnCards(QWidget *host);
-    void placeCards(QWidget *host);
-    /** The cards under the columns, each the full width (InsightsTabGrid.cpp). */
-    void buildFullWidthCards(QWidget *host);
+    /** The cards of the three columns, each made in `column` (InsightsTabColumnCards.cpp). */
+    void buildScoreColumnCards(QWidget *column);
+    void buildCompositionColumnCards(QWidget *column);
+    void buildStructureColumnCards(QWidget *column);
+    /** The three card columns, made in the widgets that lay them out. */
+    void makeColumns();
+    void placeCards();
+    /** The cards under the columns, each the full width, made in `section` (InsightsTabGrid.cpp). */
+    void buildFullWidthCards(QWidget *section);
     /** The list, cost and suggestion cards of one refresh (InsightsTabCards.cpp). */
     void applyTextCards(const InsightsTextCards &texts);
     /** The cards that explain the recipe in words (InsightsTabCards.cpp). */

@@ -10,6 +10,7 @@
 #include "ui/common/MetricStatusIndicator.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/diagnosis/RecipeScoreContextWidget.h"
 #include "ui/explain/MetricEvidenceCompactAffordance.h"
 #include "ui/insightstab/InsightsCardFactory.h"
@@ -46,13 +47,13 @@ void InsightsTab::makeBehaviourChip(QGridLayout *grid, QFrame *card, const QStri
     auto *layout = new QVBoxLayout(chip);
     layout->setContentsMargins(8, 5, 8, 6);
     layout->setSpacing(1);
-    auto *name = new QLabel(title, chip);
+    auto *name = new WrappedLabel(title, chip);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     name->setWordWrap(true);
     name->setToolTip(title);
     name->setProperty("role", QStringLiteral("metric-name"));
     layout->addWidget(name);
-    auto *value = new QLabel(placeholder, chip);
+    auto *value = new WrappedLabel(placeholder, chip);
     value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     value->setWordWrap(true);
     value->setProperty("role", QStringLiteral("metric-value"));
@@ -67,10 +68,10 @@ void InsightsTab::makeBehaviourChip(QGridLayout *grid, QFrame *card, const QStri
     grid->addWidget(chip, row, column, 1, columnSpan);
 }
 
-void InsightsTab::buildScoreColumnCards(QWidget *host)
+void InsightsTab::buildScoreColumnCards(QWidget *column)
 {
     // Recipe Quality Score
-    const InsightCardParts quality = makeInsightCard(host, tr("Recipe Quality Score"), QStringLiteral(":/icons/kpi_quality.svg"));
+    const InsightCardParts quality = makeInsightCard(column, tr("Recipe Quality Score"), QStringLiteral(":/icons/kpi_quality.svg"));
     m_grid.qualityCard = quality.frame;
     m_grid.qualityCardTitle = quality.titleLabel;
     QVBoxLayout *body = quality.bodyLayout;
@@ -78,7 +79,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.qualityScoreLabel->setAlignment(Qt::AlignCenter);
     m_grid.qualityScoreLabel->setFont(scoreFont(m_grid.qualityScoreLabel));
     body->addWidget(m_grid.qualityScoreLabel);
-    m_grid.qualityBandLabel = new QLabel(quality.frame);
+    m_grid.qualityBandLabel = new WrappedLabel(quality.frame);
     m_grid.qualityBandLabel->setAlignment(Qt::AlignCenter);
     // A headline that names a weak binding and structure is longer than the card is wide.
     m_grid.qualityBandLabel->setWordWrap(true);
@@ -86,7 +87,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.qualityBandLabel);
     m_grid.qualityIndicator = makeTrackIndicator(quality.frame);
     body->addWidget(m_grid.qualityIndicator);
-    m_grid.popupClassLabel = new QLabel(quality.frame);
+    m_grid.popupClassLabel = new WrappedLabel(quality.frame);
     m_grid.popupClassLabel->setAlignment(Qt::AlignCenter);
     m_grid.popupClassLabel->setWordWrap(true);
     m_grid.popupClassLabel->hide();
@@ -101,7 +102,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.goalResultValueLabel->setStyleSheet(QStringLiteral("font-size:12px; font-weight:600;"));
     m_grid.goalResultValueLabel->hide();
     body->addWidget(m_grid.goalResultValueLabel);
-    m_grid.goalResultNoteLabel = new QLabel(quality.frame);
+    m_grid.goalResultNoteLabel = new WrappedLabel(quality.frame);
     m_grid.goalResultNoteLabel->setWordWrap(true);
     setMutedStyle(m_grid.goalResultNoteLabel, QStringLiteral("font-size:10px;"));
     m_grid.goalResultNoteLabel->hide();
@@ -112,7 +113,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.qualityProgressBar->setMinimumHeight(10);
     m_grid.qualityProgressBar->hide();
     body->addWidget(m_grid.qualityProgressBar);
-    m_grid.scoreDescriptionLabel = new QLabel(quality.frame);
+    m_grid.scoreDescriptionLabel = new WrappedLabel(quality.frame);
     m_grid.scoreDescriptionLabel->setWordWrap(true);
     m_grid.scoreDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMutedStyle(m_grid.scoreDescriptionLabel, QStringLiteral("font-size:10px;"));
@@ -131,7 +132,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.dataConfidenceValueLabel = new QLabel(quality.frame);
     m_grid.dataConfidenceValueLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:bold;"));
     body->addWidget(m_grid.dataConfidenceValueLabel);
-    m_grid.dataConfidenceNoteLabel = new QLabel(quality.frame);
+    m_grid.dataConfidenceNoteLabel = new WrappedLabel(quality.frame);
     m_grid.dataConfidenceNoteLabel->setWordWrap(true);
     setMutedStyle(m_grid.dataConfidenceNoteLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.dataConfidenceNoteLabel);
@@ -150,7 +151,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     body->addWidget(m_grid.optimizeButton);
 
     // Behaviour Profile (boilies) and Bait Physics (wafters, pop-ups) share one place.
-    m_grid.behaviourPhysicsStack = new CurrentPageStackedWidget(host);
+    m_grid.behaviourPhysicsStack = new CurrentPageStackedWidget(column);
     m_grid.behaviourPhysicsStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(m_grid.behaviourPhysicsStack, &QStackedWidget::currentChanged, m_grid.behaviourPhysicsStack,
             [stack = m_grid.behaviourPhysicsStack] {
@@ -271,15 +272,15 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.behaviourPhysicsStack->addWidget(physics);
     m_grid.behaviourPhysicsStack->setCurrentIndex(0);
 
-    makeTextCard(host, tr("Finished Bait (Read-Only)"), QStringLiteral(":/icons/kpi_composition.svg"),
+    makeTextCard(column, tr("Finished Bait (Read-Only)"), QStringLiteral(":/icons/kpi_composition.svg"),
                  &m_grid.finishedBaitCard, &m_grid.finishedBaitBody, nullptr, QString());
-    makeTextCard(host, tr("Estimated shelf life"), QStringLiteral(":/icons/kpi_balance.svg"), &m_grid.shelfLifeCard,
+    makeTextCard(column, tr("Estimated shelf life"), QStringLiteral(":/icons/kpi_balance.svg"), &m_grid.shelfLifeCard,
                  &m_grid.shelfLifeBody, &m_grid.shelfLifeDetailsButton, tr("View shelf-life details..."));
-    makeTextCard(host, tr("Cost Drivers"), QStringLiteral(":/icons/kpi_cost.svg"), &m_grid.costDriversCard,
+    makeTextCard(column, tr("Cost Drivers"), QStringLiteral(":/icons/kpi_cost.svg"), &m_grid.costDriversCard,
                  &m_grid.costDriversBody, nullptr, QString());
 
     const InsightCardParts detected =
-        makeInsightCard(host, tr("Detected Bait Profile"), QStringLiteral(":/icons/kpi_dna.svg"));
+        makeInsightCard(column, tr("Detected Bait Profile"), QStringLiteral(":/icons/kpi_dna.svg"));
     m_grid.detectedBaitProfileCard = detected.frame;
     detected.bodyLayout->setAlignment(Qt::AlignTop);
     m_grid.detectedBaitProfileContent = makeBodyLabel(QString(), detected.frame);
@@ -294,7 +295,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     detected.bodyLayout->addWidget(m_grid.referenceProfilePanelHost);
 
     const InsightCardParts limits =
-        makeInsightCard(host, tr("What limits this recipe?"), QStringLiteral(":/icons/kpi_quality.svg"));
+        makeInsightCard(column, tr("What limits this recipe?"), QStringLiteral(":/icons/kpi_quality.svg"));
     m_grid.limitingFactorsCard = limits.frame;
     limits.bodyLayout->setAlignment(Qt::AlignTop);
     limits.titleLabel->setObjectName(QStringLiteral("limitingFactorsTitle"));
@@ -303,7 +304,7 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     m_grid.limitingFactorsContent->setTextFormat(Qt::RichText);
     limits.bodyLayout->addWidget(m_grid.limitingFactorsContent);
 
-    const InsightCardParts why = makeInsightCard(host, tr("Why this score?"), QStringLiteral(":/icons/kpi_quality.svg"));
+    const InsightCardParts why = makeInsightCard(column, tr("Why this score?"), QStringLiteral(":/icons/kpi_quality.svg"));
     m_grid.whyThisScoreCard = why.frame;
     why.bodyLayout->setAlignment(Qt::AlignTop);
     why.titleLabel->setObjectName(QStringLiteral("whyThisScoreTitle"));
@@ -316,10 +317,10 @@ void InsightsTab::buildScoreColumnCards(QWidget *host)
     connectCardDetails(this, m_grid.whyThisScoreDetailsButton, tr("Why this score?"), &m_details.whyThisScore, true);
 }
 
-void InsightsTab::buildCompositionColumnCards(QWidget *host)
+void InsightsTab::buildCompositionColumnCards(QWidget *column)
 {
     const InsightCardParts composition =
-        makeInsightCard(host, tr("Composition"), QStringLiteral(":/icons/kpi_composition.svg"));
+        makeInsightCard(column, tr("Composition"), QStringLiteral(":/icons/kpi_composition.svg"));
     m_grid.compositionCard = composition.frame;
     m_grid.compositionHelpButton = addHeaderHelpButton(
         composition, tr("Explain Binding, Solubility, Digestibility and Fat & Oil using existing analysis ledgers."));
@@ -373,7 +374,7 @@ void InsightsTab::buildCompositionColumnCards(QWidget *host)
     body->addWidget(m_grid.fatOilEvidence, 0, Qt::AlignLeft);
 
     const InsightCardParts fishing =
-        makeInsightCard(host, tr("Fishing Performance"), QStringLiteral(":/icons/kpi_performance.svg"));
+        makeInsightCard(column, tr("Fishing Performance"), QStringLiteral(":/icons/kpi_performance.svg"));
     m_grid.fishingPerformanceCard = fishing.frame;
     fishing.titleLabel->setWordWrap(false);
     fishing.bodyLayout->setSpacing(UiScale::spacing());
@@ -418,13 +419,13 @@ void InsightsTab::buildCompositionColumnCards(QWidget *host)
     m_grid.carpAttractionProgressBar->setTextVisible(false);
     m_grid.carpAttractionProgressBar->hide();
 
-    makeTextCard(host, tr("Ingredient Contribution"), QStringLiteral(":/icons/kpi_ingredients.svg"),
+    makeTextCard(column, tr("Ingredient Contribution"), QStringLiteral(":/icons/kpi_ingredients.svg"),
                  &m_grid.ingredientContributionCard, &m_grid.ingredientContributionBody,
                  &m_grid.ingredientContributionDetailsButton, tr("View details..."));
-    makeTextCard(host, tr("Warnings"), QStringLiteral(":/icons/kpi_warning.svg"), &m_grid.warningsCard,
+    makeTextCard(column, tr("Warnings"), QStringLiteral(":/icons/kpi_warning.svg"), &m_grid.warningsCard,
                  &m_grid.warningsBody, &m_grid.warningsDetailsButton, tr("View details..."));
 
-    const InsightCardParts dna = makeInsightCard(host, tr("Recipe DNA"), QStringLiteral(":/icons/kpi_dna.svg"));
+    const InsightCardParts dna = makeInsightCard(column, tr("Recipe DNA"), QStringLiteral(":/icons/kpi_dna.svg"));
     m_grid.recipeDnaCard = dna.frame;
     dna.titleLabel->setToolTip(
         tr("Recipe DNA shows the composition-family silhouette of the mix. The Binder share is functional-role "
@@ -443,25 +444,25 @@ void InsightsTab::buildCompositionColumnCards(QWidget *host)
         m_grid.recipeDnaBars.append(bar);
     }
 
-    m_grid.characterDetailsWidget = new RecipeCharacterDetailsWidget(host);
+    m_grid.characterDetailsWidget = new RecipeCharacterDetailsWidget(column);
     m_grid.characterDetailsWidget->setObjectName(QStringLiteral("insightsRecipeCharacterDetailsHost"));
     // The grid shows the summary; the full character opens in its own window.
     m_grid.characterDetailsWidget->setCompact(true);
 
-    makeTextCard(host, tr("Attraction System"), QStringLiteral(":/icons/kpi_synergy.svg"),
+    makeTextCard(column, tr("Attraction System"), QStringLiteral(":/icons/kpi_synergy.svg"),
                  &m_grid.attractionSystemCard, &m_grid.attractionSystemBody, &m_grid.attractionSystemDetailsButton,
                  tr("View details..."));
-    makeTextCard(host, tr("Conflicts"), QStringLiteral(":/icons/kpi_conflict.svg"), &m_grid.conflictsCard,
+    makeTextCard(column, tr("Conflicts"), QStringLiteral(":/icons/kpi_conflict.svg"), &m_grid.conflictsCard,
                  &m_grid.conflictsBody, nullptr, QString());
-    makeTextCard(host, tr("Ingredient Interactions"), QStringLiteral(":/icons/kpi_synergy.svg"),
+    makeTextCard(column, tr("Ingredient Interactions"), QStringLiteral(":/icons/kpi_synergy.svg"),
                  &m_grid.interactionsCard, &m_grid.interactionsBody, &m_grid.interactionsDetailsButton,
                  tr("View interaction details..."));
 }
 
-void InsightsTab::buildStructureColumnCards(QWidget *host)
+void InsightsTab::buildStructureColumnCards(QWidget *column)
 {
     const InsightCardParts structure =
-        makeInsightCard(host, tr("Structure"), QStringLiteral(":/icons/kpi_structure.svg"));
+        makeInsightCard(column, tr("Structure"), QStringLiteral(":/icons/kpi_structure.svg"));
     m_grid.structureCard = structure.frame;
     m_grid.structureHelpButton = addHeaderHelpButton(
         structure, tr("Explain Hardness, Leakage and Structure using existing analysis ledgers."));
@@ -518,7 +519,7 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
     structure.bodyLayout->addWidget(m_grid.stabilityHost, 0, Qt::AlignLeft);
 
     const InsightCardParts matrix =
-        makeInsightCard(host, tr("Matrix Openness Interpretation"), QStringLiteral(":/icons/kpi_structure.svg"));
+        makeInsightCard(column, tr("Matrix Openness Interpretation"), QStringLiteral(":/icons/kpi_structure.svg"));
     m_grid.matrixInterpretationCard = matrix.frame;
     m_grid.matrixInterpretationBody = makeBodyLabel(QString(), matrix.frame);
     m_grid.matrixInterpretationBody->setObjectName(QStringLiteral("insightMatrixInterpretationBody"));
@@ -529,18 +530,18 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
                        &m_details.matrixInterpretation, false);
     matrix.frame->hide();
 
-    makeTextCard(host, tr("Nutritional Profile"), QStringLiteral(":/icons/kpi_composition.svg"),
+    makeTextCard(column, tr("Nutritional Profile"), QStringLiteral(":/icons/kpi_composition.svg"),
                  &m_grid.nutritionalProfileCard, &m_grid.nutritionalProfileBody,
                  &m_grid.nutritionalProfileDetailsButton, tr("View nutritional details..."));
-    makeTextCard(host, tr("Behaviour Insights"), QStringLiteral(":/icons/kpi_function.svg"),
+    makeTextCard(column, tr("Behaviour Insights"), QStringLiteral(":/icons/kpi_function.svg"),
                  &m_grid.behaviourInsightsCard, &m_grid.behaviourInsightsBody, &m_grid.behaviourInsightsDetailsButton,
                  tr("View details..."));
-    makeTextCard(host, tr("Structural Analysis"), QStringLiteral(":/icons/kpi_structure.svg"),
+    makeTextCard(column, tr("Structural Analysis"), QStringLiteral(":/icons/kpi_structure.svg"),
                  &m_grid.structuralAnalysisCard, &m_grid.structuralAnalysisBody,
                  &m_grid.structuralAnalysisDetailsButton, tr("View structural details..."));
 
     const InsightCardParts mix =
-        makeInsightCard(host, tr("Functional Mix Structure"), QStringLiteral(":/icons/kpi_structure.svg"));
+        makeInsightCard(column, tr("Functional Mix Structure"), QStringLiteral(":/icons/kpi_structure.svg"));
     m_grid.functionalMixCard = mix.frame;
     mix.bodyLayout->setSpacing(UiScale::spacing());
     for (int i = 0; i < kFunctionalMixRowCount; ++i) {
@@ -569,15 +570,15 @@ void InsightsTab::buildStructureColumnCards(QWidget *host)
         m_grid.functionalMixValueLabels.append(value);
     }
 
-    makeTextCard(host, tr("Mix Balance"), QStringLiteral(":/icons/kpi_balance.svg"), &m_grid.mixBalanceCard,
+    makeTextCard(column, tr("Mix Balance"), QStringLiteral(":/icons/kpi_balance.svg"), &m_grid.mixBalanceCard,
                  &m_grid.mixBalanceBody, nullptr, QString());
-    makeTextCard(host, tr("Formulation Balance"), QStringLiteral(":/icons/kpi_formula.svg"),
+    makeTextCard(column, tr("Formulation Balance"), QStringLiteral(":/icons/kpi_formula.svg"),
                  &m_grid.formulationBalanceCard, &m_grid.formulationBalanceBody, nullptr, QString());
-    makeTextCard(host, tr("Optimizations"), QStringLiteral(":/icons/kpi_optimize.svg"), &m_grid.optimizationsCard,
+    makeTextCard(column, tr("Optimizations"), QStringLiteral(":/icons/kpi_optimize.svg"), &m_grid.optimizationsCard,
                  &m_grid.optimizationsBody, &m_grid.optimizationsDetailsButton, tr("View details..."));
 
     const InsightCardParts systems =
-        makeInsightCard(host, tr("Functional Systems"), QStringLiteral(":/icons/kpi_function.svg"));
+        makeInsightCard(column, tr("Functional Systems"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.functionalSystemsCard = systems.frame;
     systems.bodyLayout->setAlignment(Qt::AlignTop);
     m_grid.functionalSystemsSummary = makeBodyLabel(QString(), systems.frame);

@@ -5,6 +5,7 @@
 
 #include "ui/character/RecipeCharacterDetailsWidget.h"
 #include "ui/common/UiScale.h"
+#include "ui/common/WrappedLabel.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
@@ -93,15 +94,18 @@ void InsightsTab::buildInsightsGrid()
     m_grid.gridRootLayout->addWidget(m_grid.fullWidthSection);
     m_grid.gridRootLayout->addStretch(1);
 
-    buildScoreColumnCards(host);
-    buildCompositionColumnCards(host);
-    buildStructureColumnCards(host);
-    buildFullWidthCards(host);
-    placeCards(host);
-
+    // The columns exist before their cards, so every card is made in the column that
+    // shows it: a card moved there later had each styled widget in it polished again.
     m_grid.mainColumnsInner = new QWidget(m_grid.mainColumn);
     m_grid.mainColumnsInner->setObjectName(QStringLiteral("insightsMainColumnsInner"));
     m_grid.mainColumnsInner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    makeColumns();
+    buildScoreColumnCards(m_grid.scoreColumn);
+    buildCompositionColumnCards(m_grid.compositionColumn);
+    buildStructureColumnCards(m_grid.structureColumn);
+    buildFullWidthCards(m_grid.fullWidthSection);
+    placeCards();
+
     m_grid.innerColumnsLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_grid.mainColumnsInner);
     m_grid.innerColumnsLayout->setContentsMargins(0, 0, 0, 0);
     m_grid.innerColumnsLayout->setSpacing(16);
@@ -156,7 +160,7 @@ void InsightsTab::buildInsightsGrid()
     scheduleColumnWidthSync();
 }
 
-void InsightsTab::buildFullWidthCards(QWidget *host)
+void InsightsTab::buildFullWidthCards(QWidget *section)
 {
     // A title on one line, for the cards that span the whole width.
     const auto oneLineTitle = [](QLabel *title) {
@@ -165,7 +169,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
         title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     };
     const InsightCardParts requirements =
-        makeInsightCard(host, tr("Optimization Requirements"), QStringLiteral(":/icons/kpi_optimize.svg"));
+        makeInsightCard(section, tr("Optimization Requirements"), QStringLiteral(":/icons/kpi_optimize.svg"));
     m_grid.optimizationRequirementsCard = requirements.frame;
     m_grid.optimizationRequirementsBody = makeBodyLabel(QString(), requirements.frame);
     m_grid.optimizationRequirementsNote = makeBodyLabel(QString(), requirements.frame);
@@ -173,14 +177,14 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     requirements.bodyLayout->addWidget(m_grid.optimizationRequirementsNote);
 
     const InsightCardParts suggested =
-        makeInsightCard(host, tr("Suggested improvements"), QStringLiteral(":/icons/kpi_improve.svg"));
+        makeInsightCard(section, tr("Suggested improvements"), QStringLiteral(":/icons/kpi_improve.svg"));
     m_grid.suggestedImprovementsCard = suggested.frame;
     m_grid.suggestedImprovementsBody = makeBodyLabel(QString(), suggested.frame);
     suggested.bodyLayout->addWidget(m_grid.suggestedImprovementsBody);
 
     // Estimated Limiting Amino Acids: summary row, notes, the breakdown behind its toggle.
     const InsightCardParts amino =
-        makeInsightCard(host, tr("Estimated Limiting Amino Acids"), QStringLiteral(":/icons/kpi_composition.svg"));
+        makeInsightCard(section, tr("Estimated Limiting Amino Acids"), QStringLiteral(":/icons/kpi_composition.svg"));
     oneLineTitle(amino.titleLabel);
     m_grid.limitingAminoCard = amino.frame;
     auto *summary = new QWidget(amino.frame);
@@ -193,9 +197,9 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     auto *right = new QVBoxLayout();
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(UiScale::spacing());
-    auto *topTitle = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Top limiting amino acids")), summary);
+    auto *topTitle = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(tr("Top limiting amino acids")), summary);
     topTitle->setWordWrap(true);
-    auto *qualityTitle = new QLabel(QStringLiteral("<b>%1</b>").arg(tr("Estimate quality")), summary);
+    auto *qualityTitle = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(tr("Estimate quality")), summary);
     qualityTitle->setWordWrap(true);
     m_grid.limitingAminoTopLabel = makeBodyLabel(QString(), summary);
     m_grid.limitingAminoQualityLabel = makeBodyLabel(QString(), summary);
@@ -249,7 +253,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     connectAminoComparison();
 
     const InsightCardParts freeAmino =
-        makeInsightCard(host, tr("Free Amino Attraction"), QStringLiteral(":/icons/kpi_composition.svg"));
+        makeInsightCard(section, tr("Free Amino Attraction"), QStringLiteral(":/icons/kpi_composition.svg"));
     oneLineTitle(freeAmino.titleLabel);
     m_grid.freeAminoCard = freeAmino.frame;
     auto *peptides = new QLabel(tr("Peptides & hydrolysates"), freeAmino.frame);
@@ -266,7 +270,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     }
 
     const InsightCardParts improvements =
-        makeInsightCard(host, tr("Recipe Improvement Suggestions"), QStringLiteral(":/icons/kpi_improve.svg"));
+        makeInsightCard(section, tr("Recipe Improvement Suggestions"), QStringLiteral(":/icons/kpi_improve.svg"));
     oneLineTitle(improvements.titleLabel);
     m_grid.improvementSuggestionsCard = improvements.frame;
     m_grid.improvementSuggestionsBody = makeBodyLabel(QString(), improvements.frame);
@@ -278,7 +282,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     improvements.bodyLayout->addWidget(m_grid.improvementSuggestionsNote);
 
     const InsightCardParts explanation =
-        makeInsightCard(host, tr("Recipe Explanation"), QStringLiteral(":/icons/kpi_function.svg"));
+        makeInsightCard(section, tr("Recipe Explanation"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.recipeExplanationCard = explanation.frame;
     m_grid.recipeExplanationBody = makeBodyLabel(QString(), explanation.frame);
     explanation.bodyLayout->addWidget(m_grid.recipeExplanationBody);
@@ -287,7 +291,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     explanation.bodyLayout->addWidget(m_grid.recipeExplanationReportButton, 0, Qt::AlignLeft);
 
     const InsightCardParts breakdown =
-        makeInsightCard(host, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
+        makeInsightCard(section, tr("Recipe Performance Breakdown"), QStringLiteral(":/icons/kpi_function.svg"));
     m_grid.performanceBreakdownCard = breakdown.frame;
     m_grid.performanceBreakdownHelpButton = addHeaderHelpButton(
         breakdown, tr("Explain the Recipe Quality score using existing analysis ledgers."));
@@ -302,7 +306,7 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
 
     // Recipe Coach: focus row, header, up to three opportunity cards, the settled ones below.
     const InsightCardParts coach =
-        makeInsightCard(host, QCoreApplication::translate("RecipeCoach", "Recipe Coach"),
+        makeInsightCard(section, QCoreApplication::translate("RecipeCoach", "Recipe Coach"),
                         QStringLiteral(":/icons/kpi_improve.svg"));
     oneLineTitle(coach.titleLabel);
     m_grid.coachCard = coach.frame;
@@ -346,10 +350,10 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
     m_grid.coachMoreHost->hide();
     coach.bodyLayout->addWidget(m_grid.coachMoreHost);
 
-    m_grid.hookbaitSection = new HookbaitAnalysisV2Section(host);
+    m_grid.hookbaitSection = new HookbaitAnalysisV2Section(section);
     m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
     m_grid.hookbaitSection->hide();
-    m_grid.wafterCandidateSection = new BoilieWafterCandidateSection(host);
+    m_grid.wafterCandidateSection = new BoilieWafterCandidateSection(section);
 
     // Filled by the first refresh; until then there is nothing to read in them.
     for (QFrame *card : {m_grid.optimizationRequirementsCard, m_grid.suggestedImprovementsCard,
@@ -370,17 +374,20 @@ void InsightsTab::buildFullWidthCards(QWidget *host)
         m_grid.fullWidthLayout->addWidget(card);
 }
 
-void InsightsTab::placeCards(QWidget *host)
+void InsightsTab::makeColumns()
 {
-    m_grid.scoreColumn = makeColumn(host, QStringLiteral("insightsScoreColumn"));
-    m_grid.compositionColumn = makeColumn(host, QStringLiteral("insightsCompositionColumn"));
-    m_grid.structureColumn = new QWidget(host);
+    m_grid.scoreColumn = makeColumn(m_grid.mainColumn, QStringLiteral("insightsScoreColumn"));
+    m_grid.compositionColumn = makeColumn(m_grid.mainColumnsInner, QStringLiteral("insightsCompositionColumn"));
+    m_grid.structureColumn = new QWidget(m_grid.mainColumnsInner);
     m_grid.structureColumn->setObjectName(QStringLiteral("insightsStructureColumn"));
     auto *structureLayout = new QVBoxLayout(m_grid.structureColumn);
     structureLayout->setContentsMargins(0, 0, 0, 0);
     structureLayout->setSpacing(UiScale::sectionSpacing());
     structureLayout->setAlignment(Qt::AlignTop);
+}
 
+void InsightsTab::placeCards()
+{
     // The columns keep their cards at the top as a whole; an alignment per card would make the
     // layout give a card its unwrapped size hint, and wrapped texts would overlap at narrow widths.
     const auto add = [](QWidget *column, QWidget *card, bool = true) {
@@ -538,7 +545,7 @@ void InsightsTab::layoutFunctionalSystemsGrid(bool force)
         grid->setColumnStretch(c, columns > c ? 1 : 0);
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
-        auto *label = new QLabel(m_functionalSystemsLabels.at(i), m_grid.functionalSystemsGrid);
+        auto *label = new WrappedLabel(m_functionalSystemsLabels.at(i), m_grid.functionalSystemsGrid);
         label->setWordWrap(true);
         label->setMinimumWidth(0);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
