@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <utility>
+
 BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QFrame(parent)
 {
     applyInsightCardFrame(this);
@@ -38,14 +40,8 @@ BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QF
     m_physicsTrust->setWordWrap(true);
     m_physicsTrust->setStyleSheet(QStringLiteral("opacity:0.92;"));
     m_physicsTrust->hide();
-    m_analysis = new HookbaitAnalysisV2Section(this);
-    m_analysis->setObjectName(QStringLiteral("boilieWafterCandidateAnalysisV2"));
-    // The same composition against itself says nothing: no feed comparison here.
-    m_analysis->setSignalAdvantageEnabled(false);
-    m_advisor = new BoilieToWafterAdvisorSection(this);
-    m_advisor->setObjectName(QStringLiteral("boilieToWafterAdvisorSectionHost"));
-    for (QWidget *child : std::initializer_list<QWidget *>{m_title, m_description, m_optIn, m_availability,
-                                                           m_physicsTrust, m_analysis, m_advisor})
+    for (QWidget *child :
+         std::initializer_list<QWidget *>{m_title, m_description, m_optIn, m_availability, m_physicsTrust})
         layout->addWidget(child);
     retranslate();
     updateState();
@@ -53,6 +49,49 @@ BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QF
 }
 
 BoilieWafterCandidateSection::~BoilieWafterCandidateSection() = default;
+
+void BoilieWafterCandidateSection::ensureResultSections()
+{
+    if (m_analysis)
+        return;
+    m_analysis = new HookbaitAnalysisV2Section(this);
+    m_analysis->setObjectName(QStringLiteral("boilieWafterCandidateAnalysisV2"));
+    // The same composition against itself says nothing: no feed comparison here.
+    m_analysis->setSignalAdvantageEnabled(false);
+    m_advisor = new BoilieToWafterAdvisorSection(this);
+    m_advisor->setObjectName(QStringLiteral("boilieToWafterAdvisorSectionHost"));
+    auto *box = static_cast<QVBoxLayout *>(layout());
+    const int below = box->indexOf(m_physicsTrust) + 1;
+    box->insertWidget(below, m_analysis);
+    box->insertWidget(below + 1, m_advisor);
+    // Made after everything else in the window, they would come last in its tab order:
+    // put them back behind the box. Tab order moves only between focusable widgets.
+    for (const auto &[first, second] : {std::pair<QWidget *, QWidget *>{m_optIn, m_analysis},
+                                        std::pair<QWidget *, QWidget *>{m_analysis, m_advisor}}) {
+        const Qt::FocusPolicy firstPolicy = first->focusPolicy();
+        const Qt::FocusPolicy secondPolicy = second->focusPolicy();
+        first->setFocusPolicy(Qt::StrongFocus);
+        second->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(first, second);
+        first->setFocusPolicy(firstPolicy);
+        second->setFocusPolicy(secondPolicy);
+    }
+    m_analysis->clear();
+    setCardPresent(m_analysis, false);
+    m_advisor->clear();
+}
+
+HookbaitAnalysisV2Section *BoilieWafterCandidateSection::analysisSection()
+{
+    ensureResultSections();
+    return m_analysis;
+}
+
+BoilieToWafterAdvisorSection *BoilieWafterCandidateSection::advisorSection()
+{
+    ensureResultSections();
+    return m_advisor;
+}
 
 bool BoilieWafterCandidateSection::isActive() const
 {
@@ -62,8 +101,10 @@ bool BoilieWafterCandidateSection::isActive() const
 void BoilieWafterCandidateSection::clearResults()
 {
     m_candidateApplicable = false;
-    m_analysis->clear();
-    m_advisor->clear();
+    if (m_analysis) {
+        m_analysis->clear();
+        m_advisor->clear();
+    }
     m_physicsTrust->clear();
     m_physicsTrust->hide();
     m_availability->clear();
@@ -103,7 +144,7 @@ void BoilieWafterCandidateSection::setCandidateAnalysis(
     const HookbaitAnalysisPresentation &presentation, const std::optional<BoilieWafterCandidateAnalysis> &candidate)
 {
     m_candidateApplicable = candidate && candidate->applicable;
-    m_analysis->setPresentation(presentation);
+    analysisSection()->setPresentation(presentation);
     if (candidate) {
         switch (candidate->availability) {
         case HookbaitAvailability::Available:
@@ -132,7 +173,7 @@ void BoilieWafterCandidateSection::setPhysicsTrustText(const QString &text)
 
 void BoilieWafterCandidateSection::setAdvice(const BoilieToWafterAdvice &advice)
 {
-    m_advisor->setAdvice(advice);
+    advisorSection()->setAdvice(advice);
 }
 
 void BoilieWafterCandidateSection::updateState()
@@ -145,9 +186,10 @@ void BoilieWafterCandidateSection::updateState()
     m_availability->setVisible(active && m_candidateApplicable);
     m_physicsTrust->setVisible(active && !m_physicsTrust->text().trimmed().isEmpty());
     if (active) {
+        ensureResultSections();
         m_analysis->setEnabled(true);
         m_analysis->setFocusPolicy(Qt::StrongFocus);
-    } else {
+    } else if (m_analysis) {
         m_analysis->clear();
         setCardPresent(m_analysis, false);
         m_advisor->clear();

@@ -43,8 +43,12 @@ public:
 
     /** Eligible and opted in. */
     bool isActive() const;
-    HookbaitAnalysisV2Section *analysisSection() const { return m_analysis; }
-    BoilieToWafterAdvisorSection *advisorSection() const { return m_advisor; }
+    /**
+     * The embedded candidate analysis and advisor. Most boilies are never analysed as
+     * wafters, so both are made on first use, here or when the user opts in.
+     */
+    HookbaitAnalysisV2Section *analysisSection();
+    BoilieToWafterAdvisorSection *advisorSection();
 
 signals:
     /** The user checked or unchecked the opt-in box. */
@@ -57,6 +61,8 @@ private:
     void updateState();
     void retranslate();
     void clearResults();
+    /** Makes the analysis and the advisor, hidden and empty, below the physics note. */
+    void ensureResultSections();
 
     bool m_eligible = false;
     bool m_candidateApplicable = false;

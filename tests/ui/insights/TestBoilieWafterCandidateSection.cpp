@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -77,6 +79,7 @@ private slots:
     void physicsTrustText_data();
     void physicsTrustText();
     void embeddedSectionAndAdvisor();
+    void resultsFollowTheBoxInLayoutAndTabOrder();
     void resetDropsResultsOnly();
     void languageChangeKeepsStopText();
 };
@@ -262,6 +265,37 @@ void TestBoilieWafterCandidateSection::languageChangeKeepsStopText()
     QCOMPARE(box(section)->text(), stop);
     QCOMPARE(box(section)->accessibleName(), stop);
     QCOMPARE(section.accessibleName(), MarkingTranslator::marked(QStringLiteral("Optional Wafter Analysis")));
+}
+
+void TestBoilieWafterCandidateSection::resultsFollowTheBoxInLayoutAndTabOrder()
+{
+    // Results made only when the user opts in must still read, and tab, as if made with the box.
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *section = new BoilieWafterCandidateSection(&window);
+    windowLayout->addWidget(section);
+    auto *later = new QPushButton(QStringLiteral("later"), &window);
+    windowLayout->addWidget(later);
+    section->setEligible(true);
+    box(*section)->click();
+    section->setCandidateAnalysis(candidatePresentation(), candidate(true, HookbaitAvailability::Available));
+    section->setAdvice(ranAdvice());
+
+    const QLayout *layout = section->layout();
+    QCOMPARE(layout->indexOf(section->analysisSection()), layout->indexOf(trust(*section)) + 1);
+    QCOMPARE(layout->indexOf(section->advisorSection()), layout->indexOf(trust(*section)) + 2);
+
+    QStringList reached;
+    for (QWidget *widget = box(*section)->nextInFocusChain(); widget && widget != box(*section);
+         widget = widget->nextInFocusChain()) {
+        if (widget == section->analysisSection())
+            reached << QStringLiteral("analysis");
+        else if (widget == section->advisorSection())
+            reached << QStringLiteral("advisor");
+        else if (widget == later)
+            reached << QStringLiteral("later");
+    }
+    QCOMPARE(reached, (QStringList{QStringLiteral("analysis"), QStringLiteral("advisor"), QStringLiteral("later")}));
 }
 
 QTEST_MAIN(TestBoilieWafterCandidateSection)
