@@ -148,6 +148,7 @@ struct InsightsGridWidgets
     QLabel *recipeDnaEmptyLabel = nullptr;
     QLabel *recipeDnaHeadline = nullptr;
     QList<InsightScoreBar *> recipeDnaBars;
+    QVBoxLayout *recipeDnaLayout = nullptr;
     RecipeCharacterDetailsWidget *characterDetailsWidget = nullptr;
     QFrame *attractionSystemCard = nullptr;
     QLabel *attractionSystemBody = nullptr;
@@ -193,6 +194,7 @@ struct InsightsGridWidgets
     QList<QLabel *> functionalMixNameLabels;
     QList<QProgressBar *> functionalMixBars;
     QList<QLabel *> functionalMixValueLabels;
+    QVBoxLayout *functionalMixLayout = nullptr;
     QFrame *mixBalanceCard = nullptr;
     QLabel *mixBalanceBody = nullptr;
     QFrame *formulationBalanceCard = nullptr;

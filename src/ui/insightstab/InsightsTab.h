@@ -191,6 +191,9 @@ private:
     void buildStructureColumnCards(QWidget *column);
     /** The three card columns, made in the widgets that lay them out. */
     void makeColumns();
+    /** Adds Recipe DNA share bars, or Functional Mix rows, until there are `count` (at most the card's limit). */
+    void ensureRecipeDnaBars(int count);
+    void ensureFunctionalMixRows(int count);
     void placeCards();
     /** The cards under the columns, each the full width, made in `section` (InsightsTabGrid.cpp). */
     void buildFullWidthCards(QWidget *section);

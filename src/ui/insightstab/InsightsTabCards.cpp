@@ -241,10 +241,12 @@ void InsightsTab::applyMetricCards(const InsightsDisplayData &data)
         g.recipeDnaHeadline->setText(cards.dnaHeadline);
         g.recipeDnaHeadline->setVisible(!noGroups && !cards.dnaHeadline.isEmpty());
     }
+    ensureRecipeDnaBars(int(cards.dnaRows.size()));
     for (int i = 0; i < g.recipeDnaBars.size(); ++i)
         applyShareBar(g.recipeDnaBars.at(i), i < cards.dnaRows.size() ? &cards.dnaRows.at(i) : nullptr);
 
     // Functional Mix Structure
+    ensureFunctionalMixRows(int(cards.functionalMixRows.size()));
     for (int i = 0; i < g.functionalMixRows.size(); ++i) {
         const bool used = i < cards.functionalMixRows.size();
         g.functionalMixRows.at(i)->setVisible(used);

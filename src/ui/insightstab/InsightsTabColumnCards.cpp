@@ -437,12 +437,8 @@ void InsightsTab::buildCompositionColumnCards(QWidget *column)
     m_grid.recipeDnaHeadline->setStyleSheet(QStringLiteral("font-weight: 600;"));
     m_grid.recipeDnaHeadline->hide();
     dna.bodyLayout->addWidget(m_grid.recipeDnaHeadline);
-    for (int i = 0; i < kDnaBarCount; ++i) {
-        InsightScoreBar *bar = makeBar(QString(), dna.frame);
-        bar->hide();
-        dna.bodyLayout->addWidget(bar);
-        m_grid.recipeDnaBars.append(bar);
-    }
+    // The share bars follow the headline, made as the refreshes need them.
+    m_grid.recipeDnaLayout = dna.bodyLayout;
 
     m_grid.characterDetailsWidget = new RecipeCharacterDetailsWidget(column);
     m_grid.characterDetailsWidget->setObjectName(QStringLiteral("insightsRecipeCharacterDetailsHost"));
@@ -544,31 +540,8 @@ void InsightsTab::buildStructureColumnCards(QWidget *column)
         makeInsightCard(column, tr("Functional Mix Structure"), QStringLiteral(":/icons/kpi_structure.svg"));
     m_grid.functionalMixCard = mix.frame;
     mix.bodyLayout->setSpacing(UiScale::spacing());
-    for (int i = 0; i < kFunctionalMixRowCount; ++i) {
-        auto *row = new QWidget(mix.frame);
-        auto *rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(UiScale::spacing());
-        auto *name = new QLabel(row);
-        name->setMinimumWidth(150);
-        name->setWordWrap(false);
-        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setMutedPalette(name);
-        QProgressBar *bar = makeThinBar(row, 80);
-        auto *value = new QLabel(row);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setFixedWidth(52);
-        value->setWordWrap(false);
-        rowLayout->addWidget(name, 0, Qt::AlignLeft);
-        rowLayout->addWidget(bar, 1);
-        rowLayout->addWidget(value, 0, Qt::AlignRight);
-        row->hide();
-        mix.bodyLayout->addWidget(row);
-        m_grid.functionalMixRows.append(row);
-        m_grid.functionalMixNameLabels.append(name);
-        m_grid.functionalMixBars.append(bar);
-        m_grid.functionalMixValueLabels.append(value);
-    }
+    // Its rows (name, bar, share) are made as the refreshes need them.
+    m_grid.functionalMixLayout = mix.bodyLayout;
 
     makeTextCard(column, tr("Mix Balance"), QStringLiteral(":/icons/kpi_balance.svg"), &m_grid.mixBalanceCard,
                  &m_grid.mixBalanceBody, nullptr, QString());
@@ -598,4 +571,46 @@ void InsightsTab::buildStructureColumnCards(QWidget *column)
     m_grid.functionalSystemsDetailsButton->setObjectName(QStringLiteral("functionalSystemsDetails"));
     m_grid.functionalSystemsDetailsButton->setProperty("role", QStringLiteral("secondary"));
     systems.bodyLayout->addWidget(m_grid.functionalSystemsDetailsButton);
+}
+
+void InsightsTab::ensureRecipeDnaBars(int count)
+{
+    // A recipe has a few functional groups; sixteen bars for each tab were mostly never shown.
+    QWidget *card = m_grid.recipeDnaCard;
+    while (m_grid.recipeDnaBars.size() < qMin(count, kDnaBarCount)) {
+        InsightScoreBar *bar = makeBar(QString(), card);
+        bar->hide();
+        m_grid.recipeDnaLayout->addWidget(bar);
+        m_grid.recipeDnaBars.append(bar);
+    }
+}
+
+void InsightsTab::ensureFunctionalMixRows(int count)
+{
+    QWidget *card = m_grid.functionalMixCard;
+    while (m_grid.functionalMixRows.size() < qMin(count, kFunctionalMixRowCount)) {
+        auto *row = new QWidget(card);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(UiScale::spacing());
+        auto *name = new QLabel(row);
+        name->setMinimumWidth(150);
+        name->setWordWrap(false);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setMutedPalette(name);
+        QProgressBar *bar = makeThinBar(row, 80);
+        auto *value = new QLabel(row);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setFixedWidth(52);
+        value->setWordWrap(false);
+        rowLayout->addWidget(name, 0, Qt::AlignLeft);
+        rowLayout->addWidget(bar, 1);
+        rowLayout->addWidget(value, 0, Qt::AlignRight);
+        row->hide();
+        m_grid.functionalMixLayout->addWidget(row);
+        m_grid.functionalMixRows.append(row);
+        m_grid.functionalMixNameLabels.append(name);
+        m_grid.functionalMixBars.append(bar);
+        m_grid.functionalMixValueLabels.append(value);
+    }
 }

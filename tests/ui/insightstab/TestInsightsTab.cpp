@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -90,6 +91,7 @@ private slots:
     void stateBeforeFirstRefresh();
     void detailsButtonConnectsOnce();
     void hiddenListsRefreshOnceOnShow();
+    void shareRowsFollowTheRecipe();
     void waitingRefreshFillsThePageBeforeItShows();
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
@@ -214,11 +216,12 @@ void TestInsightsTab::stateBeforeFirstRefresh()
     // The slider drives the preview: its label follows the hours.
     QCOMPARE(grid.soakHoursLabel->text(), QStringLiteral("6 h"));
 
+    // Before a refresh the DNA card says it has no groups, and no share row is shown
+    // (the rows are made as refreshes need them: shareRowsFollowTheRecipe).
     QCOMPARE(grid.recipeDnaEmptyLabel->text(), QStringLiteral("No functional group data available."));
-    QCOMPARE(grid.recipeDnaBars.size(), 16);
+    QVERIFY(grid.recipeDnaEmptyLabel->isVisibleTo(&tab));
     for (InsightScoreBar *bar : grid.recipeDnaBars)
         QVERIFY(!bar->isVisibleTo(&tab));
-    QCOMPARE(grid.functionalMixRows.size(), 32);
     for (QWidget *row : grid.functionalMixRows)
         QVERIFY(!row->isVisibleTo(&tab));
     QVERIFY(!grid.matrixInterpretationCard->isVisibleTo(&tab));
@@ -279,6 +282,52 @@ void TestInsightsTab::hiddenListsRefreshOnceOnShow()
     fixture.tab.hide();
     fixture.tab.setEggLiquidMl(0.0);
     QCOMPARE(fixture.tab.workbench()->eggLiquidMl(), 55.0);
+}
+
+void TestInsightsTab::shareRowsFollowTheRecipe()
+{
+    // The share rows of Recipe DNA and Functional Mix Structure are made as recipes need
+    // them: a recipe with more groups than the one before must still show all of its own,
+    // and one with fewer must not keep the rest.
+    TabFixture fixture;
+    const QHash<QString, int> groups{{QStringLiteral("Two"), 2}, {QStringLiteral("Five"), 5}};
+    fixture.tab.workbench()->setAnalyzer([&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                             const InsightConfig &) {
+        fixture.analysed.append(recipe.name);
+        RecipeCompositionInsight insight;
+        for (int i = 0; i < groups.value(recipe.name); ++i)
+            insight.roleGroupPercentages.append({QStringLiteral("group %1").arg(i), 40.0 - 5.0 * i});
+        return insight;
+    });
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Two")), makeRecipe(QStringLiteral("Five"))});
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+
+    QFrame *dnaCard = nullptr;
+    QFrame *mixCard = nullptr;
+    for (QFrame *frame : fixture.tab.findChildren<QFrame *>(QStringLiteral("insightCard"))) {
+        if (frame->property("insightsCardId").toString() == QLatin1String("recipeDnaCard"))
+            dnaCard = frame;
+        for (QLabel *label : frame->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->text().contains(QLatin1String("Functional Mix Structure")))
+                mixCard = frame;
+        }
+    }
+    QVERIFY(dnaCard && mixCard);
+    const auto shownRows = [&] {
+        int dna = 0;
+        for (InsightScoreBar *bar : dnaCard->findChildren<InsightScoreBar *>())
+            dna += bar->isVisibleTo(dnaCard) ? 1 : 0;
+        int mix = 0;
+        for (QProgressBar *bar : mixCard->findChildren<QProgressBar *>())
+            mix += bar->isVisibleTo(mixCard) ? 1 : 0;
+        return QPair<int, int>(dna, mix);
+    };
+    QTRY_COMPARE(shownRows(), (QPair<int, int>(2, 2)));
+    fixture.tab.recipeSelector()->setCurrentIndex(1);
+    QTRY_COMPARE(shownRows(), (QPair<int, int>(5, 5)));
+    fixture.tab.recipeSelector()->setCurrentIndex(0);
+    QTRY_COMPARE(shownRows(), (QPair<int, int>(2, 2)));
 }
 
 namespace {
