@@ -7,7 +7,7 @@ WrappedLabel::WrappedLabel(QWidget *parent) : WrappedLabel(QString(), parent) {}
 WrappedLabel::WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
     setWordWrap(true);
-    m_heights.fill({-1, 0});
+    m_heights.fill(Known());
 }
 
 WrappedLabel::Measure WrappedLabel::currentMeasure() const
@@ -16,8 +16,6 @@ WrappedLabel::Measure WrappedLabel::currentMeasure() const
     return {text(),
             font(),
             contentsMargins(),
-            minimumSize(),
-            maximumSize(),
             int(textFormat()),
             int(textInteractionFlags()),
             int(focusPolicy()),
@@ -29,28 +27,42 @@ WrappedLabel::Measure WrappedLabel::currentMeasure() const
 
 int WrappedLabel::heightForWidth(int width) const
 {
+    // QLabel measures its text at no less than its minimum width and answers no less than
+    // its minimum height; without a width (below 0) it also looks at the maximum size.
+    if (width < 0)
+        return QLabel::heightForWidth(width);
+    const int measured = minimumWidth() > 0 ? qMax(width, minimumWidth()) : width;
+    const int floor = minimumHeight();
     Measure now = currentMeasure();
     if (!(now == m_measure)) {
         m_measure = std::move(now);
-        m_heights.fill({-1, 0});
+        m_heights.fill(Known());
         m_next = 0;
     } else {
-        for (const auto &[knownWidth, height] : m_heights) {
-            if (knownWidth == width && width >= 0)
-                return height;
+        for (const Known &known : m_heights) {
+            if (known.width != measured)
+                continue;
+            // Above the floor it was measured under, the height is the text's own.
+            if (known.height > known.minimumHeight)
+                return qMax(known.height, floor);
+            // At that floor, the text's height is only known not to exceed it.
+            if (floor >= known.minimumHeight)
+                return floor;
         }
     }
     const int height = QLabel::heightForWidth(width);
-    if (width >= 0) {
-        m_heights[size_t(m_next)] = {width, height};
-        m_next = (m_next + 1) % int(m_heights.size());
+    for (Known &known : m_heights) {
+        if (known.width == measured)
+            known.width = -1;
     }
+    m_heights[size_t(m_next)] = {measured, height, floor};
+    m_next = (m_next + 1) % int(m_heights.size());
     return height;
 }
 
 void WrappedLabel::changeEvent(QEvent *event)
 {
     // A style, screen or palette change may measure differently with the same font.
-    m_heights.fill({-1, 0});
+    m_heights.fill(Known());
     QLabel::changeEvent(event);
 }

@@ -14,8 +14,9 @@
  * minimum, its hint, the scroll area's fit), and the label lays its text out anew each time:
  * twice for rich or selectable text, whose document is set to the width and back. A column
  * of cards with a metric table in rich text spent most of its first show on that. The
- * heights are kept while the text, font, margins, size limits and wrapping they were measured
- * with stay.
+ * heights are kept while the text, font, margins and wrapping they were measured with stay.
+ * A minimum size does not drop them: it only widens the width measured and raises the
+ * height found, and the tab fitting a label sets its minimum height to what it measured.
  */
 class WrappedLabel : public QLabel
 {
@@ -37,8 +38,6 @@ private:
         QString text;
         QFont font;
         QMargins margins;
-        QSize minimumSize;
-        QSize maximumSize;
         int textFormat = 0;
         int interaction = 0;
         int focusPolicy = 0;
@@ -51,7 +50,14 @@ private:
     Measure currentMeasure() const;
 
     mutable Measure m_measure;
-    /** Width and height pairs, the oldest overwritten first; a width of −1 marks a free slot. */
-    mutable std::array<std::pair<int, int>, 6> m_heights;
+    /** A height measured for a width, and the minimum height it was measured under. */
+    struct Known
+    {
+        int width = -1;
+        int height = 0;
+        int minimumHeight = 0;
+    };
+    /** The oldest is overwritten first; a width of −1 marks a free slot. */
+    mutable std::array<Known, 6> m_heights;
     mutable int m_next = 0;
 };

@@ -7,7 +7,7 @@ namespace {
 const QString longText = QStringLiteral("A sentence long enough to wrap over several lines in a narrow column, "
                                         "and then a few more words so that every width tried wraps differently.");
 
-enum class Change { Text, Font, StyleSheetFont, ContentsMargins, Indent, Margin, MinimumHeight, RichText };
+enum class Change { Text, Font, StyleSheetFont, ContentsMargins, Indent, Margin, MinimumHeight, MinimumWidth, RichText };
 
 /** Applies the same change to both labels. */
 void apply(Change change, QLabel &label)
@@ -38,6 +38,9 @@ void apply(Change change, QLabel &label)
     case Change::MinimumHeight:
         label.setMinimumHeight(500);
         break;
+    case Change::MinimumWidth:
+        label.setMinimumWidth(400);
+        break;
     case Change::RichText:
         label.setTextFormat(Qt::RichText);
         label.setText(QStringLiteral("<h1>%1</h1>").arg(longText));
@@ -55,6 +58,7 @@ private slots:
     void measuresAsAPlainLabel();
     void measuresAgainAfterAChange_data();
     void measuresAgainAfterAChange();
+    void followsMinimumHeightUpAndDown();
 };
 
 void TestWrappedLabel::measuresAsAPlainLabel_data()
@@ -98,6 +102,7 @@ void TestWrappedLabel::measuresAgainAfterAChange_data()
     QTest::newRow("indent") << int(Change::Indent);
     QTest::newRow("margin") << int(Change::Margin);
     QTest::newRow("minimum height") << int(Change::MinimumHeight);
+    QTest::newRow("minimum width") << int(Change::MinimumWidth);
     QTest::newRow("rich text") << int(Change::RichText);
 }
 
@@ -116,6 +121,30 @@ void TestWrappedLabel::measuresAgainAfterAChange()
     // Each change moves the height, so a kept one would show.
     QVERIFY2(after != before, qPrintable(QStringLiteral("%1 before and after").arg(after)));
     QCOMPARE(wrapped.heightForWidth(width), after);
+}
+
+void TestWrappedLabel::followsMinimumHeightUpAndDown()
+{
+    // A tab fits a label by setting its minimum height to the height it measured, then asks
+    // again at other widths: heights kept across those changes must still be the label's.
+    WrappedLabel wrapped(longText);
+    QLabel plain(longText);
+    plain.setWordWrap(true);
+    const QList<int> widths{80, 200, 400};
+    const int tall = plain.heightForWidth(80);
+    const int middle = plain.heightForWidth(200);
+    for (int minimum : {0, middle, tall + 40, middle, 0, tall}) {
+        wrapped.setMinimumHeight(minimum);
+        plain.setMinimumHeight(minimum);
+        for (int width : widths) {
+            QVERIFY2(wrapped.heightForWidth(width) == plain.heightForWidth(width),
+                     qPrintable(QStringLiteral("width %1, minimum %2: %3, a plain label %4")
+                                    .arg(width)
+                                    .arg(minimum)
+                                    .arg(wrapped.heightForWidth(width))
+                                    .arg(plain.heightForWidth(width))));
+        }
+    }
 }
 
 QTEST_MAIN(TestWrappedLabel)
