@@ -13,7 +13,33 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include <utility>
+namespace {
+
+/**
+ * Moves `subtree` and the widgets inside it, in their order, right behind `previous` in the
+ * window's tab order, and returns the last of them. Qt moves one widget per call, and only
+ * between focusable ones: the policies are lent for the move.
+ */
+QWidget *moveIntoTabOrderAfter(QWidget *previous, QWidget *subtree)
+{
+    QList<QWidget *> chain{subtree};
+    for (QWidget *next = subtree->nextInFocusChain(); next != subtree && subtree->isAncestorOf(next);
+         next = next->nextInFocusChain())
+        chain.append(next);
+    for (QWidget *widget : std::as_const(chain)) {
+        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
+        const Qt::FocusPolicy widgetPolicy = widget->focusPolicy();
+        previous->setFocusPolicy(Qt::StrongFocus);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        QWidget::setTabOrder(previous, widget);
+        previous->setFocusPolicy(previousPolicy);
+        widget->setFocusPolicy(widgetPolicy);
+        previous = widget;
+    }
+    return previous;
+}
+
+} // namespace
 
 BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QFrame(parent)
 {
@@ -65,17 +91,10 @@ void BoilieWafterCandidateSection::ensureResultSections()
     box->insertWidget(below, m_analysis);
     box->insertWidget(below + 1, m_advisor);
     // Made after everything else in the window, they would come last in its tab order:
-    // put them back behind the box. Tab order moves only between focusable widgets.
-    for (const auto &[first, second] : {std::pair<QWidget *, QWidget *>{m_optIn, m_analysis},
-                                        std::pair<QWidget *, QWidget *>{m_analysis, m_advisor}}) {
-        const Qt::FocusPolicy firstPolicy = first->focusPolicy();
-        const Qt::FocusPolicy secondPolicy = second->focusPolicy();
-        first->setFocusPolicy(Qt::StrongFocus);
-        second->setFocusPolicy(Qt::StrongFocus);
-        QWidget::setTabOrder(first, second);
-        first->setFocusPolicy(firstPolicy);
-        second->setFocusPolicy(secondPolicy);
-    }
+    // put them, with everything inside them, back behind the box.
+    QWidget *previous = m_optIn;
+    for (QWidget *section : {static_cast<QWidget *>(m_analysis), static_cast<QWidget *>(m_advisor)})
+        previous = moveIntoTabOrderAfter(previous, section);
     m_analysis->clear();
     setCardPresent(m_analysis, false);
     m_advisor->clear();

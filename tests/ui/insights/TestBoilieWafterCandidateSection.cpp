@@ -278,24 +278,31 @@ void TestBoilieWafterCandidateSection::resultsFollowTheBoxInLayoutAndTabOrder()
     windowLayout->addWidget(later);
     section->setEligible(true);
     box(*section)->click();
-    section->setCandidateAnalysis(candidatePresentation(), candidate(true, HookbaitAvailability::Available));
-    section->setAdvice(ranAdvice());
 
-    const QLayout *layout = section->layout();
-    QCOMPARE(layout->indexOf(section->analysisSection()), layout->indexOf(trust(*section)) + 1);
-    QCOMPARE(layout->indexOf(section->advisorSection()), layout->indexOf(trust(*section)) + 2);
-
+    // The tab order after the box, each run of widgets named by the part it belongs to (what
+    // the results add later, as they fill, comes last either way).
     QStringList reached;
     for (QWidget *widget = box(*section)->nextInFocusChain(); widget && widget != box(*section);
          widget = widget->nextInFocusChain()) {
-        if (widget == section->analysisSection())
-            reached << QStringLiteral("analysis");
-        else if (widget == section->advisorSection())
-            reached << QStringLiteral("advisor");
+        QString part;
+        if (widget == section->analysisSection() || section->analysisSection()->isAncestorOf(widget))
+            part = QStringLiteral("analysis");
+        else if (widget == section->advisorSection() || section->advisorSection()->isAncestorOf(widget))
+            part = QStringLiteral("advisor");
         else if (widget == later)
-            reached << QStringLiteral("later");
+            part = QStringLiteral("later");
+        if (!part.isEmpty() && (reached.isEmpty() || reached.last() != part))
+            reached << part;
     }
-    QCOMPARE(reached, (QStringList{QStringLiteral("analysis"), QStringLiteral("advisor"), QStringLiteral("later")}));
+    const QStringList expected{QStringLiteral("analysis"), QStringLiteral("advisor"), QStringLiteral("later")};
+    QVERIFY2(reached == expected, qPrintable(reached.join(QStringLiteral(", "))));
+
+    section->setCandidateAnalysis(candidatePresentation(), candidate(true, HookbaitAvailability::Available));
+    section->setAdvice(ranAdvice());
+    const QLayout *layout = section->layout();
+    QCOMPARE(layout->indexOf(section->analysisSection()), layout->indexOf(trust(*section)) + 1);
+    QCOMPARE(layout->indexOf(section->advisorSection()), layout->indexOf(trust(*section)) + 2);
+    QVERIFY(!section->analysisSection()->isHidden());
 }
 
 QTEST_MAIN(TestBoilieWafterCandidateSection)
