@@ -54,9 +54,9 @@ void BatchesTab::applyHistoryFilter()
     const QString needle = m_historyFilter->text();
     const auto range = BatchHistoryView::Range(std::max(0, m_rangeCombo->currentIndex()));
     const QDateTime now = QDateTime::currentDateTime();
-    const BatchHistoryView::Table &rows = m_historyModel->table();
-    for (int r = 0; r < rows.rowCount(); ++r)
-        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(rows, r, needle, range, now));
+    const BatchHistoryView::Table &table = m_historyModel->table();
+    for (int r = 0; r < table.rowCount(); ++r)
+        m_historyTable->setRowHidden(r, !BatchHistoryView::isVisible(table, r, needle, range, now));
 }
 
 void BatchesTab::historyRowSelected()

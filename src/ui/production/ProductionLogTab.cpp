@@ -373,7 +373,7 @@ void ProductionLogTab::rebuildFilterOptions()
     const auto refill = [&all](QComboBox *box, const QStringList &values, bool keep) {
         const QString current = box->currentText();
         const QSignalBlocker block(box);
-        // Sized once: the combo keeps this list (a prepend would leave room for thousands more).
+        // Made at its size: the combo keeps this list as it is.
         QStringList choices;
         choices.reserve(values.size() + 1);
         choices << all << values;

@@ -1,34 +1,14 @@
 #include "production/ProductionObservationCodes.h"
+#include "support/StandInTranslation.h"
 #include "ui/production/ProductionLogTableModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
-#include <QTranslator>
 #include <QtTest>
 
-namespace {
+#include <memory>
 
-/**
- * Feedback words whose alphabetical order is not the status order, as another
- * language may give them: "measured" (structured) < "none" < "notes".
- */
-class FeedbackWords : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(context, "ProductionFeedbackStatus") != 0)
-            return QString();
-        if (qstrcmp(source, "No feedback") == 0)
-            return QStringLiteral("none");
-        if (qstrcmp(source, "Process notes") == 0)
-            return QStringLiteral("notes");
-        if (qstrcmp(source, "Structured feedback") == 0)
-            return QStringLiteral("measured");
-        return QString();
-    }
-};
+namespace {
 
 // Recipe, lot and feedback (0 none, 1 process notes, 2 structured) of one run; every run of the fixture at one time.
 ProductionRecord logRun(const QString &id, const QString &recipe, const QString &lot, int feedbackStatus)
@@ -94,18 +74,23 @@ private slots:
     void selectionFollowsItsRowThroughASort();
 
 private:
-    FeedbackWords m_words;
+    std::unique_ptr<TestSupport::ScopedStandInTranslation> m_words;
 };
 
 void TestProductionLogTableModel::initTestCase()
 {
-    QVERIFY(QCoreApplication::installTranslator(&m_words));
+    // Feedback words whose alphabetical order is not the status order, as another language may
+    // give them: "measured" (structured) < "none" < "notes".
+    m_words = std::make_unique<TestSupport::ScopedStandInTranslation>(
+        "ProductionFeedbackStatus", QHash<QByteArray, QString>{{"No feedback", QStringLiteral("none")},
+                                                               {"Process notes", QStringLiteral("notes")},
+                                                               {"Structured feedback", QStringLiteral("measured")}});
     QCOMPARE(feedbackStatusText(2), QStringLiteral("measured"));
 }
 
 void TestProductionLogTableModel::cleanupTestCase()
 {
-    QCoreApplication::removeTranslator(&m_words);
+    m_words.reset();
 }
 
 void TestProductionLogTableModel::cellsAreAnsweredFromTheRows()
