@@ -2,10 +2,12 @@
 // history of 1,000 batches and production records and a ledger of 10,000
 // commits; one refresh of the batches tab's plan; and the production log's rows
 // for 2,000 runs, whose egg cells look their batch up through an index; the
-// production intelligence analysis over 1,000 and 10,000 records.
+// batch history's filter over 10,000 batches; the production intelligence
+// analysis over 1,000 and 10,000 records.
 #include "BenchCommit.h"
 #include "BenchKnowledge.h"
 #include "production/BatchCommitService.h"
+#include "production/BatchHistoryView.h"
 #include "production/BatchInventory.h"
 #include "production/BatchPlanning.h"
 #include "production/ProductionIntelligence.h"
@@ -139,6 +141,41 @@ void BM_ProductionLogRows(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ProductionLogRows)->ArgName("runs")->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/**
+ * One pass of the batches tab's history filter over 10,000 committed batches,
+ * as a keystroke in the filter or a range change makes it: the table holds no
+ * text, so each pass makes the recipe cell, and for a range the time cell, of
+ * every row.
+ */
+void BM_BatchHistoryFilter(benchmark::State &state)
+{
+    const auto range = BatchHistoryView::Range(state.range(0));
+    QList<BatchRecord> history;
+    const QDateTime start(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < 10000; ++i) {
+        BatchRecord b;
+        b.batchId = QStringLiteral("B%1").arg(1765800000 + i);
+        b.recipeName = QStringLiteral("Spring fishmeal %1").arg(i % 1000);
+        b.versionNumber = QString::number(1 + i % 3);
+        b.timestampUtc = start.addSecs(3600LL * i).toString(Qt::ISODate);
+        history.append(b);
+    }
+    const BatchHistoryView::Table table(history, AppSettings(), {}, nullptr);
+    const QDateTime now = start.addSecs(3600LL * 10000).toLocalTime();
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (int r = 0; r < table.rowCount(); ++r)
+            shown += BatchHistoryView::isVisible(table, r, QStringLiteral("fishmeal 9"), range, now) ? 1 : 0;
+    }
+    state.counters["shown"] = shown;
+}
+BENCHMARK(BM_BatchHistoryFilter)
+    ->ArgName("range")
+    ->Arg(int(BatchHistoryView::Range::AllTime))
+    ->Arg(int(BatchHistoryView::Range::Last30Days))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ProductionIntelligence(benchmark::State &state)
 {
