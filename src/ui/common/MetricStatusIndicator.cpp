@@ -101,10 +101,6 @@ MetricStatusIndicatorMetrics metricStatusIndicatorMetrics(int density, int layou
 MetricStatusIndicator::MetricStatusIndicator(QWidget *parent)
     : QWidget(parent)
 {
-    m_titleLabel = new WrappedLabel(this);
-    m_titleLabel->setWordWrap(true);
-    m_valueLabel = new QLabel(this);
-    m_statusLabel = new QLabel(this);
     m_barArea = new QWidget(this);
 
     auto *box = new QVBoxLayout(this);
@@ -113,11 +109,9 @@ MetricStatusIndicator::MetricStatusIndicator(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(m_titleLabel, 1);
-    row->addWidget(m_valueLabel, 0, Qt::AlignRight);
-    row->addWidget(m_statusLabel, 0, Qt::AlignRight);
     box->addLayout(row);
     box->addWidget(m_barArea);
+    createLabels();
 
     m_barArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
@@ -182,16 +176,48 @@ void MetricStatusIndicator::setReserveTitleRow(bool reserve)
 
 void MetricStatusIndicator::setStatusWordWrap(bool wrap)
 {
-    m_statusLabel->setWordWrap(wrap);
+    m_statusWordWrap = wrap;
+    m_statusWordWrapSet = true;
+    applyStatusWordWrap();
+    updateGeometry();
+}
+
+QHBoxLayout *MetricStatusIndicator::labelRow() const
+{
+    auto *box = qobject_cast<QVBoxLayout *>(layout());
+    return box ? qobject_cast<QHBoxLayout *>(box->itemAt(0)->layout()) : nullptr;
+}
+
+void MetricStatusIndicator::applyStatusWordWrap()
+{
+    if (!m_statusLabel)
+        return;
+    m_statusLabel->setWordWrap(m_statusWordWrap);
     m_statusLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A wrapping status takes the row's free width, so it breaks only when the text does not fit there.
-    if (auto *box = qobject_cast<QVBoxLayout *>(layout())) {
-        if (auto *row = qobject_cast<QHBoxLayout *>(box->itemAt(0)->layout())) {
-            row->setStretchFactor(m_statusLabel, wrap ? 1 : 0);
-            row->setAlignment(m_statusLabel, wrap ? Qt::Alignment() : Qt::AlignRight);
-        }
+    if (QHBoxLayout *row = labelRow()) {
+        row->setStretchFactor(m_statusLabel, m_statusWordWrap ? 1 : 0);
+        row->setAlignment(m_statusLabel, m_statusWordWrap ? Qt::Alignment() : Qt::AlignRight);
     }
-    updateGeometry();
+}
+
+// A hidden label row has no labels: most indicators sit in cards that show their own
+// title and value, and each label, hidden or not, held its share of the application
+// sheet's style data and the status label a sheet of its own.
+void MetricStatusIndicator::createLabels()
+{
+    QHBoxLayout *row = labelRow();
+    if (m_titleLabel || !row)
+        return;
+    m_titleLabel = new WrappedLabel(this);
+    m_titleLabel->setWordWrap(true);
+    m_valueLabel = new QLabel(this);
+    m_statusLabel = new QLabel(this);
+    row->addWidget(m_titleLabel, 1);
+    row->addWidget(m_valueLabel, 0, Qt::AlignRight);
+    row->addWidget(m_statusLabel, 0, Qt::AlignRight);
+    if (m_statusWordWrapSet)
+        applyStatusWordWrap();
 }
 
 void MetricStatusIndicator::setLabelsVisible(bool visible)
@@ -199,9 +225,16 @@ void MetricStatusIndicator::setLabelsVisible(bool visible)
     if (visible == m_labelsVisible)
         return;
     m_labelsVisible = visible;
-    m_titleLabel->setVisible(visible && titleShows());
-    m_valueLabel->setVisible(visible);
-    m_statusLabel->setVisible(visible);
+    if (visible) {
+        createLabels();
+        applyMetrics();
+        refreshLabels();
+    } else {
+        delete m_titleLabel;
+        delete m_valueLabel;
+        delete m_statusLabel;
+        m_titleLabel = m_valueLabel = m_statusLabel = nullptr;
+    }
     updateGeometry();
     update();
 }
@@ -254,9 +287,11 @@ void MetricStatusIndicator::applyMetrics()
         box->setSpacing(m.rowSpacing);
     m_barArea->setFixedHeight(m.barAreaHeight);
     m_barArea->setMinimumWidth(m.minimumWidth);
-    m_titleLabel->setFont(m.titleFont);
-    m_valueLabel->setFont(m.valueFont);
-    m_statusLabel->setFont(m.statusFont);
+    if (m_titleLabel) {
+        m_titleLabel->setFont(m.titleFont);
+        m_valueLabel->setFont(m.valueFont);
+        m_statusLabel->setFont(m.statusFont);
+    }
     setMinimumWidth(m.minimumWidth);
 }
 
@@ -297,6 +332,10 @@ bool MetricStatusIndicator::titleShows() const
 
 void MetricStatusIndicator::refreshLabels()
 {
+    if (!m_titleLabel) {
+        setToolTip(m_hasStatus && m_toolTipEnabled ? m_status.explanation : QString());
+        return;
+    }
     if (!m_hasStatus) {
         m_titleLabel->clear();
         m_valueLabel->clear();

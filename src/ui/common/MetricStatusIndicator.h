@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 
 /** The status record an indicator draws. */
@@ -86,6 +87,9 @@ protected:
 
 private:
     void applyMetrics();
+    void createLabels();
+    QHBoxLayout *labelRow() const;
+    void applyStatusWordWrap();
     void refreshLabels();
     void updateAccessibleText();
     bool isActive() const;
@@ -103,6 +107,9 @@ private:
     bool m_profileScale = false;
     bool m_wide = false;
     bool m_toolTipEnabled = true;
+    bool m_statusWordWrap = false;
+    bool m_statusWordWrapSet = false;
+    // Only while the label row shows.
     QLabel *m_titleLabel = nullptr;
     QLabel *m_valueLabel = nullptr;
     QLabel *m_statusLabel = nullptr;

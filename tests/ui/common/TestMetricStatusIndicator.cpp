@@ -196,6 +196,55 @@ private slots:
         QCOMPARE(indicator.maximumWidth(), wide ? 360 : QWIDGETSIZE_MAX);
     }
 
+    void labelRowShownAgain_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("wrap");
+        QTest::addRow("regular") << 0 << false;
+        QTest::addRow("wide variant with its title") << 1 << false;
+        QTest::addRow("wrapping status") << 0 << true;
+    }
+
+    void labelRowShownAgain()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, wrap);
+        MetricStatus status = scoreStatus(72.5);
+        status.title = QStringLiteral("Binding");
+        status.displayLabel = QStringLiteral("Good binding for a boilie rolled by hand");
+        status.preferDisplayLabel = true;
+        QWidget window;
+        auto *box = new QVBoxLayout(&window);
+        MetricStatusIndicator *indicators[2] = {new MetricStatusIndicator, new MetricStatusIndicator};
+        for (MetricStatusIndicator *indicator : indicators) {
+            indicator->setLayoutVariant(variant);
+            if (wrap)
+                indicator->setStatusWordWrap(true);
+            box->addWidget(indicator);
+        }
+        MetricStatusIndicator &hidden = *indicators[0];
+        MetricStatusIndicator &reference = *indicators[1];
+        hidden.setLabelsVisible(false);
+        // A hidden row holds no labels, and a status set meanwhile still reaches them.
+        QVERIFY(hidden.findChildren<QLabel *>().isEmpty());
+        hidden.setScale(status);
+        reference.setScale(status);
+        QCOMPARE(hidden.toolTip(), reference.toolTip());
+        window.resize(260, 160);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        hidden.setLabelsVisible(true);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(hidden.sizeHint(), reference.sizeHint());
+        QCOMPARE(hidden.size(), reference.size());
+        QCOMPARE(valueLabel(hidden)->text(), valueLabel(reference)->text());
+        QCOMPARE(statusLabel(hidden)->text(), statusLabel(reference)->text());
+        QCOMPARE(statusLabel(hidden)->wordWrap(), statusLabel(reference)->wordWrap());
+        QCOMPARE(statusLabel(hidden)->alignment(), statusLabel(reference)->alignment());
+        QCOMPARE(renderTransparent(hidden), renderTransparent(reference));
+    }
+
     void longStatusWrapsWhenAsked()
     {
         // A headline that names a weak core beside the band, as long as a Spanish one, in a narrow column.
