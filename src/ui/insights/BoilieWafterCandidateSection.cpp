@@ -3,6 +3,7 @@
 #include "advisor/wafter/BoilieToWafterAdvice.h"
 #include "analysis/reanalysis/BoilieWafterCandidate.h"
 #include "presentation/hookbait/HookbaitAnalysisPresentation.h"
+#include "ui/common/TabOrderRun.h"
 #include "ui/insights/BoilieToWafterAdvisorSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insights/HookbaitCardRoutines.h"
@@ -12,34 +13,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-namespace {
-
-/**
- * Moves `subtree` and the widgets inside it, in their order, right behind `previous` in the
- * window's tab order, and returns the last of them. Qt moves one widget per call, and only
- * between focusable ones: the policies are lent for the move.
- */
-QWidget *moveIntoTabOrderAfter(QWidget *previous, QWidget *subtree)
-{
-    QList<QWidget *> chain{subtree};
-    for (QWidget *next = subtree->nextInFocusChain(); next != subtree && subtree->isAncestorOf(next);
-         next = next->nextInFocusChain())
-        chain.append(next);
-    for (QWidget *widget : std::as_const(chain)) {
-        const Qt::FocusPolicy previousPolicy = previous->focusPolicy();
-        const Qt::FocusPolicy widgetPolicy = widget->focusPolicy();
-        previous->setFocusPolicy(Qt::StrongFocus);
-        widget->setFocusPolicy(Qt::StrongFocus);
-        QWidget::setTabOrder(previous, widget);
-        previous->setFocusPolicy(previousPolicy);
-        widget->setFocusPolicy(widgetPolicy);
-        previous = widget;
-    }
-    return previous;
-}
-
-} // namespace
 
 BoilieWafterCandidateSection::BoilieWafterCandidateSection(QWidget *parent) : QFrame(parent)
 {
@@ -94,7 +67,7 @@ void BoilieWafterCandidateSection::ensureResultSections()
     // put them, with everything inside them, back behind the box.
     QWidget *previous = m_optIn;
     for (QWidget *section : {static_cast<QWidget *>(m_analysis), static_cast<QWidget *>(m_advisor)})
-        previous = moveIntoTabOrderAfter(previous, section);
+        previous = TabOrderRun::moveAfter(previous, section);
     m_analysis->clear();
     setCardPresent(m_analysis, false);
     m_advisor->clear();

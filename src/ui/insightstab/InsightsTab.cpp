@@ -7,8 +7,6 @@
 #include "ui/explain/ContextualHelp.h"
 #include "ui/common/InfoPanel.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
-#include "ui/insights/HookbaitAnalysisV2Section.h"
-#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/common/OptimizationProgressButton.h"
 #include "ui/common/StyleManager.h"
 #include "ui/common/TabInfoButton.h"
@@ -99,15 +97,6 @@ InsightsTab::InsightsTab(QWidget *parent)
     if (m_grid.wafterCandidateSection)
         connect(m_grid.wafterCandidateSection, &BoilieWafterCandidateSection::optInToggled, m_workbench,
                 &InsightsWorkbench::setWafterCandidateOptIn);
-    if (m_grid.hookbaitSection) {
-        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::feedSelectionChanged, m_workbench,
-                &InsightsWorkbench::setHookbaitFeedSelection);
-        connect(m_grid.hookbaitSection, &HookbaitAnalysisV2Section::removeComparisonRequested, this, [this] {
-            m_workbench->setHookbaitFeedSelection(QString());
-            if (HookbaitFeedContextSelector *selector = m_grid.hookbaitSection->feedSelector())
-                selector->resetSelection();
-        });
-    }
     if (m_grid.characterDetailsWidget)
         connect(m_grid.characterDetailsWidget, &RecipeCharacterDetailsWidget::characterDetailsRequested, this,
                 &InsightsTab::showRecipeCharacterDetailsDialog);

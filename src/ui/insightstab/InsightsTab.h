@@ -191,6 +191,8 @@ private:
     void buildStructureColumnCards(QWidget *column);
     /** The three card columns, made in the widgets that lay them out. */
     void makeColumns();
+    /** The hookbait section, made and connected the first time a recipe shows it. */
+    HookbaitAnalysisV2Section *ensureHookbaitSection();
     /** Adds Recipe DNA share bars, or Functional Mix rows, until there are `count` (at most the card's limit). */
     void ensureRecipeDnaBars(int count);
     void ensureFunctionalMixRows(int count);

@@ -460,14 +460,14 @@ void InsightsTab::applyWafterCandidateSection(const InsightsDisplayData &data)
 
 void InsightsTab::applyHookbaitSection(const InsightsDisplayData &data)
 {
-    HookbaitAnalysisV2Section *section = m_grid.hookbaitSection;
-    if (!section)
-        return;
     if (!isHookbaitType(data.baitKind) || !data.hookbait.visible) {
-        section->clear();
-        section->hide();
+        if (HookbaitAnalysisV2Section *section = m_grid.hookbaitSection) {
+            section->clear();
+            section->hide();
+        }
         return;
     }
+    HookbaitAnalysisV2Section *section = ensureHookbaitSection();
     if (HookbaitFeedContextSelector *selector = section->feedSelector()) {
         QList<HookbaitFeedContextSelector::FeedOption> options;
         for (const QPair<QString, QString> &option : data.feedOptions)

@@ -4,13 +4,16 @@
 #include "ui/insightstab/InsightsTab.h"
 
 #include "ui/character/RecipeCharacterDetailsWidget.h"
+#include "ui/common/TabOrderRun.h"
 #include "ui/common/UiScale.h"
 #include "ui/common/WrappedLabel.h"
 #include "ui/explain/ContextualHelp.h"
 #include "ui/insights/BoilieWafterCandidateSection.h"
 #include "ui/insights/HookbaitAnalysisV2Section.h"
+#include "ui/insights/HookbaitFeedContextSelector.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsAminoCards.h"
+#include "workbench/insights/InsightsWorkbench.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -350,9 +353,7 @@ void InsightsTab::buildFullWidthCards(QWidget *section)
     m_grid.coachMoreHost->hide();
     coach.bodyLayout->addWidget(m_grid.coachMoreHost);
 
-    m_grid.hookbaitSection = new HookbaitAnalysisV2Section(section);
-    m_grid.hookbaitSection->setSignalAdvantageEnabled(true);
-    m_grid.hookbaitSection->hide();
+    // The hookbait section (a hundred widgets) is made when a wafter or pop-up first shows it.
     m_grid.wafterCandidateSection = new BoilieWafterCandidateSection(section);
 
     // Filled by the first refresh; until then there is nothing to read in them.
@@ -369,9 +370,29 @@ void InsightsTab::buildFullWidthCards(QWidget *section)
                           static_cast<QWidget *>(m_grid.recipeExplanationCard),
                           static_cast<QWidget *>(m_grid.performanceBreakdownCard),
                           static_cast<QWidget *>(m_grid.coachCard),
-                          static_cast<QWidget *>(m_grid.hookbaitSection),
                           static_cast<QWidget *>(m_grid.wafterCandidateSection)})
         m_grid.fullWidthLayout->addWidget(card);
+}
+
+HookbaitAnalysisV2Section *InsightsTab::ensureHookbaitSection()
+{
+    if (m_grid.hookbaitSection)
+        return m_grid.hookbaitSection;
+    auto *section = new HookbaitAnalysisV2Section(m_grid.fullWidthSection);
+    section->setSignalAdvantageEnabled(true);
+    section->hide();
+    // Between the coach and the wafter candidate, in the layout and in the tab order.
+    m_grid.fullWidthLayout->insertWidget(m_grid.fullWidthLayout->indexOf(m_grid.wafterCandidateSection), section);
+    TabOrderRun::moveAfter(TabOrderRun::lastOf(m_grid.coachCard), section);
+    connect(section, &HookbaitAnalysisV2Section::feedSelectionChanged, m_workbench,
+            &InsightsWorkbench::setHookbaitFeedSelection);
+    connect(section, &HookbaitAnalysisV2Section::removeComparisonRequested, this, [this] {
+        m_workbench->setHookbaitFeedSelection(QString());
+        if (HookbaitFeedContextSelector *selector = m_grid.hookbaitSection->feedSelector())
+            selector->resetSelection();
+    });
+    m_grid.hookbaitSection = section;
+    return section;
 }
 
 void InsightsTab::makeColumns()

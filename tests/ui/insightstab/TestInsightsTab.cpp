@@ -4,8 +4,11 @@
 
 #include "ui/common/InsightScoreBar.h"
 #include "ui/explain/InsightsCardDetailsDialog.h"
+#include "ui/insights/BoilieWafterCandidateSection.h"
+#include "ui/insights/HookbaitAnalysisV2Section.h"
 #include "ui/insightstab/InsightsCardFactory.h"
 #include "workbench/insights/InsightsWorkbench.h"
+#include "analysis/results/HookbaitDualPerformance.h"
 #include "workbench/insights/InsightsCoach.h"
 #include "core/ReferenceProfile.h"
 #include "ui/reference/ReferenceProfilePanel.h"
@@ -92,6 +95,7 @@ private slots:
     void detailsButtonConnectsOnce();
     void hiddenListsRefreshOnceOnShow();
     void shareRowsFollowTheRecipe();
+    void hookbaitSectionSitsBetweenCoachAndCandidate();
     void waitingRefreshFillsThePageBeforeItShows();
     void legacyGoalOfferedAndDroppedOnChoice();
     void labNoticeShownForLabRecipes();
@@ -328,6 +332,81 @@ void TestInsightsTab::shareRowsFollowTheRecipe()
     QTRY_COMPARE(shownRows(), (QPair<int, int>(5, 5)));
     fixture.tab.recipeSelector()->setCurrentIndex(0);
     QTRY_COMPARE(shownRows(), (QPair<int, int>(2, 2)));
+}
+
+void TestInsightsTab::hookbaitSectionSitsBetweenCoachAndCandidate()
+{
+    // The hookbait section is made when a wafter first shows it: it must still sit, and
+    // take its tab turn, between the coach and the wafter candidate, and leave with a boilie.
+    TabFixture fixture;
+    fixture.tab.workbench()->setAnalyzer([&](const Recipe &recipe, const QList<InventoryIngredientRow> &,
+                                             const InsightConfig &) {
+        fixture.analysed.append(recipe.name);
+        RecipeCompositionInsight insight;
+        if (recipe.baitType == BaitType::Wafter) {
+            HookbaitDualPerformance dual;
+            dual.applicable = true;
+            insight.hookbaitDualPerformance = dual;
+        }
+        return insight;
+    });
+    Recipe wafter = makeRecipe(QStringLiteral("Wafter"));
+    wafter.baitType = BaitType::Wafter;
+    fixture.tab.setRecipes({makeRecipe(QStringLiteral("Boilie")), wafter});
+    fixture.tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.tab));
+
+    auto *candidate = fixture.tab.findChild<BoilieWafterCandidateSection *>();
+    QWidget *coach = nullptr;
+    for (QWidget *card : fixture.tab.findChildren<QWidget *>(QStringLiteral("insightCard"))) {
+        if (card->property("insightsCardId").toString() == QLatin1String("coachCard"))
+            coach = card;
+    }
+    QVERIFY(candidate && coach);
+    const auto hookbaitSection = [&]() -> HookbaitAnalysisV2Section * {
+        for (auto *section : fixture.tab.findChildren<HookbaitAnalysisV2Section *>()) {
+            if (!candidate->isAncestorOf(section))
+                return section;
+        }
+        return nullptr;
+    };
+    const auto shown = [&] {
+        HookbaitAnalysisV2Section *section = hookbaitSection();
+        return section && section->isVisibleTo(&fixture.tab);
+    };
+    QVERIFY(!shown());
+
+    fixture.tab.recipeSelector()->setCurrentIndex(1);
+    QTRY_VERIFY(shown());
+    HookbaitAnalysisV2Section *section = hookbaitSection();
+    const QLayout *column = candidate->parentWidget()->layout();
+    QCOMPARE(column->indexOf(section), column->indexOf(coach) + 1);
+    QCOMPARE(column->indexOf(candidate), column->indexOf(section) + 1);
+    // The tab order from the coach on, each run named by the card it belongs to; what the
+    // cards add as they fill goes to the end of the order either way.
+    QStringList runs;
+    for (QWidget *widget = coach;;) {
+        QString part;
+        if (widget == coach || coach->isAncestorOf(widget))
+            part = QStringLiteral("coach");
+        else if (widget == section || section->isAncestorOf(widget))
+            part = QStringLiteral("hookbait");
+        else if (widget == candidate || candidate->isAncestorOf(widget))
+            part = QStringLiteral("candidate");
+        else
+            part = QStringLiteral("other");
+        if (runs.isEmpty() || runs.last() != part)
+            runs << part;
+        widget = widget->nextInFocusChain();
+        if (widget == coach)
+            break;
+    }
+    QVERIFY2(runs.mid(0, 3) == (QStringList{QStringLiteral("coach"), QStringLiteral("hookbait"),
+                                            QStringLiteral("candidate")}),
+             qPrintable(runs.join(QStringLiteral(", "))));
+
+    fixture.tab.recipeSelector()->setCurrentIndex(0);
+    QTRY_VERIFY(!shown());
 }
 
 namespace {
