@@ -51,7 +51,6 @@ InsightScoreBar::InsightScoreBar(const QString &caption, double fraction, const 
     QHBoxLayout *row = m_row;
 
     m_caption = new WrappedLabel(caption, this);
-    m_caption->setWordWrap(true);
     m_caption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_caption->setToolTip(caption);
 

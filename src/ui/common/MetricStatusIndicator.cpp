@@ -210,7 +210,6 @@ void MetricStatusIndicator::createLabels()
     if (m_titleLabel || !row)
         return;
     m_titleLabel = new WrappedLabel(this);
-    m_titleLabel->setWordWrap(true);
     m_valueLabel = new QLabel(this);
     m_statusLabel = new QLabel(this);
     row->addWidget(m_titleLabel, 1);

@@ -16,7 +16,6 @@ QLabel *makeLine(QWidget *parent, const char *objectName)
 {
     auto *label = new WrappedLabel(parent);
     label->setObjectName(QString::fromLatin1(objectName));
-    label->setWordWrap(true);
     return label;
 }
 

@@ -28,7 +28,6 @@ MetricEvidenceCompactAffordance::MetricEvidenceCompactAffordance(QWidget *parent
     m_caption->setObjectName(QStringLiteral("metricEvidenceConfidenceLabel"));
     m_caption->setProperty("role", QStringLiteral("muted-caption"));
     m_caption->setTextFormat(Qt::PlainText);
-    m_caption->setWordWrap(true);
     m_caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     applyCaptionColour();
     // The colour is baked into the label's sheet: a theme switch must bake it again,

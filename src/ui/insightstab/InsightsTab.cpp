@@ -212,7 +212,6 @@ void InsightsTab::buildFrame()
     pageLayout->addLayout(row);
     pageLayout->addLayout(m_profileRow);
     m_labNoticeLabel = new WrappedLabel(m_pageWidget);
-    m_labNoticeLabel->setWordWrap(true);
     setMutedStyle(m_labNoticeLabel, QStringLiteral("font-size: 11px;"));
     m_labNoticeLabel->hide();
     pageLayout->addWidget(m_labNoticeLabel);

@@ -46,7 +46,6 @@ void clearLayoutItems(QBoxLayout *layout)
 QLabel *smallLabel(const QString &text, QWidget *parent, double smaller)
 {
     auto *label = new WrappedLabel(text, parent);
-    label->setWordWrap(true);
     label->setAccessibleName(text);
     QFont font = label->font();
     if (font.pointSizeF() > 0)
@@ -120,7 +119,6 @@ void InsightsTab::renderCoachPanel()
         layout->setSpacing(3);
         auto *title = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(card.title.toHtmlEscaped()), frame);
         title->setTextFormat(Qt::RichText);
-        title->setWordWrap(true);
         title->setAccessibleName(card.title);
         layout->addWidget(title);
         layout->addWidget(smallLabel(card.statusLine, frame, 0.5));
@@ -169,7 +167,6 @@ void InsightsTab::renderCoachPanel()
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         auto *label = new WrappedLabel(done.text, row);
-        label->setWordWrap(true);
         rowLayout->addWidget(label, 1);
         if (done.restorable) {
             auto *restore = new QPushButton(CoachText::tr("Restore recommendation"), row);

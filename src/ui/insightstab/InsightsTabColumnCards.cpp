@@ -49,13 +49,11 @@ void InsightsTab::makeBehaviourChip(QGridLayout *grid, QFrame *card, const QStri
     layout->setSpacing(1);
     auto *name = new WrappedLabel(title, chip);
     name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    name->setWordWrap(true);
     name->setToolTip(title);
     name->setProperty("role", QStringLiteral("metric-name"));
     layout->addWidget(name);
     auto *value = new WrappedLabel(placeholder, chip);
     value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    value->setWordWrap(true);
     value->setProperty("role", QStringLiteral("metric-value"));
     QFont font = value->font();
     font.setWeight(QFont::DemiBold);
@@ -82,14 +80,12 @@ void InsightsTab::buildScoreColumnCards(QWidget *column)
     m_grid.qualityBandLabel = new WrappedLabel(quality.frame);
     m_grid.qualityBandLabel->setAlignment(Qt::AlignCenter);
     // A headline that names a weak binding and structure is longer than the card is wide.
-    m_grid.qualityBandLabel->setWordWrap(true);
     m_grid.qualityBandLabel->setStyleSheet(QStringLiteral("font-weight:600;"));
     body->addWidget(m_grid.qualityBandLabel);
     m_grid.qualityIndicator = makeTrackIndicator(quality.frame);
     body->addWidget(m_grid.qualityIndicator);
     m_grid.popupClassLabel = new WrappedLabel(quality.frame);
     m_grid.popupClassLabel->setAlignment(Qt::AlignCenter);
-    m_grid.popupClassLabel->setWordWrap(true);
     m_grid.popupClassLabel->hide();
     body->addWidget(m_grid.popupClassLabel);
     m_grid.scoreContextWidget = new RecipeScoreContextWidget(quality.frame);
@@ -103,7 +99,6 @@ void InsightsTab::buildScoreColumnCards(QWidget *column)
     m_grid.goalResultValueLabel->hide();
     body->addWidget(m_grid.goalResultValueLabel);
     m_grid.goalResultNoteLabel = new WrappedLabel(quality.frame);
-    m_grid.goalResultNoteLabel->setWordWrap(true);
     setMutedStyle(m_grid.goalResultNoteLabel, QStringLiteral("font-size:10px;"));
     m_grid.goalResultNoteLabel->hide();
     body->addWidget(m_grid.goalResultNoteLabel);
@@ -114,7 +109,6 @@ void InsightsTab::buildScoreColumnCards(QWidget *column)
     m_grid.qualityProgressBar->hide();
     body->addWidget(m_grid.qualityProgressBar);
     m_grid.scoreDescriptionLabel = new WrappedLabel(quality.frame);
-    m_grid.scoreDescriptionLabel->setWordWrap(true);
     m_grid.scoreDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMutedStyle(m_grid.scoreDescriptionLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.scoreDescriptionLabel);
@@ -133,7 +127,6 @@ void InsightsTab::buildScoreColumnCards(QWidget *column)
     m_grid.dataConfidenceValueLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:bold;"));
     body->addWidget(m_grid.dataConfidenceValueLabel);
     m_grid.dataConfidenceNoteLabel = new WrappedLabel(quality.frame);
-    m_grid.dataConfidenceNoteLabel->setWordWrap(true);
     setMutedStyle(m_grid.dataConfidenceNoteLabel, QStringLiteral("font-size:10px;"));
     body->addWidget(m_grid.dataConfidenceNoteLabel);
     m_grid.dataConfidenceDetailsButton = new QPushButton(tr("View details"), quality.frame);

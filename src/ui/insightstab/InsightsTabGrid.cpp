@@ -201,9 +201,7 @@ void InsightsTab::buildFullWidthCards(QWidget *section)
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(UiScale::spacing());
     auto *topTitle = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(tr("Top limiting amino acids")), summary);
-    topTitle->setWordWrap(true);
     auto *qualityTitle = new WrappedLabel(QStringLiteral("<b>%1</b>").arg(tr("Estimate quality")), summary);
-    qualityTitle->setWordWrap(true);
     m_grid.limitingAminoTopLabel = makeBodyLabel(QString(), summary);
     m_grid.limitingAminoQualityLabel = makeBodyLabel(QString(), summary);
     left->addWidget(topTitle);
@@ -567,7 +565,6 @@ void InsightsTab::layoutFunctionalSystemsGrid(bool force)
     const int rows = (count + columns - 1) / columns;
     for (int i = 0; i < count; ++i) {
         auto *label = new WrappedLabel(m_functionalSystemsLabels.at(i), m_grid.functionalSystemsGrid);
-        label->setWordWrap(true);
         label->setMinimumWidth(0);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
