@@ -634,15 +634,20 @@ void TestIntelligentComparePanel::evidenceButtonsAskForTheirSection()
 void TestIntelligentComparePanel::evidenceButtonsMadeLaterMoveNothing_data()
 {
     QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("laterRule");
     QTest::addColumn<int>("width");
-    QTest::addRow("light, wide") << QStringLiteral("light") << 900;
-    QTest::addRow("dark, compact") << QStringLiteral("dark") << 480;
-    QTest::addRow("gold, wide") << QStringLiteral("qvn_gold") << 700;
+    QTest::addRow("light, wide") << QStringLiteral("light") << QString() << 900;
+    QTest::addRow("dark, compact") << QStringLiteral("dark") << QString() << 480;
+    QTest::addRow("gold, wide") << QStringLiteral("qvn_gold") << QString() << 700;
+    // Taller buttons after the rows were laid out: the rows measure them anew.
+    QTest::addRow("light, then taller buttons")
+        << QStringLiteral("light") << QStringLiteral("QPushButton { min-height: 40px; }") << 700;
 }
 
 void TestIntelligentComparePanel::evidenceButtonsMadeLaterMoveNothing()
 {
     QFETCH(QString, theme);
+    QFETCH(QString, laterRule);
     QFETCH(int, width);
     const ThemeSheet sheet(theme);
     IntelligentComparePanel panel;
@@ -654,6 +659,12 @@ void TestIntelligentComparePanel::evidenceButtonsMadeLaterMoveNothing()
     QCoreApplication::processEvents();
     const QList<IntelligentComparePropertyRowWidget *> rows = panel.findChildren<IntelligentComparePropertyRowWidget *>();
     QCOMPARE(rows.size(), report.properties.size());
+    if (!laterRule.isEmpty()) {
+        const int before = rows.first()->height();
+        qApp->setStyleSheet(qApp->styleSheet() + laterRule);
+        QCoreApplication::processEvents();
+        QVERIFY(rows.first()->height() > before);
+    }
     IntelligentComparePropertyRowWidget *last = rows.last();
     // Below the panel's fold: the row has not been painted and has no buttons yet.
     QVERIFY(last->visibleRegion().isEmpty());
