@@ -836,8 +836,8 @@ void TestIntelligentComparePanel::newReportKeepsTheFocusAndTheRows()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    auto *before = new QPushButton(QStringLiteral("Before"), &window);
-    layout->addWidget(before);
+    // Somewhere for the focus to go while the panel is hidden.
+    layout->addWidget(new QPushButton(QStringLiteral("Before"), &window));
     auto *host = new IntelligentComparePanel(&window);
     IntelligentComparePanel &panel = *host;
     layout->addWidget(host);
