@@ -1,5 +1,6 @@
 #include "ui/compare/CompareReferenceProfilePicker.h"
 
+#include "ui/common/ContentsLengthComboBox.h"
 #include "reference/ReferenceProfileSet.h"
 
 #include <QComboBox>
@@ -19,11 +20,12 @@ CompareReferenceProfilePicker::CompareReferenceProfilePicker(QWidget *parent) : 
     layout->setSpacing(4);
     auto *row = new QHBoxLayout;
     auto *label = new QLabel(tr("Shared profile:"), this);
-    m_combo = new QComboBox(this);
+    auto *combo = new ContentsLengthComboBox(this);
+    combo->setSizedByContentsLength(true);
+    m_combo = combo;
     m_combo->setObjectName(QStringLiteral("compareSharedProfileCombo"));
     m_combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_combo->setMinimumWidth(0);
-    m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo->setMinimumContentsLength(14);
     m_combo->setAccessibleName(tr("Shared reference profile"));
     label->setBuddy(m_combo);

@@ -1,5 +1,6 @@
 #include "ui/compare/IntelligentComparePanel.h"
 
+#include "ui/common/ContentsLengthComboBox.h"
 #include "compare/CompareLog.h"
 #include "ui/compare/CompareReferenceProfilePicker.h"
 #include "ui/compare/IntelligentCompareCoverageSummary.h"
@@ -101,10 +102,11 @@ IntelligentComparePanel::IntelligentComparePanel(QWidget *parent) : QWidget(pare
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         auto *label = new QLabel(text, controls);
-        *combo = new QComboBox(controls);
+        auto *box = new ContentsLengthComboBox(controls);
+        box->setSizedByContentsLength(true);
+        *combo = box;
         (*combo)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         (*combo)->setMinimumWidth(0);
-        (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         (*combo)->setMinimumContentsLength(12);
         (*combo)->setAccessibleName(accessible);
         label->setBuddy(*combo);

@@ -1,5 +1,6 @@
 #include "ui/compare/RecipeCompareTab.h"
 
+#include "ui/common/ContentsLengthComboBox.h"
 #include "analysis/metrics/GoalProfile.h"
 #include "ui/compare/HookbaitCompareSummaryWidget.h"
 #include "ui/compare/IntelligentComparePanel.h"
@@ -102,14 +103,16 @@ void RecipeCompareTab::buildUi()
     column->addWidget(headerRow);
 
     auto *recipeRow = new QHBoxLayout;
-    m_leftRecipe = new QComboBox(content);
-    m_rightRecipe = new QComboBox(content);
+    auto *leftRecipe = new ContentsLengthComboBox(content);
+    auto *rightRecipe = new ContentsLengthComboBox(content);
+    m_leftRecipe = leftRecipe;
+    m_rightRecipe = rightRecipe;
     m_leftRecipe->setObjectName(QStringLiteral("compareLeftRecipe"));
     m_rightRecipe->setObjectName(QStringLiteral("compareRightRecipe"));
-    for (QComboBox *list : {m_leftRecipe, m_rightRecipe}) {
+    for (ContentsLengthComboBox *list : {leftRecipe, rightRecipe}) {
         list->setMinimumWidth(220);
         // Long recipe names are shown in the popup; the closed list keeps a sane width.
-        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setSizedByContentsLength(true);
         list->setMinimumContentsLength(28);
     }
     m_leftRecipe->setAccessibleName(tr("Left recipe"));
