@@ -94,20 +94,26 @@ bool tileDiffers(const QImage &a, const QImage &b, const QRect &tile)
 
 } // namespace
 
-QRegion picturesDiffer(const QPixmap &a, const QPixmap &b)
+QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within)
 {
     const QRect whole(QPoint(0, 0), a.deviceIndependentSize().toSize().expandedTo(b.deviceIndependentSize().toSize()));
+    const QRect asked = within.isNull() ? whole : within & whole;
     if (a.isNull() || b.isNull() || a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio())
-        return QRegion(whole);
+        return QRegion(asked);
     const QImage imageA = a.toImage();
     const QImage imageB = b.toImage();
     if (imageA.depth() != 32 || imageB.depth() != 32)
-        return QRegion(whole);
+        return QRegion(asked);
     const qreal ratio = a.devicePixelRatio();
     const QSize pixels = imageA.size();
+    // The squares of one grid for every call: the asked area in device pixels, widened to it.
+    const int firstTop = int(std::floor(asked.top() * ratio)) / kDifferenceTilePx * kDifferenceTilePx;
+    const int firstLeft = int(std::floor(asked.left() * ratio)) / kDifferenceTilePx * kDifferenceTilePx;
+    const int endBottom = std::min(pixels.height(), int(std::ceil((asked.bottom() + 1) * ratio)));
+    const int endRight = std::min(pixels.width(), int(std::ceil((asked.right() + 1) * ratio)));
     QList<QRect> rects;
     qsizetype previousBand = 0;
-    for (int top = 0; top < pixels.height(); top += kDifferenceTilePx) {
+    for (int top = firstTop; top < endBottom; top += kDifferenceTilePx) {
         const int height = std::min(kDifferenceTilePx, pixels.height() - top);
         const qsizetype band = rects.size();
         int runStart = -1;
@@ -122,7 +128,7 @@ QRegion picturesDiffer(const QPixmap &a, const QPixmap &b)
             rects.append(QRect(left, y0, right - left, y1 - y0));
             runStart = -1;
         };
-        for (int left = 0; left < pixels.width(); left += kDifferenceTilePx) {
+        for (int left = firstLeft; left < endRight; left += kDifferenceTilePx) {
             const int width = std::min(kDifferenceTilePx, pixels.width() - left);
             if (tileDiffers(imageA, imageB, QRect(left, top, width, height))) {
                 if (runStart < 0)
@@ -131,7 +137,7 @@ QRegion picturesDiffer(const QPixmap &a, const QPixmap &b)
                 closeRun(left);
             }
         }
-        closeRun(pixels.width());
+        closeRun(std::min(pixels.width(), (endRight + kDifferenceTilePx - 1) / kDifferenceTilePx * kDifferenceTilePx));
         // A band that repeats the one above it lengthens that band's rectangles: the
         // region's own form, and fewer blits a frame.
         const qsizetype count = band - previousBand;
@@ -201,14 +207,21 @@ bool TabCrossfade::readPageFromWindow(const QRegion &painted)
         m_entering = storePixels(*store, QRect(at, size()));
         return !m_entering.isNull();
     }
-    // The page changed there and the window has just drawn it again: its picture follows.
+    // The page changed there and the window has just drawn it again: its picture follows,
+    // and what now differs from the page left fades with the rest (content that arrives
+    // late, once a page has filled, does not pop in under the fade).
     const qreal ratio = store->devicePixelRatio();
-    QPainter picture(&m_entering);
-    picture.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect &rect : painted & this->rect())
-        picture.drawImage(QRectF(rect), *store,
-                          QRectF((rect.x() + at.x()) * ratio, (rect.y() + at.y()) * ratio, rect.width() * ratio,
-                                 rect.height() * ratio));
+    const QRegion changed = painted & this->rect();
+    {
+        QPainter picture(&m_entering);
+        picture.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : changed)
+            picture.drawImage(QRectF(rect), *store,
+                              QRectF((rect.x() + at.x()) * ratio, (rect.y() + at.y()) * ratio, rect.width() * ratio,
+                                     rect.height() * ratio));
+    }
+    if (m_stage == Stage::Blending)
+        m_differing += picturesDiffer(m_leaving, m_entering, changed.boundingRect()) - coveredFromAbove();
     return true;
 }
 
@@ -292,7 +305,12 @@ void TabCrossfade::end()
 
 void TabCrossfade::drawBlend(QPainter &painter, const QRegion &area) const
 {
+    // Read from the store, the page's picture is the window's own pixels: a plain copy
+    // puts it back, where blending it over the last frame would look at every pixel.
+    if (m_readFromWindow)
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     blit(painter, m_entering, area);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (blendLevel(m_leavingOpacity) == 0)
         return;
     painter.setOpacity(m_leavingOpacity);

@@ -15,10 +15,11 @@ QPixmap pictureAsShown(QWidget *page);
 
 /**
  * Where two pictures of the same size differ, in their own logical pixels, in squares
- * of a few pixels; the whole area when they cannot be compared (other sizes, ratios or
- * pixel depths). Null pictures differ everywhere they cover.
+ * of a few pixels on one grid; the whole area when they cannot be compared (other sizes,
+ * ratios or pixel depths). Null pictures differ everywhere they cover. With `within`,
+ * only the squares that meet it are compared.
  */
-QRegion picturesDiffer(const QPixmap &a, const QPixmap &b);
+QRegion picturesDiffer(const QPixmap &a, const QPixmap &b, const QRect &within = QRect());
 
 /**
  * A cross-fade from the page being left to the page entered: the picture of the one left

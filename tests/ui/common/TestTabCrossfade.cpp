@@ -90,6 +90,7 @@ private slots:
     void differingSquares();
     void fadeDrawsThePageEnteredOnce();
     void pageChangedUnderTheFadeShowsThrough();
+    void contentArrivingLateFadesIn();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -119,27 +120,34 @@ void TestTabCrossfade::noPictureOfAWindowNotOnScreen()
 void TestTabCrossfade::differingSquares_data()
 {
     QTest::addColumn<QPixmap>("other");
+    QTest::addColumn<QRect>("within");
     QTest::addColumn<QRegion>("differing");
     const QPixmap white = filled(QSize(40, 20), Qt::white);
     QImage onePixel = white.toImage();
     onePixel.setPixelColor(20, 5, Qt::black);
     QImage lastColumn = white.toImage();
     lastColumn.setPixelColor(39, 19, Qt::black);
-    QTest::addRow("the same") << white << QRegion();
+    const QRect all;
+    QTest::addRow("the same") << white << all << QRegion();
     // The 16 px square holding the pixel, clipped to the picture where it runs past it.
-    QTest::addRow("one pixel") << QPixmap::fromImage(onePixel) << QRegion(16, 0, 16, 16);
-    QTest::addRow("the last pixel") << QPixmap::fromImage(lastColumn) << QRegion(32, 16, 8, 4);
-    QTest::addRow("another size") << filled(QSize(40, 21), Qt::white) << QRegion(0, 0, 40, 21);
-    QTest::addRow("none") << QPixmap() << QRegion(0, 0, 40, 20);
+    QTest::addRow("one pixel") << QPixmap::fromImage(onePixel) << all << QRegion(16, 0, 16, 16);
+    QTest::addRow("the last pixel") << QPixmap::fromImage(lastColumn) << all << QRegion(32, 16, 8, 4);
+    // Asked about part of the pictures: the squares of the same grid that meet that part.
+    QTest::addRow("one pixel, asked near it") << QPixmap::fromImage(onePixel) << QRect(30, 14, 4, 4)
+                                              << QRegion(16, 0, 16, 16);
+    QTest::addRow("one pixel, asked elsewhere") << QPixmap::fromImage(onePixel) << QRect(0, 0, 10, 10) << QRegion();
+    QTest::addRow("another size") << filled(QSize(40, 21), Qt::white) << all << QRegion(0, 0, 40, 21);
+    QTest::addRow("none") << QPixmap() << all << QRegion(0, 0, 40, 20);
 }
 
 void TestTabCrossfade::differingSquares()
 {
     QFETCH(QPixmap, other);
+    QFETCH(QRect, within);
     QFETCH(QRegion, differing);
     const QPixmap white = filled(QSize(40, 20), Qt::white);
-    QCOMPARE(picturesDiffer(white, other), differing);
-    QCOMPARE(picturesDiffer(other, white), differing);
+    QCOMPARE(picturesDiffer(white, other, within), differing);
+    QCOMPARE(picturesDiffer(other, white, within), differing);
 }
 
 void TestTabCrossfade::fadeDrawsThePageEnteredOnce()
@@ -194,6 +202,32 @@ void TestTabCrossfade::pageChangedUnderTheFadeShowsThrough()
     fade->end();
     QTest::qWait(50);
     QCOMPARE(pixels(pictureAsShown(w.blue)), pixels(w.blue->grab()));
+    QCOMPARE(pixels(pictureAsShown(w.blue)).pixelColor(10, 10), QColor(Qt::green));
+}
+
+void TestTabCrossfade::contentArrivingLateFadesIn()
+{
+    // The page entered first shows what the page left showed (a page emptied while it
+    // fills): nothing to blend. Its content then arrives under the running fade.
+    Switched w;
+    w.blue->setPalette(QPalette(Qt::red));
+    QVERIFY(w.switchToBlue());
+    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
+    fade->show();
+    fade->raise();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    QVERIFY(fade->blendedRegion().isEmpty());
+    fade->setLeavingOpacity(0.5);
+    w.blue->setPalette(QPalette(Qt::green));
+    w.blue->update();
+    QTRY_VERIFY(w.blue->paints == 2);
+    // It fades in under the page left like the rest, instead of popping in at once.
+    QCOMPARE(fade->blendedRegion(), QRegion(fade->rect()));
+    const QColor halfWay = pixels(pictureAsShown(w.blue)).pixelColor(10, 10);
+    QVERIFY2(halfWay.red() > 100 && halfWay.green() > 100, qPrintable(halfWay.name()));
+    fade->setLeavingOpacity(0.0);
+    fade->end();
+    QTest::qWait(50);
     QCOMPARE(pixels(pictureAsShown(w.blue)).pixelColor(10, 10), QColor(Qt::green));
 }
 
