@@ -265,8 +265,12 @@ bool TabCrossfade::drawFrameIntoWindow()
     QWidget *top = window();
     if (!m_storeTakesFrames || !storeImage(this) || !isVisible())
         return false;
+    // The overlay keeps the size the page had when the fade began; the page moves and
+    // shrinks when the tab bar grows under a bolder title. Drawn past its parent's edge,
+    // a frame would land in the store where nothing paints it over again.
+    const QRegion shown = m_differing & visibleRegion();
     const QPoint at = mapTo(top, QPoint(0, 0));
-    const QRegion area = m_differing.translated(at);
+    const QRegion area = shown.translated(at);
     if (area.isEmpty())
         return true;
     QBackingStore *backing = top->backingStore();
@@ -275,7 +279,7 @@ bool TabCrossfade::drawFrameIntoWindow()
         QPainter painter(backing->paintDevice());
         painter.setClipRegion(area);
         painter.translate(at);
-        drawBlend(painter, m_differing);
+        drawBlend(painter, shown);
     }
     backing->endPaint();
     backing->flush(area, top->windowHandle());

@@ -91,6 +91,7 @@ private slots:
     void fadeDrawsThePageEnteredOnce();
     void pageChangedUnderTheFadeShowsThrough();
     void contentArrivingLateFadesIn();
+    void framesStayInsideAStackThatShrinks();
 };
 
 void TestTabCrossfade::pictureIsThePageAsDrawn()
@@ -229,6 +230,30 @@ void TestTabCrossfade::contentArrivingLateFadesIn()
     fade->end();
     QTest::qWait(50);
     QCOMPARE(pixels(pictureAsShown(w.blue)).pixelColor(10, 10), QColor(Qt::green));
+}
+
+void TestTabCrossfade::framesStayInsideAStackThatShrinks()
+{
+    // The main window's tab bar grows under a bolder title after the switch: the pages move
+    // down and get shorter while the overlay keeps the size the page had. A frame drawn
+    // into the window past the stack's edge would stay there, since nothing paints it over.
+    Switched w;
+    QVERIFY(w.switchToBlue());
+    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
+    fade->show();
+    fade->raise();
+    QTRY_VERIFY(fade->pageReadFromWindow());
+    const int top = w.stack->y();
+    w.window.layout()->setContentsMargins(17, 23 + 8, 17, 23);
+    QTRY_COMPARE(w.stack->y(), top + 8);
+    QTest::qWait(50);
+    const QPoint belowTheStack(40, w.stack->geometry().bottom() + 4);
+    QVERIFY(fade->geometry().bottom() + w.stack->y() > belowTheStack.y());
+    const QColor before = pixels(pictureAsShown(&w.window)).pixelColor(belowTheStack);
+    fade->setLeavingOpacity(0.5);
+    QCOMPARE(pixels(pictureAsShown(&w.window)).pixelColor(belowTheStack), before);
+    fade->setLeavingOpacity(0.0);
+    fade->end();
 }
 
 QTEST_MAIN(TestTabCrossfade)
