@@ -76,6 +76,15 @@ struct Switched : Window
         stack->setCurrentWidget(blue);
         return !left.isNull();
     }
+
+    /** The fade of the red page out over the blue one, shown on top of the stack. */
+    TabCrossfade *startFade()
+    {
+        auto *fade = new TabCrossfade(left, blue, stack);
+        fade->show();
+        fade->raise();
+        return fade;
+    }
 };
 
 } // namespace
@@ -155,10 +164,8 @@ void TestTabCrossfade::fadeDrawsThePageEnteredOnce()
 {
     Switched w;
     QVERIFY(w.switchToBlue());
-    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
+    TabCrossfade *fade = w.startFade();
     QCOMPARE(fade->geometry(), w.blue->geometry());
-    fade->show();
-    fade->raise();
     // The window draws the page beneath the overlay once; the overlay keeps those pixels.
     QTRY_VERIFY(fade->pageReadFromWindow());
     QCOMPARE(fade->blendedRegion(), QRegion(fade->rect()));
@@ -186,9 +193,7 @@ void TestTabCrossfade::pageChangedUnderTheFadeShowsThrough()
 {
     Switched w;
     QVERIFY(w.switchToBlue());
-    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
-    fade->show();
-    fade->raise();
+    TabCrossfade *fade = w.startFade();
     QTRY_VERIFY(fade->pageReadFromWindow());
     fade->setLeavingOpacity(0.5);
     // A change of the page while the overlay covers it: the page left still fades over the
@@ -213,9 +218,7 @@ void TestTabCrossfade::contentArrivingLateFadesIn()
     Switched w;
     w.blue->setPalette(QPalette(Qt::red));
     QVERIFY(w.switchToBlue());
-    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
-    fade->show();
-    fade->raise();
+    TabCrossfade *fade = w.startFade();
     QTRY_VERIFY(fade->pageReadFromWindow());
     QVERIFY(fade->blendedRegion().isEmpty());
     fade->setLeavingOpacity(0.5);
@@ -239,9 +242,7 @@ void TestTabCrossfade::framesStayInsideAStackThatShrinks()
     // into the window past the stack's edge would stay there, since nothing paints it over.
     Switched w;
     QVERIFY(w.switchToBlue());
-    auto *fade = new TabCrossfade(w.left, w.blue, w.stack);
-    fade->show();
-    fade->raise();
+    TabCrossfade *fade = w.startFade();
     QTRY_VERIFY(fade->pageReadFromWindow());
     const int top = w.stack->y();
     w.window.layout()->setContentsMargins(17, 23 + 8, 17, 23);
