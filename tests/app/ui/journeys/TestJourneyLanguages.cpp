@@ -6,6 +6,7 @@
 #include "ui/inventory/NumericDelegate.h"
 #include "ui/help/QuickStartDialog.h"
 #include "ui/settings/SettingsTab.h"
+#include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <utility>
 
 namespace {
 
@@ -166,13 +169,14 @@ void TestJourneyLanguages::cleanup()
 
 void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *code : {"de", "sl", "it", "hr", "fr", "es", "pl", "nl"})
-        QTest::addRow("%s", code) << QString::fromLatin1(code);
+    addLanguageRows({"de", "sl", "it", "hr", "fr", "es", "pl", "nl"});
 }
 
 void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage()
 {
+    // An entry whose language this walk leaves out (English: nothing to translate) has no row.
+    if (!QTest::currentDataTag())
+        QSKIP("no language of this run is walked here");
     QFETCH(QString, language);
     JourneyWindow journey;
     QVERIFY(journey.isValid());
@@ -199,6 +203,8 @@ void TestJourneyLanguages::recipesTabAndQuickStartSpeakTheLanguage()
 
 void TestJourneyLanguages::germanWalkOverEveryTab()
 {
+    if (!languageUnderTest(QStringLiteral("de")))
+        QSKIP("the German walk runs with the German interface's entry");
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
@@ -270,6 +276,8 @@ void TestJourneyLanguages::germanWalkOverEveryTab()
 
 void TestJourneyLanguages::quickStartNamesTheOnlineSwitchesOfTheSettingsTab()
 {
+    if (!languageUnderTest(QStringLiteral("en")))
+        QSKIP("the English guide is read with the English interface's entry");
     JourneyWindow journey;
     QVERIFY(journey.isValid());
     QVERIFY(journey.start());
@@ -297,18 +305,20 @@ void TestJourneyLanguages::backupDialogSpeaksTheLanguage_data()
     // The verb on the button that writes the archive, as each language says it.
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("exportVerb");
-    QTest::addRow("de") << "de" << "Exportieren";
-    QTest::addRow("es") << "es" << "Exportar";
-    QTest::addRow("fr") << "fr" << "Exporter";
-    QTest::addRow("hr") << "hr" << "Izvezi";
-    QTest::addRow("it") << "it" << "Esporta";
-    QTest::addRow("nl") << "nl" << "Exporteren";
-    QTest::addRow("pl") << "pl" << "Eksportuj";
-    QTest::addRow("sl") << "sl" << "Izvozi";
+    const std::pair<const char *, const char *> verbs[] = {
+        {"de", "Exportieren"}, {"es", "Exportar"}, {"fr", "Exporter"}, {"hr", "Izvezi"},
+        {"it", "Esporta"},     {"nl", "Exporteren"}, {"pl", "Eksportuj"}, {"sl", "Izvozi"}};
+    for (const auto &[code, verb] : verbs) {
+        if (languageUnderTest(QString::fromLatin1(code)))
+            QTest::addRow("%s", code) << QString::fromLatin1(code) << QString::fromUtf8(verb);
+    }
 }
 
 void TestJourneyLanguages::backupDialogSpeaksTheLanguage()
 {
+    // An entry whose language this walk leaves out (English: nothing to translate) has no row.
+    if (!QTest::currentDataTag())
+        QSKIP("no language of this run is walked here");
     QFETCH(QString, language);
     QFETCH(QString, exportVerb);
     JourneyWindow journey;

@@ -7,6 +7,7 @@
 #include "ui/common/ElidingHeaderView.h"
 #include "ui/inventory/InventoryTab.h"
 #include "ui/prices/PriceIntelligenceDialog.h"
+#include "support/LanguagesUnderTest.h"
 #include "support/ui/JourneyWindow.h"
 
 #include <QHeaderView>
@@ -133,14 +134,6 @@ QStringList hiddenColumnsAndCutCells(QWidget *page, const QString &where)
     return hidden;
 }
 
-/** The nine interface languages. */
-void addLanguageRows()
-{
-    QTest::addColumn<QString>("language");
-    for (const char *code : {"en", "de", "es", "fr", "hr", "it", "nl", "pl", "sl"})
-        QTest::addRow("%s", code) << QString::fromLatin1(code);
-}
-
 /** One stocked ingredient with a supplier whose name and price outgrow their columns. */
 void stockWithLongSupplier(AppSession &session)
 {
@@ -197,7 +190,7 @@ private slots:
 
 void TestJourneyTranslatedHeaders::everyTitleReadsWhole_data()
 {
-    TranslatedHeadersJourney::addLanguageRows();
+    addLanguageRows();
 }
 
 void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
@@ -224,7 +217,7 @@ void TestJourneyTranslatedHeaders::everyTitleReadsWhole()
  */
 void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn_data()
 {
-    TranslatedHeadersJourney::addLanguageRows();
+    addLanguageRows();
 }
 
 void TestJourneyTranslatedHeaders::inventoryDialogsShowEveryColumn()
