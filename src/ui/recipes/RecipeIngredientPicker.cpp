@@ -27,6 +27,11 @@ namespace {
 
 // Prewarm requests within this time are served by one prewarm.
 constexpr int kPrewarmDelayMs = 250;
+// One prewarm slice builds at most this many texts or runs this long, whichever comes
+// first: a text takes 0.05–0.2 ms, so a slice stays well under the 10 ms after which a
+// held-up pointer or key press starts to show.
+constexpr int kPrewarmSliceTexts = 32;
+constexpr qint64 kPrewarmSliceNs = 4'000'000;
 // Scores closer than this are a tie: the source position decides.
 constexpr double kScoreTieTolerance = 1e-6;
 
@@ -154,6 +159,7 @@ void RecipeIngredientPicker::ingredientRenamed(const QString &id)
 void RecipeIngredientPicker::dropInventoryTexts()
 {
     m_inventorySearchTexts.clear();
+    m_prewarmRowCursor = 0;
     m_lastFill.query.clear();
     m_lastFill.inventoryCount = -1;
 }
@@ -161,6 +167,7 @@ void RecipeIngredientPicker::dropInventoryTexts()
 void RecipeIngredientPicker::dropCatalogTexts()
 {
     m_catalogSearchTexts.clear();
+    m_prewarmCatalogCursor = 0;
     m_lastFill.query.clear();
     m_lastFill.catalogCount = -1;
 }
@@ -496,35 +503,57 @@ void RecipeIngredientPicker::updateEmptyState()
 
 void RecipeIngredientPicker::prewarmSearchTexts()
 {
-    // Search texts hold names of one language: the one the analyses are given.
+    if (m_prewarmRunning)
+        return;
+    m_prewarmRunning = true;
+    m_prewarmCatalogCursor = 0;
+    m_prewarmRowCursor = 0;
+    prewarmSlice();
+}
+
+void RecipeIngredientPicker::prewarmSlice()
+{
+    // Start-up began to fill the stores again: the refresh after it asks anew.
+    if (m_deferPrewarm && m_deferPrewarm()) {
+        m_prewarmRunning = false;
+        return;
+    }
+    // Search texts hold names of one language: the one the analyses are given. A
+    // language or catalog change between slices drops the texts and moves the
+    // cursors back, so no slice mixes two languages into one run.
     const DisplayLanguage searchLanguage = m_workbench->displayLanguage();
-    const bool perfLog = lcUiSearch().isDebugEnabled();
     QElapsedTimer timer;
-    if (perfLog)
-        timer.start();
-    if (m_workbench->catalog() && !m_workbench->catalog()->isEmpty()
-        && m_catalogSearchTexts.size() < m_workbench->catalog()->size()) {
-        for (const Ingredient &ingredient : *m_workbench->catalog()) {
-            const QString key = IngredientSearch::ingredientCacheKey(ingredient, searchLanguage);
-            if (!m_catalogSearchTexts.contains(key))
-                m_catalogSearchTexts.insert(key, IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
+    timer.start();
+    int built = 0;
+    const auto sliceFull = [&] { return built >= kPrewarmSliceTexts || timer.nsecsElapsed() >= kPrewarmSliceNs; };
+    const QList<Ingredient> *catalog = m_workbench->catalog();
+    const qsizetype catalogSize = catalog ? catalog->size() : 0;
+    while (m_prewarmCatalogCursor < catalogSize && !sliceFull()) {
+        const Ingredient &ingredient = catalog->at(m_prewarmCatalogCursor++);
+        const QString key = IngredientSearch::ingredientCacheKey(ingredient, searchLanguage);
+        if (!m_catalogSearchTexts.contains(key)) {
+            m_catalogSearchTexts.insert(key, IngredientSearch::searchTextForIngredient(ingredient, searchLanguage));
+            ++built;
         }
     }
     const QList<InventoryIngredientRow> &rows = m_workbench->inventoryRows();
-    if (!rows.isEmpty() && m_inventorySearchTexts.size() < rows.size()) {
-        for (const InventoryIngredientRow &row : std::as_const(m_workbench->inventoryRows())) {
-            const QString key = IngredientSearch::inventoryRowCacheKey(row, searchLanguage);
-            if (!m_inventorySearchTexts.contains(key))
-                m_inventorySearchTexts.insert(key, IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
+    while (m_prewarmCatalogCursor >= catalogSize && m_prewarmRowCursor < rows.size() && !sliceFull()) {
+        const InventoryIngredientRow &row = rows.at(m_prewarmRowCursor++);
+        const QString key = IngredientSearch::inventoryRowCacheKey(row, searchLanguage);
+        if (!m_inventorySearchTexts.contains(key)) {
+            m_inventorySearchTexts.insert(key, IngredientSearch::searchTextForInventoryRow(row, searchLanguage));
+            ++built;
         }
     }
-    if (perfLog) {
-        qCDebug(lcUiSearch).noquote().nospace()
-            << "[SEARCH_PERF_PREWARM_RECIPES] catalogCount=" << (m_workbench->catalog() ? m_workbench->catalog()->size() : 0)
-            << " inventoryCount=" << m_workbench->inventoryRows().size() << " elapsedMs=" << timer.elapsed()
-            << " catalogCacheSize=" << m_catalogSearchTexts.size()
-            << " inventoryCacheSize=" << m_inventorySearchTexts.size();
+    if (m_prewarmCatalogCursor < catalogSize || m_prewarmRowCursor < rows.size()) {
+        QTimer::singleShot(0, this, &RecipeIngredientPicker::prewarmSlice);
+        return;
     }
+    m_prewarmRunning = false;
+    qCDebug(lcUiSearch).noquote().nospace()
+        << "[SEARCH_PERF_PREWARM_RECIPES] catalogCount=" << catalogSize << " inventoryCount=" << rows.size()
+        << " catalogCacheSize=" << m_catalogSearchTexts.size()
+        << " inventoryCacheSize=" << m_inventorySearchTexts.size();
 }
 
 void RecipeIngredientPicker::schedulePrewarm()

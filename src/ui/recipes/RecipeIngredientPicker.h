@@ -71,11 +71,17 @@ public:
     void ingredientRenamed(const QString &id);
     /** Drops the catalog's search texts and the last fill's query and catalog count (another catalog). */
     void dropCatalogTexts();
-    /** Builds the search texts of the whole catalog and every row, ahead of the first keystroke. */
+    /**
+     * Builds the search texts of the whole catalog and every row, ahead of the first
+     * keystroke, in slices of a few milliseconds between which the event loop runs:
+     * built in one go over a big catalog and stock it held the window for 50–120 ms
+     * just after it showed. `prewarmPending` stays true until the last slice.
+     */
     void prewarmSearchTexts();
     /** `prewarmSearchTexts` 250 ms from now; requests while one is pending, or deferred, add nothing. */
     void schedulePrewarm();
-    bool prewarmPending() const { return m_prewarmPending; }
+    /** Whether a prewarm is waiting for its timer or has slices left to build. */
+    bool prewarmPending() const { return m_prewarmPending || m_prewarmRunning; }
 
     /** Keeps the filter bar's state for `workspace`. */
     void saveFilterState(RecipeWorkspace workspace);
@@ -125,4 +131,11 @@ private:
     QHash<QString, QString> m_catalogSearchTexts;
     QHash<QString, QString> m_inventorySearchTexts;
     bool m_prewarmPending = false;
+    /** A sliced prewarm is under way; the cursors say where its next slice starts. */
+    bool m_prewarmRunning = false;
+    qsizetype m_prewarmCatalogCursor = 0;
+    qsizetype m_prewarmRowCursor = 0;
+
+    /** Builds the next slice; queues the one after it, or ends the run when all are built. */
+    void prewarmSlice();
 };

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -96,6 +97,7 @@ private slots:
     void prewarmFillsBothCaches();
     void prewarmWaitsForTheShownTab_data();
     void prewarmWaitsForTheShownTab();
+    void prewarmLetsTheWindowAnswerBetweenSlices();
 
 private:
     /** The tab's picker, found by its object name: its caches and filters. */
@@ -491,6 +493,40 @@ void TestRecipesTabPicker::prewarmWaitsForTheShownTab()
     QTRY_VERIFY(!picker()->prewarmPending());
     // The picker's own filtering may cover the stocked rows; the whole catalog is the prewarm's.
     QCOMPARE(picker()->catalogSearchTextCount(), expectPrewarm ? m_catalog.size() : 0);
+}
+
+void TestRecipesTabPicker::prewarmLetsTheWindowAnswerBetweenSlices()
+{
+    // A catalog the size of the built-in one: its texts built in one go held the window
+    // just after it showed.
+    QList<Ingredient> big;
+    for (int copy = 0; big.size() < 600; ++copy) {
+        for (Ingredient ingredient : std::as_const(m_catalog)) {
+            ingredient.id += QStringLiteral("_%1").arg(copy);
+            ingredient.name += QStringLiteral(" %1").arg(copy);
+            big.append(ingredient);
+        }
+    }
+    m_tab->setCatalogIngredients(&big);
+    m_tab->invalidateCatalogDependentCaches();
+    // What a zero timer, standing for a key press or a paint, finds each time the
+    // event loop serves it during the prewarm.
+    QList<int> seen;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, this, [&] { seen << picker()->catalogSearchTextCount(); });
+    probe.start();
+    m_tab->prewarmIngredientSearchCaches();
+    QTRY_VERIFY(!picker()->prewarmPending());
+    probe.stop();
+    QCOMPARE(picker()->catalogSearchTextCount(), big.size());
+    const bool servedMidway =
+        std::any_of(seen.cbegin(), seen.cend(), [&big](int built) { return built > 0 && built < big.size(); });
+    m_tab->setCatalogIngredients(&m_catalog);
+    QStringList counts;
+    for (int built : seen.mid(0, 40))
+        counts << QString::number(built);
+    QVERIFY2(servedMidway, qPrintable(QStringLiteral("texts built each time the event loop ran: ") + counts.join(u' ')));
 }
 
 QTEST_MAIN(TestRecipesTabPicker)
