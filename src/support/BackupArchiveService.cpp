@@ -6,11 +6,13 @@
 #include "platform/WorkProgress.h"
 #include "support/BackupManifest.h"
 #include "support/DataSafetyTexts.h"
+#include "support/BackupSizeLimits.h"
 #include "support/SafeZipArchive.h"
 
 #include "QvnVersion.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,17 @@ bool cancelled(const WorkProgress *progress)
 OperationStatus restoreError(const QString &text)
 {
     return OperationStatus::failure(backupErrorCode(text), text);
+}
+
+// A data file larger than the program reads: named with its limit, in the user's words.
+OperationStatus dataFileTooLarge(const QString &path, qint64 limit)
+{
+    return OperationStatus::failure(
+        QStringLiteral("data_file_too_large"),
+        BackupArchiveText::tr("%1 is larger than Quorvane reads of it (%2 MB), so a restore could not give it back. "
+                              "Nothing was written.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(limit / (1024 * 1024)));
 }
 
 QDateTime localNow()
@@ -123,6 +136,10 @@ OperationStatus verifyArchive(const BackupContext &context, const QString &archi
         const ArchiveEntryInfo *entry = findArchiveEntry(entries, path);
         if (!entry || entry->isDirectory)
             return restoreError(QStringLiteral("Manifest entry %1 is missing from the archive.").arg(file.path));
+        // The size the manifest vouches for, before a byte is unpacked: an entry that claims
+        // more than its file held is refused without being read.
+        if (entry->uncompressedSize != file.bytes)
+            return restoreError(QStringLiteral("Size mismatch for %1.").arg(path));
         QByteArray data;
         if (OperationStatus read = readArchiveEntryAt(archivePath, *entry, data); !read)
             return read;
@@ -257,7 +274,6 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
     manifest.platform = context.platform;
 
     QList<ArchiveEntrySource> entries;
-    qint64 totalBytes = 0;
     beginStep(progress, BackupArchiveText::tr("Reading the data files…"), registry.size());
     for (const BackupRegistryRow &row : registry) {
         if (cancelled(progress))
@@ -270,29 +286,34 @@ OperationStatus createBackup(const BackupContext &context, const QString &destin
             manifest.files.append(entry);
             continue;
         }
-        // A backup the restore would refuse is no backup: the same limits apply here, before reading.
-        totalBytes += info.size();
-        if (info.size() > kMaxDataFileBytes || totalBytes > kMaxDataBytes)
-            return restoreError(QStringLiteral("Data file is too large for a backup: %1").arg(row.sourcePath));
+        // A backup the restore would refuse is no backup: a file larger than the program
+        // reads of it could not come back. Said with the file and the limit, before reading.
+        const qint64 limit = BackupSizeLimits::readLimit(row.file);
+        if (info.size() > limit)
+            return dataFileTooLarge(row.sourcePath, limit);
         QFile file(row.sourcePath);
         if (!file.open(QIODevice::ReadOnly))
             return restoreError(
                 QStringLiteral("Could not read backup source file: %1 (%2)").arg(row.sourcePath, file.errorString()));
-        const QByteArray content = file.readAll();
-        if (content.size() > kMaxDataFileBytes)
-            return restoreError(QStringLiteral("Data file is too large for a backup: %1").arg(row.sourcePath));
-        entry.bytes = content.size();
-        entry.sha256 = sha256Hex(content);
-        if (content.isEmpty()) {
+        // The digest is taken a piece at a time; the archive reads the file again when it is written.
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        if (!digest.addData(&file))
+            return restoreError(
+                QStringLiteral("Could not read backup source file: %1 (%2)").arg(row.sourcePath, file.errorString()));
+        const qint64 size = file.pos();
+        if (size > limit)
+            return dataFileTooLarge(row.sourcePath, limit);
+        entry.bytes = size;
+        entry.sha256 = QString::fromLatin1(digest.result().toHex());
+        if (size == 0) {
             entry.status = QStringLiteral("empty");
             ++manifest.summary.empty;
-            entries.append({row.archivePath, row.sourcePath, QByteArray()});
         } else {
             entry.status = QStringLiteral("included");
             ++manifest.summary.included;
-            manifest.summary.totalBytes += content.size();
-            entries.append({row.archivePath, QString(), content});
+            manifest.summary.totalBytes += size;
         }
+        entries.append({row.archivePath, row.sourcePath, QByteArray()});
         manifest.files.append(entry);
     }
     entries.append({QStringLiteral("manifest.json"), QString(), manifest.toJson()});

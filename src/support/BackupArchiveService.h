@@ -52,18 +52,16 @@ struct RestoreFaultHooks
  */
 namespace BackupArchiveService {
 
-/** Largest data file a backup takes: a restore would refuse a larger one. */
-constexpr qint64 kMaxDataFileBytes = 67108864;
-/** Largest sum of the data files a backup takes. */
-constexpr qint64 kMaxDataBytes = 268435456;
-
 /**
  * Writes every backed-up data file and "manifest.json" (last) to
- * `destinationPath`. A file over 64 MiB, or over 256 MiB in all, fails with
- * "Data file is too large for a backup: %1" before anything is written; an
- * existing archive there is replaced only by a complete one. `progress` (may be
- * null) hears each file read; a cancel asked for before the archive is written
- * fails with `cancelledByUser` and writes nothing.
+ * `destinationPath`, each file read a piece at a time (its digest while it is
+ * read, its bytes while the archive is written), so memory does not grow with the
+ * data. A file larger than the program reads of it (`BackupSizeLimits::readLimit`)
+ * fails with the code "data_file_too_large" and a message naming the file and the
+ * limit, before anything is written: a restore could not give it back. An existing
+ * archive there is replaced only by a complete one. `progress` (may be null) hears
+ * each file read; a cancel asked for before the archive is written fails with
+ * `cancelledByUser` and writes nothing.
  */
 [[nodiscard]] OperationStatus createBackup(const BackupContext &context, const QString &destinationPath,
                                            BackupCreationSummary *summary = nullptr, WorkProgress *progress = nullptr);

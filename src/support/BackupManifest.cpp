@@ -52,7 +52,7 @@ QList<BackupRegistryRow> backupFileRegistry(const QString &dataDirectory)
     for (const DataFileEntry &row : DataFileTable::backedUpEntries()) {
         if (row.folder != DataFileFolder::Data)
             continue;
-        rows.append({archivePathOf(row), sourceNameOf(row), DataFileTable::pathIn(dataDirectory, row.file)});
+        rows.append({archivePathOf(row), sourceNameOf(row), DataFileTable::pathIn(dataDirectory, row.file), row.file});
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OperationStatus.h"
+#include "storage/DataFileTable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,6 +17,8 @@ struct BackupRegistryRow
     QString sourceName;
     /** The full path below the data folder. */
     QString sourcePath;
+    /** The data-file table's row it stands for. */
+    DataFile file = DataFile::Settings;
 };
 
 /**

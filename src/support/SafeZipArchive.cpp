@@ -301,29 +301,46 @@ OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveE
                                       const QString &destinationPath)
 {
     const QString failed = QStringLiteral("Could not extract %1 to %2").arg(entry.name, destinationPath);
-    QByteArray data;
-    if (OperationStatus read = readArchiveEntryAt(archivePath, entry, data); !read)
-        return read.code == QLatin1String("operation_failed") ? archiveError(failed) : read;
-    QSaveFile out(destinationPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+    const QString unreadable = QStringLiteral("Could not read archive entry: %1").arg(entry.name);
+    if (entry.isDirectory)
         return archiveError(failed);
-    return OperationStatus::success();
-}
-
-OperationStatus loadArchiveEntryBytes(const ArchiveEntrySource &source, QByteArray &bytes)
-{
-    bytes.clear();
-    if (!source.inlineBytes.isEmpty()) {
-        bytes = source.inlineBytes;
-        return OperationStatus::success();
+    if (OperationStatus sized = checkEntrySize(entry); !sized)
+        return sized;
+    ZipReader reader = openReader(archivePath);
+    if (!reader)
+        return archiveError(QStringLiteral("Archive path cannot be opened."));
+    // The file may have changed since it was listed: the entry must still be the one checked.
+    ArchiveEntryInfo current;
+    if (!readEntryInfo(reader.get(), entry.index, current) || current.name != entry.name
+        || current.uncompressedSize != entry.uncompressedSize || current.compressedSize != entry.compressedSize)
+        return archiveError(unreadable);
+    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(reader.get(), entry.index, 0));
+    if (!file)
+        return archiveError(unreadable);
+    QSaveFile out(destinationPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return archiveError(failed);
+    // A piece at a time, so a data file of a few hundred megabytes needs no more memory
+    // than a small one; at most the listed size plus one byte is read, as for a read.
+    QByteArray piece(qsizetype(256 * 1024), Qt::Uninitialized);
+    qint64 written = 0;
+    while (written <= entry.uncompressedSize) {
+        const zip_uint64_t wanted = zip_uint64_t(std::min<qint64>(piece.size(), entry.uncompressedSize + 1 - written));
+        const zip_int64_t got = zip_fread(file.get(), piece.data(), wanted);
+        if (got < 0)
+            return archiveError(unreadable);
+        if (got == 0)
+            break;
+        written += got;
+        if (written > entry.uncompressedSize)
+            return archiveError(QStringLiteral("Archive entry is too large: %1").arg(entry.name));
+        if (out.write(piece.constData(), got) != got)
+            return archiveError(failed);
     }
-    if (source.sourceFilePath.isEmpty())
-        return archiveError(QStringLiteral("Archive entry has no data or source path."));
-    QFile file(source.sourceFilePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return archiveError(
-            QStringLiteral("Could not read file for archive: %1 (%2)").arg(source.sourceFilePath, file.errorString()));
-    bytes = file.readAll();
+    if (written != entry.uncompressedSize)
+        return archiveError(unreadable);
+    if (!out.commit())
+        return archiveError(failed);
     return OperationStatus::success();
 }
 
@@ -338,16 +355,17 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
     if (QFileInfo::exists(temporaryPath))
         QFile::remove(temporaryPath);
 
-    // Every entry's bytes stay alive here until the archive is closed: libzip reads them then.
-    QList<QByteArray> contents;
-    contents.reserve(entries.size());
+    // Files are opened now, so a missing or unreadable one fails before anything is
+    // written; libzip reads them a piece at a time when the archive is closed.
     for (const ArchiveEntrySource &entry : entries) {
-        if (entry.archivePath.isEmpty())
+        if (entry.archivePath.isEmpty() || !entry.inlineBytes.isEmpty())
             continue;
-        QByteArray bytes;
-        if (OperationStatus loaded = loadArchiveEntryBytes(entry, bytes); !loaded)
-            return loaded;
-        contents.append(std::move(bytes));
+        if (entry.sourceFilePath.isEmpty())
+            return archiveError(QStringLiteral("Archive entry has no data or source path."));
+        QFile file(entry.sourceFilePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return archiveError(
+                QStringLiteral("Could not read file for archive: %1 (%2)").arg(entry.sourceFilePath, file.errorString()));
     }
 
     int openError = 0;
@@ -360,12 +378,14 @@ OperationStatus writeZipArchive(const QString &destinationPath, const QList<Arch
         QFile::remove(temporaryPath);
         return archiveError(text);
     };
-    qsizetype next = 0;
     for (const ArchiveEntrySource &entry : entries) {
         if (entry.archivePath.isEmpty())
             continue;
-        const QByteArray &bytes = contents.at(next++);
-        zip_source_t *source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
+        // Inline bytes stay alive in `entries` until the archive is closed: libzip reads them then.
+        zip_source_t *source =
+            entry.inlineBytes.isEmpty()
+                ? zip_source_file(archive, QFile::encodeName(entry.sourceFilePath).constData(), 0, -1)
+                : zip_source_buffer(archive, entry.inlineBytes.constData(), zip_uint64_t(entry.inlineBytes.size()), 0);
         const QString notAdded = QStringLiteral("Could not add %1 to backup archive.").arg(entry.archivePath);
         if (!source)
             return abandon(notAdded);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OperationStatus.h"
+#include "support/BackupSizeLimits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,14 +21,17 @@
  */
 namespace SafeZipArchive {
 
-/** Largest archive file that is opened at all: 512 MiB. */
-constexpr qint64 kMaxArchiveFileBytes = 536870912;
+/**
+ * Largest archive file that is opened at all: every data file at its read limit,
+ * stored (ZIP never needs much more than what it holds).
+ */
+constexpr qint64 kMaxArchiveFileBytes = BackupSizeLimits::allFiles() + 16 * kMiB;
 /** Most entries an archive may hold (directories included). */
 constexpr qint64 kMaxEntries = 64;
-/** Largest uncompressed entry: 64 MiB. */
-constexpr qint64 kMaxEntryBytes = 67108864;
-/** Largest sum of the uncompressed sizes of all file entries: 256 MiB. */
-constexpr qint64 kMaxTotalBytes = 268435456;
+/** Largest uncompressed entry: the largest data file the program reads. */
+constexpr qint64 kMaxEntryBytes = BackupSizeLimits::largestFile();
+/** Largest sum of the uncompressed sizes of all file entries: every data file at its read limit. */
+constexpr qint64 kMaxTotalBytes = BackupSizeLimits::allFiles();
 /** Entries above this size must not compress better than `kMaxCompressionRatio`. */
 constexpr qint64 kRatioCheckFromBytes = 1048576;
 constexpr double kMaxCompressionRatio = 100.0;
@@ -39,7 +43,10 @@ struct ArchiveEntrySource
 {
     /** The name inside the archive, stored as UTF-8 exactly as given. */
     QString archivePath;
-    /** A file whose whole content becomes the entry when `inlineBytes` is empty. */
+    /**
+     * A file whose whole content becomes the entry when `inlineBytes` is empty; it is
+     * read while the archive is written, a piece at a time, never whole in memory.
+     */
     QString sourceFilePath;
     /** The entry's content; used whenever it is not empty. */
     QByteArray inlineBytes;
@@ -73,7 +80,7 @@ QString normalizeArchivePath(const QString &path);
  */
 bool isUnsafeArchivePath(const QString &path, QString *reason = nullptr);
 
-/** Fails when the file at `archivePath` is missing or larger than 512 MiB. */
+/** Fails when the file at `archivePath` is missing or larger than `kMaxArchiveFileBytes`. */
 [[nodiscard]] OperationStatus checkArchiveFileSize(const QString &archivePath);
 
 /** The size check, opening the archive and every limit, in one call. */
@@ -110,13 +117,11 @@ const ArchiveEntryInfo *findArchiveEntry(const QList<ArchiveEntryInfo> &entries,
 
 /**
  * Writes the entry `entry` (listed from the same file) to `destinationPath`,
- * replacing a file there only once the whole entry is written.
+ * a piece at a time, replacing a file there only once the whole entry is written.
  */
 [[nodiscard]] OperationStatus extractArchiveEntryAt(const QString &archivePath, const ArchiveEntryInfo &entry,
                                                     const QString &destinationPath);
 
-/** The content of `source`: its inline bytes, else its source file read whole. */
-[[nodiscard]] OperationStatus loadArchiveEntryBytes(const ArchiveEntrySource &source, QByteArray &bytes);
 
 /**
  * Writes `entries` (in order; an empty archive path is left out) as a ZIP

@@ -1,10 +1,14 @@
 #include "storage/DataFileTable.h"
 #include "support/BackupManifest.h"
+#include "support/BackupSizeLimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -73,6 +77,16 @@ void TestBackupManifest::registryFollowsTheDataFileTable()
         QCOMPARE(backupSourceNameForPath(rows[i].archivePath), rows[i].sourceName);
     }
     QVERIFY(checkBackupRegistry(rows).ok);
+    // The archive's limits are summed over the same files, each at the limit its reader keeps.
+    QCOMPARE(std::size(BackupSizeLimits::kBackedUpFiles), size_t(table.size()));
+    for (qsizetype i = 0; i < table.size(); ++i) {
+        QCOMPARE(rows[i].file, table[i].file);
+        QVERIFY2(std::find(std::begin(BackupSizeLimits::kBackedUpFiles), std::end(BackupSizeLimits::kBackedUpFiles),
+                           table[i].file)
+                     != std::end(BackupSizeLimits::kBackedUpFiles),
+                 table[i].name);
+        QVERIFY2(BackupSizeLimits::readLimit(table[i].file) > 0, table[i].name);
+    }
     QCOMPARE(backupSourceNameForPath(QStringLiteral("data/reference_profiles/user_profiles.json")),
              QStringLiteral("user_profiles.json"));
     // Files the table keeps out of backups are not allowlisted, in any spelling.

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -109,7 +110,9 @@ class TestBackupRestore : public QObject
 private slots:
     void backupOfAnEmptyFolder();
     void backupRecordsEmptyFiles();
+    void backupRefusesWhatARestoreWouldRefuse_data();
     void backupRefusesWhatARestoreWouldRefuse();
+    void aFileOfYearsComesBackWhole();
     void failedBackupKeepsThePreviousOne();
     void preview_data();
     void preview();
@@ -183,18 +186,76 @@ void TestBackupRestore::backupRecordsEmptyFiles()
     QVERIFY(preview.canApply);
 }
 
+void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse_data()
+{
+    // Each file's read limit, by its value: a file the program would not read could not come back.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("limitMb");
+    QTest::addRow("settings one byte over 1 MiB") << "settings.json" << qint64(1048577) << qint64(1);
+    QTest::addRow("batch history one byte over 64 MiB") << "batches.json" << qint64(67108865) << qint64(64);
+    QTest::addRow("production log one byte over 128 MiB") << "production_log.json" << qint64(134217729) << qint64(128);
+    QTest::addRow("lot file one byte over 256 MiB") << "inventory_lots.json" << qint64(268435457) << qint64(256);
+}
+
 void TestBackupRestore::backupRefusesWhatARestoreWouldRefuse()
 {
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(qint64, limitMb);
     RestoreFixture fixture;
-    QFile big(fixture.data(QStringLiteral("batches.json")));
+    // Sparse: the size is refused from the file system alone, before a byte is read.
+    QFile big(fixture.data(name));
     QVERIFY(big.open(QIODevice::WriteOnly));
-    QVERIFY(big.resize(65 * 1048576));
+    QVERIFY(big.resize(size));
     big.close();
     const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
     const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path);
-    QCOMPARE(created.message, QStringLiteral("Data file is too large for a backup: %1").arg(big.fileName()));
+    QCOMPARE(created.code, QStringLiteral("data_file_too_large"));
+    QCOMPARE(created.message, QStringLiteral("%1 is larger than Quorvane reads of it (%2 MB), so a restore could not "
+                                             "give it back. Nothing was written.")
+                                  .arg(QDir::toNativeSeparators(big.fileName()))
+                                  .arg(limitMb));
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QFileInfo::exists(path + QStringLiteral(".tmp")));
+}
+
+void TestBackupRestore::aFileOfYearsComesBackWhole()
+{
+    // A production log of a few years: 70 MiB, over what a backup took before (64 MiB a
+    // file), well under the 128 MiB the program reads of it. Made here, not kept in the tree.
+    RestoreFixture fixture;
+    // Notes that differ run by run, as real ones do: the archive keeps refusing content that
+    // packs more than a hundredfold, as only a bomb does.
+    QRandomGenerator noise(7);
+    QByteArray log("[");
+    for (int run = 0; log.size() < 70 * 1048576; ++run) {
+        if (run > 0)
+            log += ',';
+        QByteArray notes(240, Qt::Uninitialized);
+        for (char &c : notes)
+            c = char('a' + noise.bounded(26));
+        log += R"({"id":"run-)" + QByteArray::number(run) + R"(","recipe":"Spring fishmeal boilie","batchKg":4.0,"notes":")"
+               + notes + R"("})";
+    }
+    log += ']';
+    QVERIFY(fixture.put(QStringLiteral("production_log.json"), log));
+    QVERIFY(fixture.put(QStringLiteral("settings.json"), "{\"a\":1}"));
+    const QString path = fixture.root.filePath(QStringLiteral("b.zip"));
+    const OperationStatus created = BackupArchiveService::createBackup(fixture.context, path);
+    QVERIFY2(created.ok, qPrintable(created.message));
+
+    QVERIFY(fixture.put(QStringLiteral("production_log.json"), "[]"));
+    RestorePreview preview;
+    const OperationStatus previewed = BackupArchiveService::previewRestore(fixture.context, path, preview);
+    QVERIFY2(previewed.ok, qPrintable(previewed.message));
+    RestoreResult result;
+    const OperationStatus restored = BackupArchiveService::applyRestore(fixture.context, path, result);
+    QVERIFY2(restored.ok, qPrintable(restored.message));
+    const QByteArray back = fixture.get(QStringLiteral("production_log.json"));
+    QCOMPARE(back.size(), log.size());
+    QVERIFY(back == log);
+    QVERIFY(fixture.leftoverFolders().isEmpty());
 }
 
 void TestBackupRestore::failedBackupKeepsThePreviousOne()

@@ -88,16 +88,21 @@ void TestSafeZipArchive::listingLimits_data()
     QTest::newRow("65 entries, one a folder") << sixtyFive << "Archive has too many entries.";
 
     // Sizes come from the headers: an entry claiming its size with no stored bytes never trips the ratio rule.
-    constexpr quint32 limit = 67108864;
-    QTest::newRow("64 MiB exactly") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit}} << "";
+    // The largest entry is the largest file the program reads, the lot file's and the recipe
+    // workspaces' 256 MiB; the whole, every backed-up file at its read limit and 1 MiB for the
+    // manifest: 1,663,303,680 bytes (1,586.25 MiB).
+    constexpr quint32 limit = 268435456;
+    QTest::newRow("256 MiB exactly") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit}} << "";
     QTest::newRow("one byte more") << QList<ZipFixtureEntry>{{"data/big.json", "", false, limit + 1}}
                                    << "Archive entry is too large: data/big.json";
-    QList<ZipFixtureEntry> fiveLarge;
-    for (int i = 0; i < 5; ++i)
-        fiveLarge.append({QStringLiteral("data/l%1.json").arg(i).toUtf8(), "", false, 60u * 1048576u});
-    QTest::newRow("over 256 MiB in all") << fiveLarge << "Archive total uncompressed size is too large.";
-    QList<ZipFixtureEntry> fourLarge = fiveLarge.mid(0, 4);
-    QTest::newRow("240 MiB in all") << fourLarge << "";
+    QList<ZipFixtureEntry> sixLarge;
+    for (int i = 0; i < 6; ++i)
+        sixLarge.append({QStringLiteral("data/l%1.json").arg(i).toUtf8(), "", false, limit});
+    sixLarge.append({"data/rest.json", "", false, 1663303680u - 6 * limit});
+    QTest::newRow("1,663,303,680 bytes in all") << sixLarge << "";
+    QList<ZipFixtureEntry> oneByteOver = sixLarge;
+    oneByteOver.last().claimedSize = 1663303680u - 6 * limit + 1;
+    QTest::newRow("one byte more in all") << oneByteOver << "Archive total uncompressed size is too large.";
 
     // Compressible content: a run of zeros with a little noise deflates far below a hundredth.
     QByteArray justOver(1048577, '\0');
@@ -153,11 +158,14 @@ void TestSafeZipArchive::archiveFileChecks()
     // Sparse files: the size is refused from the file system alone, before the archive is opened.
     QFile huge(folder.filePath(QStringLiteral("huge.zip")));
     QVERIFY(huge.open(QIODevice::WriteOnly));
-    QVERIFY(huge.resize(SafeZipArchive::kMaxArchiveFileBytes));
+    // The largest archive opened: every backed-up file at its read limit, the manifest's
+    // 1 MiB and 16 MiB for what ZIP adds, 1,680,080,896 bytes.
+    constexpr qint64 largestArchive = 1680080896;
+    QVERIFY(huge.resize(largestArchive));
     huge.close();
     QVERIFY(checkArchiveFileSize(huge.fileName()).ok);
     QCOMPARE(checkArchiveFile(huge.fileName()).message, QStringLiteral("Archive is damaged or incomplete."));
-    QVERIFY(huge.resize(SafeZipArchive::kMaxArchiveFileBytes + 1));
+    QVERIFY(huge.resize(largestArchive + 1));
     QCOMPARE(checkArchiveFile(huge.fileName()).message, QStringLiteral("Archive file is too large."));
 }
 

@@ -116,6 +116,13 @@ void MainWindow::onCreateBackupRequested()
             m_prompts->completed(this, message);
             return;
         }
+        // A data file too large to come back is no fault of the destination: the box says
+        // which file and why, not to try another folder.
+        if (created.code == QLatin1String("data_file_too_large")) {
+            m_prompts->failed(this, UiFailureMessage(tr("Backup Failed"), created.message, QString(), QString(),
+                                                     tr("Destination:\n%1").arg(target.path)));
+            return;
+        }
         const QString reason = created.message.isEmpty() ? tr("Could not create backup.") : created.message;
         m_prompts->failed(this, exportFailedMessage(tr("Backup Failed"), target.path, reason));
     });
