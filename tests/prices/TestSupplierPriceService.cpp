@@ -275,8 +275,11 @@ void TestSupplierPriceService::bodySizeLimit_data()
 {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<int>("status");
-    QTest::addRow("exactly the limit") << qsizetype(SupplierPriceService::kMaxBodyBytes) << 0;
-    QTest::addRow("one byte more") << qsizetype(SupplierPriceService::kMaxBodyBytes + 1) << 16;
+    // The limit by its value, 2 MiB, so a changed constant fails here; a shop's product page
+    // of 1.5 MiB (a large one, all scripts inline) is read.
+    QTest::addRow("1.5 MiB page") << qsizetype(1572864) << 0;
+    QTest::addRow("exactly 2 MiB") << qsizetype(2097152) << 0;
+    QTest::addRow("2 MiB and one byte") << qsizetype(2097153) << 16;
 }
 
 void TestSupplierPriceService::bodySizeLimit()
@@ -412,7 +415,7 @@ void TestSupplierPriceService::oversizedBodyNeverReachesAParser()
 {
     const StubAdapter adapter(SupplierPriceCheckStatus::Ok, {stubOffer(10, 1)}, QString());
     const SupplierPriceCheckOutcome outcome =
-        SupplierPriceService::parseResponse(productPageOfSize(SupplierPriceService::kMaxBodyBytes + 1), &adapter);
+        SupplierPriceService::parseResponse(productPageOfSize(2097153), &adapter);
     QCOMPARE(outcome.status, SupplierPriceCheckStatus::OversizedResponse);
     QCOMPARE(outcome.detail, QStringLiteral("Response exceeds size limit"));
     QVERIFY(outcome.candidates.isEmpty());

@@ -577,8 +577,9 @@ void TestStructuredWebExtraction::invalidUtf8()
 
 void TestStructuredWebExtraction::oversizedPageRefused()
 {
+    // 2 MiB, by its value: a changed limit fails here.
     QByteArray page = fixturePage(QStringLiteral("jsonld_product.html"));
-    QByteArray exact = page + QByteArray(kMaxPageBytes - page.size(), ' ');
+    QByteArray exact = page + QByteArray(2097152 - page.size(), ' ');
     QCOMPARE(int(extractStructuredWeb(exact).status), 0);
     exact.append(' ');
     const SupplierPriceExtractionResult refused = extractStructuredWeb(exact);
