@@ -98,8 +98,8 @@ AppSession::AppSession(QObject *parent)
         emit unsavedFilesChanged();
     });
     connect(m_persistence, &PersistenceManager::recoveryReported, this,
-            [this](const QString &title, const QString &message) {
-                raiseNotice({SessionNotice::Severity::Warning, title, message, QString()});
+            [this](const QString &title, const QString &message, const QString &noticeFile) {
+                raiseNotice({SessionNotice::Severity::Warning, title, message, noticeFile});
             });
     // The lot store and the production log have no debounce: each change is written.
     connect(this, &AppSession::lotStoreChanged, m_persistence, &PersistenceManager::saveInventoryLots);

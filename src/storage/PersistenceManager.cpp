@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -388,9 +389,13 @@ void PersistenceManager::setLoading(bool loading)
 {
     m_recipesLoading = loading;
     m_labRecipesLoading = loading;
+    // The inventory timer writes the stock, the lots and the prices together:
+    // started while one of them is still unread, it would write that one empty.
+    m_inventoryLoading = loading;
     if (loading) {
         m_recipesTimer.stop();
         m_labRecipesTimer.stop();
+        m_inventoryTimer.stop();
     }
 }
 
@@ -507,7 +512,8 @@ void PersistenceManager::handleLabRecipesChanged()
 
 void PersistenceManager::handleInventoryChanged()
 {
-    m_inventoryTimer.start();
+    if (!m_inventoryLoading)
+        m_inventoryTimer.start();
 }
 
 void PersistenceManager::handleSupplierPriceStoreChanged()
@@ -542,10 +548,22 @@ void PersistenceManager::reportRecovery(const QString &path, const DataFileRecov
 {
     if (!recovery.needsNotice())
         return;
-    // The notice is shown by the connected slot (a modal box, called directly);
-    // only once it returned is the pending notice of the file cleared.
-    emit recoveryReported(recovery.title, recovery.message);
-    acknowledgeDataFileNotice(path);
+    // Whoever shows the notice clears the file's pending marker, once the user
+    // saw it: start-up shows its notices after the load, not from here.
+    emit recoveryReported(recovery.title, recovery.message, path);
+}
+
+bool PersistenceManager::refusesUnloadedEmptyWrite(const QString &path, bool loaded,
+                                                   const std::function<bool()> &storeEmpty) const
+{
+    if (loaded)
+        return false;
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0 || !storeEmpty())
+        return false;
+    qCWarning(lcStorage).noquote().nospace() << "[SAVE_REFUSED] path=" << path
+                                             << " reason=store_not_loaded size=" << file.size();
+    return true;
 }
 
 void PersistenceManager::loadSettings()
@@ -657,6 +675,7 @@ void PersistenceManager::loadInventoryAutosave()
     m_inventoryWriteBlocked = recovery.writesBlocked();
     if (opened)
         host->restoreInventoryAutosave(content);
+    m_stockLoaded = true;
     reportRecovery(path, recovery);
 }
 
@@ -692,19 +711,22 @@ void PersistenceManager::replayStockJournal()
     case StockLedgerReplay::Outcome::Replayed:
         emit recoveryReported(tr("Inventory change completed"),
                               tr("The last inventory change was interrupted before the stock and its history "
-                                 "were both saved. It was completed from its journal: stock and history agree."));
+                                 "were both saved. It was completed from its journal: stock and history agree."),
+                              QString());
         return;
     case StockLedgerReplay::Outcome::Damaged:
         emit recoveryReported(tr("Inventory change not completed"),
                               tr("The journal of the last inventory change could not be read, so that change "
                                  "is not in the inventory. The journal was kept as:\n%1")
-                                  .arg(QDir::toNativeSeparators(replay.keptPath)));
+                                  .arg(QDir::toNativeSeparators(replay.keptPath)),
+                              QString());
         return;
     case StockLedgerReplay::Outcome::Failed:
         emit recoveryReported(tr("Inventory change not completed"),
                               tr("The last inventory change was interrupted and could not be completed now: %1\n"
                                  "It is kept and completed at the next start.")
-                                  .arg(replay.message));
+                                  .arg(replay.message),
+                              QString());
         return;
     }
 }
@@ -762,8 +784,16 @@ void PersistenceManager::saveStockAndLedger(bool stockChanged)
     if (m_inventoryLotsWriteBlocked)
         reportSaveFailure(lotsPath, tr("The inventory lot file is damaged and was not overwritten. "
                                        "Repair or remove the file, then restart."));
-    const bool writeStock = !m_inventoryWriteBlocked;
-    const bool writeLots = !m_inventoryLotsWriteBlocked;
+    const bool writeStock =
+        !m_inventoryWriteBlocked && !refusesUnloadedEmptyWrite(stockPath, m_stockLoaded, [host] {
+            return host->inventoryAutosaveContent().trimmed().isEmpty();
+        });
+    const bool writeLots =
+        !m_inventoryLotsWriteBlocked && !refusesUnloadedEmptyWrite(lotsPath, m_lotsLoaded, [host] {
+            const QJsonObject root = host->lotStoreJson();
+            return root.value(QLatin1String("lots")).toArray().isEmpty()
+                   && root.value(QLatin1String("inventoryTransactions")).toArray().isEmpty();
+        });
     if (!writeStock && !writeLots)
         return;
     const QString journalPath = dataFile(kStockJournalFileName);
@@ -800,6 +830,7 @@ void PersistenceManager::loadInventoryLots()
     m_inventoryLotsWriteBlocked = false;
     if (!QFileInfo::exists(path)) {
         host->resetLotStore();
+        m_lotsLoaded = true;
         reportRecovery(path, pendingDataFileNotice(path, kInventoryLotsRecoveryTexts));
         return;
     }
@@ -823,6 +854,7 @@ void PersistenceManager::loadInventoryLots()
         });
     fillDataFileRecoveryNotice(recovery, kInventoryLotsRecoveryTexts);
     m_inventoryLotsWriteBlocked = recovery.writesBlocked();
+    m_lotsLoaded = true;
     reportRecovery(path, recovery);
 }
 
@@ -853,6 +885,7 @@ void PersistenceManager::loadSupplierPriceStore()
     fillDataFileRecoveryNotice(recovery, kSupplierPriceRecoveryTexts);
     m_supplierPricesWriteBlocked = recovery.writesBlocked();
     host->restoreSupplierPriceStore(content);
+    m_supplierPricesLoaded = true;
     reportRecovery(path, recovery);
 }
 
@@ -869,6 +902,11 @@ void PersistenceManager::saveSupplierPriceStore()
                                    "Repair or remove the file, then restart."));
         return;
     }
+    if (refusesUnloadedEmptyWrite(path, m_supplierPricesLoaded, [host] {
+            const QJsonDocument store = QJsonDocument::fromJson(host->supplierPriceStoreContent());
+            return store.object().value(QLatin1String("ingredients")).toObject().isEmpty();
+        }))
+        return;
     writeInBackground(path, [content = host->supplierPriceStoreContent()] { return content; },
                       AppDataPaths::rollingCopiesKept);
 }

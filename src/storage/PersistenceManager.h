@@ -137,9 +137,10 @@ public:
     void attachInventoryHost(InventoryWorkspaceHost *host, QObject *lifetime = nullptr);
 
     /**
-     * Sets both recipe loading flags. While set, recipe change signals start no
-     * save; setting them also drops pending recipe saves (filling the tabs at
-     * start-up must not write back what was just read).
+     * Sets the loading flags of both recipe workspaces and of the inventory.
+     * While set, their change signals start no save; setting them also drops
+     * pending saves of them (filling the tabs at start-up must not write back
+     * what was just read, nor write a store that is not read yet).
      */
     void setLoading(bool loading);
 
@@ -332,7 +333,7 @@ public slots:
     void handleRecipesChanged();
     /** Restarts the "Recipe Lab" timer unless the lab is loading. */
     void handleLabRecipesChanged();
-    /** Restarts the inventory timer. */
+    /** Restarts the inventory timer unless the inventory is loading. */
     void handleInventoryChanged();
     /** Saves the supplier price store at once. */
     void handleSupplierPriceStoreChanged();
@@ -356,11 +357,12 @@ signals:
     /**
      * A damaged data file was dealt with: restored from its newest rolling copy,
      * or moved aside because no usable copy existed. Translated texts for a
-     * warning box. The notice counts as shown once the connected slots return
-     * (a direct connection to a modal box): its pending marker is then removed,
-     * so a start that ends before that shows it again next time.
+     * warning box. `noticeFile` is the data file the notice is about (empty for
+     * a notice that keeps no pending marker): whoever shows the notice calls
+     * `acknowledgeDataFileNotice` with it once the user saw it, so a start that
+     * ends before that shows it again next time.
      */
-    void recoveryReported(const QString &title, const QString &message);
+    void recoveryReported(const QString &title, const QString &message, const QString &noticeFile);
 
 private:
     enum class Workspace { MyRecipes, RecipeLab };
@@ -389,8 +391,14 @@ private:
     void noteWriteResult(const QString &path, const OperationStatus &status, CopyWriter copy);
     /** Completes or sets aside the journal of an interrupted stock and ledger change. */
     void replayStockJournal();
-    /** Emits `recoveryReported` when the recovery needs a notice, then clears its pending marker. */
+    /** Emits `recoveryReported` when the recovery needs a notice; its shower clears the pending marker. */
     void reportRecovery(const QString &path, const DataFileRecoveryResult &recovery);
+    /**
+     * True (and logged) when a write of `path` must be refused because it would
+     * put an empty store over a file with content while that store was never
+     * read: a save that ran before its load would wipe the user's data.
+     */
+    bool refusesUnloadedEmptyWrite(const QString &path, bool loaded, const std::function<bool()> &storeEmpty) const;
 
     RecipeWorkspaceHost *m_recipesHost = nullptr;
     QPointer<QObject> m_recipesLifetime;
@@ -407,6 +415,12 @@ private:
     DebounceTimer m_learningTimer;
     bool m_recipesLoading = false;
     bool m_labRecipesLoading = false;
+    bool m_inventoryLoading = false;
+    // Set once each inventory store was read (or found absent). Until then its
+    // memory is not the user's data, so an empty one is never written over a file.
+    bool m_stockLoaded = false;
+    bool m_lotsLoaded = false;
+    bool m_supplierPricesLoaded = false;
     // Set when a damaged workspace file could be neither restored nor set aside:
     // writing would destroy the only copy, so saves of it are refused and reported.
     bool m_recipesWriteBlocked = false;

@@ -200,7 +200,9 @@ private slots:
 
     void defaultDelayIs500ms();
     void burstOfChangesSavesOnceAfterTheLast();
-    void loadingFlagsHoldRecipeSaves();
+    void loadingFlagsHoldRecipeAndInventorySaves();
+    void emptyStoreNeverReadIsNotWrittenOverItsFile_data();
+    void emptyStoreNeverReadIsNotWrittenOverItsFile();
     void inventorySettingsChangeSchedulesSettingsOnly();
     void supplierPriceChangeWritesAtOnce();
     void flushWithIdleTimersWritesInventoryFilesAndPrices();
@@ -208,7 +210,7 @@ private slots:
     void destructorFlushesPendingSave();
     void detachedAndDestroyedHostsAreIgnored();
     void startupLoadsInFixedOrder();
-    void startupWithInventorySchedulesOneWrite();
+    void startupWritesNothingBack();
     void lotFileCases_data();
     void lotFileCases();
     void damagedLotFileIsKeptAsideBeforeFlush_data();
@@ -282,6 +284,12 @@ void TestPersistenceManager::attach(PersistenceManager &manager)
     manager.setSettings(&m_settings);
     manager.connectInventorySignals(m_inventory);
     manager.connectRecipeSignals(m_recipes);
+    // As the window does once a notice was shown: its pending marker goes.
+    connect(&manager, &PersistenceManager::recoveryReported, &manager,
+            [](const QString &, const QString &, const QString &noticeFile) {
+                if (!noticeFile.isEmpty())
+                    acknowledgeDataFileNotice(noticeFile);
+            });
 }
 
 void TestPersistenceManager::defaultDelayIs500ms()
@@ -329,7 +337,7 @@ void TestPersistenceManager::burstOfChangesSavesOnceAfterTheLast()
     QVERIFY(!QFile::exists(path("recipe_lab_autosave.json")));
 }
 
-void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
+void TestPersistenceManager::loadingFlagsHoldRecipeAndInventorySaves()
 {
     PersistenceManager manager;
     attach(manager);
@@ -337,6 +345,8 @@ void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
     manager.setLoading(true);
     emit m_recipes->recipesChanged();
     emit m_recipes->labRecipesChanged();
+    // The inventory save writes the lots and prices too, which may not be read yet.
+    emit m_inventory->inventoryChanged();
     QVERIFY(!manager.hasPendingSaves());
 
     manager.setLoading(false);
@@ -350,6 +360,57 @@ void TestPersistenceManager::loadingFlagsHoldRecipeSaves()
     QCoreApplication::processEvents();
     QCOMPARE(m_recipes->myReads, 0);
     QCOMPARE(m_recipes->labReads, 0);
+}
+
+void TestPersistenceManager::emptyStoreNeverReadIsNotWrittenOverItsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("readFirst");
+    for (const char *file : {"inventory_autosave.csv", "inventory_lots.json", "supplier_price_intelligence.json"}) {
+        QTest::addRow("%s, never read", file) << QString::fromLatin1(file) << false;
+        QTest::addRow("%s, read and then emptied", file) << QString::fromLatin1(file) << true;
+    }
+}
+
+void TestPersistenceManager::emptyStoreNeverReadIsNotWrittenOverItsFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, readFirst);
+    const QHash<QString, QByteArray> held = {
+        {"inventory_autosave.csv", "12,2.5,kg,3,0.5,,Mill,,fish_meal\n"},
+        {"inventory_lots.json", R"({"schemaVersion":1,"lots":[{"lotId":"L1"}],"inventoryTransactions":[]})"},
+        {"supplier_price_intelligence.json",
+         R"({"schemaVersion":1,"ingredients":{"fish_meal":{"ingredientId":"fish_meal","links":[{"linkId":"k1"}]}}})"},
+    };
+    QVERIFY(writeFile(path(file), held.value(file)));
+    PersistenceManager manager;
+    attach(manager);
+    if (readFirst) {
+        if (file == QLatin1String("inventory_autosave.csv"))
+            manager.loadInventoryAutosave();
+        else if (file == QLatin1String("inventory_lots.json"))
+            manager.loadInventoryLots();
+        else
+            manager.loadSupplierPriceStore();
+    }
+    // What an unread store holds: nothing.
+    m_inventory->items = "\n";
+    m_inventory->lots = QJsonObject{{"schemaVersion", 1}, {"lots", QJsonArray()}};
+    m_inventory->supplier = R"({"schemaVersion":1,"ingredients":{}})";
+    if (!readFirst)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[SAVE_REFUSED\\] path=")
+                                                + QRegularExpression::escape(path(file))));
+    manager.flushPending();
+    if (readFirst)
+        QVERIFY2(readFile(path(file)) != held.value(file), "a store the user emptied was not saved");
+    else
+        QCOMPARE(readFile(path(file)), held.value(file));
+    // The other files had no content to lose and are written as usual.
+    for (auto it = held.cbegin(); it != held.cend(); ++it) {
+        if (it.key() != file)
+            QVERIFY2(QFileInfo(path(it.key())).size() > 0, qPrintable(it.key()));
+    }
 }
 
 void TestPersistenceManager::inventorySettingsChangeSchedulesSettingsOnly()
@@ -480,7 +541,7 @@ void TestPersistenceManager::startupLoadsInFixedOrder()
     QVERIFY(m_inventory->restoredSupplier.isEmpty());
 }
 
-void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
+void TestPersistenceManager::startupWritesNothingBack()
 {
     QVERIFY(writeFile(path("inventory_autosave.csv"), "1,2,kg,0,0,\n"));
     QVERIFY(saveRecipeFamiliesJson(path("recipes_autosave.json"), {family("Mine")}).ok);
@@ -489,16 +550,19 @@ void TestPersistenceManager::startupWithInventorySchedulesOneWrite()
     PersistenceManager manager;
     attach(manager);
     manager.loadStartupData();
-    // Handing recipes to the tab schedules nothing; the inventory announcement
-    // schedules one write of the items and the supplier prices.
+    // Handing the recipes and the stock to the tabs schedules nothing: the stock's
+    // announcement would start a save of the lots and prices beside it.
+    clock.advanceMs(4 * kShortDelay.count());
+    QCoreApplication::processEvents();
+    QVERIFY(!manager.hasPendingSaves());
     QCOMPARE(m_inventory->itemReads, 0);
+    QCOMPARE(m_inventory->supplierReads, 0);
+    QCOMPARE(m_recipes->myReads, 0);
+    // The first change after the load is saved as usual.
+    emit m_inventory->inventoryChanged();
     clock.advanceMs(kShortDelay.count());
     QCOMPARE(m_inventory->itemReads, 1);
     QCOMPARE(m_inventory->supplierReads, 1);
-    QVERIFY(!manager.hasPendingSaves());
-    QCoreApplication::processEvents();
-    QCOMPARE(m_inventory->itemReads, 1);
-    QCOMPARE(m_recipes->myReads, 0);
 }
 
 void TestPersistenceManager::lotFileCases_data()

@@ -191,8 +191,15 @@ void MainWindow::buildWindow()
     updateSaveFailureBanner();
     // Start-up showed its own notices over the splash; later ones open here.
     connect(m_session, &AppSession::noticeRaised, this, [this](const SessionNotice &notice) {
-        if (m_session->isLoaded())
-            showSessionNotice(notice, messageBoxParent());
+        if (!m_session->isLoaded())
+            return;
+        ++m_noticesOpen;
+        showSessionNotice(notice, messageBoxParent());
+        --m_noticesOpen;
+        if (m_noticesOpen == 0 && m_welcomeAfterNotices) {
+            m_welcomeAfterNotices = false;
+            QTimer::singleShot(0, this, &MainWindow::showWelcomeDialog);
+        }
     });
 
     // A burst of recipe edits reaches the tabs that work on copies once, after the last.

@@ -164,6 +164,8 @@ public:
     void maybeShowWelcomeDialog();
     /** Opens the welcome dialog with the checklist counts, then carries out its action. */
     void showWelcomeDialog();
+    /** `showWelcomeDialog` now, or once the session notices on screen were answered: notices come first. */
+    void showWelcomeAfterNotices();
     /** The quick-start guide; each step opens its area behind the open guide. */
     void showQuickStartDialog();
     /** Opens the support e-mail address; warns when the shell refuses. */
@@ -457,6 +459,9 @@ private:
     std::function<void()> m_closeDataSafetyProgress;
     bool m_dataSafetyBusy = false;
     WelcomeStore m_welcomeStore;
+    /** Session notices on screen now; the start-up welcome waits until none is. */
+    int m_noticesOpen = 0;
+    bool m_welcomeAfterNotices = false;
     bool m_closing = false;
     /** The status bar's "Ready" text as last shown, to recognise it on a language change. */
     QString m_readyText;

@@ -112,9 +112,20 @@ void MainWindow::maybeShowWelcomeDialog()
         return;
     if (!m_session->productionStoresLoaded()) {
         // Its checklist counts the production records: it opens once they are read, the window free meanwhile.
-        connect(m_session, &AppSession::productionStoresRead, this, &MainWindow::showWelcomeDialog,
+        connect(m_session, &AppSession::productionStoresRead, this, &MainWindow::showWelcomeAfterNotices,
                 Qt::SingleShotConnection);
         m_session->loadProductionStoresInBackground();
+        return;
+    }
+    showWelcomeAfterNotices();
+}
+
+void MainWindow::showWelcomeAfterNotices()
+{
+    // A notice opened under the welcome would sit behind it, unseen, until the
+    // welcome closes: the welcome opens once the notices were answered.
+    if (m_noticesOpen > 0) {
+        m_welcomeAfterNotices = true;
         return;
     }
     showWelcomeDialog();

@@ -18,12 +18,13 @@ SessionLoader::SessionLoader(AppSession &session, SplashProgressSink *splash)
 
 void SessionLoader::loadData()
 {
-    // While loading, the splash is the only window: notices open over it.
-    const QMetaObject::Connection notices =
-        QObject::connect(&m_session, &AppSession::noticeRaised, &m_session, [this](const SessionNotice &notice) {
-            auto *splash = dynamic_cast<QWidget *>(m_splash);
-            showSessionNotice(notice, splash && splash->isVisible() ? splash : nullptr);
-        });
+    // A box runs the event loop, and every timer with it: opened in the middle
+    // of the load, it would let a save run over a store not read yet. Notices
+    // wait until every step has run.
+    QList<SessionNotice> queued;
+    const QMetaObject::Connection notices = QObject::connect(
+        &m_session, &AppSession::noticeRaised, &m_session,
+        [&queued](const SessionNotice &notice) { queued.append(notice); });
     for (const AppSession::LoadStep &step : AppSession::loadSteps()) {
         if (step.stage == AppSession::LoadStage::Finish)
             break;
@@ -32,6 +33,10 @@ void SessionLoader::loadData()
             applySessionSettings(m_session);
     }
     QObject::disconnect(notices);
+    // The splash is the only window now: the notices open over it.
+    auto *splash = dynamic_cast<QWidget *>(m_splash);
+    for (const SessionNotice &notice : std::as_const(queued))
+        showSessionNotice(notice, splash && splash->isVisible() ? splash : nullptr);
 }
 
 void SessionLoader::finish()

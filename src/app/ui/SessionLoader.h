@@ -10,8 +10,10 @@ class QWidget;
 /**
  * Runs the session's start-up steps and writes each step's text and progress
  * on the splash before the step runs, so the splash shows what is really being
- * loaded. Notices that arise while loading open in a box over the splash (a box
- * behind it would seem to hang start-up). Once the settings are read, the
+ * loaded. Notices that arise while loading are kept until the last loading step
+ * has run, then open one by one in a box over the splash (a box behind it would
+ * seem to hang start-up; one inside the load would let saves run over stores not
+ * read yet). Once the settings are read, the
  * interface language, tooltips and theme they ask for are applied.
  */
 class SessionLoader
@@ -20,7 +22,10 @@ public:
     /** `splash` may be null: nothing is reported and boxes have no parent. */
     SessionLoader(AppSession &session, SplashProgressSink *splash);
 
-    /** Every step before the end of loading ("Preparing interface…" 10 … "Finalizing UI…" 85). */
+    /**
+     * Every step before the end of loading ("Preparing interface…" 10 … "Finalizing UI…" 85),
+     * then the notices they raised, in order.
+     */
     void loadData();
     /** The last step: "Starting application…" 100, and from now on every change is saved. */
     void finish();

@@ -1,16 +1,21 @@
 #include "app/ui/MainWindow.h"
 #include "core/DisplayNumber.h"
 #include "inventory/InventoryTransactionService.h"
+#include "platform/AppDataPaths.h"
 #include "platform/SaveFailure.h"
+#include "prices/SupplierPriceIntelligenceStore.h"
 #include "session/AppSession.h"
 #include "storage/PersistenceManager.h"
 #include "support/FixtureFiles.h"
 #include "support/ui/JourneyWindow.h"
 
+#include "ui/help/WelcomeDialog.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QtTest>
 
 namespace StartNoticesJourney {
@@ -49,6 +54,9 @@ class TestJourneyStartNotices : public QObject
 private slots:
     void readOnlyFolderIsSaidBeforeTheWindowOpens();
     void stockAndHistoryThatDisagreeAreSaidAndMended();
+    void aRecoveryNoticeOpenWritesNoOtherStore_data();
+    void aRecoveryNoticeOpenWritesNoOtherStore();
+    void theProductionLogNoticeComesBeforeTheWelcome();
 };
 
 void TestJourneyStartNotices::readOnlyFolderIsSaidBeforeTheWindowOpens()
@@ -115,6 +123,131 @@ void TestJourneyStartNotices::stockAndHistoryThatDisagreeAreSaidAndMended()
     watchFirstBox(journey, &later);
     QVERIFY(journey.restart());
     QVERIFY2(later.title != seen.title, qPrintable(later.text));
+}
+
+void TestJourneyStartNotices::aRecoveryNoticeOpenWritesNoOtherStore_data()
+{
+    QTest::addColumn<QString>("damagedFile");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("empty stock file") << QStringLiteral("inventory_autosave.csv") << QStringLiteral("Inventory recovered");
+    QTest::addRow("cut lot file") << QStringLiteral("inventory_lots.json") << QStringLiteral("Inventory lots recovered");
+}
+
+void TestJourneyStartNotices::aRecoveryNoticeOpenWritesNoOtherStore()
+{
+    QFETCH(QString, damagedFile);
+    QFETCH(QString, title);
+    JourneyWindow journey;
+    QVERIFY(journey.isValid());
+    QVERIFY(journey.start());
+    AppSession *session = journey.session();
+    QVERIFY(!session->inventoryItems().isEmpty());
+    const InventoryItem stocked = session->inventoryItems().first();
+    const QString ingredientId = session->catalog().at(stocked.ingredientIndex).id;
+    // A lot with its ledger entry and a price link: what the lot and price files hold beside the stock.
+    QVERIFY(session->applyInventoryTransaction(InventoryTransactionService::makeMigrateWithOpeningLotRequest(
+                                                   stocked.ingredientIndex, session->catalog().at(stocked.ingredientIndex).name,
+                                                   ingredientId,
+                                                   stocked.quantity, stocked.unit, QStringLiteral("Mill")))
+                .committed());
+    session->changeSupplierPriceStore([&ingredientId](SupplierPriceIntelligenceStore &store) {
+        SupplierProductLink link;
+        link.linkId = QStringLiteral("link-kept");
+        link.ingredientId = ingredientId;
+        link.supplierName = QStringLiteral("Bait Shop");
+        link.productUrl = QStringLiteral("https://shop.example/meal");
+        QVERIFY(store.upsertLink(link));
+        store.setPreferredLink(ingredientId, link.linkId);
+    });
+    const int lots = int(session->inventoryLotStore().lots.size());
+    const int ledger = int(session->inventoryLedger().size());
+    QVERIFY(lots > 0 && ledger > 0);
+    journey.quit();
+
+    const QString lotsPath = journey.dataFile(QStringLiteral("inventory_lots.json"));
+    const QString pricesPath = journey.dataFile(QStringLiteral("supplier_price_intelligence.json"));
+    const QString damagedPath = journey.dataFile(damagedFile);
+    // Each save left its rolling copy: the recovery has a readable one to restore.
+    QVERIFY(!AppDataPaths::rollingCopies(damagedPath).isEmpty());
+    const QByteArray pricesBefore = TestSupport::readFile(pricesPath);
+    QVERIFY(pricesBefore.contains("link-kept"));
+    const QByteArray sound = TestSupport::readFile(damagedPath);
+    QVERIFY(TestSupport::writeFile(damagedPath, sound.left(damagedFile.endsWith(QLatin1String(".csv")) ? 0 : sound.size() / 2)));
+    const QByteArray lotsWhileDamaged = TestSupport::readFile(lotsPath);
+
+    // The box stays open past an autosave's delay; the files are checked before it is answered.
+    QString seenTitle;
+    QByteArray lotsWhileOpen;
+    QByteArray pricesWhileOpen;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        seenTitle = dialog->windowTitle();
+        QTest::qWait(int(2 * PersistenceManager::kAutosaveDelay.count()) + 200);
+        journey.session()->persistenceManager()->waitForPendingWrites();
+        lotsWhileOpen = TestSupport::readFile(lotsPath);
+        pricesWhileOpen = TestSupport::readFile(pricesPath);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    QVERIFY(journey.start());
+    QCOMPARE(seenTitle, title);
+    QCOMPARE(pricesWhileOpen, pricesBefore);
+    // The lot file is the one before the start, or its own copy put back by its recovery.
+    if (damagedFile == QLatin1String("inventory_lots.json"))
+        QCOMPARE(lotsWhileOpen, sound);
+    else
+        QCOMPARE(lotsWhileOpen, lotsWhileDamaged);
+
+    // After the notice, and after a second start, the lots, the ledger and the link are all there.
+    for (int start = 1; start <= 2; ++start) {
+        session = journey.session();
+        QCOMPARE(int(session->inventoryLotStore().lots.size()), lots);
+        QCOMPARE(int(session->inventoryLedger().size()), ledger);
+        QCOMPARE(session->supplierPriceStore().preferredLink(ingredientId).linkId, QStringLiteral("link-kept"));
+        QCOMPARE(session->inventoryItems().first().quantity, stocked.quantity);
+        if (start == 1)
+            QVERIFY(journey.restart());
+    }
+    QVERIFY2(journey.unanswered().isEmpty(), qPrintable(journey.unanswered().join(QLatin1Char('\n'))));
+}
+
+void TestJourneyStartNotices::theProductionLogNoticeComesBeforeTheWelcome()
+{
+    JourneyWindow journey(JourneyWindow::FirstStartBoxes::Show);
+    QVERIFY(journey.isValid());
+    // Only the welcome of the first start's boxes: the folder notice is another matter.
+    QSettings(QStringLiteral("Quorvane"), QStringLiteral("QVN")).setValue(QStringLiteral("ManagedFolder/NoticeVersion"), 1000);
+    const QString log = journey.dataFile(QStringLiteral("production_log.json"));
+    QVERIFY(TestSupport::writeFile(log, "[{\"batchId\":\"P1\",\"lotId\":\"L1\",\"batchK"));
+    QVERIFY(TestSupport::writeFile(journey.dataFile(QStringLiteral("backup/production_log_2026-12-30_120000.json")),
+                                   R"([{"batchId":"P1","lotId":"L1","recipeName":"Krill","batchKg":2.5}])"));
+
+    // The notice is left open past the moment the welcome would open; a welcome
+    // that came over it anyway is closed and counted, so the start goes on.
+    QString firstTitle;
+    bool welcomeOverNotice = false;
+    QString secondBox;
+    journey.handleNextDialog([&](QWidget *dialog) {
+        firstTitle = dialog->windowTitle();
+        QTimer::singleShot(1500, [&welcomeOverNotice] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (qobject_cast<WelcomeDialog *>(top) && top->isVisible()) {
+                    welcomeOverNotice = true;
+                    top->close();
+                }
+            }
+        });
+        QTest::qWait(1800);
+        JourneyWindow::button(dialog, QStringLiteral("OK"))->click();
+    });
+    journey.handleNextDialog([&](QWidget *dialog) {
+        secondBox = QString::fromLatin1(dialog->metaObject()->className());
+        dialog->close();
+    });
+    QVERIFY(journey.start());
+    QVERIFY(JourneyWindow::waitFor([&] { return !secondBox.isEmpty(); }));
+    QCOMPARE(firstTitle, QStringLiteral("Production log recovered"));
+    QVERIFY2(!welcomeOverNotice, "the welcome opened over the notice");
+    QCOMPARE(secondBox, QStringLiteral("WelcomeDialog"));
+    QCOMPARE(journey.session()->productionRecords().size(), 1);
 }
 
 QTEST_MAIN(TestJourneyStartNotices)
