@@ -52,6 +52,13 @@ bool isBlockedIPv6(const Q_IPV6ADDR &b)
     return false;
 }
 
+// "localhost" and every name under it always mean this machine (RFC 6761, 6.3):
+// refused by name, before any lookup is started.
+bool isLoopbackName(const QString &lowerName)
+{
+    return lowerName == QLatin1String("localhost") || lowerName.endsWith(QLatin1String(".localhost"));
+}
+
 } // namespace
 
 bool urlPolicyAccepted(ProductUrlPolicyCode code)
@@ -99,8 +106,13 @@ ProductUrlCheck checkUrl(const QUrl &url)
     QUrl accepted = url;
     accepted.setUserName(QString());
     accepted.setPassword(QString());
+    // A name ending in a dot is the same name, fully qualified: "localhost." would
+    // otherwise pass here and wait for a resolver that never answers for it.
+    const QString name = host.endsWith(QLatin1Char('.')) ? host.chopped(1).toLower() : host.toLower();
+    if (isLoopbackName(name))
+        return refused(ProductUrlPolicyCode::BlockedDestination, "BLOCKED_DESTINATION");
     QHostAddress literal;
-    if (literal.setAddress(host) && isBlockedAddress(literal))
+    if (literal.setAddress(name) && isBlockedAddress(literal))
         return refused(ProductUrlPolicyCode::BlockedDestination, "BLOCKED_DESTINATION");
     return {ProductUrlPolicyCode::Accepted, QString(), accepted};
 }

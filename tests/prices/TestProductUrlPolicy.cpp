@@ -37,6 +37,18 @@ void TestProductUrlPolicy::userInput_data()
                                         << QStringLiteral("BLOCKED_USERINFO");
     QTest::addRow("private literal") << QStringLiteral("http://192.168.0.1/") << 5
                                      << QStringLiteral("BLOCKED_DESTINATION");
+    // Loopback names are refused by name: no lookup, no wait for one.
+    QTest::addRow("localhost") << QStringLiteral("http://localhost/p/1") << 5 << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("localhost with a trailing dot") << QStringLiteral("http://localhost./p/1") << 5
+                                                   << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("upper-case localhost, no scheme") << QStringLiteral("LocalHost.:8080/p") << 5
+                                                     << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("name under localhost") << QStringLiteral("https://shop.localhost./p") << 5
+                                          << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("loopback literal with a trailing dot") << QStringLiteral("http://127.0.0.1./") << 5
+                                                          << QStringLiteral("BLOCKED_DESTINATION");
+    QTest::addRow("shop named like localhost") << QStringLiteral("https://localhost-shop.example.com/p") << 0
+                                               << QString();
 }
 
 void TestProductUrlPolicy::userInput()
